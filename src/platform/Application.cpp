@@ -1,0 +1,144 @@
+#include "platform/Application.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+
+#include "platform/EngineCore.h"
+#include "platform/Settings.h"
+
+#ifndef QM_VERSION
+#define QM_VERSION "0.0.0"
+#endif
+
+namespace qm {
+
+namespace {
+struct AppState {
+  std::string dataPath;
+  std::string language;
+  std::string lastUrl;
+};
+AppState& State() {
+  static AppState s;
+  return s;
+}
+
+std::string Env(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+
+std::string DefaultDataPath() {
+  std::string xdg = Env("XDG_DATA_HOME");
+  if (!xdg.empty()) return xdg + "/quellmark";
+  std::string home = Env("HOME");
+  return (home.empty() ? std::string(".") : home + "/.local/share") + "/quellmark";
+}
+
+bool LooksLikeLocale(const std::string& s) {
+  if (s.find('_') != std::string::npos || s.find('-') != std::string::npos || s.find('.') != std::string::npos)
+    return true;
+  return s.size() <= 3 && !s.empty() && std::islower(static_cast<unsigned char>(s[0]));
+}
+}  // namespace
+
+std::string LanguageNameFromLocale(const std::string& locale) {
+  std::string l;
+  for (char c : locale) {
+    if (c == '.' || c == '@') break;
+    l += static_cast<char>(std::tolower(static_cast<unsigned char>(c == '-' ? '_' : c)));
+  }
+  if (l.empty() || l == "c" || l == "posix") return "English";
+  std::string lang = l.substr(0, l.find('_'));
+  std::string rest = l.size() > lang.size() ? l.substr(lang.size() + 1) : "";
+  if (lang == "zh") {
+    if (rest == "tw" || rest == "hk" || rest == "mo" || rest.rfind("hant", 0) == 0) return "ChineseTraditional";
+    if (rest == "cn" || rest == "sg" || rest.rfind("hans", 0) == 0) return "ChineseSimplified";
+    return "Chinese";
+  }
+  static const std::map<std::string, std::string> names = {
+      {"af", "Afrikaans"}, {"ar", "Arabic"},     {"eu", "Basque"},     {"be", "Belarusian"},
+      {"bg", "Bulgarian"}, {"ca", "Catalan"},    {"cs", "Czech"},      {"da", "Danish"},
+      {"nl", "Dutch"},     {"en", "English"},    {"et", "Estonian"},   {"fo", "Faroese"},
+      {"fi", "Finnish"},   {"fr", "French"},     {"de", "German"},     {"el", "Greek"},
+      {"he", "Hebrew"},    {"hu", "Hungarian"},  {"is", "Icelandic"},  {"id", "Indonesian"},
+      {"it", "Italian"},   {"ja", "Japanese"},   {"ko", "Korean"},     {"lv", "Latvian"},
+      {"lt", "Lithuanian"}, {"nb", "Norwegian"}, {"no", "Norwegian"},  {"pl", "Polish"},
+      {"pt", "Portuguese"}, {"ro", "Romanian"},  {"ru", "Russian"},    {"sr", "SerboCroatian"},
+      {"sk", "Slovak"},    {"sl", "Slovenian"},  {"es", "Spanish"},    {"sv", "Swedish"},
+      {"th", "Thai"},      {"tr", "Turkish"},    {"uk", "Ukrainian"},  {"vi", "Vietnamese"},
+      {"hi", "Hindi"}};
+  auto it = names.find(lang);
+  return it == names.end() ? "Unknown" : it->second;
+}
+
+void Application::Configure(const std::string& dataPath, const std::string& language) {
+  State().dataPath = dataPath;
+  State().language = language;
+}
+
+std::string Application::persistentDataPath() {
+  return State().dataPath.empty() ? DefaultDataPath() : State().dataPath;
+}
+
+std::string Application::version() { return QM_VERSION; }
+
+std::string Application::systemLanguage() {
+  const std::string& l = State().language;
+  if (!l.empty()) return LooksLikeLocale(l) ? LanguageNameFromLocale(l) : l;
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    std::string v = Env(var);
+    if (!v.empty()) return LanguageNameFromLocale(v);
+  }
+  return "English";
+}
+
+bool Application::isFocused() {
+  Engine* e = Engine::TryGet();
+  return e ? e->hasFocus() : true;
+}
+
+bool Application::isDebugBuild() { return Settings::GetBool("developer", false); }
+
+void Application::Quit() {
+  if (Engine* e = Engine::TryGet()) e->RequestQuit();
+}
+
+void Application::OpenURL(const std::string& url) {
+  State().lastUrl = url;
+  if (Engine* e = Engine::TryGet()) e->backend().OpenURL(url);
+}
+
+const std::string& Application::lastOpenedURL() { return State().lastUrl; }
+
+std::string SystemInfo::deviceUniqueIdentifier() {
+  static std::string cached;
+  static std::string cachedFor;
+  std::string dir = Application::persistentDataPath();
+  if (!cached.empty() && cachedFor == dir) return cached;
+  std::string file = dir + "/device-id";
+  std::ifstream in(file);
+  std::string id;
+  if (in >> id && id.size() == 32) {
+    cached = id;
+    cachedFor = dir;
+    return id;
+  }
+  std::random_device rd;
+  static const char* hex = "0123456789abcdef";
+  id.clear();
+  for (int i = 0; i < 32; ++i) id += hex[rd() % 16];
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  std::ofstream out(file, std::ios::trunc);
+  out << id << "\n";
+  cached = id;
+  cachedFor = dir;
+  return id;
+}
+
+}  // namespace qm

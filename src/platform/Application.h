@@ -1,0 +1,45 @@
+// The running application, the device and the screen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace qm {
+
+struct Application {
+  static inline int targetFrameRate = -1;
+  static inline bool runInBackground = false;
+  static std::string persistentDataPath();
+  static std::string version();
+  // English name of the device language: "ChineseSimplified", "ChineseTraditional",
+  // "English", "French", ... ("Unknown" when it cannot be told).
+  static std::string systemLanguage();
+  static bool isFocused();
+  static bool isEditor() { return false; }
+  // Developer build: set by the "developer" setting.
+  static bool isDebugBuild();
+  // Asks the frame loop to stop after this frame (the quit handlers run first).
+  static void Quit();
+  static void OpenURL(const std::string& url);
+  static const std::string& lastOpenedURL();
+
+  // Start-up: the data folder (empty: the XDG data folder + "/quellmark") and the device
+  // language (a language name such as "ChineseSimplified", or a locale such as "zh_CN";
+  // empty: from the environment's locale).
+  static void Configure(const std::string& dataPath, const std::string& language);
+};
+
+struct SystemInfo {
+  static std::string deviceUniqueIdentifier();
+};
+
+// The screen is the 1080 x 1920 portrait canvas.
+struct Screen {
+  static constexpr int width = 1080;
+  static constexpr int height = 1920;
+};
+
+// Maps a locale name (zh_CN.UTF-8, zh-Hans, en_US, ...) to the language name above.
+std::string LanguageNameFromLocale(const std::string& locale);
+
+}  // namespace qm

@@ -1,0 +1,55 @@
+#include "platform/Audio.h"
+
+#include "platform/EngineCore.h"
+#include "platform/Time.h"
+
+namespace qm {
+
+void AudioSource::Play() {
+  if (!clip.valid()) return;
+  playing_ = true;
+  paused_ = false;
+  startedAt_ = Time::realtimeSinceStartup;
+  Engine::Get().backend().PlayAudio(GetInstanceID(), clip, effectiveVolume(), pitch, loop);
+}
+
+void AudioSource::PlayOneShot(const AudioClip& c, float volumeScale) {
+  if (!c.valid()) return;
+  Engine::Get().backend().PlayAudio(-GetInstanceID(), c, (mute ? 0.0f : volume) * volumeScale, pitch, false);
+}
+
+void AudioSource::Stop() {
+  if (!playing_) return;
+  playing_ = false;
+  paused_ = false;
+  Engine::Get().backend().StopAudio(GetInstanceID());
+}
+
+void AudioSource::Pause() {
+  if (!playing_ || paused_) return;
+  paused_ = true;
+  pausedAt_ = Time::realtimeSinceStartup;
+  Engine::Get().backend().PauseAudio(GetInstanceID(), true);
+}
+
+void AudioSource::UnPause() {
+  if (!playing_ || !paused_) return;
+  paused_ = false;
+  startedAt_ += Time::realtimeSinceStartup - pausedAt_;
+  Engine::Get().backend().PauseAudio(GetInstanceID(), false);
+}
+
+bool AudioSource::isPlaying() const {
+  if (!playing_ || paused_) return false;
+  if (loop || clip.length <= 0) return true;
+  float p = pitch > 0.01f ? pitch : 0.01f;
+  return Time::realtimeSinceStartup - startedAt_ < clip.length / p;
+}
+
+void AudioSource::Awake() {
+  if (playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+}  // namespace qm

@@ -1,0 +1,39 @@
+// Sound sources. The backend plays them: the headless backend records what would play,
+// the window backend plays it through the mixer.
+#pragma once
+
+#include "platform/MonoBehaviour.h"
+#include "platform/Resources.h"
+
+namespace qm {
+
+class AudioSource : public MonoBehaviour {
+ public:
+  AudioClip clip;
+  float volume = 1;
+  float pitch = 1;
+  bool loop = false;
+  bool mute = false;
+  bool playOnAwake = false;
+
+  void Play();
+  void Stop();
+  void Pause();
+  void UnPause();
+  void PlayOneShot(const AudioClip& c, float volumeScale = 1);
+  // Playing, and (unless looping) not yet past the clip's end in real time.
+  bool isPlaying() const;
+  // The volume the mixer should use now (0 while muted).
+  float effectiveVolume() const { return mute ? 0.0f : volume; }
+
+  void Awake() override;
+  void OnDisable() override;
+
+ private:
+  bool playing_ = false;
+  bool paused_ = false;
+  double startedAt_ = 0;
+  double pausedAt_ = 0;
+};
+
+}  // namespace qm

@@ -1,0 +1,25 @@
+// Commands that game code adds to the automation driver (`save`, `file`, `set`, `ad` ...).
+// The driver answers unknown or not-yet-registered commands with a clear error.
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+// Thrown by a command handler: the driver prints the message on stderr and exits 1.
+struct AutomationError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct Automation {
+  // `args` are the words after the command name. The result is printed as one line on
+  // stdout when not empty (queries answer with a JSON object).
+  using Command = std::function<std::string(const std::vector<std::string>& args)>;
+  static void RegisterCommand(const std::string& name, Command handler);
+  static const Command* Find(const std::string& name);
+};
+
+}  // namespace qm

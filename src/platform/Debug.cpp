@@ -1,0 +1,63 @@
+#include "platform/Debug.h"
+
+#include <cstdio>
+#include <deque>
+
+namespace qm {
+
+namespace {
+constexpr size_t kMaxLines = 20000;
+
+struct ConsoleState {
+  std::vector<LogLine> lines;
+  size_t taken = 0;  // lines already handed out by TakeNew
+  bool enabled = true;
+  bool echo = false;
+};
+ConsoleState& State() {
+  static ConsoleState s;
+  return s;
+}
+
+void Keep(LogType type, std::string_view msg) {
+  ConsoleState& s = State();
+  if (s.lines.size() >= kMaxLines) {
+    size_t drop = kMaxLines / 4;
+    s.lines.erase(s.lines.begin(), s.lines.begin() + static_cast<long>(drop));
+    s.taken = s.taken > drop ? s.taken - drop : 0;
+  }
+  s.lines.push_back({type, std::string(msg)});
+  if (s.echo || type == LogType::Exception) {
+    static const char* tags[] = {"", "warning: ", "error: ", "exception: "};
+    std::fprintf(stderr, "%s%.*s\n", tags[static_cast<int>(type)], static_cast<int>(msg.size()), msg.data());
+  }
+}
+}  // namespace
+
+void Debug::Log(std::string_view msg) {
+  if (State().enabled) Keep(LogType::Log, msg);
+}
+void Debug::LogWarning(std::string_view msg) {
+  if (State().enabled) Keep(LogType::Warning, msg);
+}
+void Debug::LogError(std::string_view msg) {
+  if (State().enabled) Keep(LogType::Error, msg);
+}
+void Debug::LogException(std::string_view msg) { Keep(LogType::Exception, msg); }
+bool Debug::loggerEnabled() { return State().enabled; }
+void Debug::SetLoggerEnabled(bool on) { State().enabled = on; }
+
+std::vector<LogLine> Console::TakeNew() {
+  ConsoleState& s = State();
+  std::vector<LogLine> out(s.lines.begin() + static_cast<long>(s.taken), s.lines.end());
+  s.taken = s.lines.size();
+  return out;
+}
+const std::vector<LogLine>& Console::all() { return State().lines; }
+void Console::Clear() {
+  State().lines.clear();
+  State().taken = 0;
+}
+void Console::SetEcho(bool on) { State().echo = on; }
+
+}  // namespace qm

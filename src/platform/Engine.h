@@ -1,0 +1,23 @@
+// Everything game code uses from the engine layer.
+#pragma once
+
+#include "platform/Application.h"
+#include "platform/Audio.h"
+#include "platform/Automation.h"
+#include "platform/DateTime.h"
+#include "platform/Debug.h"
+#include "platform/EventSystem.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Math.h"
+#include "platform/MonoBehaviour.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Routine.h"
+#include "platform/SceneManager.h"
+#include "platform/Settings.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+#include "platform/Tween.h"
+#include "platform/UI.h"
+#include "platform/World.h"

@@ -1,0 +1,190 @@
+// The engine instance: owns every object, runs the frame loop and the lifecycle.
+// Game code does not use this header; it uses the facades in platform/Engine.h. The
+// application's main loop, the backends, the driver and the tests do.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/Input.h"
+#include "platform/GameObject.h"
+#include "platform/MonoBehaviour.h"
+#include "platform/Resources.h"
+#include "platform/Routine.h"
+#include "platform/SceneManager.h"
+
+namespace qm {
+
+class EventSystem;
+class TweenManager;
+class AudioSource;
+
+class Engine {
+ public:
+  explicit Engine(Backend& backend);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The running engine; throws when none exists.
+  static Engine& Get();
+  static Engine* TryGet() { return current_; }
+
+  Backend& backend() { return backend_; }
+  EventSystem& eventSystem() { return *eventSystem_; }
+  TweenManager& tweens() { return *tweens_; }
+
+  // Runs one frame: input, Start, pointer events, Update, routines, tweens, LateUpdate,
+  // layout and drawing, end-of-frame routines, destruction, scene switches.
+  void Step();
+  // Application callbacks, delivered at once to every active and enabled behaviour.
+  void SendFocus(bool hasFocus);
+  void SendQuit();
+  bool quitRequested() const { return quitRequested_; }
+  void RequestQuit() { quitRequested_ = true; }
+  bool hasFocus() const { return hasFocus_; }
+
+  // Exceptions that leave a callback are logged and the frame goes on; tests may ask for
+  // them to propagate instead.
+  bool rethrowExceptions = false;
+  int exceptionCount() const { return exceptionCount_; }
+
+  // Scenes.
+  Scene* activeScene() const { return activeScene_; }
+  Scene* persistentScene() const { return persistent_.get(); }
+  std::vector<Scene*> loadedScenes() const;
+  void RegisterScene(const std::string& name, SceneManager::Builder b) { sceneBuilders_[name] = std::move(b); }
+  bool HasScene(const std::string& name) const { return sceneBuilders_.count(name) != 0; }
+  void LoadScene(const std::string& name);
+  // Builds a scene at once (the first scene of a run, tests).
+  void LoadSceneNow(const std::string& name);
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+  // Frames a background load takes to reach 0.9.
+  int backgroundLoadFrames = 30;
+
+  // Templates and sprites.
+  std::map<std::string, PrefabBuilder, std::less<>> prefabs;
+  std::map<std::string, Vector2, std::less<>> spriteSizes;
+
+  // Builder scope: components added inside it wake when the outermost... innermost scope
+  // ends, so the builder can set their fields first.
+  void BeginBuild();
+  void EndBuild();
+
+  // Object model hooks used by GameObject, Component and friends.
+  GameObject* NewObject(std::string name, Transform* parent, bool ui);
+  void OnComponentAdded(Component* c);
+  void SetActive(GameObject* go, bool on);
+  void SetEnabled(Behaviour* b, bool on);
+  void Destroy(Object* obj, double delay);
+  void MarkPersistent(GameObject* go);
+  // After a parent change: the object joins its parent's scene, active flags follow.
+  void AfterReparent(GameObject* go);
+  std::vector<GameObject*>& RootsOf(GameObject* go);
+
+  // Routines and delayed calls.
+  Coroutine StartRoutine(MonoBehaviour* owner, const std::string& name, Routine r);
+  void StopRoutines(MonoBehaviour* owner, const std::string* name, const Coroutine* which);
+  bool IsRoutineRunning(const MonoBehaviour* owner, const std::string& name) const;
+  size_t runningRoutineCount() const;
+  void AddInvoke(MonoBehaviour* owner, const std::string& name, std::function<void()> fn, double delay, double rate);
+  void CancelInvokes(MonoBehaviour* owner, const std::string* name);
+  bool IsInvoking(const MonoBehaviour* owner, const std::string& name) const;
+
+  // Audio sources, for the backends.
+  std::vector<AudioSource*> audioSources;
+
+  // Visits every object of the loaded scenes in hierarchy order (the persistent scene
+  // last); the visitor returns false to stop.
+  void ForEachObject(bool includeInactive, const std::function<bool(GameObject*)>& fn) const;
+
+  // Runs a callback with the frame loop's exception handling.
+  template <class F>
+  void Guard(const char* what, const Component* c, F&& fn) {
+    try {
+      fn();
+    } catch (const std::exception& ex) {
+      ReportException(what, c, ex.what());
+    } catch (...) {
+      ReportException(what, c, "unknown exception");
+    }
+  }
+  void ReportException(const char* what, const Component* c, const char* message);
+
+  // Input of the current frame.
+  struct InputState {
+    std::vector<uint8_t> held, down, up;  // by KeyCode
+    std::vector<Touch> touches;
+    Vector3 acceleration{0, 0, -1};
+    Vector2 pointer;  // last position of touch 0
+  };
+  const InputState& input() const { return input_; }
+
+  size_t objectCount() const { return objects_.size(); }
+
+ private:
+  struct RoutineEntry;
+  struct InvokeEntry;
+
+  void Wake(MonoBehaviour* mb);
+  void PropagateActive(GameObject* go, bool parentActive);
+  void RunStarts();
+  void RunUpdates(bool late);
+  void RunRoutines(bool endOfFrame);
+  void RunInvokes();
+  void ResumeRoutine(RoutineEntry& e);
+  void FlushDestroyed();
+  void DestroyNow(Object* obj);
+  void DestroyObjectTree(GameObject* go);
+  void ForgetComponent(Component* c);
+  void ProcessSceneLoad();
+  void SwitchScene(const std::string& name);
+  void DestroyAll(Scene* scene);
+  void DeliverToBehaviours(const std::function<void(MonoBehaviour*)>& fn);
+
+  static inline Engine* current_ = nullptr;
+  Backend& backend_;
+  std::unique_ptr<EventSystem> eventSystem_;
+  std::unique_ptr<TweenManager> tweens_;
+
+  std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
+  std::vector<MonoBehaviour*> behaviours_;  // creation order; null where removed
+  std::vector<Handle<MonoBehaviour>> pendingStart_;
+  std::vector<std::vector<Handle<MonoBehaviour>>> buildStack_;
+  std::vector<Handle<Object>> destroyQueue_;
+  struct DelayedDestroy {
+    Handle<Object> target;
+    double at;
+  };
+  std::vector<DelayedDestroy> delayedDestroy_;
+
+  std::vector<std::unique_ptr<RoutineEntry>> routines_;
+  std::vector<std::unique_ptr<InvokeEntry>> invokes_;
+
+  std::unique_ptr<Scene> scene_;
+  std::unique_ptr<Scene> persistent_;
+  Scene* activeScene_ = nullptr;
+  std::map<std::string, SceneManager::Builder> sceneBuilders_;
+  std::string pendingLoad_;
+  struct PendingAsync {
+    std::string name;
+    std::shared_ptr<AsyncOperation> op;
+  };
+  std::unique_ptr<PendingAsync> pendingAsync_;
+
+  InputState input_;
+  bool quitRequested_ = false;
+  bool hasFocus_ = true;
+  bool tearingDown_ = false;
+  bool quitSent_ = false;
+  int exceptionCount_ = 0;
+
+};
+
+}  // namespace qm

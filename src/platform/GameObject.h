@@ -1,0 +1,113 @@
+// The named node of the scene hierarchy that carries components.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Transform.h"
+
+namespace qm {
+
+class Scene;
+
+class GameObject final : public Object {
+ public:
+  // New object under `parent` (a scene root when null) with a plain transform.
+  static GameObject* Create(std::string name, Transform* parent = nullptr);
+  // New interface object with a rect transform (size 100 x 100, centred anchors).
+  static GameObject* CreateUI(std::string name, Transform* parent = nullptr);
+
+  ~GameObject() override;
+
+  std::string name;
+  std::string tag = "Untagged";
+  int layer = 0;
+
+  Transform* transform() const { return transform_; }
+  RectTransform* rectTransform() const;
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool on);
+  bool CompareTag(std::string_view t) const { return tag == t; }
+  Scene* scene() const { return scene_; }
+
+  // Adds a component. Inside a scene or template builder its Awake runs when the builder
+  // is done (so fields set right after this call are in place); otherwise at once.
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    Attach(std::move(c));
+    return raw;
+  }
+
+  template <class T> T* GetComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T> std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  // Searches this object, then its children depth first.
+  template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (Transform* ch : transform_->children())
+      if (auto* t = ch->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren<T>(out, includeInactive);
+    return out;
+  }
+  // Searches this object, then its parents.
+  template <class T> T* GetComponentInParent() const {
+    for (Transform* t = transform_; t; t = t->parent())
+      if (auto* c = t->gameObject()->GetComponent<T>()) return c;
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Active object by name, or by path from a scene root when `name` contains '/'.
+  static GameObject* Find(std::string_view name);
+  static GameObject* FindWithTag(std::string_view tag);
+  static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+
+ private:
+  friend class Engine;
+  friend class Transform;
+  explicit GameObject(std::string n);
+  void Attach(std::unique_ptr<Component> c);
+  template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (auto* t : GetComponents<T>()) out.push_back(t);
+    for (Transform* ch : transform_->children())
+      ch->gameObject()->CollectInChildren<T>(out, includeInactive);
+  }
+
+  std::vector<std::unique_ptr<Component>> components_;
+  Transform* transform_ = nullptr;
+  Scene* scene_ = nullptr;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+};
+
+template <class T> T* Component::GetComponent() const { return go_->GetComponent<T>(); }
+template <class T> T* Component::GetComponentInChildren(bool inc) const { return go_->GetComponentInChildren<T>(inc); }
+template <class T> T* Component::GetComponentInParent() const { return go_->GetComponentInParent<T>(); }
+template <class T> std::vector<T*> Component::GetComponents() const { return go_->GetComponents<T>(); }
+template <class T> std::vector<T*> Component::GetComponentsInChildren(bool inc) const {
+  return go_->GetComponentsInChildren<T>(inc);
+}
+
+}  // namespace qm

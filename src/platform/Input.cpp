@@ -1,0 +1,119 @@
+#include "platform/Input.h"
+
+#include <array>
+
+#include "platform/EngineCore.h"
+
+namespace qm {
+
+namespace {
+constexpr std::array<std::string_view, static_cast<size_t>(KeyCode::Count)> kKeyNames = {
+    "None", "Space", "Return", "Escape", "Backspace", "Tab",
+    "LeftControl", "RightControl", "LeftAlt", "RightAlt", "LeftShift", "RightShift",
+    "KeypadPlus", "KeypadMinus", "KeypadEnter",
+    "UpArrow", "DownArrow", "LeftArrow", "RightArrow",
+    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U",
+    "V", "W", "X", "Y", "Z",
+    "Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4", "Alpha5", "Alpha6", "Alpha7", "Alpha8", "Alpha9",
+    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12"};
+
+constexpr std::array<std::string_view, 5> kPhaseNames = {"Began", "Moved", "Stationary", "Ended", "Canceled"};
+
+const Engine::InputState* State() {
+  Engine* e = Engine::TryGet();
+  return e ? &e->input() : nullptr;
+}
+
+bool KeyFlag(const std::vector<uint8_t> Engine::InputState::*which, KeyCode k) {
+  const Engine::InputState* s = State();
+  auto i = static_cast<size_t>(k);
+  return s && i < (s->*which).size() && (s->*which)[i];
+}
+
+const Touch* Primary() {
+  const Engine::InputState* s = State();
+  if (!s) return nullptr;
+  for (const Touch& t : s->touches)
+    if (t.fingerId == 0) return &t;
+  return nullptr;
+}
+}  // namespace
+
+KeyCode KeyFromName(std::string_view name) {
+  for (size_t i = 1; i < kKeyNames.size(); ++i)
+    if (kKeyNames[i] == name) return static_cast<KeyCode>(i);
+  return KeyCode::None;
+}
+
+std::string_view KeyName(KeyCode k) {
+  auto i = static_cast<size_t>(k);
+  return i < kKeyNames.size() ? kKeyNames[i] : "None";
+}
+
+TouchPhase TouchPhaseFromName(std::string_view name, bool* ok) {
+  for (size_t i = 0; i < kPhaseNames.size(); ++i)
+    if (kPhaseNames[i] == name) {
+      if (ok) *ok = true;
+      return static_cast<TouchPhase>(i);
+    }
+  if (ok) *ok = false;
+  return TouchPhase::Began;
+}
+
+std::string_view TouchPhaseName(TouchPhase p) { return kPhaseNames[static_cast<size_t>(p)]; }
+
+bool Input::GetKey(KeyCode k) { return KeyFlag(&Engine::InputState::held, k); }
+bool Input::GetKeyDown(KeyCode k) { return KeyFlag(&Engine::InputState::down, k); }
+bool Input::GetKeyUp(KeyCode k) { return KeyFlag(&Engine::InputState::up, k); }
+
+bool Input::anyKeyDown() {
+  const Engine::InputState* s = State();
+  if (!s) return false;
+  for (uint8_t d : s->down)
+    if (d) return true;
+  return false;
+}
+
+int Input::touchCount() {
+  const Engine::InputState* s = State();
+  return s ? static_cast<int>(s->touches.size()) : 0;
+}
+
+Touch Input::GetTouch(int i) {
+  const auto& t = touches();
+  if (i < 0 || i >= static_cast<int>(t.size())) throw std::out_of_range("Input.GetTouch: index out of bounds");
+  return t[static_cast<size_t>(i)];
+}
+
+const std::vector<Touch>& Input::touches() {
+  static const std::vector<Touch> none;
+  const Engine::InputState* s = State();
+  return s ? s->touches : none;
+}
+
+bool Input::GetMouseButton(int button) {
+  const Touch* t = button == 0 ? Primary() : nullptr;
+  return t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled;
+}
+
+bool Input::GetMouseButtonDown(int button) {
+  const Touch* t = button == 0 ? Primary() : nullptr;
+  return t && t->phase == TouchPhase::Began;
+}
+
+bool Input::GetMouseButtonUp(int button) {
+  const Touch* t = button == 0 ? Primary() : nullptr;
+  return t && (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled);
+}
+
+Vector3 Input::mousePosition() {
+  const Engine::InputState* s = State();
+  return s ? Vector3(s->pointer.x, s->pointer.y, 0) : Vector3();
+}
+
+Vector3 Input::acceleration() {
+  const Engine::InputState* s = State();
+  return s ? s->acceleration : Vector3(0, 0, -1);
+}
+
+}  // namespace qm

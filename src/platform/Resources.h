@@ -1,0 +1,65 @@
+// Assets by resource path: text assets (tables) from the assets folder, templates
+// ("prefabs") from registered builder functions, sprites, fonts and audio clips by name.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Math.h"
+
+namespace qm {
+
+class GameObject;
+class Transform;
+
+// A picture, by name. The headless backend keeps the name only; the window backend draws
+// generated placeholder art for it. `size` is its native size in canvas units.
+struct Sprite {
+  std::string name;
+  Vector2 size{100, 100};
+  bool valid() const { return !name.empty(); }
+  bool operator==(const Sprite& o) const { return name == o.name; }
+};
+
+struct AudioClip {
+  std::string name;  // the last part of the resource path
+  std::string path;  // resource path, e.g. "ComResources/Audio/Click"
+  float length = 0;  // seconds
+  bool valid() const { return !path.empty(); }
+};
+
+struct Font {
+  std::string name;  // "NotoSansHans-Bold", "NotoSansHans-Regular", ...
+  bool valid() const { return !name.empty(); }
+};
+
+// A template: a builder that makes the object (with children and components) under a
+// parent and returns it. Templates are registered by resource path, or made on the spot
+// by a scene builder for scene-local templates.
+using PrefabBuilder = std::function<GameObject*(Transform* parent)>;
+struct Prefab {
+  std::string path;
+  PrefabBuilder build;
+  bool valid() const { return static_cast<bool>(build); }
+};
+
+struct Resources {
+  static void SetRoot(const std::string& dir);
+  static const std::string& root();
+  // Disk path of a resource file; resource paths are relative and never leave the root.
+  static std::optional<std::string> FilePath(std::string_view resourcePath);
+  // Text of a text asset: the file `path` as given, or with ".csv", ".json" or ".txt".
+  static std::optional<std::string> LoadText(std::string_view resourcePath);
+
+  static void RegisterPrefab(const std::string& path, PrefabBuilder builder);
+  static Prefab LoadPrefab(std::string_view path);  // invalid when none is registered
+
+  static void RegisterSprite(const std::string& name, Vector2 size);
+  static Sprite LoadSprite(std::string_view name);  // invalid when the name is empty
+  static AudioClip LoadAudioClip(std::string_view path);  // invalid when no such file
+  static Font LoadFont(std::string_view name);
+};
+
+}  // namespace qm

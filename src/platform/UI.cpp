@@ -1,0 +1,371 @@
+#include "platform/UI.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/EngineCore.h"
+#include "platform/Time.h"
+
+namespace qm {
+
+namespace {
+Transform* Up(const Transform* t) { return t ? t->parent() : nullptr; }
+
+Vector2 AlignFactors(TextAnchor a) {
+  int i = static_cast<int>(a);
+  return {static_cast<float>(i % 3) * 0.5f, static_cast<float>(i / 3) * 0.5f};  // x: left..right, y: top..bottom
+}
+
+// Places a child with its top-left corner at (x, y) below the parent's top-left corner.
+void PlaceTopLeft(RectTransform* child, float x, float y, Vector2 size) {
+  child->anchorMin = {0, 1};
+  child->anchorMax = {0, 1};
+  child->sizeDelta = size;
+  child->anchoredPosition = {x + size.x * child->pivot.x, -(y + size.y * (1 - child->pivot.y))};
+}
+}  // namespace
+
+void Canvas::Awake() {
+  if (auto* rt = rectTransform(); rt && !transform()->parent()) rt->Stretch();
+}
+
+float Graphic::inheritedAlpha() const {
+  float a = color.a;
+  for (const Transform* t = transform(); t; t = Up(t))
+    if (auto* g = t->gameObject()->GetComponent<CanvasGroup>(); g && g->enabled()) a *= g->alpha;
+  return a;
+}
+
+void Image::SetNativeSize() {
+  if (!sprite.valid()) return;
+  if (auto* rt = rectTransform()) rt->sizeDelta = sprite.size;
+}
+
+bool Selectable::IsInteractable() const {
+  if (!interactable) return false;
+  for (const Transform* t = transform(); t; t = Up(t))
+    if (auto* g = t->gameObject()->GetComponent<CanvasGroup>(); g && g->enabled() && !g->interactable) return false;
+  return true;
+}
+
+void Button::OnPointerClick(PointerEventData&) {
+  if (isActiveAndEnabled() && IsInteractable()) onClick.Invoke();
+}
+void Button::OnPointerDown(PointerEventData&) { pressed_ = IsInteractable(); }
+void Button::OnPointerUp(PointerEventData&) { pressed_ = false; }
+
+void Toggle::SetIsOn(bool on) {
+  if (isOn_ == on) return;
+  SetIsOnWithoutNotify(on);
+  onValueChanged.Invoke(on);
+}
+void Toggle::SetIsOnWithoutNotify(bool on) {
+  isOn_ = on;
+  if (Graphic* g = graphic.get()) g->SetEnabled(on);
+}
+void Toggle::OnPointerClick(PointerEventData&) {
+  if (isActiveAndEnabled() && IsInteractable()) SetIsOn(!isOn_);
+}
+void Toggle::Start() {
+  if (Graphic* g = graphic.get()) g->SetEnabled(isOn_);
+}
+
+float Slider::Clamp(float v) const {
+  v = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
+  return wholeNumbers ? std::round(v) : v;
+}
+void Slider::SetValueWithoutNotify(float v) {
+  value_ = Clamp(v);
+  UpdateVisuals();
+}
+void Slider::SetValue(float v) {
+  float old = value_;
+  SetValueWithoutNotify(v);
+  if (value_ != old) onValueChanged.Invoke(value_);
+}
+float Slider::normalizedValue() const {
+  if (maxValue == minValue) return 0;
+  return (value_ - minValue) / (maxValue - minValue);
+}
+void Slider::UpdateVisuals() {
+  float n = normalizedValue();
+  bool horizontal = direction == Direction::LeftToRight || direction == Direction::RightToLeft;
+  bool reversed = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+  int axis = horizontal ? 0 : 1;
+  auto set = [&](Vector2& v, float f) { (axis == 0 ? v.x : v.y) = f; };
+  if (RectTransform* f = fillRect.get()) {
+    Vector2 mn = f->anchorMin, mx = f->anchorMax;
+    set(mn, reversed ? 1 - n : 0);
+    set(mx, reversed ? 1 : n);
+    f->anchorMin = mn;
+    f->anchorMax = mx;
+  }
+  if (RectTransform* h = handleRect.get()) {
+    Vector2 mn = h->anchorMin, mx = h->anchorMax;
+    set(mn, reversed ? 1 - n : n);
+    set(mx, reversed ? 1 - n : n);
+    h->anchorMin = mn;
+    h->anchorMax = mx;
+  }
+}
+void Slider::SetFromPointer(const PointerEventData& e) {
+  RectTransform* area = nullptr;
+  if (RectTransform* f = fillRect.get()) area = dynamic_cast<RectTransform*>(f->parent());
+  if (!area) area = rectTransform();
+  Vector2 local;
+  if (!area || !RectTransformUtility::ScreenPointToLocalPointInRectangle(area, e.position, nullptr, local)) return;
+  Rect r = area->rect();
+  bool horizontal = direction == Direction::LeftToRight || direction == Direction::RightToLeft;
+  float n = horizontal ? (r.width > 0 ? (local.x - r.xMin()) / r.width : 0)
+                       : (r.height > 0 ? (local.y - r.yMin()) / r.height : 0);
+  n = std::clamp(n, 0.0f, 1.0f);
+  if (direction == Direction::RightToLeft || direction == Direction::TopToBottom) n = 1 - n;
+  SetValue(minValue + n * (maxValue - minValue));
+}
+void Slider::OnPointerDown(PointerEventData& e) {
+  if (IsInteractable()) SetFromPointer(e);
+}
+void Slider::OnDrag(PointerEventData& e) {
+  if (IsInteractable()) SetFromPointer(e);
+}
+void Slider::OnInitializePotentialDrag(PointerEventData& e) { e.useDragThreshold = false; }
+
+// --- scroll view ---
+
+RectTransform* ScrollRect::view() const {
+  RectTransform* v = viewport.get();
+  return v ? v : rectTransform();
+}
+
+Vector2 ScrollRect::ClampOffset(Vector2 anchored) const {
+  RectTransform* c = content.get();
+  RectTransform* v = view();
+  if (!c || !v) return anchored;
+  Vector2 saved = c->anchoredPosition;
+  c->anchoredPosition = anchored;
+  Rect cr = c->worldRect(), vr = v->worldRect();
+  c->anchoredPosition = saved;
+  Vector3 scale = c->parent() ? c->parent()->lossyScale() : Vector3::one();
+  float sx = std::fabs(scale.x) > 1e-6f ? scale.x : 1, sy = std::fabs(scale.y) > 1e-6f ? scale.y : 1;
+  Vector2 shift;
+  if (cr.width <= vr.width)
+    shift.x = vr.xMin() - cr.xMin();
+  else if (cr.xMin() > vr.xMin())
+    shift.x = vr.xMin() - cr.xMin();
+  else if (cr.xMax() < vr.xMax())
+    shift.x = vr.xMax() - cr.xMax();
+  if (cr.height <= vr.height)
+    shift.y = vr.yMax() - cr.yMax();
+  else if (cr.yMax() < vr.yMax())
+    shift.y = vr.yMax() - cr.yMax();
+  else if (cr.yMin() > vr.yMin())
+    shift.y = vr.yMin() - cr.yMin();
+  return anchored + Vector2(shift.x / sx, shift.y / sy);
+}
+
+Vector2 ScrollRect::normalizedPosition() const {
+  RectTransform* c = content.get();
+  RectTransform* v = view();
+  if (!c || !v) return {};
+  Rect cr = c->worldRect(), vr = v->worldRect();
+  float nx = cr.width > vr.width ? (vr.xMin() - cr.xMin()) / (cr.width - vr.width) : 0;
+  float ny = cr.height > vr.height ? (vr.yMin() - cr.yMin()) / (cr.height - vr.height) : 1;
+  return {std::clamp(nx, 0.0f, 1.0f), std::clamp(ny, 0.0f, 1.0f)};
+}
+
+void ScrollRect::SetNormalizedPosition(Vector2 p) {
+  RectTransform* c = content.get();
+  RectTransform* v = view();
+  if (!c || !v) return;
+  Rect cr = c->worldRect(), vr = v->worldRect();
+  Vector3 scale = c->parent() ? c->parent()->lossyScale() : Vector3::one();
+  float sx = std::fabs(scale.x) > 1e-6f ? scale.x : 1, sy = std::fabs(scale.y) > 1e-6f ? scale.y : 1;
+  Vector2 a = c->anchoredPosition;
+  if (horizontal && cr.width > vr.width) a.x += ((vr.xMin() - p.x * (cr.width - vr.width)) - cr.xMin()) / sx;
+  if (vertical && cr.height > vr.height) a.y += ((vr.yMin() - p.y * (cr.height - vr.height)) - cr.yMin()) / sy;
+  c->anchoredPosition = ClampOffset(a);
+}
+
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity = {}; }
+
+void ScrollRect::OnBeginDrag(PointerEventData& e) {
+  if (!content) return;
+  dragging_ = true;
+  pointerStart_ = e.position;
+  contentStart_ = content->anchoredPosition;
+}
+
+void ScrollRect::OnDrag(PointerEventData& e) {
+  RectTransform* c = content.get();
+  if (!dragging_ || !c) return;
+  Vector3 scale = c->parent() ? c->parent()->lossyScale() : Vector3::one();
+  Vector2 d = e.position - pointerStart_;
+  Vector2 a = contentStart_;
+  if (horizontal && std::fabs(scale.x) > 1e-6f) a.x += d.x / scale.x;
+  if (vertical && std::fabs(scale.y) > 1e-6f) a.y += d.y / scale.y;
+  c->anchoredPosition = ClampOffset(a);
+}
+
+void ScrollRect::OnEndDrag(PointerEventData&) {
+  dragging_ = false;
+  onEndDrag.Invoke();
+}
+
+void ScrollRect::LateUpdate() {
+  RectTransform* c = content.get();
+  if (!c) return;
+  float dt = Time::unscaledDeltaTime;
+  if (dragging_) {
+    if (dt > 0) velocity = (c->anchoredPosition - lastAnchored_) / dt;
+  } else if (inertia && (velocity.x != 0 || velocity.y != 0)) {
+    velocity = velocity * std::pow(decelerationRate, dt);
+    if (velocity.magnitude() < 1) velocity = {};
+    Vector2 a = c->anchoredPosition + velocity * dt;
+    Vector2 clamped = ClampOffset(a);
+    if (!(clamped == a)) velocity = {};
+    c->anchoredPosition = clamped;
+  }
+  if (!(c->anchoredPosition == lastAnchored_)) onValueChanged.Invoke(normalizedPosition());
+  lastAnchored_ = c->anchoredPosition;
+}
+
+// --- layout ---
+
+std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
+  std::vector<RectTransform*> out;
+  for (Transform* t : transform()->children()) {
+    auto* rt = dynamic_cast<RectTransform*>(t);
+    if (!rt || !t->gameObject()->activeInHierarchy()) continue;
+    if (auto* le = t->gameObject()->GetComponent<LayoutElement>(); le && le->enabled() && le->ignoreLayout) continue;
+    out.push_back(rt);
+  }
+  return out;
+}
+
+Vector2 HorizontalOrVerticalLayoutGroup::ArrangeAxis(bool apply, bool horizontalAxis) {
+  auto kids = LayoutChildren();
+  RectTransform* self = rectTransform();
+  if (!self) return {};
+  Rect r = self->rect();
+  float innerW = r.width - padding.left - padding.right;
+  float innerH = r.height - padding.top - padding.bottom;
+  std::vector<Vector2> sizes;
+  float mainSum = 0, crossMax = 0;
+  for (RectTransform* k : kids) {
+    Vector2 s = k->rect().size();
+    if (horizontalAxis && childControlHeight && childForceExpandHeight) s.y = innerH;
+    if (!horizontalAxis && childControlWidth && childForceExpandWidth) s.x = innerW;
+    sizes.push_back(s);
+    mainSum += horizontalAxis ? s.x : s.y;
+    crossMax = std::max(crossMax, horizontalAxis ? s.y : s.x);
+  }
+  float spacingSum = kids.empty() ? 0 : spacing * static_cast<float>(kids.size() - 1);
+  Vector2 need = horizontalAxis
+                     ? Vector2(mainSum + spacingSum + padding.left + padding.right, crossMax + padding.top + padding.bottom)
+                     : Vector2(crossMax + padding.left + padding.right, mainSum + spacingSum + padding.top + padding.bottom);
+  if (!apply) return need;
+  Vector2 align = AlignFactors(childAlignment);
+  float pos = horizontalAxis ? padding.left + (innerW - mainSum - spacingSum) * align.x
+                             : padding.top + (innerH - mainSum - spacingSum) * align.y;
+  for (size_t i = 0; i < kids.size(); ++i) {
+    Vector2 s = sizes[i];
+    if (horizontalAxis) {
+      float y = padding.top + (innerH - s.y) * align.y;
+      PlaceTopLeft(kids[i], pos, y, s);
+      pos += s.x + spacing;
+    } else {
+      float x = padding.left + (innerW - s.x) * align.x;
+      PlaceTopLeft(kids[i], x, pos, s);
+      pos += s.y + spacing;
+    }
+  }
+  return need;
+}
+
+Vector2 GridLayoutGroup::Arrange(bool apply) {
+  auto kids = LayoutChildren();
+  RectTransform* self = rectTransform();
+  if (!self) return {};
+  Rect r = self->rect();
+  int n = static_cast<int>(kids.size());
+  float innerW = r.width - padding.left - padding.right;
+  float innerH = r.height - padding.top - padding.bottom;
+  int cols = 1;
+  if (constraint == Constraint::FixedColumnCount) {
+    cols = std::max(1, constraintCount);
+  } else if (constraint == Constraint::FixedRowCount) {
+    cols = std::max(1, (n + std::max(1, constraintCount) - 1) / std::max(1, constraintCount));
+  } else {
+    cols = std::max(1, static_cast<int>(std::floor((innerW + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+  }
+  int rows = std::max(1, (n + cols - 1) / cols);
+  int usedCols = std::min(cols, std::max(1, n));
+  float blockW = usedCols * cellSize.x + (usedCols - 1) * spacing.x;
+  float blockH = rows * cellSize.y + (rows - 1) * spacing.y;
+  Vector2 need(blockW + padding.left + padding.right, blockH + padding.top + padding.bottom);
+  if (!apply) return need;
+  Vector2 align = AlignFactors(childAlignment);
+  float x0 = padding.left + (innerW - blockW) * align.x;
+  float y0 = padding.top + (innerH - blockH) * align.y;
+  for (int i = 0; i < n; ++i) {
+    int c = i % cols, row = i / cols;
+    PlaceTopLeft(kids[static_cast<size_t>(i)], x0 + c * (cellSize.x + spacing.x), y0 + row * (cellSize.y + spacing.y),
+                 cellSize);
+  }
+  return need;
+}
+
+namespace {
+std::vector<GameObject*> CanvasRoots() {
+  std::vector<std::pair<int, GameObject*>> roots;
+  Engine& e = Engine::Get();
+  for (Scene* s : e.loadedScenes())
+    for (GameObject* g : s->GetRootGameObjects())
+      if (g->activeInHierarchy())
+        if (auto* c = g->GetComponent<Canvas>()) roots.push_back({c->sortingOrder, g});
+  std::stable_sort(roots.begin(), roots.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  std::vector<GameObject*> out;
+  for (auto& p : roots) out.push_back(p.second);
+  return out;
+}
+
+void FitSizes(GameObject* g) {
+  for (Transform* c : g->transform()->children())
+    if (c->gameObject()->activeInHierarchy()) FitSizes(c->gameObject());
+  auto* fit = g->GetComponent<ContentSizeFitter>();
+  if (!fit || !fit->enabled()) return;
+  auto* group = g->GetComponent<LayoutGroup>();
+  auto* rt = g->rectTransform();
+  if (!group || !rt) return;
+  Vector2 need = group->Arrange(false);
+  if (fit->horizontalFit == ContentSizeFitter::FitMode::PreferredSize)
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, need.x);
+  if (fit->verticalFit == ContentSizeFitter::FitMode::PreferredSize)
+    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, need.y);
+}
+
+void ArrangeTree(GameObject* g) {
+  if (auto* group = g->GetComponent<LayoutGroup>(); group && group->enabled()) group->Arrange(true);
+  for (Transform* c : g->transform()->children())
+    if (c->gameObject()->activeInHierarchy()) ArrangeTree(c->gameObject());
+}
+
+void VisitDrawn(GameObject* g, const std::function<void(GameObject*)>& fn) {
+  fn(g);
+  for (Transform* c : g->transform()->children())
+    if (c->gameObject()->activeInHierarchy()) VisitDrawn(c->gameObject(), fn);
+}
+}  // namespace
+
+void LayoutPass() {
+  for (GameObject* root : CanvasRoots()) {
+    FitSizes(root);
+    ArrangeTree(root);
+  }
+}
+
+void ForEachDrawn(const std::function<void(GameObject*)>& fn) {
+  for (GameObject* root : CanvasRoots()) VisitDrawn(root, fn);
+}
+
+}  // namespace qm

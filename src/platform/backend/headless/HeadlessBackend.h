@@ -1,0 +1,38 @@
+// The backend without a window: a virtual clock of exactly 1/60 s per frame, input only
+// from the automation driver, nothing drawn, and a record of every sound that would play.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+
+namespace qm {
+
+class HeadlessBackend final : public Backend {
+ public:
+  double frameSeconds = 1.0 / 60.0;
+
+  struct AudioRecord {
+    enum class Kind { Play, Stop, Pause, Resume } kind;
+    int64_t frame;
+    int source;
+    std::string clip;  // resource path
+    float volume = 0;
+    float pitch = 1;
+    bool loop = false;
+  };
+  std::vector<AudioRecord> audioLog;
+  std::vector<std::string> openedUrls;
+
+  bool isHeadless() const override { return true; }
+  double BeginFrame(FrameInput& input, FrameEvents& events) override;
+  void Present(Engine&) override {}
+  void PlayAudio(int source, const AudioClip& clip, float volume, float pitch, bool loop) override;
+  void StopAudio(int source) override;
+  void PauseAudio(int source, bool paused) override;
+  void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
+};
+
+}  // namespace qm

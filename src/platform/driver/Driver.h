@@ -1,0 +1,66 @@
+// The automation driver: runs a script of commands against the running game, one command
+// per line (blank lines and lines starting with # are skipped; an argument with spaces is
+// written in double quotes). Queries print one JSON object per line.
+//
+//   frames N | wait SECONDS | until PATH [SECONDS]
+//   tap PATH | down PATH | up PATH | drag PATH1 PATH2
+//   touch ID PHASE X Y [ID PHASE X Y ...]      (one frame with that touch list)
+//   key down NAME | key up NAME                (one frame each)
+//   focus lost | focus gained | quit
+//   clock ISO-LOCAL-TIME | clock +SECONDS | clock -SECONDS
+//   scene | get PATH | tree [PATH] | log | expect PATH FIELD VALUE | shot FILE.png
+//   plus the commands the game registers (save, file, set, ad ...)
+//
+// PATH is a path from a root object ("Canvas/Compose/UI/btn_Buy") or the name of exactly
+// one object of the loaded scenes.
+#pragma once
+
+#include <iosfwd>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Input.h"
+#include "platform/Math.h"
+
+namespace qm {
+
+class Engine;
+class GameObject;
+
+struct DriverError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class Driver {
+ public:
+  Driver(Engine& engine, std::ostream& out);
+
+  // Runs every line; returns 0 when the script ran through (or quit), 1 on the first failing
+  // command, whose reason goes to `err`.
+  int Run(std::istream& script, std::ostream& err);
+  // One command line; throws DriverError.
+  void Execute(const std::string& line);
+  bool quit() const { return quit_; }
+
+  static std::vector<std::string> Split(const std::string& line);
+  // The object a PATH names; throws DriverError when none or several.
+  GameObject* Resolve(const std::string& path) const;
+  static std::string PathOf(const GameObject* go);
+  nlohmann::json Describe(GameObject* go) const;
+
+ private:
+  void Frames(int n);
+  void Frame(const std::vector<Touch>& touches);
+  Vector2 CentreOf(GameObject* go) const;
+  nlohmann::json Tree(GameObject* go) const;
+
+  Engine& engine_;
+  std::ostream& out_;
+  std::optional<Vector2> held_;  // touch 0 held down by `down`
+  bool quit_ = false;
+};
+
+}  // namespace qm
