@@ -1,0 +1,130 @@
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Engine.h"
+#include "platform/driver/Driver.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+// A panel that shows its label after a button press and a late object after one second.
+class Board : public qm::MonoBehaviour {
+ public:
+  qm::Handle<qm::Text> label;
+  qm::Handle<qm::GameObject> late;
+  void Start() override {
+    GetComponentInChildren<qm::Button>()->onClick.AddListener([this] {
+      label->text = "clicked";
+      qm::Debug::Log("pressed");
+    });
+    Invoke("show", [this] { late->SetActive(true); }, 1.0f);
+  }
+};
+
+class DriverTest : public qmtest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine->RegisterScene("test", [] {
+      auto* canvas = qm::GameObject::CreateUI("Canvas");
+      canvas->AddComponent<qm::Canvas>();
+      auto* ui = qm::GameObject::CreateUI("UI", canvas->transform());
+      auto* btn = qm::GameObject::CreateUI("btn_Buy", ui->transform());
+      btn->rectTransform()->sizeDelta = {300, 100};
+      btn->rectTransform()->anchoredPosition = {0, -500};
+      btn->AddComponent<qm::Image>()->sprite = qm::Resources::LoadSprite("UI/buy");
+      btn->AddComponent<qm::Button>();
+      auto* text = qm::GameObject::CreateUI("text_Label", ui->transform());
+      auto* t = text->AddComponent<qm::Text>();
+      t->text = "idle";
+      auto* late = qm::GameObject::CreateUI("Late", canvas->transform());
+      late->SetActive(false);
+      auto* b = ui->AddComponent<Board>();
+      b->label = t;
+      b->late = late;
+      qm::GameObject::CreateUI("dup", canvas->transform());
+      qm::GameObject::CreateUI("dup", ui->transform());
+    });
+    engine->LoadSceneNow("test");
+  }
+  // Runs a script; returns the exit code, output lines and error text.
+  int Run(const std::string& script, std::vector<nlohmann::json>& lines, std::string& err) {
+    std::ostringstream out, errs;
+    qm::Driver d(*engine, out);
+    std::istringstream in(script);
+    int rc = d.Run(in, errs);
+    std::istringstream o(out.str());
+    std::string line;
+    while (std::getline(o, line)) lines.push_back(nlohmann::json::parse(line));
+    err = errs.str();
+    return rc;
+  }
+};
+
+TEST_F(DriverTest, ScriptTapsReadsAndWaits) {
+  std::vector<nlohmann::json> out;
+  std::string err;
+  int rc = Run(R"(# a comment
+scene
+frames 2
+get text_Label
+tap Canvas/UI/btn_Buy
+expect text_Label text clicked
+until Late 2
+get "btn_Buy"
+log
+)",
+               out, err);
+  ASSERT_EQ(rc, 0) << err;
+  ASSERT_EQ(out.size(), 4u);
+  EXPECT_EQ(out[0], nlohmann::json({{"scene", "test"}}));
+  EXPECT_EQ(out[1]["text"], "idle");
+  EXPECT_EQ(out[1]["path"], "Canvas/UI/text_Label");
+  EXPECT_EQ(out[1]["active"], true);
+  EXPECT_EQ(out[2]["sprite"], "UI/buy");
+  EXPECT_EQ(out[2]["position"], nlohmann::json({540.0, 460.0}));
+  bool sawPressed = false;
+  for (auto& l : out[3]["log"]) sawPressed |= l["text"] == "pressed";
+  EXPECT_TRUE(sawPressed);
+}
+
+TEST_F(DriverTest, FailuresNameTheLineAndTheReason) {
+  struct Case {
+    const char* script;
+    const char* reason;
+  } cases[] = {
+      {"frames 1\nget nothing\n", "line 2: no object named nothing"},
+      {"get dup\n", "ambiguous: Canvas/UI/dup Canvas/dup"},
+      {"expect text_Label text busy\n", "is \"idle\", not \"busy\""},
+      {"until Nowhere 0.5\n", "did not appear in time"},
+      {"frames x\n", "not a number"},
+      {"bogus\n", "unknown command bogus"},
+      {"save\n", "not part of this build yet"},
+      {"get \"unterminated\n", "unterminated quote"},
+  };
+  for (const Case& c : cases) {
+    std::vector<nlohmann::json> out;
+    std::string err;
+    EXPECT_EQ(Run(c.script, out, err), 1) << c.script;
+    EXPECT_NE(err.find(c.reason), std::string::npos) << c.script << " gave: " << err;
+  }
+}
+
+TEST_F(DriverTest, TreeListsTheHierarchy) {
+  std::vector<nlohmann::json> out;
+  std::string err;
+  ASSERT_EQ(Run("tree Canvas/UI\n", out, err), 0) << err;
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0]["name"], "UI");
+  EXPECT_EQ(out[0]["children"].size(), 3u);
+  EXPECT_EQ(out[0]["children"][0]["path"], "Canvas/UI/btn_Buy");
+}
+
+TEST(DriverSplitTest, QuotedArgumentsKeepTheirSpaces) {
+  EXPECT_EQ(qm::Driver::Split(R"(set  DeepLinkUri "a b \"c\"")"),
+            (std::vector<std::string>{"set", "DeepLinkUri", "a b \"c\""}));
+  EXPECT_EQ(qm::Driver::Split("tap \"\""), (std::vector<std::string>{"tap", ""}));
+}
+
+}  // namespace

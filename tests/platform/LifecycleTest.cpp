@@ -1,0 +1,152 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+std::vector<std::string> calls;
+
+class Probe : public qm::MonoBehaviour {
+ public:
+  std::string tag;
+  void Awake() override { calls.push_back(tag + ".Awake"); }
+  void OnEnable() override { calls.push_back(tag + ".OnEnable"); }
+  void Start() override { calls.push_back(tag + ".Start"); }
+  void Update() override { calls.push_back(tag + ".Update"); }
+  void LateUpdate() override { calls.push_back(tag + ".LateUpdate"); }
+  void OnDisable() override { calls.push_back(tag + ".OnDisable"); }
+  void OnDestroy() override { calls.push_back(tag + ".OnDestroy"); }
+};
+
+// Makes another probe during its first Update.
+class Spawner : public Probe {
+ public:
+  bool spawned = false;
+  void Update() override {
+    Probe::Update();
+    if (spawned) return;
+    spawned = true;
+    auto* go = qm::GameObject::Create("late");
+    go->AddComponent<Probe>()->tag = "late";  // outside a builder: Awake runs at once, before the tag is set
+  }
+};
+
+class LifecycleTest : public qmtest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    calls.clear();
+  }
+};
+
+TEST_F(LifecycleTest, SceneObjectsWakeTogetherThenStartBeforeTheirFirstUpdate) {
+  engine->RegisterScene("s", [] {
+    auto* a = qm::GameObject::Create("a");
+    a->AddComponent<Probe>()->tag = "a";
+    auto* b = qm::GameObject::Create("b", a->transform());
+    b->AddComponent<Probe>()->tag = "b";
+  });
+  engine->LoadSceneNow("s");
+  // Inside the scene builder the fields are set before Awake runs.
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+  calls.clear();
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate",
+                                             "b.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ComponentMadeDuringUpdateStartsNextFrame) {
+  auto* go = qm::GameObject::Create("spawner");
+  go->AddComponent<Spawner>()->tag = "s";
+  Step();  // s starts and spawns
+  // Outside a builder Awake runs inside AddComponent, before the tag was set.
+  EXPECT_NE(std::find(calls.begin(), calls.end(), ".Awake"), calls.end());
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "late.Update"), 0);
+  calls.clear();
+  Step();
+  // The late probe woke during the previous frame; it starts before its first Update.
+  auto startIt = std::find(calls.begin(), calls.end(), "late.Start");
+  auto updIt = std::find(calls.begin(), calls.end(), "late.Update");
+  ASSERT_NE(startIt, calls.end());
+  ASSERT_NE(updIt, calls.end());
+  EXPECT_LT(startIt - calls.begin(), updIt - calls.begin());
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndHandlesReadNull) {
+  auto* go = qm::GameObject::Create("victim");
+  auto* child = qm::GameObject::Create("child", go->transform());
+  auto* p = child->AddComponent<Probe>();
+  p->tag = "c";
+  Step();
+  qm::Handle<qm::GameObject> hGo(go), hChild(child);
+  qm::Handle<Probe> hProbe(p);
+  calls.clear();
+  qm::Destroy(go);
+  EXPECT_TRUE(hGo);  // still there for the rest of the frame
+  EXPECT_TRUE(hProbe);
+  Step();
+  EXPECT_FALSE(hGo);
+  EXPECT_FALSE(hChild);
+  EXPECT_FALSE(hProbe);
+  EXPECT_EQ(hProbe.get(), nullptr);
+  EXPECT_THROW(hProbe->tag.size(), qm::NullReference);
+  // A destroyed object gets no more Update, and OnDisable comes before OnDestroy.
+  EXPECT_EQ(calls, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"}));
+  EXPECT_EQ(qm::GameObject::Find("child"), nullptr);
+}
+
+TEST_F(LifecycleTest, DeactivationDisablesChildrenAndReactivationEnablesThem) {
+  auto* root = qm::GameObject::Create("root");
+  auto* kid = qm::GameObject::Create("kid", root->transform());
+  kid->AddComponent<Probe>()->tag = "k";
+  Step();
+  calls.clear();
+  root->SetActive(false);
+  EXPECT_FALSE(kid->activeInHierarchy());
+  EXPECT_TRUE(kid->activeSelf());
+  Step();
+  root->SetActive(true);
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"k.OnDisable", "k.OnEnable", "k.Update", "k.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ComponentOnInactiveObjectWakesWhenFirstActivated) {
+  auto* go = qm::GameObject::Create("off");
+  go->SetActive(false);
+  go->AddComponent<Probe>()->tag = "x";
+  Step();
+  EXPECT_TRUE(calls.empty());
+  go->SetActive(true);
+  Step();
+  EXPECT_EQ(calls.front(), "x.Awake");
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "x.Start"), calls.end());
+}
+
+TEST_F(LifecycleTest, FindByPathNameAndTag) {
+  auto* canvas = qm::GameObject::CreateUI("Canvas");
+  auto* compose = qm::GameObject::CreateUI("Compose", canvas->transform());
+  auto* btn = qm::GameObject::CreateUI("btn_Buy", compose->transform());
+  btn->tag = "Space";
+  EXPECT_EQ(qm::GameObject::Find("Canvas/Compose/btn_Buy"), btn);
+  EXPECT_EQ(qm::GameObject::Find("btn_Buy"), btn);
+  EXPECT_EQ(qm::GameObject::FindWithTag("Space"), btn);
+  EXPECT_EQ(canvas->transform()->Find("Compose/btn_Buy"), btn->transform());
+  compose->SetActive(false);
+  // The scene search sees active objects only; a child search sees inactive ones too.
+  EXPECT_EQ(qm::GameObject::Find("Canvas/Compose/btn_Buy"), nullptr);
+  EXPECT_EQ(canvas->transform()->Find("Compose/btn_Buy"), btn->transform());
+  EXPECT_EQ(canvas->GetComponentInChildren<qm::RectTransform>(false), canvas->rectTransform());
+}
+
+TEST_F(LifecycleTest, EngineTeardownRunsOnDestroy) {
+  qm::GameObject::Create("a")->AddComponent<Probe>()->tag = "a";
+  Step();
+  calls.clear();
+  engine.reset();
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy"}));
+}
+
+}  // namespace

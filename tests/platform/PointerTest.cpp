@@ -1,0 +1,109 @@
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+std::vector<std::string> events;
+
+class Recorder : public qm::MonoBehaviour,
+                 public qm::IPointerDownHandler,
+                 public qm::IPointerUpHandler,
+                 public qm::IPointerClickHandler,
+                 public qm::IBeginDragHandler,
+                 public qm::IDragHandler,
+                 public qm::IEndDragHandler,
+                 public qm::IDropHandler {
+ public:
+  void OnPointerDown(qm::PointerEventData&) override { events.push_back(name() + ".down"); }
+  void OnPointerUp(qm::PointerEventData&) override { events.push_back(name() + ".up"); }
+  void OnPointerClick(qm::PointerEventData&) override { events.push_back(name() + ".click"); }
+  void OnBeginDrag(qm::PointerEventData&) override { events.push_back(name() + ".begin"); }
+  void OnDrag(qm::PointerEventData&) override {
+    if (events.empty() || events.back() != name() + ".drag") events.push_back(name() + ".drag");
+  }
+  void OnEndDrag(qm::PointerEventData&) override { events.push_back(name() + ".end"); }
+  void OnDrop(qm::PointerEventData&) override { events.push_back(name() + ".drop"); }
+};
+
+class PointerTest : public qmtest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    events.clear();
+    auto* canvas = qm::GameObject::CreateUI("Canvas");
+    canvas->AddComponent<qm::Canvas>();
+    back = Panel("back", canvas, {540, 960}, {1080, 1920});
+    a = Panel("a", canvas, {300, 500}, {200, 200});
+    b = Panel("b", canvas, {700, 500}, {200, 200});
+    // "top" overlaps "a" and is drawn after it, so it is hit first.
+    top = Panel("top", canvas, {300, 500}, {100, 100});
+    Step();
+  }
+  qm::GameObject* Panel(const char* n, qm::GameObject* parent, qm::Vector2 centre, qm::Vector2 size) {
+    auto* go = qm::GameObject::CreateUI(n, parent->transform());
+    go->rectTransform()->anchorMin = go->rectTransform()->anchorMax = {0, 0};
+    go->rectTransform()->anchoredPosition = centre;
+    go->rectTransform()->sizeDelta = size;
+    go->AddComponent<qm::Image>();
+    go->AddComponent<Recorder>();
+    return go;
+  }
+  void Touch(qm::TouchPhase ph, qm::Vector2 p) {
+    qm::FrameInput in;
+    in.touches.push_back(qm::Touch{0, p, {}, ph});
+    backend.Inject(in);
+    Step();
+  }
+  qm::GameObject *back, *a, *b, *top;
+};
+
+TEST_F(PointerTest, PressGoesToTheTopmostTargetAndClickNeedsReleaseOverIt) {
+  Touch(qm::TouchPhase::Began, {300, 500});
+  Touch(qm::TouchPhase::Ended, {300, 500});
+  EXPECT_EQ(events, (std::vector<std::string>{"top.down", "top.up", "top.click"}));
+  events.clear();
+  // Off the overlap, "a" itself is hit; releasing elsewhere gives no click.
+  Touch(qm::TouchPhase::Began, {230, 430});
+  Touch(qm::TouchPhase::Ended, {232, 432});
+  EXPECT_EQ(events, (std::vector<std::string>{"a.down", "a.up", "a.click"}));
+}
+
+TEST_F(PointerTest, DragGoesToThePressedElementAndTheDropComesBeforeTheEnd) {
+  Touch(qm::TouchPhase::Began, {230, 430});
+  for (int i = 1; i <= 10; ++i) Touch(qm::TouchPhase::Moved, {230.0f + 47.0f * i, 430});
+  Touch(qm::TouchPhase::Ended, {700, 430});
+  EXPECT_EQ(events, (std::vector<std::string>{"a.down", "a.begin", "a.drag", "a.up", "b.drop", "a.end"}));
+}
+
+TEST_F(PointerTest, SmallMovesStayAClick) {
+  Touch(qm::TouchPhase::Began, {700, 500});
+  Touch(qm::TouchPhase::Moved, {704, 503});
+  Touch(qm::TouchPhase::Ended, {704, 503});
+  EXPECT_EQ(events, (std::vector<std::string>{"b.down", "b.up", "b.click"}));
+}
+
+TEST_F(PointerTest, ButtonsClickAndZeroScaleOrNonTargetsAreNotHit) {
+  auto* btnGo = Panel("btn", back, {540, 1500}, {300, 120});
+  auto* btn = btnGo->AddComponent<qm::Button>();
+  int clicks = 0;
+  btn->onClick.AddListener([&] { ++clicks; });
+  Step();
+  Touch(qm::TouchPhase::Began, {540, 1500});
+  Touch(qm::TouchPhase::Ended, {540, 1500});
+  EXPECT_EQ(clicks, 1);
+  btn->interactable = false;
+  Touch(qm::TouchPhase::Began, {540, 1500});
+  Touch(qm::TouchPhase::Ended, {540, 1500});
+  EXPECT_EQ(clicks, 1);
+  // A closed panel stays active at scale 0 and must not catch the pointer.
+  btnGo->transform()->SetLocalScale({0, 0, 0});
+  events.clear();
+  Touch(qm::TouchPhase::Began, {540, 1500});
+  Touch(qm::TouchPhase::Ended, {540, 1500});
+  EXPECT_EQ(events.front(), "back.down");
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "platform/Engine.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+class Ticker : public qm::MonoBehaviour {
+ public:
+  int ticks = 0;
+  int starts = 0;
+  int realTicks = 0;
+  qm::Routine Tick(double period) {
+    ++starts;
+    for (;;) {
+      co_await qm::WaitForSeconds(period);
+      ++ticks;
+    }
+  }
+  qm::Routine RealTick(double period) {
+    for (;;) {
+      co_await qm::WaitForSecondsRealtime(period);
+      ++realTicks;
+    }
+  }
+};
+
+using RoutineTest = qmtest::EngineTest;
+
+TEST_F(RoutineTest, NamedRoutineRestartedAfterStopRunsOnce) {
+  auto* t = qm::GameObject::Create("t")->AddComponent<Ticker>();
+  Step();
+  t->StartCoroutine("Tick", t->Tick(1.0));
+  t->StopCoroutine("Tick");
+  t->StartCoroutine("Tick", t->Tick(1.0));
+  EXPECT_EQ(t->starts, 2);
+  EXPECT_TRUE(t->IsRoutineRunning("Tick"));
+  StepSeconds(3.0);
+  EXPECT_EQ(t->ticks, 3);  // one instance ticking once per second, not two
+  t->StopCoroutine("Tick");
+  EXPECT_FALSE(t->IsRoutineRunning("Tick"));
+  StepSeconds(2.0);
+  EXPECT_EQ(t->ticks, 3);
+}
+
+TEST_F(RoutineTest, TimeScaleZeroStopsGameTimeButNotRealTime) {
+  auto* t = qm::GameObject::Create("t")->AddComponent<Ticker>();
+  Step();
+  t->StartCoroutine("Tick", t->Tick(0.5));
+  t->StartCoroutine("RealTick", t->RealTick(0.5));
+  qm::Time::timeScale = 0;
+  StepSeconds(2.0);
+  EXPECT_EQ(t->ticks, 0);
+  EXPECT_EQ(t->realTicks, 4);
+  qm::Time::timeScale = 1;
+  StepSeconds(1.0);
+  EXPECT_EQ(t->ticks, 2);
+}
+
+TEST_F(RoutineTest, RoutinesEndWithTheirObjectsDeactivationAndDestruction) {
+  auto* go = qm::GameObject::Create("t");
+  auto* t = go->AddComponent<Ticker>();
+  Step();
+  t->StartCoroutine("Tick", t->Tick(0.1));
+  go->SetActive(false);
+  EXPECT_FALSE(t->IsRoutineRunning("Tick"));
+  go->SetActive(true);
+  t->StartCoroutine("Tick", t->Tick(0.1));
+  qm::Destroy(go);
+  Step(30);  // the frame of a destroyed routine is released, not resumed
+  EXPECT_EQ(engine->runningRoutineCount(), 0u);
+}
+
+TEST_F(RoutineTest, InvokeAndInvokeRepeatingByName) {
+  auto* t = qm::GameObject::Create("t")->AddComponent<Ticker>();
+  Step();
+  int once = 0, rep = 0;
+  t->Invoke("once", [&] { ++once; }, 1.0f);
+  t->InvokeRepeating("rep", [&] { ++rep; }, 0.5f, 0.5f);
+  StepSeconds(2.0);
+  EXPECT_EQ(once, 1);
+  EXPECT_EQ(rep, 4);
+  t->CancelInvoke("rep");
+  EXPECT_FALSE(t->IsInvoking("rep"));
+  StepSeconds(1.0);
+  EXPECT_EQ(rep, 4);
+}
+
+TEST_F(RoutineTest, WaitUntilAndEndOfFrame) {
+  auto* t = qm::GameObject::Create("t")->AddComponent<Ticker>();
+  Step();
+  bool flag = false;
+  int stage = 0;
+  auto body = [&]() -> qm::Routine {
+    co_await qm::WaitUntil([&] { return flag; });
+    stage = 1;
+    co_await qm::WaitForEndOfFrame();
+    stage = 2;
+  };
+  t->StartCoroutine(body());
+  Step(3);
+  EXPECT_EQ(stage, 0);
+  flag = true;
+  Step();
+  EXPECT_EQ(stage, 2);  // the end-of-frame wait resumes in the same frame
+}
+
+}  // namespace

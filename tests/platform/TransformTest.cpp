@@ -1,0 +1,81 @@
+#include "platform/Engine.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using TransformTest = qmtest::EngineTest;
+
+void ExpectNear(qm::Vector3 a, qm::Vector3 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-3f);
+  EXPECT_NEAR(a.y, b.y, 1e-3f);
+  EXPECT_NEAR(a.z, b.z, 1e-3f);
+}
+
+TEST_F(TransformTest, ParentChangeKeepsWorldOrLocalPlacement) {
+  auto* p = qm::GameObject::Create("p")->transform();
+  p->SetLocalPosition({10, 20, 0});
+  p->SetLocalScale({2, 2, 2});
+  p->SetLocalEulerAngles({0, 0, 90});
+  auto* c = qm::GameObject::Create("c")->transform();
+  c->SetPosition({5, 5, 0});
+  c->SetParent(p, true);
+  ExpectNear(c->position(), {5, 5, 0});
+  ExpectNear(c->localScale(), {0.5f, 0.5f, 0.5f});
+  c->SetParent(nullptr, false);
+  ExpectNear(c->position(), c->localPosition());
+  EXPECT_NEAR(c->localEulerAngles().z, 270, 1e-3f);  // the world rotation was kept on the way in
+  c->SetLocalEulerAngles({});
+  c->SetParent(p, false);
+  // Kept local values: rotated by 90 degrees, doubled, then moved.
+  qm::Vector3 local = c->localPosition();
+  ExpectNear(c->position(), qm::Vector3(10 - 2 * local.y, 20 + 2 * local.x, 0));
+  EXPECT_EQ(c->localEulerAngles(), qm::Vector3());
+}
+
+TEST_F(TransformTest, EulerAnglesReadBackAsSetAndRotationsCompose) {
+  auto* t = qm::GameObject::Create("t")->transform();
+  t->SetLocalEulerAngles({0, 0, -30});
+  EXPECT_EQ(t->localEulerAngles(), qm::Vector3(0, 0, -30));
+  ExpectNear(t->rotation().eulerAngles(), {0, 0, 330});
+  ExpectNear(qm::Quaternion::Euler(30, 45, 60).eulerAngles(), {30, 45, 60});
+}
+
+TEST_F(TransformTest, RectAnchorsFollowTheParentSize) {
+  auto* canvas = qm::GameObject::CreateUI("Canvas");
+  canvas->AddComponent<qm::Canvas>();
+  Step();
+  qm::Rect r = canvas->rectTransform()->worldRect();
+  EXPECT_EQ(r, qm::Rect(0, 0, 1080, 1920));
+  auto* board = qm::GameObject::CreateUI("board", canvas->transform())->rectTransform();
+  board->sizeDelta = {650, 400};
+  auto* corner = qm::GameObject::CreateUI("corner", board->transform())->rectTransform();
+  corner->anchorMin = corner->anchorMax = {1, 1};  // pinned to the board's upper right
+  corner->sizeDelta = {10, 10};
+  ExpectNear(corner->position(), {540 + 325, 960 + 200, 0});
+  board->sizeDelta = {1150, 400};
+  ExpectNear(corner->position(), {540 + 575, 960 + 200, 0});
+  corner->SetPosition({100, 100, 0});
+  ExpectNear(corner->position(), {100, 100, 0});
+}
+
+TEST_F(TransformTest, GridLayoutPlacesChildrenRowByRowInTheNextFrame) {
+  auto* canvas = qm::GameObject::CreateUI("Canvas");
+  canvas->AddComponent<qm::Canvas>();
+  auto* board = qm::GameObject::CreateUI("board", canvas->transform());
+  board->rectTransform()->sizeDelta = {650, 650};
+  auto* grid = board->AddComponent<qm::GridLayoutGroup>();
+  grid->cellSize = {200, 200};
+  grid->spacing = {25, 25};
+  grid->childAlignment = qm::TextAnchor::UpperCenter;
+  std::vector<qm::RectTransform*> cells;
+  for (int i = 0; i < 4; ++i) cells.push_back(qm::GameObject::CreateUI(std::to_string(i), board->transform())->rectTransform());
+  Step();
+  // Three per row in 650 units: 0 1 2 on the first row, 3 below 0.
+  EXPECT_NEAR(cells[0]->position().x, 540 - 225, 1e-3f);
+  EXPECT_NEAR(cells[1]->position().x, 540, 1e-3f);
+  EXPECT_NEAR(cells[3]->position().x, cells[0]->position().x, 1e-3f);
+  EXPECT_NEAR(cells[0]->position().y - cells[3]->position().y, 225, 1e-3f);
+  EXPECT_NEAR(cells[0]->position().y, 960 + 325 - 100, 1e-3f);
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+TEST(EaseTest, EveryEaseStartsAtZeroAndEndsAtOne) {
+  for (int i = 0; i <= static_cast<int>(qm::Ease::InOutBounce); ++i) {
+    auto e = static_cast<qm::Ease>(i);
+    EXPECT_NEAR(qm::EaseValue(e, 0.0f), 0.0f, 1e-5f) << "ease " << i;
+    EXPECT_NEAR(qm::EaseValue(e, 1.0f), 1.0f, 1e-5f) << "ease " << i;
+  }
+  // The back eases overshoot: below 0 near the start, above 1 near the end.
+  EXPECT_LT(qm::EaseValue(qm::Ease::InBack, 0.2f), 0.0f);
+  EXPECT_GT(qm::EaseValue(qm::Ease::OutBack, 0.8f), 1.0f);
+  EXPECT_NEAR(qm::EaseValue(qm::Ease::Linear, 0.25f), 0.25f, 1e-6f);
+}
+
+class TweenTest : public qmtest::EngineTest {
+ protected:
+  qm::Transform* Obj() {
+    auto* go = qm::GameObject::Create("t");
+    return go->transform();
+  }
+};
+
+TEST_F(TweenTest, ScaleReachesItsEndAfterItsDurationAndCompletesOnce) {
+  qm::Transform* t = Obj();
+  int done = 0;
+  qm::DOScale(t, 2.0f, 0.5f).SetEase(qm::Ease::OutBack).OnComplete([&] { ++done; });
+  Step(29);  // half a second is thirty frames
+  EXPECT_NE(t->localScale().x, 2.0f);
+  EXPECT_EQ(done, 0);
+  Step(1);
+  EXPECT_FLOAT_EQ(t->localScale().x, 2.0f);
+  EXPECT_EQ(done, 1);
+  Step(10);
+  EXPECT_EQ(done, 1);
+}
+
+TEST_F(TweenTest, TimeScaleZeroStopsGameTweensButNotRealTimeOnes) {
+  qm::Transform* a = Obj();
+  qm::Transform* b = Obj();
+  qm::DOLocalMoveX(a, 100, 1).SetEase(qm::Ease::Linear);
+  qm::DOLocalMoveX(b, 100, 1).SetEase(qm::Ease::Linear).SetUpdate(true);
+  qm::Time::timeScale = 0;
+  Step(61);
+  EXPECT_FLOAT_EQ(a->localPosition().x, 0);
+  EXPECT_FLOAT_EQ(b->localPosition().x, 100);
+}
+
+TEST_F(TweenTest, YoyoLoopsComeBackAndDelayHoldsTheStart) {
+  qm::Transform* t = Obj();
+  qm::DOScale(t, 1.2f, 0.3f).SetLoops(2, qm::LoopType::Yoyo).SetEase(qm::Ease::Linear);
+  Step(18);
+  EXPECT_NEAR(t->localScale().x, 1.2f, 1e-4f);
+  Step(18);
+  EXPECT_NEAR(t->localScale().x, 1.0f, 1e-4f);
+
+  qm::Transform* d = Obj();
+  qm::DOLocalMoveY(d, 50, 0.5f).SetDelay(1.0f).SetEase(qm::Ease::Linear);
+  d->SetLocalPosition({0, 10, 0});  // the start value is read when the delay is over
+  Step(60);
+  EXPECT_NEAR(d->localPosition().y, 10, 1e-4f);
+  Step(30);
+  EXPECT_NEAR(d->localPosition().y, 50, 1e-4f);
+}
+
+TEST_F(TweenTest, KillByTargetAndWithTheTarget) {
+  qm::Transform* t = Obj();
+  bool completed = false;
+  qm::Tween tw = qm::DOScale(t, 3.0f, 1.0f).OnComplete([&] { completed = true; });
+  EXPECT_TRUE(tw.IsActive());
+  EXPECT_EQ(qm::DOKill(t, true), 1);
+  EXPECT_TRUE(completed);
+  EXPECT_FLOAT_EQ(t->localScale().x, 3.0f);
+  EXPECT_FALSE(tw.IsActive());
+
+  auto* img = qm::GameObject::CreateUI("img")->AddComponent<qm::Image>();
+  qm::Tween fade = qm::DOFade(img, 0.0f, 1.0f);
+  qm::Destroy(img->gameObject());
+  Step(2);
+  EXPECT_FALSE(fade.IsActive());  // gone with its target, no access to freed memory
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// A headless engine for tests: one per test, stepped frame by frame, with its own data
+// folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/Application.h"
+#include "platform/Debug.h"
+#include "platform/EngineCore.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+
+namespace qmtest {
+
+// A fresh temporary folder, removed again at the end of the scope.
+class TempDir {
+ public:
+  TempDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "qm-test-XXXXXX").string();
+    char* made = mkdtemp(tmpl.data());
+    if (!made) throw std::runtime_error("mkdtemp failed");
+    path_ = made;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qm::Application::Configure(data.path(), "English");
+    qm::Console::Clear();
+    engine = std::make_unique<qm::Engine>(backend);
+  }
+  void TearDown() override { engine.reset(); }
+
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) engine->Step();
+  }
+  // Frames that cover `seconds` at 60 frames per second.
+  void StepSeconds(double seconds) { Step(static_cast<int>(std::ceil(seconds * 60.0 - 1e-6))); }
+
+  TempDir data;
+  qm::HeadlessBackend backend;
+  std::unique_ptr<qm::Engine> engine;
+};
+
+}  // namespace qmtest
