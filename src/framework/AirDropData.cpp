@@ -1,0 +1,15 @@
+#include "framework/AirDropData.h"
+
+#include "framework/RecordImport.h"
+
+namespace CompoundInterface {
+
+AirDropData::AirDropData(const TableRow& data) {
+  RecordImport in(data, "空投赠送", "gun_level");
+  level = in.Int("gun_level");
+  randomLevel1 = in.Int("random_level_01");
+  randomWeight = in.Percent("random_weight_01");
+  randomLevel2 = in.Int("random_level_02");
+}
+
+}  // namespace CompoundInterface

@@ -1,0 +1,26 @@
+#include "framework/Bow.h"
+
+#include "framework/RecordImport.h"
+
+namespace CompoundInterface {
+
+Bow::Bow(const TableRow& data) {
+  RecordImport in(data, "单位数据", "gun_level");
+  level = in.Int("gun_level");
+  name = in.Text("name");
+  description = in.Text("description");
+  if (std::string cell = in.Text("icon"); !cell.empty()) {
+    icon = qm::Resources::LoadPrefab("ComResources/2DPrefabs/" + cell);
+  }
+  if (std::string cell = in.Text("display_prefab"); !cell.empty()) displayPrefab = qm::Resources::LoadPrefab(cell);
+  revenuecycle = in.Double("revenue_cycle");
+  profitPerSecond = in.Double("profit_per_sec");
+  totalPercycle = in.Double("cycle_revenue");
+  mergeExp = in.Int("merge_exp");
+  planePrice = in.Text("gun_price");
+  planePriceCoefficient = in.Float("plane_price_coefficient");
+  diamondPrice = in.Int("diamond_price");
+  diamondReward = in.Int("AD_reward_diamond");
+}
+
+}  // namespace CompoundInterface

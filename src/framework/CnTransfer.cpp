@@ -1,0 +1,24 @@
+#include "framework/CnTransfer.h"
+
+#include "framework/LanguageManager.h"
+#include "platform/GameObject.h"
+
+void CnTransfer::Awake() {
+  languageText = GetComponent<qm::Text>();
+  languageImage = GetComponent<qm::Image>();
+}
+
+void CnTransfer::Start() {
+  if (!LanguageManager::isChineseVersion) return;
+  if (!isShow) gameObject()->SetActive(false);
+  if (qm::Text* text = languageText.get()) {
+    if (!cnString.empty()) text->text = cnString;
+    text->fontSize = fontSize;
+    text->font = isXi ? LanguageManager::fontxi : LanguageManager::font;
+    text->fontStyle = qm::FontStyle::Normal;
+  }
+  if (qm::Image* image = languageImage.get(); image && cnSprite.valid()) {
+    image->sprite = cnSprite;
+    if (setNativeSize) image->SetNativeSize();
+  }
+}

@@ -1,0 +1,14 @@
+#include "framework/FreeLevelUpData.h"
+
+#include "framework/RecordImport.h"
+
+namespace CompoundInterface {
+
+FreeLevelUpData::FreeLevelUpData(const TableRow& data) {
+  RecordImport in(data, "购买单位免费升级", "minus_level");
+  minuslevel = in.Int("minus_level");
+  levelupchance = in.Percent("freelevelup_chance");
+  pluslevel = in.Int("plus_level");
+}
+
+}  // namespace CompoundInterface

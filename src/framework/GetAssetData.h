@@ -1,0 +1,25 @@
+// The battle tables, loaded when the battle scene's data object is created and reached
+// through Instance. A table that is missing or damaged is written to the console and
+// stays empty; the battle code checks before it reads.
+#pragma once
+
+#include <optional>
+
+#include "framework/EnemyGradeAndHpPool.h"
+#include "framework/GameLevelPool.h"
+#include "framework/GunTypePool.h"
+#include "framework/LevelAndEnemyGradePool.h"
+#include "platform/MonoBehaviour.h"
+#include "platform/Object.h"
+
+class GetAssetData : public qm::MonoBehaviour {
+ public:
+  static inline qm::Handle<GetAssetData> Instance;
+
+  std::optional<GameLevelPool> gameLevelPool;
+  std::optional<GunTypePool> gunTypePool;
+  std::optional<LevelAndEnemyGradePool> levelAndEnemyGradePool;
+  std::optional<EnemyGradeAndHpPool> enemyGradeAndHpPool;
+
+  void Awake() override;
+};

@@ -1,0 +1,9 @@
+#include "framework/LevelAndEnemyGradeData.h"
+
+#include "framework/RecordImport.h"
+
+LevelAndEnemyGradeData::LevelAndEnemyGradeData(const TableRow& data) {
+  RecordImport in(data, "枪械数据", "Level");
+  level = in.Int("Level");
+  enemygrade = in.Int("EnemyGrade");
+}

@@ -1,0 +1,13 @@
+#include "framework/SignInData.h"
+
+#include "framework/RecordImport.h"
+
+namespace CompoundInterface {
+
+SignInData::SignInData(const TableRow& data) {
+  RecordImport in(data, "登录签到", "check_in_days");
+  checkdays = in.Int("check_in_days");
+  rewarddiamond = in.Int("reward_diamond");
+}
+
+}  // namespace CompoundInterface

@@ -1,0 +1,54 @@
+// Loads a table asset: reads its CSV text through the engine's resources, runs the
+// table's import (the same import constructors that build a table from spreadsheet rows)
+// and then the table's own shape check (`Validate`, when it has one).
+//
+// A missing asset gives no table. A damaged one (not CSV, a list cell that is not a list
+// of integers, a row count or key order its users cannot work with) throws TableError
+// naming the file, row, line and column. `TryLoad` is what the game calls: it writes that
+// error, or the missing asset, to the console and gives no table, so the game goes on
+// with the table unset, exactly as with a missing asset. The line is written as an
+// engine report, which is kept and echoed even while the game's logger is switched off
+// (the merge board switches it off when it starts): a broken install must be seen.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "framework/CsvTable.h"
+#include "framework/TableError.h"
+#include "platform/Debug.h"
+
+class TableLoader {
+ public:
+  // The CSV of the asset at `resourcePath` ("ComResources/Data/BowsPool", stored as
+  // assets/ComResources/Data/BowsPool.csv); none when there is no such asset.
+  static std::optional<CsvTable> Read(const std::string& resourcePath);
+  // The name errors give for the asset.
+  static std::string FileName(const std::string& resourcePath) { return resourcePath + ".csv"; }
+
+  template <class Table>
+  static std::optional<Table> Load(const std::string& resourcePath) {
+    std::optional<CsvTable> csv = Read(resourcePath);
+    if (!csv) return std::nullopt;
+    try {
+      Table table(csv->ToRows());
+      if constexpr (requires { table.Validate(); }) table.Validate();
+      return table;
+    } catch (const TableError& e) {
+      int line = e.row() >= 0 && e.row() < csv->rowCount() ? csv->line(e.row()) : 0;
+      throw e.InFile(FileName(resourcePath), line);
+    }
+  }
+
+  template <class Table>
+  static std::optional<Table> TryLoad(const std::string& resourcePath) {
+    try {
+      std::optional<Table> table = Load<Table>(resourcePath);
+      if (!table) qm::Debug::LogException("table " + resourcePath + " not found");
+      return table;
+    } catch (const TableError& e) {
+      qm::Debug::LogException(e.what());
+      return std::nullopt;
+    }
+  }
+};

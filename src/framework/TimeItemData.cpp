@@ -1,0 +1,14 @@
+#include "framework/TimeItemData.h"
+
+#include "framework/RecordImport.h"
+
+namespace CompoundInterface {
+
+TimeItemData::TimeItemData(const TableRow& data) {
+  RecordImport in(data, "时间道具", "id");
+  id = in.Int("id");
+  item = in.Text("item");
+  diamond = in.Int("diamond_price");
+}
+
+}  // namespace CompoundInterface

@@ -1,0 +1,197 @@
+// Language choice, tip texts and the campaign scene of a level.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/CnTransfer.h"
+#include "framework/LanguageManager.h"
+#include "framework/LoadSceneManager.h"
+#include "framework/SaveDataCom.h"
+#include "platform/GameObject.h"
+#include "platform/UI.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+// Sets the run's language for one test and puts English back afterwards.
+struct Language {
+  explicit Language(bool chinese) { LanguageManager::isChineseVersion = chinese; }
+  ~Language() { LanguageManager::isChineseVersion = false; }
+};
+
+}  // namespace
+
+TEST(LoadSceneManager, CampaignSceneOfALevel) {
+  struct Case {
+    int level;
+    const char* scene;
+  };
+  const Case cases[] = {{0, "Level1"},   {1, "Level1"},    {2, "Level1"},  {3, "Level2"},
+                        {19, "Level10"}, {20, "Level10"},  {27, "Level9"}, {28, "Level9"},
+                        {29, "Level1"},  {300, "Level10"}, {-5, "Level1"}};
+  for (const Case& c : cases) EXPECT_EQ(LoadSceneManager::GameScene(c.level), c.scene) << c.level;
+  EXPECT_EQ(LoadSceneManager::StartScene, "start");
+  EXPECT_EQ(LoadSceneManager::ComposeScene, "demo");
+  EXPECT_TRUE(LoadSceneManager::IsOdd(3));
+  EXPECT_TRUE(LoadSceneManager::IsOdd(-3));
+  EXPECT_FALSE(LoadSceneManager::IsOdd(0));
+}
+
+TEST(LoadSceneManager, TipsInBothLanguages) {
+  struct Case {
+    std::string (*tip)();
+    const char* chinese;
+    const char* english;
+  };
+  const Case cases[] = {
+      {LoadSceneManager::GetNoSpace, "空间已满，请先合成或回收",
+       "The space is full, please synthesize or recycle the gun first."},
+      {LoadSceneManager::GetNoGold, "需要更多金币", "Need more gold"},
+      {LoadSceneManager::GetNoDiamond, "需要更多钻石", "Need more diamond"},
+      {LoadSceneManager::GetNoTiLi, "需要更多体力", "Need more energy"},
+      {LoadSceneManager::GetCunQianNoTimes, "无奖励次数", "No Reward Times"},
+      {LoadSceneManager::GetMaxLevel, "已达等级上限", "Has Reached Max Level"},
+      {LoadSceneManager::GetComingSoon, "敬请期待", "Coming soon!"},
+      {LoadSceneManager::GetWaitReward, "请稍等", "Please Wait for Reward"},
+      {LoadSceneManager::GetNoFreeTimes, "没有免费次数", "No Free Times"},
+      {LoadSceneManager::SummonNoFreeTimes, "还没有准备好", "Not Ready"},
+      {LoadSceneManager::SummonLock, "连续登录解锁", "Continuous Login Unlock"},
+      {LoadSceneManager::UnlockAfter, "解锁7级枪后开放", "Open after unlocking level 7 gun"},
+  };
+  for (const Case& c : cases) {
+    {
+      Language zh(true);
+      EXPECT_EQ(c.tip(), c.chinese);
+    }
+    EXPECT_EQ(c.tip(), c.english);
+  }
+  EXPECT_EQ(LoadSceneManager::GetCunQianNoAchieve(120), "Need Kill 180 Enemys");
+  Language zh(true);
+  EXPECT_EQ(LoadSceneManager::GetCunQianNoAchieve(120), "需要消灭300个敌人");
+}
+
+class LanguageChoice : public qmtest::EngineTest {
+ protected:
+  void TearDown() override {
+    LanguageManager::isChineseVersion = false;
+    qm::SaveDataCom::Unload();
+    EngineTest::TearDown();
+  }
+  void SetDevice(const std::string& language) { qm::Application::Configure(data.path(), language); }
+};
+
+TEST_F(LanguageChoice, ChineseOnlyForSimplifiedChinese) {
+  struct Case {
+    const char* device;
+    bool chinese;
+  };
+  const Case cases[] = {
+      {"ChineseSimplified", true}, {"zh_CN.UTF-8", true}, {"zh-Hans", true},  {"ChineseTraditional", false},
+      {"zh_TW.UTF-8", false},      {"Chinese", false},    {"English", false}, {"Japanese", false}};
+  for (const Case& c : cases) {
+    SetDevice(c.device);
+    EXPECT_EQ(LanguageManager::ReadLanguage(), c.chinese) << c.device;
+    EXPECT_EQ(LanguageManager::isChineseVersion, c.chinese) << c.device;
+  }
+}
+
+TEST_F(LanguageChoice, ManagerDecidesWhenCreatedAndLoadsTheFonts) {
+  SetDevice("ChineseSimplified");
+  qm::Console::TakeNew();
+  qm::GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();
+  EXPECT_TRUE(LanguageManager::isChineseVersion);
+  EXPECT_EQ(LanguageManager::font.name, "NotoSansHans-Bold");
+  EXPECT_EQ(LanguageManager::fontxi.name, "NotoSansHans-Regular");
+  std::vector<qm::LogLine> lines = qm::Console::TakeNew();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0].text, "ChineseSimplified");
+  // The choice holds: the device language is not read again by the tips.
+  SetDevice("English");
+  EXPECT_EQ(LoadSceneManager::GetNoGold(), "需要更多金币");
+}
+
+TEST_F(LanguageChoice, SceneAndPiggyTipFollowTheSaveRecord) {
+  qm::SaveDataCom& record = qm::SaveDataCom::Instance();
+  record.NowLevel = 3;
+  record.KillZombieNum = 120;
+  EXPECT_EQ(LoadSceneManager::GameScene(), "Level2");
+  EXPECT_EQ(LoadSceneManager::GetCunQianNoAchieve(), "Need Kill 180 Enemys");
+  record.NowLevel = 29;
+  EXPECT_EQ(LoadSceneManager::GameScene(), "Level1");
+}
+
+class CnTransferTest : public qmtest::EngineTest {
+ protected:
+  void TearDown() override {
+    LanguageManager::isChineseVersion = false;
+    EngineTest::TearDown();
+  }
+  // An interface element with a text or an image and a CnTransfer, started.
+  CnTransfer* Element(bool text, bool image, const std::function<void(CnTransfer&)>& setup) {
+    qm::GameObject* go = qm::GameObject::CreateUI("Label");
+    if (text) {
+      qm::Text* t = go->AddComponent<qm::Text>();
+      t->text = "Start";
+      t->fontSize = 40;
+      t->fontStyle = qm::FontStyle::Bold;
+    }
+    if (image) go->AddComponent<qm::Image>()->sprite = qm::Sprite{"UI/StartEn", {100, 50}};
+    auto* cn = go->AddComponent<CnTransfer>();
+    setup(*cn);
+    Step();
+    return cn;
+  }
+};
+
+TEST_F(CnTransferTest, ChineseSwapsTextFontAndPicture) {
+  qm::Application::Configure(data.path(), "ChineseSimplified");
+  qm::GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();
+
+  CnTransfer* plain = Element(true, false, [](CnTransfer& c) { c.cnString = "开始"; });
+  EXPECT_EQ(plain->languageText->text, "开始");
+  EXPECT_EQ(plain->languageText->fontSize, 60);
+  EXPECT_EQ(plain->languageText->font.name, "NotoSansHans-Bold");
+  EXPECT_EQ(plain->languageText->fontStyle, qm::FontStyle::Normal);
+
+  CnTransfer* thin = Element(true, false, [](CnTransfer& c) {
+    c.isXi = true;
+    c.fontSize = 32;
+  });
+  EXPECT_EQ(thin->languageText->text, "Start");  // no Chinese text given
+  EXPECT_EQ(thin->languageText->font.name, "NotoSansHans-Regular");
+  EXPECT_EQ(thin->languageText->fontSize, 32);
+
+  CnTransfer* hidden = Element(true, false, [](CnTransfer& c) {
+    c.cnString = "隐藏";
+    c.isShow = false;
+  });
+  EXPECT_FALSE(hidden->gameObject()->activeSelf());
+  EXPECT_EQ(hidden->languageText->text, "隐藏");
+  EXPECT_EQ(hidden->languageText->font.name, "NotoSansHans-Bold");
+
+  CnTransfer* picture = Element(false, true, [](CnTransfer& c) {
+    c.cnSprite = qm::Sprite{"UI/StartCn", {300, 120}};
+    c.setNativeSize = true;
+  });
+  EXPECT_FALSE(picture->languageText);
+  EXPECT_EQ(picture->languageImage->sprite.name, "UI/StartCn");
+  EXPECT_EQ(picture->rectTransform()->sizeDelta, (qm::Vector2{300, 120}));
+
+  CnTransfer* keep = Element(false, true, [](CnTransfer&) {});
+  EXPECT_EQ(keep->languageImage->sprite.name, "UI/StartEn");
+}
+
+TEST_F(CnTransferTest, EnglishLeavesTheElementAlone) {
+  qm::GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();
+  ASSERT_FALSE(LanguageManager::isChineseVersion);
+  CnTransfer* c = Element(true, true, [](CnTransfer& t) {
+    t.cnString = "开始";
+    t.isShow = false;
+    t.cnSprite = qm::Sprite{"UI/StartCn", {300, 120}};
+  });
+  EXPECT_TRUE(c->gameObject()->activeSelf());
+  EXPECT_EQ(c->languageText->text, "Start");
+  EXPECT_EQ(c->languageText->fontSize, 40);
+  EXPECT_EQ(c->languageText->fontStyle, qm::FontStyle::Bold);
+  EXPECT_EQ(c->languageImage->sprite.name, "UI/StartEn");
+}
