@@ -1,0 +1,12 @@
+#include "framework/GetConst.h"
+
+#include "platform/Application.h"
+
+namespace qm {
+
+// Read each time: tests point the data folder elsewhere between runs.
+std::string GetConst::SAVEDATA_DIRECTORY() { return Application::persistentDataPath() + "/ComData"; }
+
+std::string GetConst::SAVEDATA_FILENAME() { return SAVEDATA_DIRECTORY() + "/ComSave"; }
+
+}  // namespace qm

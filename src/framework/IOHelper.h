@@ -1,0 +1,55 @@
+// The save file: the record's JSON text, AES-256-ECB with PKCS#7 padding under the
+// "save_key" setting, written as one line of standard Base64.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/SaveDataCom.h"
+
+namespace qm {
+
+class IOHelper {
+ public:
+  // Creates the folder (and its parents) when missing. False when it cannot be made.
+  static bool CreateDirectory(const std::string& fileName);
+
+  // Writes the record: a temporary file in the same folder, flushed to disk, then renamed
+  // over `fileName`, so a crash leaves either the old or the new file. False (with an
+  // error line) when the write failed.
+  static bool SetData(const std::string& fileName, const SaveDataCom& pObject);
+
+  // Reads and decodes the file; nothing when it is missing or cannot be decoded (`error`
+  // then says why).
+  static std::optional<SaveDataCom> GetData(const std::string& fileName, std::string* error = nullptr);
+
+  // The record of a new run: the file's record; the first-run record when the file is
+  // missing; when the file cannot be read, it is moved to "<file>.unreadable-<time>" in the
+  // same folder with one error line, and the first-run record is used.
+  static SaveDataCom LoadOrRecover(const std::string& fileName);
+
+  static std::string SerializeObject(const SaveDataCom& pObject);
+  // Throws SaveFormatError when the text is not the record's JSON.
+  static SaveDataCom DeserializeObject(std::string_view pString);
+
+  // Base64 of the AES-256-ECB-PKCS#7 ciphertext of `pString` under the 32-byte `pKey`.
+  static std::string RijndaelEncrypt(std::string_view pString, std::string_view pKey);
+  // The reverse. Throws SaveFormatError on text that is not Base64, not whole blocks or
+  // not correctly padded (also the sign of another key).
+  static std::string RijndaelDecrypt(std::string_view pString, std::string_view pKey);
+
+  // File text <-> record under `key`. DecodeSaveText throws SaveFormatError.
+  static std::string EncodeSaveText(const SaveDataCom& record, std::string_view key);
+  static SaveDataCom DecodeSaveText(std::string_view fileText, std::string_view key);
+
+  // The "save_key" setting when it is 32 bytes long; otherwise nothing and `error` set.
+  static std::optional<std::string> SaveKey(std::string* error = nullptr);
+
+  // Standard Base64 with padding, no line breaks. Decoding skips ASCII whitespace and
+  // returns nothing for anything else that is not Base64.
+  static std::string Base64Encode(std::string_view bytes);
+  static std::optional<std::string> Base64Decode(std::string_view text);
+};
+
+}  // namespace qm
