@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generate every configuration table of the game as CSV.
 
-Run from anywhere: ``python3 tools/gen_tables.py``. The script writes
+Run from anywhere: ``python3 tools/gen_tables.py [--out ASSETS_DIR]``. The script writes
 assets/ComResources/Data/<Table>.csv and <Table>zh.csv (the sixteen merge-board tables;
 "zh" holds the Chinese texts, numbers are the same) and the four battle tables
 assets/Data/gameLevelPool.csv, GunTypePool.csv, LevelAndEnemyGradePool.csv and
@@ -93,13 +93,12 @@ Battle guns (GunTypePool, Id = L): a(L) = 10 * 1.065^(L-1), rounded to 0.1
   headshots do three times the damage.
 """
 
+import argparse
 import csv
 import math
 import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
-MERGE_DIR = os.path.join(ROOT, "ComResources", "Data")
-BATTLE_DIR = os.path.join(ROOT, "Data")
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
 # Money text bands: (upper limit, factor, suffix). The limits from 1e12 on are the
 # single-precision values nearest the powers of 1000, as the game compares them.
@@ -517,13 +516,18 @@ def write(path, rows):
 
 
 def main():
-    os.makedirs(MERGE_DIR, exist_ok=True)
-    os.makedirs(BATTLE_DIR, exist_ok=True)
+    parser = argparse.ArgumentParser(description="Write the game's configuration tables.")
+    parser.add_argument("--out", default=ASSETS, help="assets folder to write into (default: the game's)")
+    args = parser.parse_args()
+    merge_dir = os.path.join(args.out, "ComResources", "Data")
+    battle_dir = os.path.join(args.out, "Data")
+    os.makedirs(merge_dir, exist_ok=True)
+    os.makedirs(battle_dir, exist_ok=True)
     for name, make in MERGE_TABLES:
-        write(os.path.join(MERGE_DIR, name + ".csv"), make(False))
-        write(os.path.join(MERGE_DIR, name + "zh.csv"), make(True))
+        write(os.path.join(merge_dir, name + ".csv"), make(False))
+        write(os.path.join(merge_dir, name + "zh.csv"), make(True))
     for name, make in BATTLE_TABLES:
-        write(os.path.join(BATTLE_DIR, name + ".csv"), make())
+        write(os.path.join(battle_dir, name + ".csv"), make())
 
 
 if __name__ == "__main__":

@@ -2,7 +2,11 @@
 // the invariants the board, the panels and the battle rely on.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "framework/AchievementPool.h"
@@ -306,4 +310,40 @@ TEST_F(ShippedBattleTables, DataObjectLoadsFourConsistentTables) {
       EXPECT_GE(levelGrades[n].enemygrade, levelGrades[n - 1].enemygrade);
     }
   }
+}
+
+namespace {
+std::string FileText(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+}  // namespace
+
+// The shipped files are exactly what the documented generator writes, so its formulas
+// describe the game's numbers.
+TEST(ShippedTableFiles, MatchTheGenerator) {
+  if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
+  namespace fs = std::filesystem;
+  fs::path assets = QM_ASSET_DIR;
+  fs::path script = assets.parent_path() / "tools" / "gen_tables.py";
+  qmtest::TempDir out;
+  std::string command = "python3 '" + script.string() + "' --out '" + out.path() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  int files = 0;
+  for (const char* folder : {"ComResources/Data", "Data"}) {
+    for (const fs::directory_entry& e : fs::directory_iterator(fs::path(out.path()) / folder)) {
+      SCOPED_TRACE(e.path().string());
+      fs::path shipped = assets / folder / e.path().filename();
+      ASSERT_TRUE(fs::exists(shipped));
+      EXPECT_EQ(FileText(e.path()), FileText(shipped)) << "run tools/gen_tables.py and commit its output";
+      ++files;
+    }
+    for (const fs::directory_entry& e : fs::directory_iterator(assets / folder))
+      if (e.path().extension() == ".csv") {
+        EXPECT_TRUE(fs::exists(fs::path(out.path()) / folder / e.path().filename())) << e.path();
+      }
+  }
+  EXPECT_EQ(files, 36);  // sixteen merge tables in two languages, four battle tables
 }

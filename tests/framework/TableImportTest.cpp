@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "framework/FreeGiftData.h"
 #include "framework/GameLevelData.h"
 #include "framework/GunTypeData.h"
+#include "framework/GunTypePool.h"
 #include "framework/OfflineIncomeData.h"
 #include "framework/QuickBuyData.h"
 #include "framework/QuickBuyPool.h"
@@ -197,9 +199,31 @@ TEST(TableNumber, ReadsPlainDecimalNumbersOnly) {
   EXPECT_FALSE(TableNumber::IsMoneyText("2.5X"));
 }
 
-TEST(TableNumber, CommaDecimalLocaleStillReadsAPoint) {
+namespace {
+
+// Switches to a German locale (decimal comma): the installed one, or one compiled into
+// `dir` when the system has the locale sources but not the compiled locale.
+bool UseCommaLocale(const qmtest::TempDir& dir) {
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8")) return true;
+  std::string make = "localedef -i de_DE -f UTF-8 '" + dir.path() + "/de_DE.UTF-8' > /dev/null 2>&1";
+  if (std::system(make.c_str()) != 0) return false;
+  setenv("LOCPATH", dir.path().c_str(), 1);
+  bool ok = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+  unsetenv("LOCPATH");
+  return ok;
+}
+
+struct RestoreLocale {
   std::string saved = std::setlocale(LC_ALL, nullptr);
-  if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+  ~RestoreLocale() { std::setlocale(LC_ALL, saved.c_str()); }
+};
+
+}  // namespace
+
+TEST(TableNumber, CommaDecimalLocaleStillReadsAPoint) {
+  RestoreLocale restore;
+  qmtest::TempDir dir;
+  if (!UseCommaLocale(dir)) GTEST_SKIP() << "no de_DE.UTF-8 locale here";
   ASSERT_STREQ(std::localeconv()->decimal_point, ",");
   EXPECT_EQ(TableNumber::ParseDouble("2.5"), 2.5);
   EXPECT_EQ(TableNumber::ParseFloat("2.5"), 2.5f);
@@ -208,5 +232,9 @@ TEST(TableNumber, CommaDecimalLocaleStillReadsAPoint) {
   GunTypeData g(
       {{"Id", "1"}, {"Name", "x"}, {"Attack", "2.5"}, {"BulletCount", "1"}, {"Speed", "0.1"}, {"Range", "1"}});
   EXPECT_FLOAT_EQ(g.attack, 2.5f);
-  std::setlocale(LC_ALL, saved.c_str());
+  // And a shipped table, read the way the game reads it.
+  std::optional<GunTypePool> guns = GunTypePool::Load("Data/GunTypePool");
+  ASSERT_TRUE(guns);
+  EXPECT_FLOAT_EQ(guns->gunTypeDatas[0].speed, 0.1f);
+  EXPECT_FLOAT_EQ(guns->gunTypeDatas[1].attack, 10.6f);
 }
