@@ -109,7 +109,21 @@ GameObject* Engine::NewObject(std::string name, Transform* parent, bool ui) {
   return raw;
 }
 
+namespace {
+unsigned KindOf(const Component* c) {
+  unsigned k = 0;
+  if (dynamic_cast<const LayoutGroup*>(c)) k |= GameObject::kLayoutGroup;
+  if (dynamic_cast<const ContentSizeFitter*>(c)) k |= GameObject::kSizeFitter;
+  if (dynamic_cast<const Graphic*>(c)) k |= GameObject::kGraphic;
+  if (dynamic_cast<const CanvasGroup*>(c)) k |= GameObject::kCanvasGroup;
+  if (dynamic_cast<const Mask*>(c)) k |= GameObject::kMask;
+  if (dynamic_cast<const Canvas*>(c)) k |= GameObject::kCanvas;
+  return k;
+}
+}  // namespace
+
 void Engine::OnComponentAdded(Component* c) {
+  c->gameObject()->kinds_ |= KindOf(c);
   if (auto* a = dynamic_cast<AudioSource*>(c)) audioSources.push_back(a);
   auto* mb = dynamic_cast<MonoBehaviour*>(c);
   if (!mb) return;
@@ -299,6 +313,8 @@ void Engine::DestroyNow(Object* obj) {
   auto& list = go->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
   if (it != list.end()) list.erase(it);
+  go->kinds_ = 0;
+  for (auto& rest : list) go->kinds_ |= KindOf(rest.get());
 }
 
 namespace {

@@ -24,8 +24,9 @@ bool InsideRect(RectTransform* rt, Vector2 screen) {
 // Masks above the graphic must contain the point; canvas groups above must let it through.
 bool PassesParents(GameObject* g, Vector2 screen) {
   for (GameObject* p = g; p; p = ParentOf(p)) {
-    if (auto* cg = p->GetComponent<CanvasGroup>(); cg && cg->enabled() && !cg->blocksRaycasts) return false;
-    if (p != g) {
+    if (p->Has(GameObject::kCanvasGroup))
+      if (auto* cg = p->GetComponent<CanvasGroup>(); cg && cg->enabled() && !cg->blocksRaycasts) return false;
+    if (p != g && p->Has(GameObject::kMask)) {
       auto* m = p->GetComponent<Mask>();
       auto* rt = p->rectTransform();
       if (m && m->enabled() && rt && !InsideRect(rt, screen)) return false;
@@ -43,6 +44,7 @@ EventSystem* EventSystem::current() {
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const {
   std::vector<RaycastResult> hits;
   ForEachDrawn([&](GameObject* g) {
+    if (!g->Has(GameObject::kGraphic)) return;
     auto* gr = g->GetComponent<Graphic>();
     if (!gr || !gr->enabled() || !gr->raycastTarget) return;
     auto* rt = g->rectTransform();

@@ -78,6 +78,11 @@ class GameObject final : public Object {
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // Kinds of interface components the object carries, so the per-frame passes (layout,
+  // drawing, pointer hits) skip the others without looking at every component.
+  enum Kind : unsigned { kLayoutGroup = 1, kSizeFitter = 2, kGraphic = 4, kCanvasGroup = 8, kMask = 16, kCanvas = 32 };
+  bool Has(Kind k) const { return (kinds_ & k) != 0; }
+
   // Active object by name, or by path from a scene root when `name` contains '/'.
   static GameObject* Find(std::string_view name);
   static GameObject* FindWithTag(std::string_view tag);
@@ -100,6 +105,7 @@ class GameObject final : public Object {
   Scene* scene_ = nullptr;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
+  unsigned kinds_ = 0;
 };
 
 template <class T> T* Component::GetComponent() const { return go_->GetComponent<T>(); }

@@ -32,7 +32,8 @@ void Canvas::Awake() {
 float Graphic::inheritedAlpha() const {
   float a = color.a;
   for (const Transform* t = transform(); t; t = Up(t))
-    if (auto* g = t->gameObject()->GetComponent<CanvasGroup>(); g && g->enabled()) a *= g->alpha;
+    if (t->gameObject()->Has(GameObject::kCanvasGroup))
+      if (auto* g = t->gameObject()->GetComponent<CanvasGroup>(); g && g->enabled()) a *= g->alpha;
   return a;
 }
 
@@ -321,7 +322,7 @@ std::vector<GameObject*> CanvasRoots() {
   Engine& e = Engine::Get();
   for (Scene* s : e.loadedScenes())
     for (GameObject* g : s->GetRootGameObjects())
-      if (g->activeInHierarchy())
+      if (g->activeInHierarchy() && g->Has(GameObject::kCanvas))
         if (auto* c = g->GetComponent<Canvas>()) roots.push_back({c->sortingOrder, g});
   std::stable_sort(roots.begin(), roots.end(), [](auto& a, auto& b) { return a.first < b.first; });
   std::vector<GameObject*> out;
@@ -332,6 +333,7 @@ std::vector<GameObject*> CanvasRoots() {
 void FitSizes(GameObject* g) {
   for (Transform* c : g->transform()->children())
     if (c->gameObject()->activeInHierarchy()) FitSizes(c->gameObject());
+  if (!g->Has(GameObject::kSizeFitter)) return;
   auto* fit = g->GetComponent<ContentSizeFitter>();
   if (!fit || !fit->enabled()) return;
   auto* group = g->GetComponent<LayoutGroup>();
@@ -345,7 +347,8 @@ void FitSizes(GameObject* g) {
 }
 
 void ArrangeTree(GameObject* g) {
-  if (auto* group = g->GetComponent<LayoutGroup>(); group && group->enabled()) group->Arrange(true);
+  if (g->Has(GameObject::kLayoutGroup))
+    if (auto* group = g->GetComponent<LayoutGroup>(); group && group->enabled()) group->Arrange(true);
   for (Transform* c : g->transform()->children())
     if (c->gameObject()->activeInHierarchy()) ArrangeTree(c->gameObject());
 }

@@ -126,7 +126,10 @@ GameObject* Driver::Resolve(const std::string& path) const {
   if (hits.empty()) throw DriverError("no object named " + path);
   if (hits.size() > 1) {
     std::string msg = "the name " + path + " is ambiguous:";
-    for (GameObject* g : hits) msg += " " + PathOf(g);
+    for (GameObject* g : hits) {
+      msg += ' ';
+      msg += PathOf(g);
+    }
     throw DriverError(msg);
   }
   return hits.front();

@@ -1,0 +1,43 @@
+// One engine frame with 500 objects that each carry a per-frame component and 100 running
+// tweens. Target: under 50 microseconds per frame.
+#include <benchmark/benchmark.h>
+
+#include "platform/Engine.h"
+#include "platform/EngineCore.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+
+namespace {
+
+class Spinner : public qm::MonoBehaviour {
+ public:
+  float angle = 0;
+  void Update() override {
+    angle += 90.0f * qm::Time::deltaTime;
+    if (angle > 360) angle -= 360;
+  }
+};
+
+void BM_EngineFrame(benchmark::State& state) {
+  qm::HeadlessBackend backend;
+  qm::Engine engine(backend);
+  auto* canvas = qm::GameObject::CreateUI("Canvas");
+  canvas->AddComponent<qm::Canvas>();
+  std::vector<qm::Transform*> items;
+  for (int i = 0; i < 500; ++i) {
+    auto* go = qm::GameObject::CreateUI("item" + std::to_string(i), canvas->transform());
+    go->AddComponent<qm::Image>();
+    go->AddComponent<Spinner>();
+    items.push_back(go->transform());
+  }
+  auto keepTweening = [&] {
+    for (int i = 0; i < 100; ++i)
+      qm::DOScale(items[static_cast<size_t>(i)], 1.2f, 1.0f).SetLoops(-1, qm::LoopType::Yoyo);
+  };
+  keepTweening();
+  engine.Step();
+  for (auto _ : state) engine.Step();
+  state.counters["tweens"] = static_cast<double>(engine.tweens().activeCount());
+}
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
