@@ -21,6 +21,7 @@ struct AppState {
   std::string dataPath;
   std::string language;
   std::string lastUrl;
+  int reachable = -1;  // -1: from the settings
 };
 AppState& State() {
   static AppState s;
@@ -107,6 +108,13 @@ bool Application::isDebugBuild() { return Settings::GetBool("developer", false);
 void Application::Quit() {
   if (Engine* e = Engine::TryGet()) e->RequestQuit();
 }
+
+NetworkReachability Application::internetReachability() {
+  bool on = State().reachable >= 0 ? State().reachable == 1 : !Settings::GetBool("offline", false);
+  return on ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+}
+
+void Application::SetReachable(bool reachable) { State().reachable = reachable ? 1 : 0; }
 
 void Application::OpenURL(const std::string& url) {
   State().lastUrl = url;

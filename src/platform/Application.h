@@ -6,6 +6,8 @@
 
 namespace qm {
 
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
 struct Application {
   static inline int targetFrameRate = -1;
   static inline bool runInBackground = false;
@@ -20,6 +22,9 @@ struct Application {
   static bool isDebugBuild();
   // Asks the frame loop to stop after this frame (the quit handlers run first).
   static void Quit();
+  // Reachable unless the "offline" setting is on or the driver said `net off`.
+  static NetworkReachability internetReachability();
+  static void SetReachable(bool reachable);
   static void OpenURL(const std::string& url);
   static const std::string& lastOpenedURL();
 

@@ -5,6 +5,9 @@
 #include "platform/Audio.h"
 #include "platform/Debug.h"
 #include "platform/EventSystem.h"
+#include "platform/Http.h"
+#include "platform/MainThread.h"
+#include "platform/Messages.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
 #include "platform/UI.h"
@@ -32,6 +35,26 @@ struct Engine::InvokeEntry {
   int64_t createdFrame = 0;
   bool cancelled = false;
 };
+
+namespace {
+std::vector<std::function<void()>>& Posted() {
+  static std::vector<std::function<void()>> p;
+  return p;
+}
+}  // namespace
+
+void MainThread::Post(std::function<void()> fn) { Posted().push_back(std::move(fn)); }
+
+bool SendMessageTo(const std::string& objectName, const std::string& method, const std::string& argument) {
+  GameObject* go = GameObject::Find(objectName);
+  if (!go) return false;
+  bool taken = false;
+  std::vector<Handle<Component>> comps;
+  for (auto& c : go->components()) comps.emplace_back(c.get());
+  for (auto& h : comps)
+    if (auto* r = dynamic_cast<IMessageReceiver*>(h.get())) taken = r->OnMessage(method, argument) || taken;
+  return taken;
+}
 
 namespace detail {
 double GameTimeNow() { return Time::time; }
@@ -421,6 +444,12 @@ void Engine::Step() {
   RunUpdates(false);
   RunRoutines(false);
   RunInvokes();
+  detail::PollHttp();
+  if (!Posted().empty()) {
+    auto work = std::move(Posted());
+    Posted().clear();
+    for (auto& fn : work) Guard("posted work", nullptr, fn);
+  }
   tweens_->Update();
   RunUpdates(true);
 

@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "platform/Application.h"
 #include "platform/Automation.h"
 #include "platform/DateTime.h"
 #include "platform/Debug.h"
@@ -316,6 +317,10 @@ void Driver::Execute(const std::string& line) {
     if (want.is_discarded()) want = args[2];
     if (!SameValue(d[args[1]], want) && !(d[args[1]].is_string() && d[args[1]] == args[2]))
       throw DriverError("expect: " + args[0] + " " + args[1] + " is " + d[args[1]].dump() + ", not " + want.dump());
+  } else if (cmd == "net") {
+    Need(args, 1, "net on|off");
+    if (args[0] != "on" && args[0] != "off") throw DriverError("usage: net on|off");
+    Application::SetReachable(args[0] == "on");
   } else if (cmd == "shot") {
     Need(args, 1, "shot FILE.png");
     std::string error;

@@ -9,6 +9,7 @@
 //   focus lost | focus gained | quit
 //   clock ISO-LOCAL-TIME | clock +SECONDS | clock -SECONDS
 //   scene | get PATH | tree [PATH] | log | expect PATH FIELD VALUE | shot FILE.png
+//   net on|off                                 (the device's network reachability)
 //   plus the commands the game registers (save, file, set, ad ...)
 //
 // PATH is a path from a root object ("Canvas/Compose/UI/btn_Buy") or the name of exactly

@@ -1,0 +1,148 @@
+#include "platform/AdSdk.h"
+
+#include <cctype>
+
+#include "platform/Automation.h"
+#include "platform/Debug.h"
+#include "platform/EngineCore.h"
+#include "platform/MainThread.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+
+namespace qm {
+
+namespace {
+struct State {
+  AdSdk::Events events;
+  bool initialized = false;
+  bool available = true;
+  bool failNext = false;
+  bool showing = false;
+  bool paused = false;
+  int shows = 0;
+  int loads = 0;
+  Handle<GameObject> overlay;
+};
+State& S() {
+  static State s;
+  return s;
+}
+
+void EndVideo(bool rewarded) {
+  if (!S().showing) return;
+  S().showing = false;
+  if (GameObject* o = S().overlay.get()) Destroy(o);
+  S().overlay = nullptr;
+  if (rewarded) {
+    S().events.rewardedVideoAdEnded.Invoke();
+    S().events.rewardedVideoAdRewarded.Invoke("DefaultRewardedVideo");
+  }
+  S().events.rewardedVideoAdClosed.Invoke();
+}
+
+// The full-screen "video" of the window backend: a countdown on real time.
+class AdOverlay : public MonoBehaviour {
+ public:
+  Handle<Text> label;
+  double left = 5.0;
+  void Update() override {
+    left -= Time::unscaledDeltaTime;
+    if (Text* t = label.get()) t->text = left > 0 ? "Video  " + std::to_string(static_cast<int>(left) + 1) : "Reward earned";
+  }
+};
+
+void ShowOverlay() {
+  auto* root = GameObject::CreateUI("AdVideo");
+  root->AddComponent<Canvas>()->sortingOrder = 10000;
+  DontDestroyOnLoad(root);
+  auto* back = GameObject::CreateUI("Back", root->transform());
+  back->rectTransform()->Stretch();
+  back->AddComponent<Image>()->color = Color(0.05f, 0.05f, 0.08f, 0.96f);
+  auto* label = GameObject::CreateUI("Countdown", root->transform());
+  label->rectTransform()->sizeDelta = {900, 200};
+  auto* text = label->AddComponent<Text>();
+  text->fontSize = 90;
+  text->font = Font{"NotoSansHans-Bold"};
+  auto* close = GameObject::CreateUI("Close", root->transform());
+  close->rectTransform()->anchorMin = close->rectTransform()->anchorMax = {1, 1};
+  close->rectTransform()->anchoredPosition = {-110, -110};
+  close->rectTransform()->sizeDelta = {140, 140};
+  close->AddComponent<Image>()->sprite = Resources::LoadSprite("UI/close");
+  auto* overlay = root->AddComponent<AdOverlay>();
+  overlay->label = text;
+  close->AddComponent<Button>()->onClick.AddListener([overlay] {
+    bool earned = overlay->left <= 0;
+    MainThread::Post([earned] { EndVideo(earned); });
+  });
+  S().overlay = root;
+}
+
+std::string AdCommand(const std::vector<std::string>& a) {
+  if (a.size() == 2 && a[0] == "ready" && (a[1] == "on" || a[1] == "off")) {
+    AdSdk::SetAvailable(a[1] == "on");
+  } else if (a.size() == 1 && a[0] == "finish") {
+    if (!AdSdk::showing()) throw AutomationError("no video is playing");
+    AdSdk::FinishVideo();
+  } else if (a.size() == 1 && a[0] == "skip") {
+    if (!AdSdk::showing()) throw AutomationError("no video is playing");
+    AdSdk::SkipVideo();
+  } else if (a.size() == 1 && a[0] == "fail") {
+    AdSdk::FailNextShow();
+  } else {
+    throw AutomationError("usage: ad ready on|off | ad finish | ad skip | ad fail");
+  }
+  return {};
+}
+}  // namespace
+
+AdSdk::Events& AdSdk::events() { return S().events; }
+
+void AdSdk::Init(const std::string& appKey, const std::vector<std::string>& adUnits) {
+  bool wellFormed = appKey.size() == 8;
+  for (char c : appKey) wellFormed = wellFormed && std::isxdigit(static_cast<unsigned char>(c)) && !std::isupper(c);
+  if (!wellFormed) Debug::LogWarning("ad SDK: the application key setting is not eight lowercase hex digits");
+  (void)adUnits;
+  S().initialized = true;
+  Automation::RegisterCommand("ad", AdCommand);
+}
+
+bool AdSdk::initialized() { return S().initialized; }
+void AdSdk::ValidateIntegration() {}
+
+void AdSdk::LoadInterstitial() {
+  ++S().loads;
+  MainThread::Post([] { S().events.interstitialAdReady.Invoke(); });
+}
+
+bool AdSdk::IsRewardedVideoAvailable() { return S().initialized && S().available && !S().showing; }
+
+void AdSdk::ShowRewardedVideo() {
+  ++S().shows;
+  if (S().failNext || !S().available) {
+    S().failNext = false;
+    MainThread::Post([] { S().events.rewardedVideoAdShowFailed.Invoke("the video could not be shown"); });
+    return;
+  }
+  S().showing = true;
+  S().events.rewardedVideoAdOpened.Invoke();
+  S().events.rewardedVideoAdStarted.Invoke();
+  if (Engine* e = Engine::TryGet(); e && !e->backend().isHeadless()) ShowOverlay();
+}
+
+void AdSdk::OnApplicationPause(bool paused) { S().paused = paused; }
+
+void AdSdk::SetAvailable(bool available) {
+  if (S().available == available) return;
+  S().available = available;
+  S().events.rewardedVideoAvailabilityChanged.Invoke(available);
+}
+
+void AdSdk::FailNextShow() { S().failNext = true; }
+bool AdSdk::showing() { return S().showing; }
+void AdSdk::FinishVideo() { EndVideo(true); }
+void AdSdk::SkipVideo() { EndVideo(false); }
+int AdSdk::showCount() { return S().shows; }
+int AdSdk::interstitialLoads() { return S().loads; }
+void AdSdk::Reset() { S() = State{}; }
+
+}  // namespace qm

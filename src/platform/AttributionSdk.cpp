@@ -1,0 +1,37 @@
+#include "platform/AttributionSdk.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Application.h"
+
+namespace qm {
+
+namespace {
+std::vector<AttributionEvent>& Tracked() {
+  static std::vector<AttributionEvent> t;
+  return t;
+}
+}  // namespace
+
+void AttributionSdk::TrackEvent(const AttributionEvent& e) {
+  Tracked().push_back(e);
+  nlohmann::ordered_json line;
+  line["token"] = e.token;
+  line["name"] = e.name;
+  nlohmann::ordered_json params = nlohmann::ordered_json::array();
+  for (auto& [k, v] : e.params) params.push_back({k, v});
+  line["params"] = params;
+  std::string dir = Application::persistentDataPath();
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  std::ofstream out(dir + "/attribution.jsonl", std::ios::app);
+  out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+}
+
+const std::vector<AttributionEvent>& AttributionSdk::tracked() { return Tracked(); }
+void AttributionSdk::Reset() { Tracked().clear(); }
+
+}  // namespace qm

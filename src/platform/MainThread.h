@@ -1,0 +1,13 @@
+// Work handed to the main thread: runs in the next frame, after the Update calls.
+// Stand-ins of outside SDKs use it to report back asynchronously, as the real ones do.
+#pragma once
+
+#include <functional>
+
+namespace qm {
+
+struct MainThread {
+  static void Post(std::function<void()> fn);
+};
+
+}  // namespace qm
