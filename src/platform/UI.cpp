@@ -318,16 +318,29 @@ Vector2 GridLayoutGroup::Arrange(bool apply) {
 
 namespace {
 std::vector<GameObject*> CanvasRoots() {
-  std::vector<std::pair<int, GameObject*>> roots;
+  std::vector<GameObject*> out;
   Engine& e = Engine::Get();
   for (Scene* s : e.loadedScenes())
     for (GameObject* g : s->GetRootGameObjects())
-      if (g->activeInHierarchy() && g->Has(GameObject::kCanvas))
-        if (auto* c = g->GetComponent<Canvas>()) roots.push_back({c->sortingOrder, g});
-  std::stable_sort(roots.begin(), roots.end(), [](auto& a, auto& b) { return a.first < b.first; });
-  std::vector<GameObject*> out;
-  for (auto& p : roots) out.push_back(p.second);
+      if (g->activeInHierarchy() && g->Has(GameObject::kCanvas)) out.push_back(g);
   return out;
+}
+
+bool OwnSorting(GameObject* g, int* order) {
+  if (!g->Has(GameObject::kCanvas)) return false;
+  auto* c = g->GetComponent<Canvas>();
+  if (!c || !c->enabled()) return false;
+  if (order) *order = c->sortingOrder;
+  return !g->transform()->parent() || c->overrideSorting;
+}
+
+// Canvases that take their own place in the drawing order: roots and nested canvases with
+// their own sorting, found in hierarchy order.
+void CollectLayers(GameObject* g, std::vector<std::pair<int, GameObject*>>& out) {
+  int order = 0;
+  if (OwnSorting(g, &order)) out.push_back({order, g});
+  for (Transform* c : g->transform()->children())
+    if (c->gameObject()->activeInHierarchy()) CollectLayers(c->gameObject(), out);
 }
 
 void FitSizes(GameObject* g) {
@@ -353,10 +366,11 @@ void ArrangeTree(GameObject* g) {
     if (c->gameObject()->activeInHierarchy()) ArrangeTree(c->gameObject());
 }
 
-void VisitDrawn(GameObject* g, const std::function<void(GameObject*)>& fn) {
+void VisitDrawn(GameObject* g, const std::function<void(GameObject*)>& fn, bool top) {
+  if (!top && OwnSorting(g, nullptr)) return;  // drawn in its own layer
   fn(g);
   for (Transform* c : g->transform()->children())
-    if (c->gameObject()->activeInHierarchy()) VisitDrawn(c->gameObject(), fn);
+    if (c->gameObject()->activeInHierarchy()) VisitDrawn(c->gameObject(), fn, false);
 }
 }  // namespace
 
@@ -368,7 +382,10 @@ void LayoutPass() {
 }
 
 void ForEachDrawn(const std::function<void(GameObject*)>& fn) {
-  for (GameObject* root : CanvasRoots()) VisitDrawn(root, fn);
+  std::vector<std::pair<int, GameObject*>> layers;
+  for (GameObject* root : CanvasRoots()) CollectLayers(root, layers);
+  std::stable_sort(layers.begin(), layers.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  for (auto& l : layers) VisitDrawn(l.second, fn, true);
 }
 
 }  // namespace qm

@@ -33,10 +33,12 @@ class UIEvent {
 };
 
 // A root of interface drawing. Its rect transform covers the whole screen; canvases draw
-// in order of `sortingOrder`, then of the hierarchy.
+// in order of `sortingOrder`, then of the hierarchy. A canvas inside another one draws with
+// its parent, unless `overrideSorting` lets it take its own place in that order.
 class Canvas : public MonoBehaviour {
  public:
   int sortingOrder = 0;
+  bool overrideSorting = false;
   void Awake() override;
 };
 

@@ -107,3 +107,24 @@ TEST_F(PointerTest, ButtonsClickAndZeroScaleOrNonTargetsAreNotHit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PointerTest, ANestedCanvasWithItsOwnSortingIsHitAboveLaterSiblings) {
+  // "a" is drawn below "b2", which covers it; its own canvas lifts it above.
+  auto* b2 = Panel("b2", a->transform()->parent()->gameObject(), {300, 500}, {300, 300});
+  Step();
+  Touch(qm::TouchPhase::Began, {230, 430});
+  Touch(qm::TouchPhase::Ended, {230, 430});
+  EXPECT_EQ(events.front(), "b2.down");
+  auto* c = a->AddComponent<qm::Canvas>();
+  c->overrideSorting = true;
+  c->sortingOrder = 2;
+  events.clear();
+  Touch(qm::TouchPhase::Began, {230, 430});
+  Touch(qm::TouchPhase::Ended, {230, 430});
+  EXPECT_EQ(events.front(), "a.down");
+  (void)b2;
+}
+
+}  // namespace
