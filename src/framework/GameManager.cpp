@@ -1,0 +1,131 @@
+#include "framework/GameManager.h"
+
+#include "framework/ComEventCenter.h"
+#include "framework/SaveDataCom.h"
+#include "framework/SaveManagerCom.h"
+#include "platform/Application.h"
+#include "platform/Debug.h"
+#include "platform/Input.h"
+#include "platform/SocialSdk.h"
+#include "platform/Time.h"
+
+namespace qm {
+
+void GameManager::Awake() {
+  Instance = this;
+  currentHp = MaxHp;
+  Application::targetFrameRate = 60;
+}
+
+void GameManager::Start() {
+  isHaveShowWuRenJiPanel = false;
+  ComEventCenter::AddListener(ComEventTypeEnum::ShowTips, EventCallBack(this, &GameManager::ShowTips));
+  listening_ = true;
+  if (SocialSdk::IsInitialized()) {
+    SocialSdk::ActivateApp();
+  } else {
+    SocialSdk::Init([this] { OnSdkInitComplete(); },
+                    [](bool isGameShown) { Time::timeScale = isGameShown ? 1.0f : 0.0f; });
+  }
+}
+
+void GameManager::OnSdkInitComplete() {
+  if (SocialSdk::IsInitialized()) {
+    SocialSdk::ActivateApp();
+    Debug::Log("初始化成功");
+  } else {
+    Debug::Log("社交SDK初始化失败");
+  }
+}
+
+void GameManager::OnDestroy() {
+  if (listening_)
+    ComEventCenter::RemoveListener(ComEventTypeEnum::ShowTips, EventCallBack(this, &GameManager::ShowTips));
+  listening_ = false;
+  if (Instance.get() == this) Instance = nullptr;
+}
+
+void GameManager::SetPlayerHp(float value) {
+  if (value < 0)
+    currentHp = 0;
+  else
+    currentHp = value < MaxHp ? value : MaxHp;
+  ComEventCenter::Broadcast(ComEventTypeEnum::FreshPlayerHP);
+}
+
+void GameManager::ShowTips(const std::string& str) {
+  if (showTips) showTips(str);
+}
+
+void GameManager::ShowAdVideo(int i) {
+  if (showAdVideo) showAdVideo(i);
+}
+
+void GameManager::MyPauseGame() { Time::timeScale = 0; }
+
+void GameManager::MyResumeGame() { Time::timeScale = 1; }
+
+void GameManager::CheckInteratitial() {
+  const int level = SaveDataCom::Instance().NowLevel;
+  if (level < 7) return;
+  if (level == 7 || InteratitialLevel == 0 || level - InteratitialLevel == 3) {
+    isInteratitial = true;
+    InteratitialLevel = level;
+  }
+}
+
+void GameManager::CheckInteratitialAD() {
+  const int level = SaveDataCom::Instance().NowLevel;
+  if (InteratitialLevel == 0 || level - InteratitialLevel == 3) InteratitialLevel = level;
+}
+
+void GameManager::SetCheckTime() {
+  if (WaitCheck && !WaitCheck.finished()) StopCoroutine(WaitCheck);
+  WaitCheck = StartCoroutine(CheckTime());
+}
+
+Routine GameManager::CheckTime() {
+  co_await WaitForSeconds(100);
+  canSuperReward = true;
+}
+
+void GameManager::SetSuperReward() { StartCoroutine(WaitSuperReward()); }
+
+Routine GameManager::WaitSuperReward() {
+  co_await WaitUntil([this] { return canSuperReward; });
+  SuperReward = true;
+  canSuperReward = false;
+}
+
+void GameManager::Update() {
+  SaveDataCom& save = SaveDataCom::Instance();
+  const float dt = Time::deltaTime;
+  if (save.MaxGunLevel >= 4) FreeGiftTime += dt;
+  if (FreeGiftTime >= 20) {
+    if (save.HaveComputeEnterGame) ++freeNum;
+    FreeGiftTime = 0;
+  }
+  if (!isCanCheckTask) {
+    TaskWaitTime += dt;
+    if (TaskWaitTime > 20) {
+      isCanCheckTask = true;
+      TaskWaitTime = 0;
+    }
+  }
+
+  // Developer keys: Ctrl+Alt+keypad plus deletes the save (once per press),
+  // Ctrl+Alt+keypad minus raises the best gun to 50.
+  if (Input::GetKey(KeyCode::LeftControl) && Input::GetKey(KeyCode::LeftAlt) && Input::GetKey(KeyCode::KeypadPlus)) {
+    if (isDown) return;
+    isDown = true;
+    Debug::LogError("清空存档");
+    SaveManagerCom::DeleteSave();
+  }
+  if (Input::GetKeyUp(KeyCode::LeftControl) || Input::GetKeyUp(KeyCode::LeftAlt) ||
+      Input::GetKeyUp(KeyCode::KeypadPlus))
+    isDown = false;
+  if (Input::GetKey(KeyCode::LeftControl) && Input::GetKey(KeyCode::LeftAlt) && Input::GetKeyDown(KeyCode::KeypadMinus))
+    save.MaxGunLevel = 50;
+}
+
+}  // namespace qm

@@ -1,0 +1,75 @@
+#include "framework/SaveManagerCom.h"
+
+#include <filesystem>
+
+#include "framework/GameManager.h"
+#include "framework/GetConst.h"
+#include "framework/IOHelper.h"
+#include "framework/SaveDataCom.h"
+#include "platform/Debug.h"
+#include "platform/Time.h"
+
+namespace qm {
+
+namespace fs = std::filesystem;
+
+void SaveManagerCom::Awake() {
+  IOHelper::CreateDirectory(GetConst::SAVEDATA_DIRECTORY());
+  const std::string file = GetConst::SAVEDATA_FILENAME();
+  std::error_code ec;
+  if (!fs::exists(file, ec)) IOHelper::SetData(file, SaveDataCom::GetDefaultSaveData());
+}
+
+void SaveManagerCom::Update() {
+  timer += Time::deltaTime;
+  if (timer >= timer1) {
+    timer = 0;
+    Save();
+  }
+}
+
+void SaveManagerCom::OnApplicationQuit() {
+  SaveDataCom& save = SaveDataCom::Instance();
+  save.LastOpenGameTime = DateTime::Now();
+  Debug::Log("退出游戏时间: " + save.LastOpenGameTime.ToString());
+  if (!needSave) return;
+  const int step = tutorialStep ? tutorialStep() : 0;
+  if (step == 5) {
+    save.HaveComputeEnterGame = true;
+    save.EndlessAddTime = DateTime::Now().AddSeconds(86400);
+    if (logTutorialComplete) logTutorialComplete();
+    Save();
+  } else if (!save.HaveComputeEnterGame) {
+    DeleteFileIfPresent();
+  } else {
+    Save();
+  }
+}
+
+void SaveManagerCom::OnApplicationFocus(bool hasFocus) {
+  SaveDataCom& save = SaveDataCom::Instance();
+  if (!hasFocus && GameManager::Instance && GameManager::Instance->isLoaded) {
+    save.LastOpenGameTime = DateTime::Now();
+    Debug::Log("离开游戏时间: " + save.LastOpenGameTime.ToString());
+  }
+  if (!needSave) return;
+  if (save.HaveComputeEnterGame)
+    Save();
+  else
+    DeleteFileIfPresent();
+}
+
+void SaveManagerCom::Save() { IOHelper::SetData(GetConst::SAVEDATA_FILENAME(), SaveDataCom::Instance()); }
+
+void SaveManagerCom::DeleteSave() {
+  DeleteFileIfPresent();
+  needSave = !needSave;
+}
+
+void SaveManagerCom::DeleteFileIfPresent() {
+  std::error_code ec;
+  fs::remove(GetConst::SAVEDATA_FILENAME(), ec);
+  if (ec) Debug::LogError("Cannot delete the save file: " + ec.message());
+}
+
+}  // namespace qm

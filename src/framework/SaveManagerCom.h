@@ -1,0 +1,40 @@
+// Owns the save file: makes the folder and the first-run file at creation, saves every
+// 120 s of game time, and saves or deletes the file when the app loses or regains focus
+// and when it quits. While the merge tutorial is unfinished, focus changes and quitting
+// delete the file, so an interrupted tutorial starts again.
+#pragma once
+
+#include <functional>
+
+#include "platform/MonoBehaviour.h"
+
+namespace qm {
+
+class SaveManagerCom : public MonoBehaviour {
+ public:
+  float timer = 0;     // game seconds since the last autosave
+  float timer1 = 120;  // autosave period
+  // While false, the focus and quit handlers neither save nor delete. DeleteSave flips it.
+  static inline bool needSave = true;
+
+  // Hooks for pieces built on top of this one:
+  // The merge tutorial's step (ComposeGameController::NowStep); unset reads as 0.
+  static inline std::function<int()> tutorialStep;
+  // Posts the tutorial-completed event (LogServerManager::LogJiaoChengCompose).
+  static inline std::function<void()> logTutorialComplete;
+
+  void Awake() override;
+  void Update() override;
+  void OnApplicationQuit() override;
+  void OnApplicationFocus(bool hasFocus) override;
+
+  // Writes the record to the save file at once.
+  static void Save();
+  // Deletes the save file when it exists and flips needSave.
+  static void DeleteSave();
+
+ private:
+  static void DeleteFileIfPresent();
+};
+
+}  // namespace qm
