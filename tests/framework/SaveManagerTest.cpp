@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "framework/GameManager.h"
+#include "framework/GetConst.h"
+#include "framework/IOHelper.h"
+#include "framework/SaveCommands.h"
+#include "framework/SaveDataCom.h"
+#include "framework/SaveManagerCom.h"
+#include "platform/Automation.h"
+#include "platform/Engine.h"
+#include "platform/Settings.h"
+#include "platform/SocialSdk.h"
+#include "support/EngineFixture.h"
+
+namespace qm {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ShippedKey() {
+  std::ifstream in(QM_ASSET_DIR "/settings.json");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return nlohmann::json::parse(ss.str()).at("save_key").get<std::string>();
+}
+
+// A run of the game with the save manager (and the game manager) on a surviving object.
+class SaveManagerTest : public qmtest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Settings::Set("save_key", ShippedKey());
+    SaveDataCom::Unload();
+    SaveManagerCom::needSave = true;
+    SaveManagerCom::tutorialStep = nullptr;
+    SaveManagerCom::logTutorialComplete = nullptr;
+    SocialSdk::Reset();
+  }
+  void TearDown() override {
+    SaveManagerCom::tutorialStep = nullptr;
+    SaveManagerCom::logTutorialComplete = nullptr;
+    SaveManagerCom::needSave = true;
+    EngineTest::TearDown();
+    SaveDataCom::Unload();
+  }
+  void Launch() {
+    host = GameObject::Create("Managers");
+    DontDestroyOnLoad(host);
+    saver = host->AddComponent<SaveManagerCom>();
+    game = host->AddComponent<GameManager>();
+    Step();
+  }
+  // A new launch: the record is read again from the file.
+  void Relaunch() {
+    Destroy(host);
+    Step();
+    SaveDataCom::Unload();
+    Launch();
+  }
+  std::string File() const { return GetConst::SAVEDATA_FILENAME(); }
+  std::optional<SaveDataCom> FileRecord() const { return IOHelper::GetData(File()); }
+
+  GameObject* host = nullptr;
+  SaveManagerCom* saver = nullptr;
+  GameManager* game = nullptr;
+};
+
+TEST_F(SaveManagerTest, FirstLaunchWritesTheFirstRunFile) {
+  EXPECT_FALSE(fs::exists(GetConst::SAVEDATA_DIRECTORY()));
+  Launch();
+  EXPECT_EQ(GetConst::SAVEDATA_DIRECTORY(), data.path() + "/ComData");
+  auto rec = FileRecord();
+  ASSERT_TRUE(rec);
+  EXPECT_EQ(*rec, SaveDataCom::GetDefaultSaveData());
+  EXPECT_EQ(SaveDataCom::Instance().CoinsNum, 20000.0);
+  // An existing file is neither changed nor read at creation.
+  SaveDataCom changed = SaveDataCom::GetDefaultSaveData();
+  changed.DiamondNum = 77;
+  IOHelper::SetData(File(), changed);
+  Relaunch();
+  EXPECT_EQ(FileRecord()->DiamondNum, 77);
+  EXPECT_EQ(SaveDataCom::Instance().DiamondNum, 77);
+}
+
+TEST_F(SaveManagerTest, AnUnreadableFileIsSetAsideAndTheRunStartsFresh) {
+  IOHelper::CreateDirectory(GetConst::SAVEDATA_DIRECTORY());
+  { std::ofstream(File()) << "garbage"; }
+  Launch();
+  EXPECT_EQ(SaveDataCom::Instance(), SaveDataCom::GetDefaultSaveData());
+  int aside = 0;
+  for (auto& e : fs::directory_iterator(GetConst::SAVEDATA_DIRECTORY()))
+    aside += e.path().filename().string().rfind("ComSave.unreadable-", 0) == 0;
+  EXPECT_EQ(aside, 1);
+  SaveManagerCom::Save();
+  EXPECT_TRUE(FileRecord());
+}
+
+TEST_F(SaveManagerTest, AutosaveEvery120SecondsOfGameTime) {
+  Launch();
+  SaveDataCom::Instance().CoinsNum = 123.5;
+  StepSeconds(60);
+  Time::timeScale = 0;  // a video: game time stands still
+  StepSeconds(120);
+  Time::timeScale = 1;
+  StepSeconds(59);
+  EXPECT_EQ(FileRecord()->CoinsNum, 20000.0);
+  StepSeconds(1.1);
+  EXPECT_EQ(FileRecord()->CoinsNum, 123.5);
+  EXPECT_LT(saver->timer, 1.0f);
+}
+
+TEST_F(SaveManagerTest, QuitAndFocusRules) {
+  enum class Act { Quit, FocusLost, FocusGained };
+  struct Row {
+    const char* name;
+    bool tutorialDone;
+    int step;
+    Act act;
+    bool fileKept;
+  };
+  const Row rows[] = {
+      {"tutorial unfinished, quit", false, 2, Act::Quit, false},
+      {"tutorial unfinished, focus lost", false, 2, Act::FocusLost, false},
+      {"tutorial unfinished, focus gained", false, 5, Act::FocusGained, false},
+      {"tutorial at its last step, quit", false, 5, Act::Quit, true},
+      {"tutorial done, quit", true, 0, Act::Quit, true},
+      {"tutorial done, focus lost", true, 0, Act::FocusLost, true},
+      {"tutorial done, focus gained", true, 0, Act::FocusGained, true},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    fs::remove_all(GetConst::SAVEDATA_DIRECTORY());
+    SaveDataCom::Unload();
+    int completions = 0;
+    SaveManagerCom::tutorialStep = [&] { return r.step; };
+    SaveManagerCom::logTutorialComplete = [&] { ++completions; };
+    Launch();
+    game->isLoaded = true;
+    SaveDataCom::Instance().HaveComputeEnterGame = r.tutorialDone;
+    SaveDataCom::Instance().DiamondNum = 9;
+    const DateTime before = DateTime::Now();
+    if (r.act == Act::Quit) engine->SendQuit();
+    if (r.act == Act::FocusLost) engine->SendFocus(false);
+    if (r.act == Act::FocusGained) engine->SendFocus(true);
+
+    ASSERT_EQ(fs::exists(File()), r.fileKept);
+    EXPECT_EQ(SaveDataCom::Instance().DiamondNum, 9) << "the record in memory stays";
+    if (r.fileKept) {
+      auto rec = FileRecord();
+      ASSERT_TRUE(rec);
+      EXPECT_EQ(rec->DiamondNum, 9);
+      EXPECT_TRUE(rec->HaveComputeEnterGame);
+      if (r.act != Act::FocusGained) {
+        EXPECT_GE(rec->LastOpenGameTime, before);
+      }
+      if (!r.tutorialDone) {
+        EXPECT_EQ(completions, 1);
+        const double ahead = (rec->EndlessAddTime - rec->LastOpenGameTime).TotalSeconds();
+        EXPECT_NEAR(ahead, 86400.0, 1.0);
+      }
+    } else {
+      // The next launch starts from the first-run record.
+      Relaunch();
+      EXPECT_EQ(SaveDataCom::Instance(), SaveDataCom::GetDefaultSaveData());
+    }
+    Destroy(host);
+    Step();
+  }
+}
+
+TEST_F(SaveManagerTest, FocusLossBeforeTheMergeHudKeepsTheLeavingTime) {
+  Launch();
+  SaveDataCom::Instance().HaveComputeEnterGame = true;
+  engine->SendFocus(false);
+  EXPECT_EQ(SaveDataCom::Instance().LastOpenGameTime, DateTime(2019, 1, 1));
+  game->isLoaded = true;
+  engine->SendFocus(false);
+  EXPECT_GT(SaveDataCom::Instance().LastOpenGameTime, DateTime(2020, 1, 1));
+  EXPECT_EQ(FileRecord()->LastOpenGameTime, SaveDataCom::Instance().LastOpenGameTime);
+}
+
+TEST_F(SaveManagerTest, DeleteSaveSwitchesTheQuitSaveOffAndOn) {
+  Launch();
+  SaveDataCom::Instance().HaveComputeEnterGame = true;
+  SaveManagerCom::DeleteSave();
+  EXPECT_FALSE(fs::exists(File()));
+  engine->SendQuit();
+  EXPECT_FALSE(fs::exists(File())) << "saving is off after one DeleteSave";
+  SaveManagerCom::DeleteSave();
+  engine->SendQuit();
+  EXPECT_TRUE(FileRecord());
+  // While off, the autosave still writes.
+  SaveManagerCom::DeleteSave();
+  StepSeconds(121);
+  EXPECT_TRUE(FileRecord());
+}
+
+TEST_F(SaveManagerTest, DriverCommandsReadAndSetTheRecord) {
+  Launch();
+  // The handlers as the driver calls them (registering them here would change the
+  // process-wide command table for other tests).
+  auto run = [](const std::string& name, const std::vector<std::string>& args) {
+    if (name == "save") return SaveCommand(args);
+    if (name == "file") return FileCommand(args);
+    return SetCommand(args);
+  };
+  EXPECT_EQ(run("save", {}), IOHelper::SerializeObject(SaveDataCom::Instance()));
+  EXPECT_EQ(run("file", {}), IOHelper::SerializeObject(SaveDataCom::GetDefaultSaveData()));
+
+  EXPECT_EQ(run("set", {"CoinsNum", "5.5"}), "");
+  EXPECT_EQ(run("set", {"SpaceUseList", "[1,", "-1]"}), "");
+  EXPECT_EQ(run("set", {"LastSignInDay", "\"2026-12-27T09:30:00\""}), "");
+  EXPECT_EQ(SaveDataCom::Instance().CoinsNum, 5.5);
+  EXPECT_EQ(SaveDataCom::Instance().SpaceUseList, (std::vector<int>{1, -1}));
+  EXPECT_EQ(SaveDataCom::Instance().LastSignInDay, DateTime(2026, 12, 27, 9, 30, 0));
+  EXPECT_NE(run("save", {}).find("\"CoinsNum\":5.5,"), std::string::npos);
+  EXPECT_EQ(FileRecord()->CoinsNum, 20000.0) << "set changes the record in memory only";
+
+  for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+           {"CoinsNum"}, {"NoSuchMember", "1"}, {"CoinsNum", "lots"}, {"PlayerLevel", "\"7\""},
+           {"SpaceUseList", "[1,"}}) {
+    EXPECT_THROW(run("set", bad), AutomationError) << bad[0];
+  }
+  EXPECT_EQ(SaveDataCom::Instance().CoinsNum, 5.5) << "a refused set changes nothing";
+  EXPECT_THROW(run("save", {"extra"}), AutomationError);
+
+  SaveManagerCom::DeleteSave();
+  EXPECT_EQ(run("file", {}), "null");
+  { std::ofstream(File()) << "garbage"; }
+  EXPECT_EQ(run("file", {}), "null");
+}
+
+}  // namespace
+}  // namespace qm
