@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace qm {
 
@@ -55,6 +56,77 @@ std::string FormatJsonNumber(double v) {
   return out;
 }
 
+namespace {
+
+// Length of the valid UTF-8 sequence at s[i], or 0 when the bytes there are not one.
+size_t Utf8Length(std::string_view s, size_t i) {
+  const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char c = b(i);
+  size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+  if (n == 0 || i + n > s.size()) return 0;
+  for (size_t k = 1; k < n; ++k)
+    if ((b(i + k) & 0xC0) != 0x80) return 0;
+  if (n == 2 && c < 0xC2) return 0;                                   // overlong
+  if (n == 3 && c == 0xE0 && b(i + 1) < 0xA0) return 0;               // overlong
+  if (n == 3 && c == 0xED && b(i + 1) >= 0xA0) return 0;              // surrogate
+  if (n == 4 && ((c == 0xF0 && b(i + 1) < 0x90) || c > 0xF4 || (c == 0xF4 && b(i + 1) >= 0x90))) return 0;
+  return n;
+}
+
+// A JSON string: quotes, backslashes and control characters escaped (as does the
+// serializer the format follows, also U+0085, U+2028 and U+2029); bytes that are not
+// UTF-8 become U+FFFD.
+void AppendJsonString(std::string_view s, std::string& out) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+      out += static_cast<char>(c);
+      ++i;
+      continue;
+    }
+    if (c < 0x80) {
+      switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+          out += "\\u00";
+          out += kHex[c >> 4];
+          out += kHex[c & 15];
+      }
+      ++i;
+      continue;
+    }
+    const size_t n = Utf8Length(s, i);
+    if (n == 0) {
+      out += "\xEF\xBF\xBD";
+      ++i;
+      continue;
+    }
+    const std::string_view seq = s.substr(i, n);
+    if (seq == "\xC2\x85") out += "\\u0085";
+    else if (seq == "\xE2\x80\xA8") out += "\\u2028";
+    else if (seq == "\xE2\x80\xA9") out += "\\u2029";
+    else out.append(seq);
+    i += n;
+  }
+  out += '"';
+}
+
+template <class I>
+void AppendInteger(I v, std::string& out) {
+  char buf[24];
+  out.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
+}  // namespace
+
 void AppendJsonText(const nlohmann::ordered_json& j, std::string& out) {
   using nlohmann::ordered_json;
   switch (j.type()) {
@@ -64,7 +136,7 @@ void AppendJsonText(const nlohmann::ordered_json& j, std::string& out) {
       for (auto it = j.begin(); it != j.end(); ++it) {
         if (!first) out += ',';
         first = false;
-        out += ordered_json(it.key()).dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+        AppendJsonString(it.key(), out);
         out += ':';
         AppendJsonText(it.value(), out);
       }
@@ -85,12 +157,17 @@ void AppendJsonText(const nlohmann::ordered_json& j, std::string& out) {
     case ordered_json::value_t::number_float:
       out += FormatJsonNumber(j.get<double>());
       break;
-    case ordered_json::value_t::string:
-    case ordered_json::value_t::boolean:
     case ordered_json::value_t::number_integer:
+      AppendInteger(j.get<int64_t>(), out);
+      break;
     case ordered_json::value_t::number_unsigned:
-    case ordered_json::value_t::null:
-      out += j.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+      AppendInteger(j.get<uint64_t>(), out);
+      break;
+    case ordered_json::value_t::string:
+      AppendJsonString(j.get_ref<const std::string&>(), out);
+      break;
+    case ordered_json::value_t::boolean:
+      out += j.get<bool>() ? "true" : "false";
       break;
     default:
       out += "null";

@@ -54,15 +54,21 @@ ordered_json Out(double v) { return v; }
 ordered_json Out(const std::string& v) { return v; }
 ordered_json Out(const DateTime& v) { return v.ToIsoString(); }
 
+// Appends a member without looking for an existing one: the writers below never repeat a key.
+void Append(ordered_json& object, const std::string& key, ordered_json value) {
+  object.get_ref<ordered_json::object_t&>().emplace_back(key, std::move(value));
+}
+
 ordered_json Out(const TextIntMap& m) {
   ordered_json o = ordered_json::object();
-  for (const auto& [k, v] : m) o[k] = v;
+  for (const auto& [k, v] : m) Append(o, k, v);
   return o;
 }
 
 template <class T>
 ordered_json Out(const std::vector<T>& list) {
   ordered_json a = ordered_json::array();
+  a.get_ref<ordered_json::array_t&>().reserve(list.size());
   for (const auto& v : list) a.push_back(Out(v));
   return a;
 }
@@ -74,9 +80,9 @@ ordered_json Out(const std::optional<T>& v) {
 
 ordered_json Out(const OnlineTimeLogdata& v) {
   ordered_json o = ordered_json::object();
-  o["OnlineTimeLogSendTime"] = v.OnlineTimeLogSendTime;
-  o["online_time_log_index"] = v.online_time_log_index;
-  o["time_log_list"] = Out(v.time_log_list);
+  Append(o, "OnlineTimeLogSendTime", v.OnlineTimeLogSendTime);
+  Append(o, "online_time_log_index", v.online_time_log_index);
+  Append(o, "time_log_list", Out(v.time_log_list));
   return o;
 }
 
@@ -260,8 +266,10 @@ void SaveDataCom::ResetSignPet() {
 }
 
 ordered_json SaveDataCom::ToJson() const {
+  using object_t = ordered_json::object_t;
   ordered_json j = ordered_json::object();
-#define QM_WRITE_MEMBER(name) j[#name] = Out(name);
+  j.get_ref<object_t&>().reserve(77);
+#define QM_WRITE_MEMBER(name) Append(j, #name, Out(name));
   QM_SAVE_MEMBERS(QM_WRITE_MEMBER)
 #undef QM_WRITE_MEMBER
   return j;

@@ -73,6 +73,28 @@ TEST(SaveRecord, NumbersKeepTheirDecimalPoint) {
   for (const auto& r : rows) EXPECT_EQ(FormatJsonNumber(r.value), r.text) << r.value;
 }
 
+TEST(SaveRecord, TextsAreEscapedAndAlwaysValidUtf8) {
+  struct Row {
+    std::string value;
+    const char* json;
+  };
+  const Row rows[] = {
+      {"plain", R"("plain")"},
+      {"q\"b\\s/", R"("q\"b\\s/")"},
+      {"\n\t\r\b\f\x01\x1f", R"("\n\t\r\b\f\u0001\u001f")"},
+      {"\xE9\x87\x91\xE5\xB8\x81", "\"\xE9\x87\x91\xE5\xB8\x81\""},  // kept as UTF-8
+      {"a\xE2\x80\xA8" "b", R"("a\u2028b")"},
+      {"bad\xFF\xC3", "\"bad\xEF\xBF\xBD\xEF\xBF\xBD\""},      // not UTF-8: replaced
+  };
+  for (const auto& r : rows) {
+    EXPECT_EQ(WriteJsonText(nlohmann::ordered_json(r.value)), r.json);
+    SaveDataCom s = SaveDataCom::GetDefaultSaveData();
+    s.DeepLinkUri = r.value;
+    const std::string text = IOHelper::SerializeObject(s);
+    EXPECT_EQ(IOHelper::SerializeObject(IOHelper::DeserializeObject(text)), text) << r.json;
+  }
+}
+
 TEST(SaveRecord, FloatMembersAreWrittenInTheirShortestForm) {
   SaveDataCom s = SaveDataCom::GetDefaultSaveData();
   s.BgmVolume = 0.7f;
