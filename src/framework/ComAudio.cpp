@@ -1,0 +1,152 @@
+#include "framework/ComAudio.h"
+
+#include <algorithm>
+
+#include "framework/CompoundObjectPool.h"
+#include "framework/SaveDataCom.h"
+#include "platform/Debug.h"
+#include "platform/GameObject.h"
+
+namespace qm {
+
+std::string ToString(AudioType type) {
+  static constexpr const char* kNames[kAudioTypeCount] = {
+      "Click", "Compose", "Drop", "Medal", "Rotate", "Sell", "StoreBuy", "BuyFail", "Box", "UnlockGun",
+      "Exchange", "StartLevel", "LevelUp", "BGM", "BattleBGM", "Victory", "Fail", "Star", "GetCoin"};
+  const auto v = static_cast<int>(type);
+  if (v >= 0 && v < kAudioTypeCount) return kNames[v];
+  return std::to_string(v);
+}
+
+void ComAudio::Awake() {
+  instance = this;
+  effects.clear();
+  effectClip = Resources::LoadPrefab(kEffectTemplate);
+  bgmClip = Resources::LoadPrefab(kBgmTemplate);
+}
+
+const AudioClip& ComAudio::Clip(AudioType type) {
+  auto it = clipDic.find(type);
+  if (it == clipDic.end()) {
+    AudioClip clip = Resources::LoadAudioClip(kClipFolder + ToString(type));
+    if (!clip.valid()) Debug::LogError("ComAudio: no clip \"" + std::string(kClipFolder) + ToString(type) + "\"");
+    it = clipDic.emplace(type, std::move(clip)).first;
+  }
+  return it->second;
+}
+
+void ComAudio::PlaySound(AudioType type, Transform*, int) {
+  SaveDataCom& record = SaveDataCom::Instance();
+  if (record.MuteEffect) return;
+  GameObject* go =
+      CompoundInterface::ObjectPool::Instance()->CreateObject(ToString(type), effectClip, transform(), kEffectSeconds);
+  if (!go) return;
+  go->SetActive(true);
+  auto* source = go->GetComponent<AudioSource>();
+  if (!source) return;
+  source->pitch = 1;
+  source->clip = Clip(type);
+  source->volume = record.EffectVolume;
+  source->Play();
+  std::erase_if(effects, [](const Handle<AudioSource>& h) { return !h; });
+  effects.emplace_back(source);
+}
+
+void ComAudio::PlaySound(AudioType type, float) { PlaySound(type); }
+
+void ComAudio::PlaySound(AudioType type, AudioSource* source) {
+  SaveDataCom& record = SaveDataCom::Instance();
+  if (record.MuteEffect || !source) return;
+  source->pitch = 1;
+  source->clip = Clip(type);
+  source->volume = record.EffectVolume;
+  source->Play();
+  effects.emplace_back(source);
+}
+
+AudioSource* ComAudio::MusicSource(AudioType type) {
+  GameObject* go = CompoundInterface::ObjectPool::Instance()->CreateObject(ToString(type), bgmClip, transform(), 0);
+  if (!go) return nullptr;
+  go->SetActive(true);
+  return go->GetComponent<AudioSource>();
+}
+
+void ComAudio::ChangeBgm(AudioType type, bool f) {
+  SaveDataCom& record = SaveDataCom::Instance();
+  if (record.MuteBgm) return;
+  if (!bgm) bgm = MusicSource(type);
+  if (!bgm) return;
+  bgm->clip = Clip(type);
+  bgm->volume = record.BgmVolume;
+  bgm->loop = f;
+  bgm->Play();
+}
+
+void ComAudio::ChangeBgm(AudioType type) {
+  SaveDataCom& record = SaveDataCom::Instance();
+  if (record.MuteBgm) return;
+  bgm = MusicSource(type);
+  if (!bgm) return;
+  bgm->clip = Clip(type);
+  bgm->volume = record.BgmVolume;
+  bgm->Play();
+}
+
+void ComAudio::ChangeBgmVolume(float vol) {
+  SaveDataCom& record = SaveDataCom::Instance();
+  if (record.MuteBgm) return;
+  record.BgmVolume = vol;
+  if (bgm) bgm->volume = vol;
+}
+
+void ComAudio::ChangeEffectVolume(float vol) {
+  SaveDataCom::Instance().EffectVolume = vol;
+  for (auto& s : effects)
+    if (s) s->volume = vol;
+}
+
+void ComAudio::MuteBgm(bool mute) {
+  SaveDataCom& record = SaveDataCom::Instance();
+  record.MuteBgm = mute;
+  if (bgm) bgm->volume = mute ? 0.0f : record.BgmVolume;
+}
+
+void ComAudio::MuteEffect(bool mute) {
+  SaveDataCom& record = SaveDataCom::Instance();
+  record.MuteEffect = mute;
+  for (auto& s : effects)
+    if (s) s->volume = mute ? 0.0f : record.EffectVolume;
+}
+
+void ComAudio::PauseBGM() {
+  if (bgm) bgm->Stop();
+}
+
+void ComAudio::ResumeBGM() {
+  if (bgm) bgm->Play();
+}
+
+void ComAudio::ReduceBGM() {
+  if (bgm) bgm->volume = 0;
+}
+
+void ComAudio::AddBGM() {
+  if (bgm) bgm->volume = SaveDataCom::Instance().BgmVolume;
+}
+
+void ComAudio::AudioPlay(AudioType audioType, bool IsLoop, float time) {
+  StopMusicPlay();
+  PlaySound(audioType);
+  if (!IsLoop) return;
+  AudioPlayTime = 0;
+  Handle<ComAudio> self(this);
+  AudioTween = DOTween::To([this] { return AudioPlayTime; }, [this](float v) { AudioPlayTime = v; }, time, time, this)
+                   .SetEase(Ease::Linear)
+                   .OnComplete([self, audioType, time] {
+                     if (self) self->AudioPlay(audioType, true, time);
+                   });
+}
+
+void ComAudio::StopMusicPlay() { AudioTween.Kill(); }
+
+}  // namespace qm

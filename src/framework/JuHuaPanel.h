@@ -1,0 +1,29 @@
+// The spinner: its child turns 2 degrees clockwise per frame, and the spinner hides
+// itself 6 s (game time) after it is shown.
+#pragma once
+
+#include "platform/Math.h"
+#include "platform/MonoBehaviour.h"
+#include "platform/Transform.h"
+
+namespace qm {
+
+class JuHuaPanel : public MonoBehaviour {
+ public:
+  static constexpr float kShowSeconds = 6.0f;
+
+  Handle<Transform> JuHua;  // the turning child; the first child when unset
+  Vector3 vector{0, 0, -2};
+
+  // Stops the pending self-hide and hides the spinner.
+  void CloseMySelf();
+
+  void Awake() override;
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  Routine HideLater();
+};
+
+}  // namespace qm

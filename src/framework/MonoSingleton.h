@@ -1,0 +1,48 @@
+// Base of the components that exist once. The first T created claims the instance; a
+// request before that takes a T found in the loaded scenes, or makes a host object named
+// "Vantle Single of" + the full type name of T.
+//
+// Full type names are written the dotted way, namespace included: CompoundInterface::ObjectPool
+// is "CompoundInterface.ObjectPool". The engine-layer namespace qm is not part of a game
+// type's name, so qm::PanelManager is "PanelManager".
+//
+// Subclasses that override Awake or OnApplicationQuit call the base versions.
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+#include "platform/GameObject.h"
+#include "platform/MonoBehaviour.h"
+#include "platform/World.h"
+
+namespace qm {
+
+// "PanelManager", "CompoundInterface.ObjectPool".
+std::string SingletonTypeName(const std::type_info& type);
+// "Vantle Single of" + SingletonTypeName(type).
+std::string SingletonHostName(const std::type_info& type);
+
+template <class T>
+class MonoSingleton : public MonoBehaviour {
+ public:
+  static T* Instance() {
+    if (T* t = instance.get()) return t;
+    T* found = FindObjectOfType<T>();
+    if (!found) found = GameObject::Create(SingletonHostName(typeid(T)))->template AddComponent<T>();
+    instance = found;
+    return found;
+  }
+  // The instance, without finding or making one.
+  static T* Existing() { return instance.get(); }
+
+  void Awake() override {
+    if (!instance) instance = static_cast<T*>(this);
+  }
+  void OnApplicationQuit() override { instance = nullptr; }
+
+ protected:
+  static inline Handle<T> instance;
+};
+
+}  // namespace qm

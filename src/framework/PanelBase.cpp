@@ -1,0 +1,138 @@
+#include "framework/PanelBase.h"
+
+#include "framework/PanelManager.h"
+#include "platform/Time.h"
+#include "platform/Tween.h"
+#include "platform/UI.h"
+
+namespace qm {
+
+namespace {
+constexpr float kPulseScale = 1.1f;
+constexpr float kPulseSeconds = 0.3f;
+constexpr float kPulseRest = 2.0f;
+constexpr float kGetButtonDelay = 1.5f;
+
+void CheckRankTask() {
+  if (PanelBase::checkRankTask) PanelBase::checkRankTask();
+}
+}  // namespace
+
+Transform* PanelBase::backdrop() const {
+  return transform()->childCount() > 0 ? transform()->GetChild(0) : nullptr;
+}
+
+Transform* PanelBase::content() const {
+  Transform* back = backdrop();
+  return back && back->childCount() > 0 ? back->GetChild(0) : nullptr;
+}
+
+void PanelBase::Awake() {
+  if (!blackBack) return;
+  Transform* back = backdrop();
+  Button* button = back ? back->gameObject()->GetComponent<Button>() : nullptr;
+  if (!button) return;
+  button->onClick.AddListener([] { PanelManager::Instance()->PopPanel(false); });
+}
+
+void PanelBase::OnEnter() {
+  ToBig();
+  CheckRankTask();
+}
+
+void PanelBase::OnExit() {
+  ToSmall();
+  CheckRankTask();
+}
+
+// A close that is still running would hide the panel again when it ends, so each
+// animation first stops the other one.
+void PanelBase::ToBig() {
+  transform()->SetLocalScale(Vector3::one());
+  Transform* back = backdrop();
+  Transform* body = content();
+  if (back) {
+    if (auto* image = back->gameObject()->GetComponent<Image>()) {
+      DOKill(image);
+      DOFade(image, kBackdropAlpha, kAnimSeconds);
+    }
+  }
+  if (body) {
+    DOKill(body);
+    body->SetLocalScale(Vector3::zero());
+    DOScale(body, 1.0f, kAnimSeconds).SetEase(Ease::OutBack);
+  }
+}
+
+void PanelBase::ToSmall() {
+  Transform* back = backdrop();
+  Transform* body = content();
+  if (back) {
+    if (auto* image = back->gameObject()->GetComponent<Image>()) {
+      DOKill(image);
+      DOFade(image, 0.0f, kAnimSeconds);
+    }
+  }
+  Handle<Transform> root(transform());
+  if (!body) {
+    transform()->SetLocalScale(Vector3::zero());
+    return;
+  }
+  DOKill(body);
+  DOScale(body, 0.0f, kAnimSeconds).SetEase(Ease::InBack).OnComplete([root] {
+    if (root) root->SetLocalScale(Vector3::zero());
+  });
+}
+
+Routine PanelBase::DelayShowGetButton(Handle<GameObject> obj) {
+  co_await WaitForSeconds(kGetButtonDelay);
+  if (!obj) co_return;
+  if (auto* image = obj->GetComponent<Image>()) {
+    image->color = Color::white().WithAlpha(0);
+    DOFade(image, 1.0f, kGetButtonDelay);
+  }
+  if (auto* text = obj->GetComponentInChildren<Text>(true)) {
+    text->color = Color::white().WithAlpha(0);
+    DOFade(text, 1.0f, kGetButtonDelay);
+  }
+  obj->SetActive(true);
+}
+
+void PanelBase::PlayAdButtonAnimation(GameObject* obj) {
+  obj1 = obj;
+  if (!canPlay || !obj) return;
+  Handle<PanelBase> self(this);
+  Handle<GameObject> target(obj);
+  DOScale(obj->transform(), kPulseScale, kPulseSeconds)
+      .SetEase(Ease::Linear)
+      .SetUpdate(true)
+      .OnComplete([self, target] {
+        if (self && target) self->PulseBack(target.get());
+      });
+}
+
+void PanelBase::PulseBack(GameObject* obj) {
+  ++playCount;
+  Handle<PanelBase> self(this);
+  Handle<GameObject> target(obj);
+  DOScale(obj->transform(), 1.0f, kPulseSeconds)
+      .SetEase(Ease::Linear)
+      .SetUpdate(true)
+      .OnComplete([self, target] {
+        if (self && target) self->PlayAdButtonAnimation(target.get());
+      });
+}
+
+void PanelBase::Update() {
+  if (playCount < 2) return;
+  canPlay = false;
+  time += Time::deltaTime;
+  if (time >= kPulseRest) {
+    playCount = 0;
+    time = 0;
+    canPlay = true;
+    PlayAdButtonAnimation(obj1.get());
+  }
+}
+
+}  // namespace qm

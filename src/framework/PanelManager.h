@@ -1,0 +1,64 @@
+// The popup stack. Each kind of panel is made once per scene from the template of the
+// same name in the current scene's panel list and placed under "PopUpWindows"; pushing a
+// panel pauses the one below, popping resumes it. Lives for the whole run.
+//
+// Scene panel lists: a scene controller publishes its list when it is created, with
+// PublishPanelList(owner kind, itself, &its list), and the stack reads it while that
+// controller is alive. The merge controller's list wins over the battle HUD's.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/ComPanelType.h"
+#include "framework/MonoSingleton.h"
+#include "framework/PanelBase.h"
+#include "platform/Resources.h"
+
+namespace qm {
+
+class PanelManager : public MonoSingleton<PanelManager> {
+ public:
+  enum class ListOwner { ComposeGameController, UIManager };
+
+  // `list` must live as long as `owner`; a null owner withdraws the list.
+  static void PublishPanelList(ListOwner who, const Object* owner, const std::vector<Prefab>* list);
+  // The list of the current scene, or null.
+  static const std::vector<Prefab>* CurrentPanelList();
+  // Template name: the last part of the template's resource path.
+  static std::string TemplateName(const Prefab& prefab);
+
+  // Kind to template. Only found templates are kept: a kind missing from one scene's
+  // list is looked up again in the next.
+  std::map<ComPanelType, Prefab> panelOcjectDic;
+  std::map<ComPanelType, Handle<PanelBase>> panelDict;
+  std::vector<Handle<PanelBase>> panelBases;  // top = back()
+  Handle<Transform> panelParent;
+
+  void PushPanel(ComPanelType panelType, bool once = false);
+  void PopPanel(bool once = false);
+  // Shows a panel without stacking it (the toast).
+  void PushTips(ComPanelType panelType, bool once = false);
+  PanelBase* GetPanel(ComPanelType panelType);
+  PanelBase* GetPopPeek();
+  PanelBase* GetPanelPeek() { return GetPopPeek(); }
+  PanelBase* GetUI(ComPanelType panelType);
+  void SetDefaultPopPanel(ComPanelType panelType, PanelBase* basePanel);
+  // Forgets this scene's instances and the stack; the template map stays.
+  void ClearAll();
+  void LoadScene(const std::string& name);
+  void LoadScene(const std::string& name, float time);
+
+  void Awake() override;
+  void Start() override;
+
+ private:
+  // True when the template of `panelType` is known; logs a line when it is not.
+  bool SetDic(ComPanelType panelType);
+  Transform* PanelParent();
+  void DropGone();
+  Routine LoadLater(std::string name, float time);
+};
+
+}  // namespace qm

@@ -1,0 +1,71 @@
+// A headless engine with the run's host object (game manager, panel stack, sound manager),
+// a canvas with "PopUpWindows" and a scene controller that publishes a panel list.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/ComAudio.h"
+#include "framework/GameManager.h"
+#include "framework/PanelManager.h"
+#include "framework/SaveDataCom.h"
+#include "platform/Engine.h"
+#include "platform/driver/Driver.h"
+#include "scenes/FrameworkTemplates.h"
+#include "support/EngineFixture.h"
+
+namespace qmtest {
+
+// Stands in for the merge controller: publishes its panel list while it lives.
+class PanelListOwner : public qm::MonoBehaviour {
+ public:
+  std::vector<qm::Prefab> panels;
+  void Awake() override {
+    qm::PanelManager::PublishPanelList(qm::PanelManager::ListOwner::ComposeGameController, this, &panels);
+  }
+};
+
+class FrameworkScene : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    qm::SaveDataCom::Unload();
+    game::RegisterFrameworkTemplates();
+    engine->RegisterScene("test", [this] { BuildScene(); });
+    engine->LoadSceneNow("test");
+    auto* host = qm::GameObject::Create("GameRoot");
+    host->AddComponent<qm::GameManager>();
+    host->AddComponent<qm::PanelManager>();
+    host->AddComponent<qm::ComAudio>();
+    Step();
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    qm::SaveDataCom::Unload();
+  }
+
+  // The scene's panel templates; tests add theirs before the scene is built.
+  virtual void AddPanels(std::vector<qm::Prefab>& panels) {
+    panels.push_back(qm::Resources::LoadPrefab(game::kTipsPanelTemplate));
+  }
+
+  void BuildScene() {
+    auto* canvas = qm::GameObject::CreateUI("Canvas");
+    canvas->AddComponent<qm::Canvas>();
+    auto* pop = qm::GameObject::CreateUI("PopUpWindows", canvas->transform());
+    pop->rectTransform()->Stretch();
+    auto* owner = qm::GameObject::Create("Controller")->AddComponent<PanelListOwner>();
+    AddPanels(owner->panels);
+  }
+
+  qm::PanelManager& Panels() { return *qm::PanelManager::Instance(); }
+
+  // One driver command ("tap Canvas/PopUpWindows/StorePanel(Clone)/Back").
+  void Drive(const std::string& line) {
+    std::ostringstream out;
+    qm::Driver(*engine, out).Execute(line);
+  }
+};
+
+}  // namespace qmtest

@@ -1,0 +1,181 @@
+#include <string>
+
+#include "framework/CompoundObjectPool.h"
+#include "framework/ObjectPool.h"
+#include "framework/RecyclePool.h"
+#include "platform/Engine.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using qm::GameObject;
+
+qm::Prefab Effect() {
+  return qm::Prefab{"Effects/Spark", [](qm::Transform* parent) { return GameObject::Create("Spark", parent); }};
+}
+
+class CompoundPoolTest : public qmtest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    pool = CompoundInterface::ObjectPool::Instance();
+  }
+  CompoundInterface::ObjectPool* pool = nullptr;
+};
+
+TEST_F(CompoundPoolTest, CopiesAreCollectedAfterTheirTimeAndReusedFromTheFront) {
+  GameObject* a = pool->CreateObject("spark", Effect(), 2);
+  GameObject* b = pool->CreateObject("spark", Effect(), 2);
+  ASSERT_NE(a, nullptr);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(a->name, "Spark(Clone)");
+  EXPECT_EQ(a->transform()->parent(), nullptr);
+  StepSeconds(1.9);
+  EXPECT_TRUE(a->activeSelf());
+  StepSeconds(0.2);
+  EXPECT_FALSE(a->activeSelf());
+  EXPECT_FALSE(b->activeSelf());
+  GameObject* again = pool->CreateObject("spark", Effect(), 2);
+  EXPECT_EQ(again, a);
+  EXPECT_FALSE(again->activeSelf());  // handed out as it was; the caller activates it
+  EXPECT_EQ(pool->cache["spark"].size(), 2u);
+}
+
+TEST_F(CompoundPoolTest, TimeZeroInTheParentFormIsNeverCollected) {
+  auto* parent = GameObject::Create("Audio");
+  GameObject* a = pool->CreateObject("music", Effect(), parent->transform(), 0);
+  EXPECT_EQ(a->transform()->parent(), parent->transform());
+  StepSeconds(30);
+  EXPECT_TRUE(a->activeSelf());
+  EXPECT_NE(pool->CreateObject("music", Effect(), parent->transform(), 0), a);
+  a->SetActive(false);
+  EXPECT_EQ(pool->CreateObject("music", Effect(), parent->transform(), 0), a);
+}
+
+TEST_F(CompoundPoolTest, AnEarlierCollectDoesNotTakeACopyHandedOutAgain) {
+  GameObject* a = pool->CreateObject("spark", Effect(), 1);
+  StepSeconds(0.5);
+  a->SetActive(false);  // the caller is done early
+  ASSERT_EQ(pool->CreateObject("spark", Effect(), 1), a);
+  a->SetActive(true);
+  StepSeconds(0.6);  // the first hand-out's time is over
+  EXPECT_TRUE(a->activeSelf());
+  StepSeconds(0.5);
+  EXPECT_FALSE(a->activeSelf());
+}
+
+TEST_F(CompoundPoolTest, ThePlacingFormMovesAndActivatesTheCopy) {
+  GameObject* a = pool->CreateObject("spark", Effect(), qm::Vector3(1, 2, 3), qm::Quaternion::identity());
+  EXPECT_TRUE(a->activeSelf());
+  EXPECT_EQ(pool->i, 1);
+  a->SetActive(false);
+  GameObject* b = pool->CreateObject("spark", Effect(), qm::Vector3(4, 5, 6), qm::Quaternion::identity());
+  EXPECT_EQ(b, a);
+  EXPECT_TRUE(b->activeSelf());
+  EXPECT_EQ(b->transform()->position(), qm::Vector3(4, 5, 6));
+  EXPECT_EQ(pool->i, 1);
+  StepSeconds(5);
+  EXPECT_TRUE(b->activeSelf());
+}
+
+TEST_F(CompoundPoolTest, ClearAllDestroysEveryCopyOfEveryKey) {
+  qm::Handle<GameObject> a = pool->CreateObject("a", Effect(), 5);
+  qm::Handle<GameObject> b = pool->CreateObject("b", Effect(), 5);
+  pool->Clear("none");
+  pool->ClearAll();
+  EXPECT_TRUE(pool->cache.empty());
+  Step();
+  EXPECT_FALSE(a);
+  EXPECT_FALSE(b);
+  EXPECT_NE(pool->CreateObject("a", Effect(), 5), nullptr);
+}
+
+TEST_F(CompoundPoolTest, ThePoolOutlivesASceneAndForgetsTheCopiesThatDidNot) {
+  engine->RegisterScene("other", [] {});
+  qm::Handle<GameObject> a = pool->CreateObject("spark", Effect(), 0.5f);
+  StepSeconds(1);
+  ASSERT_FALSE(a->activeSelf());
+  qm::SceneManager::LoadScene("other");
+  Step();
+  EXPECT_EQ(CompoundInterface::ObjectPool::Instance(), pool);
+  EXPECT_FALSE(a);
+  GameObject* fresh = pool->CreateObject("spark", Effect(), 0.5f);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(pool->cache["spark"].size(), 1u);
+}
+
+class BattlePoolTest : public qmtest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    qm::Resources::RegisterPrefab("Prefabs/bullet2", [](qm::Transform* parent) {
+      auto* go = GameObject::Create("bulletModel", parent);
+      auto* skin = GameObject::Create("SKIN", go->transform());
+      skin->transform()->SetLocalPosition({0, 5, 0});
+      go->transform()->SetLocalPosition({7, 0, 0});
+      return go;
+    });
+  }
+};
+
+TEST_F(BattlePoolTest, MakesNamedCopiesAndReusesRecycledOnesOnce) {
+  qm::ObjectPool* pool = qm::ObjectPool::Instance();
+  EXPECT_EQ(pool->gameObject()->name, "MyObjectPool");
+  GameObject* a = pool->GetObj("bullet2");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->name, "bullet2");
+  pool->RecycleObj(a);
+  pool->RecycleObj(a);  // handed back twice: filed once
+  EXPECT_FALSE(a->activeSelf());
+  EXPECT_EQ(pool->GetObj("bullet2"), a);
+  EXPECT_TRUE(a->activeSelf());
+  EXPECT_NE(pool->GetObj("bullet2"), a);
+}
+
+TEST_F(BattlePoolTest, ThePlacingFormPutsTheCopyAndItsSkinAtTheSpot) {
+  qm::ObjectPool* pool = qm::ObjectPool::Instance();
+  auto* spot = GameObject::Create("Point");
+  spot->transform()->SetPosition({10, 0, 0});
+  GameObject* a = pool->GetObj("bullet2", spot->transform());
+  EXPECT_EQ(a->transform()->parent(), spot->transform());
+  EXPECT_EQ(a->transform()->localPosition(), qm::Vector3(7, 0, 0));  // a new copy keeps its own placement
+  a->transform()->Find("SKIN")->SetLocalPosition({1, 1, 1});
+  pool->RecycleObj(a);
+  auto* other = GameObject::Create("Point2");
+  EXPECT_EQ(pool->GetObj("bullet2", other->transform()), a);
+  EXPECT_EQ(a->transform()->parent(), other->transform());
+  EXPECT_EQ(a->transform()->localPosition(), qm::Vector3::zero());
+  EXPECT_EQ(a->transform()->Find("SKIN")->localPosition(), qm::Vector3::zero());
+  EXPECT_TRUE(a->activeSelf());
+}
+
+TEST_F(BattlePoolTest, AMissingTemplateGivesNothingAndSaysSo) {
+  qm::Console::TakeNew();
+  EXPECT_EQ(qm::ObjectPool::Instance()->GetObj("nothing"), nullptr);
+  auto lines = qm::Console::TakeNew();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].text.find("Prefabs/nothing"), std::string::npos);
+}
+
+TEST_F(BattlePoolTest, TheLastPoolCreatedIsUsedAndAGoneOneIsReplaced) {
+  auto* first = GameObject::Create("P1")->AddComponent<qm::ObjectPool>();
+  auto* second = GameObject::Create("P2")->AddComponent<qm::ObjectPool>();
+  EXPECT_EQ(qm::ObjectPool::Instance(), second);
+  qm::Destroy(second->gameObject());
+  qm::Destroy(first->gameObject());
+  Step();
+  EXPECT_EQ(qm::ObjectPool::instance, nullptr);
+  EXPECT_EQ(qm::ObjectPool::Instance()->gameObject()->name, "MyObjectPool");
+}
+
+TEST_F(BattlePoolTest, AnEffectWithoutParticleSystemsGoesBackInItsFirstFrame) {
+  qm::ObjectPool* pool = qm::ObjectPool::Instance();
+  GameObject* hit = pool->GetObj("bullet2");
+  hit->AddComponent<qm::RecyclePool>();
+  EXPECT_TRUE(hit->activeSelf());
+  Step();
+  EXPECT_FALSE(hit->activeSelf());
+  EXPECT_EQ(pool->GetObj("bullet2"), hit);
+}
+
+}  // namespace
