@@ -237,14 +237,17 @@ TEST_F(SaveFile, ReadableVariantsOfTheText) {
 }
 
 TEST_F(SaveFile, AnUnreadableFileThatCannotBeMovedIsNeverOverwritten) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write into read-only folders";
-  WriteFile(path, "garbage");
-  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_EQ(IOHelper::LoadOrRecover(path), SaveDataCom::GetDefaultSaveData());
-  fs::permissions(dir, fs::perms::owner_all);
-  Console::TakeNew();
-  EXPECT_FALSE(IOHelper::SetData(path, SaveDataCom::GetDefaultSaveData()));
-  EXPECT_EQ(ReadFile(path), "garbage");
+  // A name so long that the set-aside name is refused by the file system (even for root).
+  const std::string file = (dir / std::string(240, 'S')).string();
+  WriteFile(file, "garbage");
+  EXPECT_EQ(IOHelper::LoadOrRecover(file), SaveDataCom::GetDefaultSaveData());
+  auto errors = ErrorLines();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].text.find("cannot be moved aside"), std::string::npos) << errors[0].text;
+  EXPECT_FALSE(IOHelper::SetData(file, SaveDataCom::GetDefaultSaveData()));
+  EXPECT_EQ(ReadFile(file), "garbage");
+  // Other files are written as usual.
+  EXPECT_TRUE(IOHelper::SetData(path, SaveDataCom::GetDefaultSaveData()));
 }
 
 // A process killed at any moment of a save leaves the old or the new file, never a
