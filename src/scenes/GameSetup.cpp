@@ -1,8 +1,10 @@
 #include "scenes/GameSetup.h"
 
+#include "framework/SaveCommands.h"
+
 namespace game {
 
-void RegisterGame() {}
+void RegisterGame() { qm::RegisterSaveCommands(); }
 
 std::string FirstScene() { return ""; }
 
