@@ -100,7 +100,6 @@ TEST_F(DriverTest, FailuresNameTheLineAndTheReason) {
       {"until Nowhere 0.5\n", "did not appear in time"},
       {"frames x\n", "not a number"},
       {"bogus\n", "unknown command bogus"},
-      {"ad finish\n", "not part of this build yet"},
       {"get \"unterminated\n", "unterminated quote"},
   };
   for (const Case& c : cases) {
