@@ -1,0 +1,113 @@
+#include "framework/SetFlowTexMaterial.h"
+
+#include "platform/Time.h"
+#include "platform/UI.h"
+
+namespace qm {
+
+namespace {
+constexpr float kMoveSeconds = 1.0f;
+constexpr float kEndSeconds = 0.5f;
+constexpr float kEndAlpha = 150.0f / 255.0f;
+}  // namespace
+
+void SetFlowTexMaterial::Awake() {
+  image_ = GetComponent<Image>();
+  imageMat = std::make_shared<Material>();
+  imageMat->shader = shader;
+  // A sprite is a whole picture of its own: it fills its texture.
+  widthRate = heightRate = 1;
+  xOffsetRate = yOffsetRate = 0;
+  SetImageMaterial(false);
+}
+
+void SetFlowTexMaterial::SetImageMaterial(bool on) {
+  if (image_) image_->material = on ? imageMat : nullptr;
+}
+
+void SetFlowTexMaterial::SetShaderData() {
+  skewRadio = Mathf::Clamp(skewRadio, 0.0f, 1.0f);
+  length = Mathf::Clamp(length, 0.0f, 0.5f);
+  if (!imageMat) return;
+  imageMat->vectors["_FlowlightColor"] = color;
+  auto& f = imageMat->floats;
+  f["_Power"] = power;
+  f["_MoveSpeed"] = speed;
+  f["_LargeWidth"] = largeWidth;
+  f["_LittleWidth"] = littleWidth;
+  f["_SkewRadio"] = skewRadio;
+  f["_Lengthlitandlar"] = length;
+  f["_MoveTime"] = moveTime;
+  f["_WidthRate"] = widthRate;
+  f["_HeightRate"] = heightRate;
+  f["_XOffset"] = xOffsetRate;
+  f["_YOffset"] = yOffsetRate;
+}
+
+void SetFlowTexMaterial::Start() {
+  SetShaderData();
+  moveFrom_ = moveTime;
+  Sweep();
+}
+
+// One sweep: moveTime to 1 and back over 2 s after the delay, then the band fades out.
+void SetFlowTexMaterial::Sweep() {
+  DOKill(this);
+  moveTime = moveFrom_;
+  Handle<SetFlowTexMaterial> self(this);
+  tw = DOTween::To([this] { return moveTime; }, [this](float v) { moveTime = v; }, 1.0f, kMoveSeconds, this)
+           .SetLoops(2, LoopType::Yoyo)
+           .SetDelay(delayTime)
+           .OnStart([self] {
+             if (self) self->SetImageMaterial(true);
+           })
+           .OnUpdate([self] {
+             if (self) self->SetShaderData();
+           })
+           .OnComplete([self] {
+             if (self) self->EndSweep();
+           });
+}
+
+void SetFlowTexMaterial::EndSweep() {
+  Handle<SetFlowTexMaterial> self(this);
+  DOTween::To([this] { return color.a; }, [this](float v) { color.a = v; }, 0.0f, kEndSeconds, this)
+      .SetEase(Ease::OutCubic)
+      .OnComplete([self] {
+        if (self) self->color.a = kEndAlpha;
+      });
+  DOTween::To([this] { return moveTime; }, [this](float v) { moveTime = v; }, 1.0f, kEndSeconds, this)
+      .OnUpdate([self] {
+        if (self) self->SetShaderData();
+      })
+      .OnComplete([self] {
+        if (self) self->SetImageMaterial(false);
+      });
+}
+
+void SetFlowTexMaterial::Update() {
+  if (!canBuy) return;
+  time += Time::deltaTime;
+  if (time > kSweepEvery) {
+    Sweep();
+    time = 0;
+  }
+}
+
+void SetFlowTexMaterial::OnDisable() { SetImageMaterial(false); }
+
+void SetFlowTexMaterial::PauseFlow() {
+  if (!canBuy) return;
+  canBuy = false;
+  DOKill(this);
+  moveTime = moveFrom_;
+  SetImageMaterial(false);
+}
+
+void SetFlowTexMaterial::ResumeFlow() {
+  if (canBuy) return;
+  canBuy = true;
+  time = 0;
+}
+
+}  // namespace qm

@@ -1,0 +1,59 @@
+// Sweeps a band of light across an image every 4 s (game time) through a flow-light
+// material. PauseFlow / ResumeFlow switch the sweeps off and on.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/MonoBehaviour.h"
+#include "platform/Tween.h"
+
+namespace qm {
+
+class Image;
+struct Material;
+
+class SetFlowTexMaterial : public MonoBehaviour {
+ public:
+  static constexpr float kSweepEvery = 4.0f;
+
+  std::string shader = "UI/Flowlight";
+  std::shared_ptr<Material> imageMat;
+
+  Color color{1, 0.92f, 0.016f, 1};
+  float power = 0.55f;
+  float speed = 5;
+  float largeWidth = 0.003f;
+  float littleWidth = 0.0003f;
+  float length = 0.1f;
+  float skewRadio = 0.2f;
+  float moveTime = 0;
+  float delayTime = 0;
+  float widthRate = 1, heightRate = 1;
+  float xOffsetRate = 0, yOffsetRate = 0;
+
+  bool canBuy = true;
+  float time = 0;
+  Tween tw;
+
+  void PauseFlow();
+  void ResumeFlow();
+  // Clamps skewRadio to 0..1 and length to 0..0.5, then writes every parameter.
+  void SetShaderData();
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  void Sweep();
+  void EndSweep();
+  void SetImageMaterial(bool on);
+
+  Handle<Image> image_;
+  float moveFrom_ = 0;  // moveTime when the first sweep began; every sweep starts there
+};
+
+}  // namespace qm

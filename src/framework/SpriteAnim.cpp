@@ -1,0 +1,32 @@
+#include "framework/SpriteAnim.h"
+
+#include "platform/GameObject.h"
+#include "platform/UI.h"
+
+namespace qm {
+
+namespace {
+const char* const kRoutine = "Frames";
+}
+
+void SpriteAnim::OnEnable() { PlayAnimation(); }
+
+void SpriteAnim::PlayAnimation() {
+  if (!image) image = GetComponent<Image>();
+  StopCoroutine(kRoutine);
+  StartCoroutine(kRoutine, Frames());
+}
+
+Routine SpriteAnim::Frames() {
+  for (;;) {
+    if (image) image->gameObject()->SetActive(true);
+    for (int i = 0; i < AnimationAmount(); ++i) {
+      if (image) image->sprite = animationSprites[static_cast<size_t>(i)];
+      co_await WaitForSeconds(Speed);
+    }
+    if (isonce) co_return;
+    co_await WaitForSeconds(TimeSpan);
+  }
+}
+
+}  // namespace qm

@@ -1,0 +1,28 @@
+// Makes a grey image blink: its alpha falls from 1 to 0 and rises back in steps of 0.1,
+// one step every 0.1 / twinkleSpeed seconds of game time, while the component is enabled.
+// A speed of 0 or less holds the image still at alpha 1.
+#pragma once
+
+#include "platform/MonoBehaviour.h"
+
+namespace qm {
+
+class Image;
+
+class TwinkleController : public MonoBehaviour {
+ public:
+  static constexpr int kGrey = 164;
+
+  float twinkleSpeed = 1;
+  Handle<Image> twinkleImage;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Routine Twinkle();
+  void Show(int tenths);
+};
+
+}  // namespace qm

@@ -1,0 +1,141 @@
+#include <string>
+#include <vector>
+
+#include "FrameworkScene.h"
+#include "framework/ComEventCenter.h"
+#include "framework/JuHuaPanel.h"
+#include "framework/TipsPanel.h"
+#include "framework/UIEventListener.h"
+
+namespace {
+
+class ToastTest : public qmtest::FrameworkScene {
+ protected:
+  void Toast(const std::string& text) { qm::ComEventCenter::Broadcast(qm::ComEventTypeEnum::ShowTips, text); }
+  qm::TipsPanel* Tips() {
+    return dynamic_cast<qm::TipsPanel*>(Panels().GetUI(qm::ComPanelType::TipsPanel));
+  }
+  float Y() { return Tips()->rectTransform()->anchoredPosition.y; }
+  bool Shown() { return Tips()->transform()->localScale() == qm::Vector3::one(); }
+};
+
+TEST_F(ToastTest, SlidesHoldsAndLeavesOnRealTimeDuringAPause) {
+  qm::Time::timeScale = 0;
+  Toast("体力不足");
+  ASSERT_NE(Tips(), nullptr);
+  EXPECT_TRUE(Shown());
+  EXPECT_FLOAT_EQ(Y(), qm::TipsPanel::kHiddenY);
+  StepSeconds(1);
+  EXPECT_NEAR(Y(), qm::TipsPanel::kShownY, 0.5);
+  EXPECT_FLOAT_EQ(Tips()->tipsText->color.a, 1);
+  EXPECT_TRUE(Shown());
+  StepSeconds(0.55);
+  EXPECT_NEAR(Y(), qm::TipsPanel::kLeaveY, 0.5);
+  EXPECT_NEAR(Tips()->tipsText->color.a, 0, 1e-3);
+  EXPECT_NEAR(Tips()->tipsImage->color.a, 0, 1e-3);
+  EXPECT_EQ(Tips()->transform()->localScale(), qm::Vector3::zero());
+}
+
+TEST_F(ToastTest, ASecondToastRestartsAndIsNotHiddenByTheFirst) {
+  Toast("first");
+  StepSeconds(1.2);  // the first toast is fading out
+  Toast("second");
+  EXPECT_EQ(Tips()->tipsText->text, "second");
+  EXPECT_FLOAT_EQ(Y(), qm::TipsPanel::kHiddenY);
+  EXPECT_FLOAT_EQ(Tips()->tipsText->color.a, 1);
+  StepSeconds(0.5);  // past the first toast's end
+  EXPECT_TRUE(Shown());
+  EXPECT_FLOAT_EQ(Tips()->tipsText->color.a, 1);
+  StepSeconds(1.05);
+  EXPECT_FALSE(Shown());
+}
+
+TEST_F(ToastTest, TwoToastsCloseTogetherShowTheSecondText) {
+  Toast("first");
+  StepSeconds(0.3);
+  EXPECT_GT(Y(), qm::TipsPanel::kHiddenY);
+  Toast("second");
+  EXPECT_EQ(Tips()->tipsText->text, "second");
+  EXPECT_FLOAT_EQ(Y(), qm::TipsPanel::kHiddenY);
+  EXPECT_EQ(qm::GameObject::Find("Canvas/PopUpWindows")->transform()->childCount(), 1);
+}
+
+// A button with a listener that records every relayed event.
+class RelayTest : public qmtest::EngineTest {
+ public:
+  void OnPress(qm::GameObject* go) { events.push_back(go->name + ".method"); }
+
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    auto* canvas = qm::GameObject::CreateUI("Canvas");
+    canvas->AddComponent<qm::Canvas>();
+    button = qm::GameObject::CreateUI("btn_Buy", canvas->transform());
+    button->rectTransform()->sizeDelta = {200, 100};
+    button->AddComponent<qm::Image>();
+    auto* far = qm::GameObject::CreateUI("Far", canvas->transform());
+    far->rectTransform()->anchoredPosition = {0, 600};
+    auto* l = qm::UIEventListener::Get(button);
+    auto rec = [this](const char* what) {
+      return [this, what](qm::GameObject* go) { events.push_back(go->name + "." + what); };
+    };
+    l->OnMouseDown.Add(rec("down"));
+    l->OnMouseUp.Add(rec("up"));
+    l->OnClick.Add(rec("click"));
+    Step();
+  }
+  void Drive(const std::string& line) {
+    std::ostringstream out;
+    qm::Driver(*engine, out).Execute(line);
+  }
+  qm::GameObject* button = nullptr;
+  std::vector<std::string> events;
+};
+
+TEST_F(RelayTest, PressAndReleaseRaiseDownUpThenClick) {
+  Drive("tap Canvas/btn_Buy");
+  EXPECT_EQ(events, (std::vector<std::string>{"btn_Buy.down", "btn_Buy.up", "btn_Buy.click"}));
+}
+
+TEST_F(RelayTest, APressDraggedOffTheElementGivesNoClick) {
+  Drive("drag Canvas/btn_Buy Canvas/Far");
+  EXPECT_EQ(events, (std::vector<std::string>{"btn_Buy.down", "btn_Buy.up"}));
+}
+
+TEST_F(RelayTest, AMethodCallbackCanBeRemovedAgain) {
+  auto* l = qm::UIEventListener::Get(button);
+  EXPECT_EQ(button->GetComponents<qm::UIEventListener>().size(), 1u);
+  l->OnMouseDown.Add(qm::UIEventProxy(this, &RelayTest::OnPress));
+  Drive("tap Canvas/btn_Buy");
+  l->OnMouseDown.Remove(qm::UIEventProxy(this, &RelayTest::OnPress));
+  Drive("tap Canvas/btn_Buy");
+  EXPECT_EQ(events, (std::vector<std::string>{"btn_Buy.down", "btn_Buy.method", "btn_Buy.up", "btn_Buy.click",
+                                              "btn_Buy.down", "btn_Buy.up", "btn_Buy.click"}));
+}
+
+using SpinnerTest = qmtest::EngineTest;
+
+TEST_F(SpinnerTest, TurnsWhileShownAndHidesAfterSixSecondsOfGameTime) {
+  game::RegisterFrameworkTemplates();
+  qm::GameObject* spinner = qm::Instantiate(qm::Resources::LoadPrefab(game::kJuHuaPanelTemplate));
+  ASSERT_NE(spinner, nullptr);
+  auto* juhua = spinner->GetComponent<qm::JuHuaPanel>();
+  Step(45);
+  EXPECT_NEAR(juhua->JuHua->localRotation().eulerAngles().z, 270, 0.5);  // 45 frames of -2 degrees
+  qm::Time::timeScale = 0;
+  StepSeconds(10);
+  EXPECT_TRUE(spinner->activeSelf());
+  qm::Time::timeScale = 1;
+  StepSeconds(5.3);
+  EXPECT_FALSE(spinner->activeSelf());
+
+  // Shown again: the turn starts from 0 and the six seconds count anew.
+  spinner->SetActive(true);
+  EXPECT_EQ(juhua->JuHua->localRotation(), qm::Quaternion::identity());
+  StepSeconds(5.9);
+  EXPECT_TRUE(spinner->activeSelf());
+  juhua->CloseMySelf();
+  EXPECT_FALSE(spinner->activeSelf());
+}
+
+}  // namespace
