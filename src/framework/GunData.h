@@ -1,0 +1,17 @@
+// A row of the unused enemy table.
+#pragma once
+
+#include <string>
+
+namespace qm {
+
+class GunData {
+ public:
+  int id = 0;
+  std::string name;
+  int level = 0;
+  float attack = 0;
+  int bulletCount = 0;
+};
+
+}  // namespace qm

@@ -1,0 +1,63 @@
+#include "framework/JiePing.h"
+
+#include <filesystem>
+
+#include "platform/Application.h"
+#include "platform/Debug.h"
+#include "platform/EngineCore.h"
+#include "platform/Settings.h"
+#include "platform/Time.h"
+
+namespace qm {
+
+bool JiePing::IsOn() { return Settings::GetBool(kSetting, false) && !Engine::Get().backend().isHeadless(); }
+
+void JiePing::Awake() {
+  mPath3 = Application::persistentDataPath() + "/" + kFolder;
+  if (mPath1.empty()) mPath1 = mPath3 + "/ScreenShot.png";
+}
+
+std::string JiePing::NumberedPath() const { return mPath3 + "/" + std::to_string(index) + ".png"; }
+
+bool JiePing::Capture(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  std::string error;
+  if (!Engine::Get().backend().Screenshot(path, &error)) {
+    Debug::LogWarning("JiePing: " + error);
+    return false;
+  }
+  return true;
+}
+
+void JiePing::OnBtn_01Click() {
+  if (!IsOn()) return;
+  if (Capture(mPath1)) Debug::Log("JiePing: saved " + mPath1);
+}
+
+void JiePing::OnBtn_02Click() {
+  if (!IsOn()) return;
+  StartCoroutine(CaptureAtEndOfFrame(NumberedPath()));
+}
+
+void JiePing::OnBtn_03Click() {
+  if (!IsOn()) return;
+  StartCoroutine(CaptureAtEndOfFrame(NumberedPath()));
+}
+
+Routine JiePing::CaptureAtEndOfFrame(std::string path) {
+  co_await WaitForEndOfFrame();
+  Capture(path);
+}
+
+void JiePing::Update() {
+  if (!IsOn()) return;
+  time2 += Time::deltaTime;
+  if (time2 >= time1) {
+    time2 = 0;
+    ++index;
+    OnBtn_02Click();
+  }
+}
+
+}  // namespace qm

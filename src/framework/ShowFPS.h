@@ -1,0 +1,22 @@
+// On-screen frame rate, measured on real time every half second.
+#pragma once
+
+#include "platform/MonoBehaviour.h"
+
+namespace qm {
+
+class Text;
+
+class ShowFPS : public MonoBehaviour {
+ public:
+  float updateInterval = 0.5f;
+  Handle<Text> fpsText;
+  int frames = 0;
+  float lastInterval = 0;
+  float fps = 0;
+
+  void Start() override;
+  void Update() override;
+};
+
+}  // namespace qm
