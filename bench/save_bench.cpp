@@ -16,8 +16,8 @@ namespace {
 const std::string kKey = "Bench0key1Bench2key3Bench4key5AB";
 
 // A record as it looks after some play: the board, the gun lists and the reward lists filled.
-qm::SaveDataCom PlayedRecord() {
-  qm::SaveDataCom s = qm::SaveDataCom::GetDefaultSaveData();
+SaveDataCom PlayedRecord() {
+  SaveDataCom s = SaveDataCom::GetDefaultSaveData();
   s.SpaceUseList = std::vector<int>{4, -1, 7, 0, 11, -1, 3, 3, -1, 9, -1, 2};
   s.AchievementNumList = std::vector<int>(50, 12);
   s.AchievementGetList = std::vector<int>(50, 1);
@@ -29,16 +29,16 @@ qm::SaveDataCom PlayedRecord() {
   s.IncomeForSecond = 98765.4321;
   s.LastOpenGameTime = qm::DateTime::Now();
   s.TiLiAddTime = qm::DateTime::Now().AddSeconds(1500);
-  s.OnlineTimeLog.time_log_list->push_back(qm::TextIntMap{{"start", 1766850000}, {"end", 1766850600}});
+  s.OnlineTimeLog.time_log_list->push_back(TextIntMap{{"start", 1766850000}, {"end", 1766850600}});
   s.EffectVolume = 0.7f;
   return s;
 }
 
 void BM_SavePointInMemory(benchmark::State& state) {
-  const qm::SaveDataCom record = PlayedRecord();
+  const SaveDataCom record = PlayedRecord();
   size_t bytes = 0;
   for (auto _ : state) {
-    std::string text = qm::IOHelper::EncodeSaveText(record, kKey);
+    std::string text = IOHelper::EncodeSaveText(record, kKey);
     bytes = text.size();
     benchmark::DoNotOptimize(text);
   }
@@ -48,21 +48,21 @@ BENCHMARK(BM_SavePointInMemory)->Unit(benchmark::kMicrosecond);
 
 void BM_SavePointToDisk(benchmark::State& state) {
   qm::Settings::Set("save_key", kKey);
-  const qm::SaveDataCom record = PlayedRecord();
+  const SaveDataCom record = PlayedRecord();
   // In the build folder, not /tmp, which may be a memory file system with a free flush.
   const std::filesystem::path dir = std::filesystem::current_path() / ("save_bench." + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const std::string file = (dir / "ComSave").string();
   for (auto _ : state) {
-    if (!qm::IOHelper::SetData(file, record)) state.SkipWithError("write failed");
+    if (!IOHelper::SetData(file, record)) state.SkipWithError("write failed");
   }
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SavePointToDisk)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadSaveFile(benchmark::State& state) {
-  const std::string text = qm::IOHelper::EncodeSaveText(PlayedRecord(), kKey);
-  for (auto _ : state) benchmark::DoNotOptimize(qm::IOHelper::DecodeSaveText(text, kKey));
+  const std::string text = IOHelper::EncodeSaveText(PlayedRecord(), kKey);
+  for (auto _ : state) benchmark::DoNotOptimize(IOHelper::DecodeSaveText(text, kKey));
 }
 BENCHMARK(BM_LoadSaveFile)->Unit(benchmark::kMicrosecond);
 

@@ -17,11 +17,11 @@ namespace {
 
 const std::string kKey = "f5zZq1VbKc0o3yWm8rTq2LxN6hJd4sGe";
 
-void CheckRoundTrip(const qm::SaveDataCom& record) {
-  const std::string json = qm::IOHelper::SerializeObject(record);
-  const std::string file = qm::IOHelper::EncodeSaveText(record, kKey);
-  const qm::SaveDataCom again = qm::IOHelper::DecodeSaveText(file, kKey);  // must not throw
-  if (qm::IOHelper::SerializeObject(again) != json) std::abort();
+void CheckRoundTrip(const SaveDataCom& record) {
+  const std::string json = IOHelper::SerializeObject(record);
+  const std::string file = IOHelper::EncodeSaveText(record, kKey);
+  const SaveDataCom again = IOHelper::DecodeSaveText(file, kKey);  // must not throw
+  if (IOHelper::SerializeObject(again) != json) std::abort();
 }
 
 }  // namespace
@@ -32,16 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     switch (data[0] % 3) {
       case 0:
-        CheckRoundTrip(qm::IOHelper::DecodeSaveText(input, kKey));
+        CheckRoundTrip(IOHelper::DecodeSaveText(input, kKey));
         break;
       case 1:
-        CheckRoundTrip(qm::IOHelper::DecodeSaveText(qm::IOHelper::RijndaelEncrypt(input, kKey), kKey));
+        CheckRoundTrip(IOHelper::DecodeSaveText(IOHelper::RijndaelEncrypt(input, kKey), kKey));
         break;
       default:
-        CheckRoundTrip(qm::IOHelper::DeserializeObject(input));
+        CheckRoundTrip(IOHelper::DeserializeObject(input));
         break;
     }
-  } catch (const qm::SaveFormatError&) {
+  } catch (const SaveFormatError&) {
     // an unreadable input, reported as such
   }
   return 0;

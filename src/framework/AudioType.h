@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string>
 
-namespace qm {
-
 enum class AudioType : int32_t {
   Click = 0,
   Compose = 1,
@@ -33,5 +31,3 @@ inline constexpr int kAudioTypeCount = 19;
 
 // The member's name ("Click"), or the value in decimal for a value outside the list.
 std::string ToString(AudioType type);
-
-}  // namespace qm

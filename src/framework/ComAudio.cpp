@@ -7,7 +7,7 @@
 #include "platform/Debug.h"
 #include "platform/GameObject.h"
 
-namespace qm {
+using namespace qm;
 
 std::string ToString(AudioType type) {
   static constexpr const char* kNames[kAudioTypeCount] = {
@@ -148,5 +148,3 @@ void ComAudio::AudioPlay(AudioType audioType, bool IsLoop, float time) {
 }
 
 void ComAudio::StopMusicPlay() { AudioTween.Kill(); }
-
-}  // namespace qm

@@ -13,32 +13,30 @@
 #include "platform/Resources.h"
 #include "platform/Tween.h"
 
-namespace qm {
-
-class ComAudio : public MonoBehaviour {
+class ComAudio : public qm::MonoBehaviour {
  public:
   static constexpr const char* kClipFolder = "ComResources/Audio/";
   static constexpr const char* kEffectTemplate = "ComResources/Sound/EffectClip";
   static constexpr const char* kBgmTemplate = "ComResources/Sound/BgmClip";
   static constexpr float kEffectSeconds = 10.0f;
 
-  static inline Handle<ComAudio> instance;
+  static inline qm::Handle<ComAudio> instance;
   // The sound manager, or null before it is created.
   static ComAudio* Instance() { return instance.get(); }
 
-  std::map<AudioType, AudioClip> clipDic;
-  Prefab effectClip;
-  Prefab bgmClip;
-  Handle<AudioSource> bgm;
-  std::vector<Handle<AudioSource>> effects;  // played since the last merge-board start
-  Tween AudioTween;
+  std::map<AudioType, qm::AudioClip> clipDic;
+  qm::Prefab effectClip;
+  qm::Prefab bgmClip;
+  qm::Handle<qm::AudioSource> bgm;
+  std::vector<qm::Handle<qm::AudioSource>> effects;  // played since the last merge-board start
+  qm::Tween AudioTween;
   float AudioPlayTime = 0;
 
   // One effect, unless effects are muted. The last two parameters are not used.
-  void PlaySound(AudioType type, Transform* m_transform = nullptr, int idnex = 0);
+  void PlaySound(AudioType type, qm::Transform* m_transform = nullptr, int idnex = 0);
   void PlaySound(AudioType type, float speed);
   // The effect on a given source.
-  void PlaySound(AudioType type, AudioSource* source);
+  void PlaySound(AudioType type, qm::AudioSource* source);
   // Music on the music source (made from the pool when there is none), unless muted.
   void ChangeBgm(AudioType type, bool f);
   // Music on a new pool source, looping as the template says.
@@ -56,12 +54,10 @@ class ComAudio : public MonoBehaviour {
   void StopMusicPlay();
 
   // The clip of `type`, loaded on first use.
-  const AudioClip& Clip(AudioType type);
+  const qm::AudioClip& Clip(AudioType type);
 
   void Awake() override;
 
  private:
-  AudioSource* MusicSource(AudioType type);
+  qm::AudioSource* MusicSource(AudioType type);
 };
-
-}  // namespace qm

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <memory>
 
-namespace qm {
+using namespace qm;
 
-namespace detail {
+namespace eventbus {
 std::string DemangledTypeName(const std::type_info& t) {
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(t.name(), nullptr, nullptr, &status), std::free);
@@ -15,7 +15,7 @@ std::string DemangledTypeName(const std::type_info& t) {
   for (auto pos = s.find("qm::"); pos != std::string::npos; pos = s.find("qm::", pos)) s.erase(pos, 4);
   return s;
 }
-}  // namespace detail
+}  // namespace eventbus
 
 ComEventCenter::EventTable& ComEventCenter::Table() {
   static EventTable table;
@@ -44,5 +44,3 @@ void ComEventCenter::ThrowRemoveTypeError(ComEventTypeEnum e, const std::string&
 void ComEventCenter::ThrowBroadcastError(ComEventTypeEnum e) {
   throw ComEventException("广播事件错误：事件" + ToString(e) + "对应委托具有不同的类型");
 }
-
-}  // namespace qm

@@ -22,8 +22,6 @@
 #include "framework/ComEventTypeEnum.h"
 #include "framework/EventCallBack.h"
 
-namespace qm {
-
 class ComEventException : public std::exception {
  public:
   explicit ComEventException(std::string message) : message_(std::move(message)) {}
@@ -34,7 +32,7 @@ class ComEventException : public std::exception {
   std::string message_;
 };
 
-namespace detail {
+namespace eventbus {
 template <class A>
 struct BusArg {
   using type = std::decay_t<A>;
@@ -46,7 +44,7 @@ struct BusArg<A> {
 };
 template <class A>
 using BusArgT = typename BusArg<A>::type;
-}  // namespace detail
+}  // namespace eventbus
 
 class ComEventCenter {
  public:
@@ -98,7 +96,7 @@ class ComEventCenter {
 
   template <class... A>
   static void Broadcast(ComEventTypeEnum eventType, A&&... args) {
-    BroadcastAs<detail::BusArgT<A>...>(eventType, args...);
+    BroadcastAs<eventbus::BusArgT<A>...>(eventType, args...);
   }
 
   // Shorthands that make the callback: AddListener(e, this, &Panel::CallBack).
@@ -149,5 +147,3 @@ class ComEventCenter {
                                                 const std::string& offered);
   [[noreturn]] static void ThrowBroadcastError(ComEventTypeEnum e);
 };
-
-}  // namespace qm

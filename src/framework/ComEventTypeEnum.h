@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string>
 
-namespace qm {
-
 enum class ComEventTypeEnum : int32_t {
   FreshDiamond = 0,
   FreshCoins = 1,
@@ -71,5 +69,3 @@ inline std::string ToString(ComEventTypeEnum e) {
   if (v >= 0 && v < kComEventTypeCount) return kNames[v];
   return std::to_string(v);
 }
-
-}  // namespace qm

@@ -1,6 +1,5 @@
 #include "framework/ComPanelType.h"
 
-namespace qm {
 
 std::string ToString(ComPanelType type) {
   static constexpr const char* kNames[] = {
@@ -15,5 +14,3 @@ std::string ToString(ComPanelType type) {
   if (v >= 0 && v < kCount && kNames[v]) return kNames[v];
   return std::to_string(v);
 }
-
-}  // namespace qm

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string>
 
-namespace qm {
-
 enum class ComPanelType : int32_t {
   RotateWheelPanel = 0,
   SpeedPanel = 1,
@@ -45,5 +43,3 @@ enum class ComPanelType : int32_t {
 
 // The member's name ("TipsPanel"), or the value in decimal for a value outside the list.
 std::string ToString(ComPanelType type);
-
-}  // namespace qm

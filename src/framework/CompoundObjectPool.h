@@ -15,7 +15,7 @@
 
 namespace CompoundInterface {
 
-class ObjectPool : public qm::MonoSingleton<ObjectPool> {
+class ObjectPool : public MonoSingleton<ObjectPool> {
  public:
   // Copies by key, in the order made. Copies that were destroyed with their scene read as
   // gone and are dropped when the key is next searched.

@@ -3,11 +3,7 @@
 
 #include "platform/MonoBehaviour.h"
 
-namespace qm {
-
-class Data : public MonoBehaviour {
+class Data : public qm::MonoBehaviour {
  public:
   int spacecount = 0;
 };
-
-}  // namespace qm

@@ -7,13 +7,9 @@
 #include "framework/WaveData.h"
 #include "framework/ZombieData.h"
 
-namespace qm {
-
 class Enemy {
  public:
   std::vector<ZombieData> zombieDatas;
   std::vector<WaveData> waveDatas;
   std::vector<GunData> gunDatas;
 };
-
-}  // namespace qm

@@ -15,11 +15,9 @@
 #include <type_traits>
 #include <typeinfo>
 
-namespace qm {
+namespace qm { class GameObject; }
 
-class GameObject;
-
-namespace detail {
+namespace eventbus {
 
 template <class P>
 inline constexpr bool kByValueOrConstRef =
@@ -43,7 +41,7 @@ std::string TypeName() {
   else return DemangledTypeName(typeid(T));  // also right for pointers to incomplete classes
 }
 
-}  // namespace detail
+}  // namespace eventbus
 
 template <class... Args>
 class EventCallBack {
@@ -56,20 +54,20 @@ class EventCallBack {
 
   template <class T, class C, class... P>
     requires(std::is_convertible_v<T*, C*> && sizeof...(P) == sizeof...(Args) &&
-             (detail::kParamFits<P, Args> && ...))
+             (eventbus::kParamFits<P, Args> && ...))
   EventCallBack(T* target, void (C::*method)(P...)) {
     Bind<C, void (C::*)(P...)>(static_cast<C*>(target), method);
   }
 
   template <class T, class C, class... P>
     requires(std::is_convertible_v<const T*, const C*> && sizeof...(P) == sizeof...(Args) &&
-             (detail::kParamFits<P, Args> && ...))
+             (eventbus::kParamFits<P, Args> && ...))
   EventCallBack(T* target, void (C::*method)(P...) const) {
     Bind<const C, void (C::*)(P...) const>(static_cast<const C*>(target), method);
   }
 
   template <class... P>
-    requires(sizeof...(P) == sizeof...(Args) && (detail::kParamFits<P, Args> && ...))
+    requires(sizeof...(P) == sizeof...(Args) && (eventbus::kParamFits<P, Args> && ...))
   EventCallBack(void (*fn)(P...)) {
     using F = void (*)(P...);
     if (!fn) return;
@@ -97,7 +95,7 @@ class EventCallBack {
     } else {
       std::string s = "EventCallBack<";
       bool first = true;
-      ((s += (first ? "" : ", ") + detail::TypeName<Args>(), first = false), ...);
+      ((s += (first ? "" : ", ") + eventbus::TypeName<Args>(), first = false), ...);
       return s + ">";
     }
   }
@@ -150,5 +148,3 @@ EventCallBack(void (*)(P...)) -> EventCallBack<std::decay_t<P>...>;
 
 template <class... Args>
 using CallBack = EventCallBack<Args...>;
-
-}  // namespace qm

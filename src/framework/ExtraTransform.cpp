@@ -6,7 +6,7 @@
 #include "platform/Transform.h"
 #include "platform/World.h"
 
-namespace qm {
+using namespace qm;
 
 void ExtraTransform::ResetLocal(Transform* t) {
   t->SetLocalPosition(Vector3::zero());
@@ -59,5 +59,3 @@ void ExtraTransform::ClearChild(Transform* t) {
   std::vector<Transform*> kids = t->children();
   for (Transform* k : kids) Destroy(k->gameObject());
 }
-
-}  // namespace qm

@@ -9,7 +9,7 @@
 #include "platform/SocialSdk.h"
 #include "platform/Time.h"
 
-namespace qm {
+using namespace qm;
 
 void GameManager::Awake() {
   Instance = this;
@@ -127,5 +127,3 @@ void GameManager::Update() {
   if (Input::GetKey(KeyCode::LeftControl) && Input::GetKey(KeyCode::LeftAlt) && Input::GetKeyDown(KeyCode::KeypadMinus))
     save.MaxGunLevel = 50;
 }
-
-}  // namespace qm

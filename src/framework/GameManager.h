@@ -11,11 +11,9 @@
 #include "platform/MonoBehaviour.h"
 #include "platform/Object.h"
 
-namespace qm {
-
-class GameManager : public MonoBehaviour {
+class GameManager : public qm::MonoBehaviour {
  public:
-  static inline Handle<GameManager> Instance;
+  static inline qm::Handle<GameManager> Instance;
   static constexpr int MaxHp = 300;
 
   // Hooks for pieces built on top of this one:
@@ -48,7 +46,7 @@ class GameManager : public MonoBehaviour {
   float FreeGiftTime = 0;
   int freeNum = 0;
   bool isDown = false;
-  Coroutine WaitCheck;
+  qm::Coroutine WaitCheck;
 
   // Battle hit points: writing clamps to 0..MaxHp and broadcasts FreshPlayerHP, also
   // when the value did not change.
@@ -76,12 +74,10 @@ class GameManager : public MonoBehaviour {
   void OnDestroy() override;
 
  private:
-  Routine CheckTime();
-  Routine WaitSuperReward();
+  qm::Routine CheckTime();
+  qm::Routine WaitSuperReward();
   void OnSdkInitComplete();
 
   float currentHp = MaxHp;
   bool listening_ = false;
 };
-
-}  // namespace qm

@@ -3,8 +3,4 @@
 
 #include "platform/MonoBehaviour.h"
 
-namespace qm {
-
-class GameTools : public MonoBehaviour {};
-
-}  // namespace qm
+class GameTools : public qm::MonoBehaviour {};

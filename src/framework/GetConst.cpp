@@ -2,11 +2,9 @@
 
 #include "platform/Application.h"
 
-namespace qm {
+using namespace qm;
 
 // Read each time: tests point the data folder elsewhere between runs.
 std::string GetConst::SAVEDATA_DIRECTORY() { return Application::persistentDataPath() + "/ComData"; }
 
 std::string GetConst::SAVEDATA_FILENAME() { return SAVEDATA_DIRECTORY() + "/ComSave"; }
-
-}  // namespace qm

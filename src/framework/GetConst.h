@@ -3,8 +3,6 @@
 
 #include <string>
 
-namespace qm {
-
 struct GetConst {
   // The persistent data folder + "/ComData", and the save file in it.
   static std::string SAVEDATA_DIRECTORY();
@@ -18,5 +16,3 @@ struct GetConst {
   static constexpr const char* PREFAB_DIRECTORY_SOUND = "ComResources/Sound/";
   static constexpr const char* AUDIO_DIRECTORY = "ComResources/Audio/";
 };
-
-}  // namespace qm

@@ -3,7 +3,7 @@
 #include "platform/Input.h"
 #include "platform/Time.h"
 
-namespace qm {
+using namespace qm;
 
 namespace {
 float L(float a, float b) { return a + (b - a) * 0.2f; }
@@ -74,5 +74,3 @@ void GravityAnimation::LateUpdate() {
   if (motionMode == MotionMode::Rotation || motionMode == MotionMode::All)
     t->SetLocalRotation(Quaternion::Slerp(t->localRotation(), Quaternion::Euler(ang), Mathf::Clamp01(f)));
 }
-
-}  // namespace qm

@@ -6,9 +6,7 @@
 #include "platform/MonoBehaviour.h"
 #include "platform/Transform.h"
 
-namespace qm {
-
-class GravityAnimation : public MonoBehaviour {
+class GravityAnimation : public qm::MonoBehaviour {
  public:
   enum class MotionAxial { All = 1, None = 2, x = 3, y = 4, z = 5 };
   enum class MotionMode { Postion = 1, Rotation = 2, All = 3 };
@@ -23,21 +21,19 @@ class GravityAnimation : public MonoBehaviour {
   MotionAxial motionAxial2 = MotionAxial::None;
   MotionMode motionMode = MotionMode::Postion;
   SetUp setUp;
-  Handle<Transform> tager;  // the element moved
-  Vector3 ReversePosition{1, 1, 1};
-  Vector3 InitPos;  // the element's anchored position when the component is created
-  Vector3 m_MobileOrientation;
-  Vector3 m_tagerTransform;  // target angles
-  Vector3 m_tagerPos;        // laid-out position moved by the target angles
+  qm::Handle<qm::Transform> tager;  // the element moved
+  qm::Vector3 ReversePosition{1, 1, 1};
+  qm::Vector3 InitPos;  // the element's anchored position when the component is created
+  qm::Vector3 m_MobileOrientation;
+  qm::Vector3 m_tagerTransform;  // target angles
+  qm::Vector3 m_tagerPos;        // laid-out position moved by the target angles
 
   void Awake() override;
   void LateUpdate() override;
 
  private:
   // False when the axis pair moves nothing.
-  bool UpdateAngles(Vector3 a);
+  bool UpdateAngles(qm::Vector3 a);
 
-  Vector3 initLocalPos_;
+  qm::Vector3 initLocalPos_;
 };
-
-}  // namespace qm

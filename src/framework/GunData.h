@@ -3,8 +3,6 @@
 
 #include <string>
 
-namespace qm {
-
 class GunData {
  public:
   int id = 0;
@@ -13,5 +11,3 @@ class GunData {
   float attack = 0;
   int bulletCount = 0;
 };
-
-}  // namespace qm

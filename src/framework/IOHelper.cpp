@@ -15,7 +15,7 @@
 #include "platform/Debug.h"
 #include "platform/Settings.h"
 
-namespace qm {
+using namespace qm;
 
 namespace fs = std::filesystem;
 
@@ -298,5 +298,3 @@ std::optional<std::string> IOHelper::Base64Decode(std::string_view text) {
   out.resize(static_cast<size_t>(n) - pad);
   return out;
 }
-
-}  // namespace qm

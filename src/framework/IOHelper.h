@@ -8,8 +8,6 @@
 
 #include "framework/SaveDataCom.h"
 
-namespace qm {
-
 class IOHelper {
  public:
   // Creates the folder (and its parents) when missing. False when it cannot be made.
@@ -51,5 +49,3 @@ class IOHelper {
   static std::string Base64Encode(std::string_view bytes);
   static std::optional<std::string> Base64Decode(std::string_view text);
 };
-
-}  // namespace qm

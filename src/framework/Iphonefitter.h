@@ -3,11 +3,7 @@
 
 #include "platform/MonoBehaviour.h"
 
-namespace qm {
-
-class Iphonefitter : public MonoBehaviour {
+class Iphonefitter : public qm::MonoBehaviour {
  public:
   void OpeniPhoneX() {}
 };
-
-}  // namespace qm

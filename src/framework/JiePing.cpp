@@ -8,7 +8,7 @@
 #include "platform/Settings.h"
 #include "platform/Time.h"
 
-namespace qm {
+using namespace qm;
 
 bool JiePing::IsOn() { return Settings::GetBool(kSetting, false) && !Engine::Get().backend().isHeadless(); }
 
@@ -59,5 +59,3 @@ void JiePing::Update() {
     OnBtn_02Click();
   }
 }
-
-}  // namespace qm

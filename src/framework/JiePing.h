@@ -8,9 +8,7 @@
 
 #include "platform/MonoBehaviour.h"
 
-namespace qm {
-
-class JiePing : public MonoBehaviour {
+class JiePing : public qm::MonoBehaviour {
  public:
   static constexpr const char* kSetting = "screenshot_tool";
   static constexpr const char* kFolder = "ScreenShot";
@@ -33,9 +31,7 @@ class JiePing : public MonoBehaviour {
   void Update() override;
 
  private:
-  Routine CaptureAtEndOfFrame(std::string path);
+  qm::Routine CaptureAtEndOfFrame(std::string path);
   bool Capture(const std::string& path);
   std::string NumberedPath() const;
 };
-
-}  // namespace qm

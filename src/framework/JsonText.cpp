@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace qm {
 
 std::string FormatJsonNumber(double v) {
   if (std::isnan(v)) return "\"NaN\"";
@@ -181,5 +180,3 @@ std::string WriteJsonText(const nlohmann::ordered_json& j) {
   AppendJsonText(j, out);
   return out;
 }
-
-}  // namespace qm

@@ -6,8 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-namespace qm {
-
 // Writes `j` without whitespace. Invalid UTF-8 in texts is replaced, never thrown.
 std::string WriteJsonText(const nlohmann::ordered_json& j);
 void AppendJsonText(const nlohmann::ordered_json& j, std::string& out);
@@ -16,5 +14,3 @@ void AppendJsonText(const nlohmann::ordered_json& j, std::string& out);
 // ("1E+15", "1E-05") from 1e15 and below 1e-4. Non-finite values are the JSON texts
 // "NaN", "Infinity" and "-Infinity" (quotes included).
 std::string FormatJsonNumber(double v);
-
-}  // namespace qm

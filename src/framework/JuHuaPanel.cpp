@@ -2,7 +2,7 @@
 
 #include "platform/GameObject.h"
 
-namespace qm {
+using namespace qm;
 
 namespace {
 const char* const kHideRoutine = "HideLater";
@@ -31,5 +31,3 @@ void JuHuaPanel::CloseMySelf() {
   StopCoroutine(kHideRoutine);
   gameObject()->SetActive(false);
 }
-
-}  // namespace qm

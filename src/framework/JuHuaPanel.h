@@ -6,14 +6,12 @@
 #include "platform/MonoBehaviour.h"
 #include "platform/Transform.h"
 
-namespace qm {
-
-class JuHuaPanel : public MonoBehaviour {
+class JuHuaPanel : public qm::MonoBehaviour {
  public:
   static constexpr float kShowSeconds = 6.0f;
 
-  Handle<Transform> JuHua;  // the turning child; the first child when unset
-  Vector3 vector{0, 0, -2};
+  qm::Handle<qm::Transform> JuHua;  // the turning child; the first child when unset
+  qm::Vector3 vector{0, 0, -2};
 
   // Stops the pending self-hide and hides the spinner.
   void CloseMySelf();
@@ -23,7 +21,5 @@ class JuHuaPanel : public MonoBehaviour {
   void Update() override;
 
  private:
-  Routine HideLater();
+  qm::Routine HideLater();
 };
-
-}  // namespace qm

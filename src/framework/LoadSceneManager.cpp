@@ -11,13 +11,13 @@ std::string Tip(const char* chinese, const char* english) {
 }  // namespace
 
 int LoadSceneManager::SceneIndex() {
-  static const int index = qm::SaveDataCom::Instance().NowLevel;
+  static const int index = SaveDataCom::Instance().NowLevel;
   return index;
 }
 
 void LoadSceneManager::LoadImmediately(const std::string& name) { qm::SceneManager::LoadScene(name); }
 
-std::string LoadSceneManager::GameScene() { return GameScene(qm::SaveDataCom::Instance().NowLevel); }
+std::string LoadSceneManager::GameScene() { return GameScene(SaveDataCom::Instance().NowLevel); }
 
 std::string LoadSceneManager::GameScene(int nowLevel) {
   // A level below 0 (a damaged record) plays where level 0 does.
@@ -36,7 +36,7 @@ std::string LoadSceneManager::GetNoDiamond() { return Tip("需要更多钻石", 
 std::string LoadSceneManager::GetNoTiLi() { return Tip("需要更多体力", "Need more energy"); }
 
 std::string LoadSceneManager::GetCunQianNoAchieve() {
-  return GetCunQianNoAchieve(qm::SaveDataCom::Instance().KillZombieNum);
+  return GetCunQianNoAchieve(SaveDataCom::Instance().KillZombieNum);
 }
 std::string LoadSceneManager::GetCunQianNoAchieve(int killZombieNum) {
   if (LanguageManager::isChineseVersion) return "需要消灭300个敌人";

@@ -3,8 +3,7 @@
 // "Vantle Single of" + the full type name of T.
 //
 // Full type names are written the dotted way, namespace included: CompoundInterface::ObjectPool
-// is "CompoundInterface.ObjectPool". The engine-layer namespace qm is not part of a game
-// type's name, so qm::PanelManager is "PanelManager".
+// is "CompoundInterface.ObjectPool", PanelManager is "PanelManager".
 //
 // Subclasses that override Awake or OnApplicationQuit call the base versions.
 #pragma once
@@ -16,20 +15,18 @@
 #include "platform/MonoBehaviour.h"
 #include "platform/World.h"
 
-namespace qm {
-
 // "PanelManager", "CompoundInterface.ObjectPool".
 std::string SingletonTypeName(const std::type_info& type);
 // "Vantle Single of" + SingletonTypeName(type).
 std::string SingletonHostName(const std::type_info& type);
 
 template <class T>
-class MonoSingleton : public MonoBehaviour {
+class MonoSingleton : public qm::MonoBehaviour {
  public:
   static T* Instance() {
     if (T* t = instance.get()) return t;
-    T* found = FindObjectOfType<T>();
-    if (!found) found = GameObject::Create(SingletonHostName(typeid(T)))->template AddComponent<T>();
+    T* found = qm::FindObjectOfType<T>();
+    if (!found) found = qm::GameObject::Create(SingletonHostName(typeid(T)))->template AddComponent<T>();
     instance = found;
     return found;
   }
@@ -42,7 +39,5 @@ class MonoSingleton : public MonoBehaviour {
   void OnApplicationQuit() override { instance = nullptr; }
 
  protected:
-  static inline Handle<T> instance;
+  static inline qm::Handle<T> instance;
 };
-
-}  // namespace qm

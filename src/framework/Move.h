@@ -5,13 +5,9 @@
 #include "platform/MonoBehaviour.h"
 #include "platform/Transform.h"
 
-namespace qm {
-
-class Move : public MonoBehaviour {
+class Move : public qm::MonoBehaviour {
  public:
-  Vector3 motion{0, 0, 1};
+  qm::Vector3 motion{0, 0, 1};
 
   void Update() override { transform()->Translate(motion * 0.02f); }
 };
-
-}  // namespace qm

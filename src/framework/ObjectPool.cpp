@@ -6,7 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/World.h"
 
-namespace qm {
+using namespace qm;
 
 ObjectPool* ObjectPool::Instance() {
   if (ObjectPool* p = instance.get()) return p;
@@ -71,5 +71,3 @@ void ObjectPool::RecycleObj(GameObject* obj) {
     if (h.get() == obj) return;
   list.emplace_back(obj);
 }
-
-}  // namespace qm

@@ -10,37 +10,33 @@
 #include "platform/MonoBehaviour.h"
 #include "platform/Resources.h"
 
-namespace qm {
-
-class ObjectPool : public MonoBehaviour {
+class ObjectPool : public qm::MonoBehaviour {
  public:
   static constexpr const char* kTemplateFolder = "Prefabs/";
   static constexpr const char* kHostName = "MyObjectPool";
 
-  static inline Handle<ObjectPool> instance;
+  static inline qm::Handle<ObjectPool> instance;
   // The registered pool; else one found in the loaded scenes; else a new "MyObjectPool".
   static ObjectPool* Instance();
   static ObjectPool* GetInstance() { return Instance(); }
 
   // Free (handed-back, inactive) copies by name.
-  std::map<std::string, std::vector<Handle<GameObject>>> pool;
+  std::map<std::string, std::vector<qm::Handle<qm::GameObject>>> pool;
 
   // A free copy, activated; else a new copy without a parent, named `objName`. Null (and a
   // log line) when there is no template of that name.
-  GameObject* GetObj(const std::string& objName);
+  qm::GameObject* GetObj(const std::string& objName);
   // As above, placed under `pos`: a free copy and its child "SKIN" at local position 0.
-  GameObject* GetObj(const std::string& objName, Transform* pos);
+  qm::GameObject* GetObj(const std::string& objName, qm::Transform* pos);
   // Deactivates `obj` and files it as free under its name (once, however often it is
   // handed back). It keeps its parent.
-  void RecycleObj(GameObject* obj);
+  void RecycleObj(qm::GameObject* obj);
 
   void Awake() override;
 
  private:
-  GameObject* TakeFree(const std::string& objName);
-  GameObject* MakeCopy(const std::string& objName, Transform* parent);
+  qm::GameObject* TakeFree(const std::string& objName);
+  qm::GameObject* MakeCopy(const std::string& objName, qm::Transform* parent);
 
-  std::map<std::string, Prefab> templates_;
+  std::map<std::string, qm::Prefab> templates_;
 };
-
-}  // namespace qm

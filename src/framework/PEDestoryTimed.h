@@ -3,8 +3,4 @@
 
 #include "platform/MonoBehaviour.h"
 
-namespace qm {
-
-class PEDestoryTimed : public MonoBehaviour {};
-
-}  // namespace qm
+class PEDestoryTimed : public qm::MonoBehaviour {};

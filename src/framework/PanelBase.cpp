@@ -5,7 +5,7 @@
 #include "platform/Tween.h"
 #include "platform/UI.h"
 
-namespace qm {
+using namespace qm;
 
 namespace {
 constexpr float kPulseScale = 1.1f;
@@ -134,5 +134,3 @@ void PanelBase::Update() {
     PlayAdButtonAnimation(obj1.get());
   }
 }
-
-}  // namespace qm

@@ -13,11 +13,9 @@
 #include "platform/MonoBehaviour.h"
 #include "platform/Routine.h"
 
-namespace qm {
+namespace qm { class Image; }
 
-class Image;
-
-class PanelBase : public MonoBehaviour {
+class PanelBase : public qm::MonoBehaviour {
  public:
   // Re-checks the commander-task badge after a panel opens or closes; the merge
   // controller sets it (empty while there is none).
@@ -26,11 +24,11 @@ class PanelBase : public MonoBehaviour {
   static constexpr float kAnimSeconds = 0.2f;
   static constexpr float kBackdropAlpha = 210.0f / 255.0f;
 
-  Color color_Green = Color::FromBytes(53, 201, 89);
-  Color color_Grey = Color::FromBytes(150, 150, 150);
-  Color color_Orange = Color::FromBytes(255, 194, 0);
-  Color color_Blue = Color::FromBytes(102, 204, 255);
-  Color color_Red = Color::FromBytes(255, 77, 0);
+  qm::Color color_Green = qm::Color::FromBytes(53, 201, 89);
+  qm::Color color_Grey = qm::Color::FromBytes(150, 150, 150);
+  qm::Color color_Orange = qm::Color::FromBytes(255, 194, 0);
+  qm::Color color_Blue = qm::Color::FromBytes(102, 204, 255);
+  qm::Color color_Red = qm::Color::FromBytes(255, 77, 0);
 
   // Template setting: a click on the backdrop closes the panel.
   bool blackBack = false;
@@ -39,7 +37,7 @@ class PanelBase : public MonoBehaviour {
   int playCount = 0;
   float time = 0;
   bool canPlay = true;
-  Handle<GameObject> obj1;
+  qm::Handle<qm::GameObject> obj1;
 
   virtual void OnEnter();
   virtual void OnPause() {}
@@ -51,19 +49,17 @@ class PanelBase : public MonoBehaviour {
 
   // A collect button that comes late: hidden, shown transparent after 1.5 s and faded in
   // over 1.5 s (game time). Started by the subclass with StartCoroutine.
-  Routine DelayShowGetButton(Handle<GameObject> obj);
+  qm::Routine DelayShowGetButton(qm::Handle<qm::GameObject> obj);
   // Pulses a video button twice on real time, rests 2 s of game time, and again.
-  void PlayAdButtonAnimation(GameObject* obj);
+  void PlayAdButtonAnimation(qm::GameObject* obj);
 
-  Transform* backdrop() const;
-  Transform* content() const;
+  qm::Transform* backdrop() const;
+  qm::Transform* content() const;
 
  protected:
   void ToBig();
   void ToSmall();
 
  private:
-  void PulseBack(GameObject* obj);
+  void PulseBack(qm::GameObject* obj);
 };
-
-}  // namespace qm

@@ -7,7 +7,7 @@
 #include "platform/Debug.h"
 #include "platform/SceneManager.h"
 
-namespace qm {
+using namespace qm;
 
 namespace {
 struct PublishedList {
@@ -157,5 +157,3 @@ Routine PanelManager::LoadLater(std::string name, float time) {
   co_await WaitForSeconds(time);
   LoadScene(name);
 }
-
-}  // namespace qm

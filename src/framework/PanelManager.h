@@ -16,25 +16,23 @@
 #include "framework/PanelBase.h"
 #include "platform/Resources.h"
 
-namespace qm {
-
 class PanelManager : public MonoSingleton<PanelManager> {
  public:
   enum class ListOwner { ComposeGameController, UIManager };
 
   // `list` must live as long as `owner`; a null owner withdraws the list.
-  static void PublishPanelList(ListOwner who, const Object* owner, const std::vector<Prefab>* list);
+  static void PublishPanelList(ListOwner who, const qm::Object* owner, const std::vector<qm::Prefab>* list);
   // The list of the current scene, or null.
-  static const std::vector<Prefab>* CurrentPanelList();
+  static const std::vector<qm::Prefab>* CurrentPanelList();
   // Template name: the last part of the template's resource path.
-  static std::string TemplateName(const Prefab& prefab);
+  static std::string TemplateName(const qm::Prefab& prefab);
 
   // Kind to template. Only found templates are kept: a kind missing from one scene's
   // list is looked up again in the next.
-  std::map<ComPanelType, Prefab> panelOcjectDic;
-  std::map<ComPanelType, Handle<PanelBase>> panelDict;
-  std::vector<Handle<PanelBase>> panelBases;  // top = back()
-  Handle<Transform> panelParent;
+  std::map<ComPanelType, qm::Prefab> panelOcjectDic;
+  std::map<ComPanelType, qm::Handle<PanelBase>> panelDict;
+  std::vector<qm::Handle<PanelBase>> panelBases;  // top = back()
+  qm::Handle<qm::Transform> panelParent;
 
   void PushPanel(ComPanelType panelType, bool once = false);
   void PopPanel(bool once = false);
@@ -56,9 +54,7 @@ class PanelManager : public MonoSingleton<PanelManager> {
  private:
   // True when the template of `panelType` is known; logs a line when it is not.
   bool SetDic(ComPanelType panelType);
-  Transform* PanelParent();
+  qm::Transform* PanelParent();
   void DropGone();
-  Routine LoadLater(std::string name, float time);
+  qm::Routine LoadLater(std::string name, float time);
 };
-
-}  // namespace qm

@@ -4,11 +4,9 @@
 
 #include "platform/MonoBehaviour.h"
 
-namespace qm {
-
 enum class PointType { Left = 0, Center = 1, Right = 2 };
 
-class PointManager : public MonoBehaviour {
+class PointManager : public qm::MonoBehaviour {
  public:
   PointType CurrentType = PointType::Left;
   bool IsEmptyPoint = true;
@@ -16,5 +14,3 @@ class PointManager : public MonoBehaviour {
 
   void Awake() override { IsEmptyPoint = true; }
 };
-
-}  // namespace qm

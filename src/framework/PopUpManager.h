@@ -3,8 +3,4 @@
 
 #include "platform/MonoBehaviour.h"
 
-namespace qm {
-
-class PopUpManager : public MonoBehaviour {};
-
-}  // namespace qm
+class PopUpManager : public qm::MonoBehaviour {};

@@ -3,12 +3,8 @@
 
 #include "platform/MonoBehaviour.h"
 
-namespace qm {
-
-class Producable : public MonoBehaviour {
+class Producable : public qm::MonoBehaviour {
  public:
   int id = 0;
   double profitPerSecond = 0;
 };
-
-}  // namespace qm

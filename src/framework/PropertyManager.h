@@ -3,8 +3,4 @@
 
 #include "platform/MonoBehaviour.h"
 
-namespace qm {
-
-class PropertyManager : public MonoBehaviour {};
-
-}  // namespace qm
+class PropertyManager : public qm::MonoBehaviour {};

@@ -3,7 +3,7 @@
 #include "framework/ObjectPool.h"
 #include "platform/GameObject.h"
 
-namespace qm {
+using namespace qm;
 
 void RecyclePool::Start() {
 #ifdef QM_HAVE_PARTICLES
@@ -22,5 +22,3 @@ bool RecyclePool::AllStopped() const {
 void RecyclePool::Update() {
   if (AllStopped()) ObjectPool::Instance()->RecycleObj(gameObject());
 }
-
-}  // namespace qm

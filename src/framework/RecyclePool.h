@@ -11,12 +11,10 @@
 #define QM_HAVE_PARTICLES 1
 #endif
 
-namespace qm {
-
-class RecyclePool : public MonoBehaviour {
+class RecyclePool : public qm::MonoBehaviour {
  public:
 #ifdef QM_HAVE_PARTICLES
-  std::vector<Handle<ParticleSystem>> particles;
+  std::vector<qm::Handle<ParticleSystem>> particles;
 #endif
 
   void Start() override;
@@ -25,5 +23,3 @@ class RecyclePool : public MonoBehaviour {
   // True when every particle system found at the start has stopped.
   bool AllStopped() const;
 };
-
-}  // namespace qm

@@ -10,7 +10,7 @@
 #include "framework/SaveDataCom.h"
 #include "platform/Automation.h"
 
-namespace qm {
+using namespace qm;
 
 std::string SaveCommand(const std::vector<std::string>& args) {
   if (!args.empty()) throw AutomationError("usage: save");
@@ -58,5 +58,3 @@ void RegisterSaveCommands() {
   Automation::RegisterCommand("file", FileCommand);
   Automation::RegisterCommand("set", SetCommand);
 }
-
-}  // namespace qm

@@ -7,13 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace qm {
-
 void RegisterSaveCommands();
 
 // The handlers, as registered (they throw AutomationError on bad input).
 std::string SaveCommand(const std::vector<std::string>& args);
 std::string FileCommand(const std::vector<std::string>& args);
 std::string SetCommand(const std::vector<std::string>& args);
-
-}  // namespace qm

@@ -8,7 +8,7 @@
 #include "framework/GetConst.h"
 #include "framework/IOHelper.h"
 
-namespace qm {
+using namespace qm;
 
 using nlohmann::ordered_json;
 
@@ -284,5 +284,3 @@ SaveDataCom SaveDataCom::FromJson(const ordered_json& j) {
 #undef QM_READ_MEMBER
   return s;
 }
-
-}  // namespace qm

@@ -12,8 +12,6 @@
 
 #include "platform/DateTime.h"
 
-namespace qm {
-
 // A text-keyed map that keeps the order of insertion, as the stored JSON objects do.
 using TextIntMap = nlohmann::ordered_map<std::string, int>;
 
@@ -46,14 +44,14 @@ class SaveDataCom {
   std::optional<std::vector<int>> AchievementGetList;
   std::optional<std::vector<int>> SpaceUseList;
   std::optional<std::vector<double>> BeiList;
-  DateTime LastSignInDay;
-  DateTime LastGetVideoRewardDay;
-  DateTime LastGetMergeRewardDay;
-  DateTime LastOpenGameTime;
-  DateTime LastGetTiLiRewardDay;
-  DateTime LastGetCunQianRewardDay;
-  DateTime StartLevelTime;
-  DateTime LastGetDailyRewardDay;
+  qm::DateTime LastSignInDay;
+  qm::DateTime LastGetVideoRewardDay;
+  qm::DateTime LastGetMergeRewardDay;
+  qm::DateTime LastOpenGameTime;
+  qm::DateTime LastGetTiLiRewardDay;
+  qm::DateTime LastGetCunQianRewardDay;
+  qm::DateTime StartLevelTime;
+  qm::DateTime LastGetDailyRewardDay;
   bool HaveGetMergeReward = false;
   bool HaveGetWatchAdReward = false;
   bool HaveComputeEnterGame = false;
@@ -83,9 +81,9 @@ class SaveDataCom {
   int TiLiCount = 0;
   int TiLiFreeTime = 0;
   int AddTiLiCount = 0;
-  DateTime RotateAddTime;
-  DateTime TiLiAddTime;
-  DateTime EndlessAddTime;
+  qm::DateTime RotateAddTime;
+  qm::DateTime TiLiAddTime;
+  qm::DateTime EndlessAddTime;
   int KillZombieNum = 0;
   int CunQianRewardTimes = 0;
   int EndlessHighKill = 0;
@@ -110,7 +108,7 @@ class SaveDataCom {
   int RankLevel = 0;
   std::optional<std::vector<int>> RankRewardGetList;
   int SignPetWolfDay = 0;
-  DateTime LastSignWolfDay;
+  qm::DateTime LastSignWolfDay;
   int AdGiftIndex = 0;
 
   // The record of the run. The first call reads the save file (IOHelper::LoadOrRecover):
@@ -138,5 +136,3 @@ class SaveDataCom {
   // Equal members (date-times compare by their ticks).
   bool operator==(const SaveDataCom&) const = default;
 };
-
-}  // namespace qm

@@ -9,7 +9,7 @@
 #include "platform/Debug.h"
 #include "platform/Time.h"
 
-namespace qm {
+using namespace qm;
 
 namespace fs = std::filesystem;
 
@@ -71,5 +71,3 @@ void SaveManagerCom::DeleteFileIfPresent() {
   fs::remove(GetConst::SAVEDATA_FILENAME(), ec);
   if (ec) Debug::LogError("Cannot delete the save file: " + ec.message());
 }
-
-}  // namespace qm

@@ -8,9 +8,7 @@
 
 #include "platform/MonoBehaviour.h"
 
-namespace qm {
-
-class SaveManagerCom : public MonoBehaviour {
+class SaveManagerCom : public qm::MonoBehaviour {
  public:
   float timer = 0;     // game seconds since the last autosave
   float timer1 = 120;  // autosave period
@@ -36,5 +34,3 @@ class SaveManagerCom : public MonoBehaviour {
  private:
   static void DeleteFileIfPresent();
 };
-
-}  // namespace qm

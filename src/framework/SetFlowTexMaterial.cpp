@@ -3,7 +3,7 @@
 #include "platform/Time.h"
 #include "platform/UI.h"
 
-namespace qm {
+using namespace qm;
 
 namespace {
 constexpr float kMoveSeconds = 1.0f;
@@ -109,5 +109,3 @@ void SetFlowTexMaterial::ResumeFlow() {
   canBuy = true;
   time = 0;
 }
-
-}  // namespace qm

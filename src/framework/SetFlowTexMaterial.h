@@ -9,19 +9,17 @@
 #include "platform/MonoBehaviour.h"
 #include "platform/Tween.h"
 
-namespace qm {
+namespace qm { class Image; }
+namespace qm { struct Material; }
 
-class Image;
-struct Material;
-
-class SetFlowTexMaterial : public MonoBehaviour {
+class SetFlowTexMaterial : public qm::MonoBehaviour {
  public:
   static constexpr float kSweepEvery = 4.0f;
 
   std::string shader = "UI/Flowlight";
-  std::shared_ptr<Material> imageMat;
+  std::shared_ptr<qm::Material> imageMat;
 
-  Color color{1, 0.92f, 0.016f, 1};
+  qm::Color color{1, 0.92f, 0.016f, 1};
   float power = 0.55f;
   float speed = 5;
   float largeWidth = 0.003f;
@@ -35,7 +33,7 @@ class SetFlowTexMaterial : public MonoBehaviour {
 
   bool canBuy = true;
   float time = 0;
-  Tween tw;
+  qm::Tween tw;
 
   void PauseFlow();
   void ResumeFlow();
@@ -52,8 +50,6 @@ class SetFlowTexMaterial : public MonoBehaviour {
   void EndSweep();
   void SetImageMaterial(bool on);
 
-  Handle<Image> image_;
+  qm::Handle<qm::Image> image_;
   float moveFrom_ = 0;  // moveTime when the first sweep began; every sweep starts there
 };
-
-}  // namespace qm

@@ -5,7 +5,7 @@
 #include "platform/Time.h"
 #include "platform/UI.h"
 
-namespace qm {
+using namespace qm;
 
 void ShowFPS::Start() {
   lastInterval = static_cast<float>(Time::realtimeSinceStartup);
@@ -25,5 +25,3 @@ void ShowFPS::Update() {
   auto res = std::to_chars(buf, buf + sizeof buf, fps);
   fpsText->text.assign(buf, res.ptr);
 }
-
-}  // namespace qm

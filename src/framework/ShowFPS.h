@@ -3,14 +3,12 @@
 
 #include "platform/MonoBehaviour.h"
 
-namespace qm {
+namespace qm { class Text; }
 
-class Text;
-
-class ShowFPS : public MonoBehaviour {
+class ShowFPS : public qm::MonoBehaviour {
  public:
   float updateInterval = 0.5f;
-  Handle<Text> fpsText;
+  qm::Handle<qm::Text> fpsText;
   int frames = 0;
   float lastInterval = 0;
   float fps = 0;
@@ -18,5 +16,3 @@ class ShowFPS : public MonoBehaviour {
   void Start() override;
   void Update() override;
 };
-
-}  // namespace qm

@@ -3,7 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/UI.h"
 
-namespace qm {
+using namespace qm;
 
 namespace {
 const char* const kRoutine = "Frames";
@@ -28,5 +28,3 @@ Routine SpriteAnim::Frames() {
     co_await WaitForSeconds(TimeSpan);
   }
 }
-
-}  // namespace qm

@@ -7,14 +7,12 @@
 #include "platform/MonoBehaviour.h"
 #include "platform/Resources.h"
 
-namespace qm {
+namespace qm { class Image; }
 
-class Image;
-
-class SpriteAnim : public MonoBehaviour {
+class SpriteAnim : public qm::MonoBehaviour {
  public:
-  Handle<Image> image;  // its own image when unset
-  std::vector<Sprite> animationSprites;
+  qm::Handle<qm::Image> image;  // its own image when unset
+  std::vector<qm::Sprite> animationSprites;
   float Speed = 0.03f;     // seconds per picture
   float TimeSpan = 10.0f;  // pause before repeating
   bool isonce = false;
@@ -25,7 +23,5 @@ class SpriteAnim : public MonoBehaviour {
   void OnEnable() override;
 
  private:
-  Routine Frames();
+  qm::Routine Frames();
 };
-
-}  // namespace qm

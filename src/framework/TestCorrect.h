@@ -3,8 +3,4 @@
 
 #include "platform/MonoBehaviour.h"
 
-namespace qm {
-
-class TestCorrect : public MonoBehaviour {};
-
-}  // namespace qm
+class TestCorrect : public qm::MonoBehaviour {};

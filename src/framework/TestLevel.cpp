@@ -3,7 +3,7 @@
 #include "framework/GetAssetData.h"
 #include "platform/Input.h"
 
-namespace qm {
+using namespace qm;
 
 void TestLevel::Start() {
   if (GetAssetData* data = GetAssetData::Instance.get(); data && data->gameLevelPool)
@@ -11,5 +11,3 @@ void TestLevel::Start() {
 }
 
 void TestLevel::Update() { (void)Input::GetKeyDown(KeyCode::X); }
-
-}  // namespace qm

@@ -6,14 +6,10 @@
 
 class GameLevelPool;
 
-namespace qm {
-
-class TestLevel : public MonoBehaviour {
+class TestLevel : public qm::MonoBehaviour {
  public:
   const GameLevelPool* gameLevelPool = nullptr;
 
   void Start() override;
   void Update() override;
 };
-
-}  // namespace qm

@@ -3,7 +3,7 @@
 #include "platform/Transform.h"
 #include "platform/UI.h"
 
-namespace qm {
+using namespace qm;
 
 namespace {
 constexpr float kSlideIn = 1.0f;
@@ -55,5 +55,3 @@ void TipsPanel::SlideOut() {
 }
 
 void TipsPanel::OnExit() { transform()->SetLocalScale(Vector3::zero()); }
-
-}  // namespace qm

@@ -7,10 +7,8 @@
 #include "framework/PanelBase.h"
 #include "platform/Tween.h"
 
-namespace qm {
-
-class Image;
-class Text;
+namespace qm { class Image; }
+namespace qm { class Text; }
 
 class TipsPanel : public PanelBase {
  public:
@@ -20,9 +18,9 @@ class TipsPanel : public PanelBase {
 
   // The text of the next toast.
   static inline std::string tipsStr;
-  Handle<Text> tipsText;
-  Handle<Image> tipsImage;  // the backdrop's image when unset
-  Tween tw;                 // the slide-in of the toast now showing
+  qm::Handle<qm::Text> tipsText;
+  qm::Handle<qm::Image> tipsImage;  // the backdrop's image when unset
+  qm::Tween tw;                 // the slide-in of the toast now showing
 
   void Awake() override;
   void Start() override;
@@ -32,5 +30,3 @@ class TipsPanel : public PanelBase {
  private:
   void SlideOut();
 };
-
-}  // namespace qm

@@ -2,7 +2,7 @@
 
 #include "platform/UI.h"
 
-namespace qm {
+using namespace qm;
 
 namespace {
 const char* const kRoutine = "Twinkle";
@@ -38,5 +38,3 @@ Routine TwinkleController::Twinkle() {
       tenths += step;
   }
 }
-
-}  // namespace qm

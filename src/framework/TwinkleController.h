@@ -5,24 +5,20 @@
 
 #include "platform/MonoBehaviour.h"
 
-namespace qm {
+namespace qm { class Image; }
 
-class Image;
-
-class TwinkleController : public MonoBehaviour {
+class TwinkleController : public qm::MonoBehaviour {
  public:
   static constexpr int kGrey = 164;
 
   float twinkleSpeed = 1;
-  Handle<Image> twinkleImage;
+  qm::Handle<qm::Image> twinkleImage;
 
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  Routine Twinkle();
+  qm::Routine Twinkle();
   void Show(int tenths);
 };
-
-}  // namespace qm

@@ -4,7 +4,7 @@
 
 #include "platform/GameObject.h"
 
-namespace qm {
+using namespace qm;
 
 void UIEventProxyList::Add(UIEventProxy callBack) {
   if (callBack) entries_.push_back({std::move(callBack), {}});
@@ -45,5 +45,3 @@ void UIEventListener::OnPointerEnter(PointerEventData&) { OnMouseEnter.Invoke(ga
 void UIEventListener::OnPointerExit(PointerEventData&) { OnMouseExit.Invoke(gameObject()); }
 void UIEventListener::OnPointerDown(PointerEventData&) { OnMouseDown.Invoke(gameObject()); }
 void UIEventListener::OnPointerUp(PointerEventData&) { OnMouseUp.Invoke(gameObject()); }
-
-}  // namespace qm

@@ -13,9 +13,7 @@
 #include "platform/EventSystem.h"
 #include "platform/MonoBehaviour.h"
 
-namespace qm {
-
-using UIEventProxy = EventCallBack<GameObject*>;
+using UIEventProxy = EventCallBack<qm::GameObject*>;
 
 // The callbacks of one pointer phase.
 class UIEventProxyList {
@@ -23,26 +21,26 @@ class UIEventProxyList {
   // A method callback; it can be removed again with an equal callback.
   void Add(UIEventProxy callBack);
   // A function or lambda; it stays until Clear.
-  void Add(std::function<void(GameObject*)> fn);
+  void Add(std::function<void(qm::GameObject*)> fn);
   void Remove(const UIEventProxy& callBack);
   void Clear() { entries_.clear(); }
   size_t count() const { return entries_.size(); }
-  void Invoke(GameObject* go) const;
+  void Invoke(qm::GameObject* go) const;
 
  private:
   struct Entry {
     UIEventProxy callBack;
-    std::function<void(GameObject*)> fn;
+    std::function<void(qm::GameObject*)> fn;
   };
   std::vector<Entry> entries_;
 };
 
-class UIEventListener : public MonoBehaviour,
-                        public IPointerClickHandler,
-                        public IPointerEnterHandler,
-                        public IPointerExitHandler,
-                        public IPointerDownHandler,
-                        public IPointerUpHandler {
+class UIEventListener : public qm::MonoBehaviour,
+                        public qm::IPointerClickHandler,
+                        public qm::IPointerEnterHandler,
+                        public qm::IPointerExitHandler,
+                        public qm::IPointerDownHandler,
+                        public qm::IPointerUpHandler {
  public:
   UIEventProxyList OnClick;
   UIEventProxyList OnMouseEnter;
@@ -51,13 +49,11 @@ class UIEventListener : public MonoBehaviour,
   UIEventProxyList OnMouseUp;
 
   // The listener on `go`, added when there is none.
-  static UIEventListener* Get(GameObject* go);
+  static UIEventListener* Get(qm::GameObject* go);
 
-  void OnPointerClick(PointerEventData& e) override;
-  void OnPointerEnter(PointerEventData& e) override;
-  void OnPointerExit(PointerEventData& e) override;
-  void OnPointerDown(PointerEventData& e) override;
-  void OnPointerUp(PointerEventData& e) override;
+  void OnPointerClick(qm::PointerEventData& e) override;
+  void OnPointerEnter(qm::PointerEventData& e) override;
+  void OnPointerExit(qm::PointerEventData& e) override;
+  void OnPointerDown(qm::PointerEventData& e) override;
+  void OnPointerUp(qm::PointerEventData& e) override;
 };
-
-}  // namespace qm

@@ -1,8 +1,6 @@
 // A row of the unused enemy table.
 #pragma once
 
-namespace qm {
-
 class WaveData {
  public:
   int id = 0;
@@ -11,5 +9,3 @@ class WaveData {
   float totalCE = 0;
   int zombieLevel = 0;
 };
-
-}  // namespace qm

@@ -3,8 +3,4 @@
 
 #include "platform/MonoBehaviour.h"
 
-namespace qm {
-
-class WuRenJiShow : public MonoBehaviour {};
-
-}  // namespace qm
+class WuRenJiShow : public qm::MonoBehaviour {};

@@ -3,8 +3,6 @@
 
 #include <string>
 
-namespace qm {
-
 class ZombieData {
  public:
   int m_level = 0;
@@ -19,5 +17,3 @@ class ZombieData {
   float m_atkSpan = 0;
   float m_scale = 0;
 };
-
-}  // namespace qm

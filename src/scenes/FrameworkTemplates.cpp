@@ -20,7 +20,7 @@ qm::GameObject* SoundSource(const char* name, bool loop, qm::Transform* parent) 
 qm::GameObject* BuildTipsPanel(qm::Transform* parent) {
   auto* root = qm::GameObject::CreateUI("TipsPanel", parent);
   root->rectTransform()->sizeDelta = {1080, 140};
-  root->rectTransform()->anchoredPosition = {0, qm::TipsPanel::kHiddenY};
+  root->rectTransform()->anchoredPosition = {0, TipsPanel::kHiddenY};
   auto* back = qm::GameObject::CreateUI("Back", root->transform());
   back->rectTransform()->sizeDelta = {900, 120};
   auto* strip = back->AddComponent<qm::Image>();
@@ -35,7 +35,7 @@ qm::GameObject* BuildTipsPanel(qm::Transform* parent) {
   auto* text = label->AddComponent<qm::Text>();
   text->fontSize = 44;
   text->alignment = qm::TextAnchor::MiddleCenter;
-  auto* panel = root->AddComponent<qm::TipsPanel>();
+  auto* panel = root->AddComponent<TipsPanel>();
   panel->tipsText = text;
   panel->tipsImage = strip;
   return root;
@@ -50,16 +50,16 @@ qm::GameObject* BuildJuHuaPanel(qm::Transform* parent) {
   auto* image = child->AddComponent<qm::Image>();
   image->sprite = qm::Resources::LoadSprite("UI/juhua");
   image->raycastTarget = false;
-  root->AddComponent<qm::JuHuaPanel>()->JuHua = child->transform();
+  root->AddComponent<JuHuaPanel>()->JuHua = child->transform();
   return root;
 }
 
 }  // namespace
 
 void RegisterFrameworkTemplates() {
-  qm::Resources::RegisterPrefab(qm::ComAudio::kEffectTemplate,
+  qm::Resources::RegisterPrefab(ComAudio::kEffectTemplate,
                                 [](qm::Transform* p) { return SoundSource("EffectClip", false, p); });
-  qm::Resources::RegisterPrefab(qm::ComAudio::kBgmTemplate,
+  qm::Resources::RegisterPrefab(ComAudio::kBgmTemplate,
                                 [](qm::Transform* p) { return SoundSource("BgmClip", true, p); });
   qm::Resources::RegisterPrefab(kTipsPanelTemplate, BuildTipsPanel);
   qm::Resources::RegisterPrefab(kJuHuaPanelTemplate, BuildJuHuaPanel);

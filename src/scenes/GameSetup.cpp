@@ -4,7 +4,7 @@
 
 namespace game {
 
-void RegisterGame() { qm::RegisterSaveCommands(); }
+void RegisterGame() { RegisterSaveCommands(); }
 
 std::string FirstScene() { return ""; }
 

@@ -8,12 +8,11 @@
 
 namespace {
 
-using qm::AudioType;
 using Record = qm::HeadlessBackend::AudioRecord;
 
 class ComAudioTest : public qmtest::FrameworkScene {
  protected:
-  qm::ComAudio& Audio() { return *qm::ComAudio::Instance(); }
+  ComAudio& Audio() { return *ComAudio::Instance(); }
   std::vector<Record> Plays() {
     std::vector<Record> out;
     for (const auto& r : backend.audioLog)
@@ -23,12 +22,12 @@ class ComAudioTest : public qmtest::FrameworkScene {
 };
 
 TEST_F(ComAudioTest, EveryAudioTypeHasItsClip) {
-  for (int i = 0; i < qm::kAudioTypeCount; ++i) {
+  for (int i = 0; i < kAudioTypeCount; ++i) {
     const auto type = static_cast<AudioType>(i);
     const qm::AudioClip& clip = Audio().Clip(type);
-    EXPECT_TRUE(clip.valid()) << qm::ToString(type);
-    EXPECT_EQ(clip.path, "ComResources/Audio/" + qm::ToString(type));
-    EXPECT_GT(clip.length, 0.0f) << qm::ToString(type);
+    EXPECT_TRUE(clip.valid()) << ToString(type);
+    EXPECT_EQ(clip.path, "ComResources/Audio/" + ToString(type));
+    EXPECT_GT(clip.length, 0.0f) << ToString(type);
   }
 }
 
@@ -36,8 +35,8 @@ TEST_F(ComAudioTest, ClicksWithinTenSecondsTakeTheirOwnSourcesAndReuseThemAfter)
   // A button that clicks on press, as the screens' buttons do.
   auto* btn = qm::GameObject::CreateUI("btn_Buy", qm::GameObject::Find("Canvas")->transform());
   btn->AddComponent<qm::Image>();
-  qm::UIEventListener::Get(btn)->OnMouseDown.Add(
-      [](qm::GameObject*) { qm::ComAudio::Instance()->PlaySound(AudioType::Click); });
+  UIEventListener::Get(btn)->OnMouseDown.Add(
+      [](qm::GameObject*) { ComAudio::Instance()->PlaySound(AudioType::Click); });
   for (int i = 0; i < 3; ++i) {
     Drive("tap Canvas/btn_Buy");
     Drive("wait 3");
@@ -59,36 +58,36 @@ TEST_F(ComAudioTest, ClicksWithinTenSecondsTakeTheirOwnSourcesAndReuseThemAfter)
 }
 
 TEST_F(ComAudioTest, MutedEffectsTakeNoSourceAndPlayNothing) {
-  qm::SaveDataCom::Instance().MuteEffect = true;
+  SaveDataCom::Instance().MuteEffect = true;
   Audio().PlaySound(AudioType::Compose);
   EXPECT_TRUE(Plays().empty());
   EXPECT_EQ(CompoundInterface::ObjectPool::Instance()->cache.count("Compose"), 0u);
 }
 
 TEST_F(ComAudioTest, MuteEffectSilencesTheListedSources) {
-  qm::SaveDataCom::Instance().EffectVolume = 0.5f;
+  SaveDataCom::Instance().EffectVolume = 0.5f;
   Audio().PlaySound(AudioType::Sell);
   EXPECT_FLOAT_EQ(Plays().back().volume, 0.5f);
   Audio().MuteEffect(true);
-  EXPECT_TRUE(qm::SaveDataCom::Instance().MuteEffect);
+  EXPECT_TRUE(SaveDataCom::Instance().MuteEffect);
   EXPECT_EQ(Audio().effects.back()->volume, 0);
   Audio().MuteEffect(false);
   EXPECT_FLOAT_EQ(Audio().effects.back()->volume, 0.5f);
 }
 
 TEST_F(ComAudioTest, MutedMusicNeitherPlaysNorStoresAVolume) {
-  qm::SaveDataCom::Instance().MuteBgm = true;
+  SaveDataCom::Instance().MuteBgm = true;
   Audio().ChangeBgm(AudioType::BGM, true);
   Audio().ChangeBgmVolume(0.7f);
   EXPECT_TRUE(Plays().empty());
   EXPECT_FALSE(Audio().bgm);
-  EXPECT_FLOAT_EQ(qm::SaveDataCom::Instance().BgmVolume, 1);
+  EXPECT_FLOAT_EQ(SaveDataCom::Instance().BgmVolume, 1);
 }
 
 TEST_F(ComAudioTest, BattleMusicAndUnmutingReuseTheOneMusicSource) {
   Audio().ChangeBgm(AudioType::BattleBGM, true);
   Audio().ChangeBgmVolume(0.7f);
-  EXPECT_FLOAT_EQ(qm::SaveDataCom::Instance().BgmVolume, 0.7f);
+  EXPECT_FLOAT_EQ(SaveDataCom::Instance().BgmVolume, 0.7f);
   ASSERT_TRUE(Audio().bgm);
   EXPECT_FLOAT_EQ(Audio().bgm->volume, 0.7f);
   StepSeconds(20);  // the music source is never collected

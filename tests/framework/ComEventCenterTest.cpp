@@ -8,7 +8,8 @@
 
 #include "framework/ComEventCenter.h"
 
-namespace qm {
+using namespace qm;
+
 namespace {
 
 using E = ComEventTypeEnum;
@@ -272,4 +273,3 @@ TEST(ComEventCenter, CallbackEquality) {
 }
 
 }  // namespace
-}  // namespace qm

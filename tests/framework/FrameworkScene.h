@@ -22,7 +22,7 @@ class PanelListOwner : public qm::MonoBehaviour {
  public:
   std::vector<qm::Prefab> panels;
   void Awake() override {
-    qm::PanelManager::PublishPanelList(qm::PanelManager::ListOwner::ComposeGameController, this, &panels);
+    PanelManager::PublishPanelList(PanelManager::ListOwner::ComposeGameController, this, &panels);
   }
 };
 
@@ -30,19 +30,19 @@ class FrameworkScene : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    qm::SaveDataCom::Unload();
+    SaveDataCom::Unload();
     game::RegisterFrameworkTemplates();
     engine->RegisterScene("test", [this] { BuildScene(); });
     engine->LoadSceneNow("test");
     auto* host = qm::GameObject::Create("GameRoot");
-    host->AddComponent<qm::GameManager>();
-    host->AddComponent<qm::PanelManager>();
-    host->AddComponent<qm::ComAudio>();
+    host->AddComponent<GameManager>();
+    host->AddComponent<PanelManager>();
+    host->AddComponent<ComAudio>();
     Step();
   }
   void TearDown() override {
     EngineTest::TearDown();
-    qm::SaveDataCom::Unload();
+    SaveDataCom::Unload();
   }
 
   // The scene's panel templates; tests add theirs before the scene is built.
@@ -59,7 +59,7 @@ class FrameworkScene : public EngineTest {
     AddPanels(owner->panels);
   }
 
-  qm::PanelManager& Panels() { return *qm::PanelManager::Instance(); }
+  PanelManager& Panels() { return *PanelManager::Instance(); }
 
   // One driver command ("tap Canvas/PopUpWindows/StorePanel(Clone)/Back").
   void Drive(const std::string& line) {

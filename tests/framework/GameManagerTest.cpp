@@ -16,7 +16,8 @@
 #include "platform/SocialSdk.h"
 #include "support/EngineFixture.h"
 
-namespace qm {
+using namespace qm;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -219,4 +220,3 @@ TEST_F(GameManagerTest, SuperRewardCooldown) {
 }
 
 }  // namespace
-}  // namespace qm

@@ -30,7 +30,7 @@ TEST_F(EffectsTest, ASpriteAnimationPlayedOnceStopsOnItsLastPicture) {
   GameObject* go = Element("Fire");
   // Added inside a builder scope so the pictures are in place when it is enabled.
   engine->BeginBuild();
-  auto* anim = go->AddComponent<qm::SpriteAnim>();
+  auto* anim = go->AddComponent<SpriteAnim>();
   anim->animationSprites = {qm::Resources::LoadSprite("a"), qm::Resources::LoadSprite("b"),
                             qm::Resources::LoadSprite("c")};
   anim->isonce = true;
@@ -51,7 +51,7 @@ TEST_F(EffectsTest, ASpriteAnimationPlayedOnceStopsOnItsLastPicture) {
 TEST_F(EffectsTest, ARepeatingSpriteAnimationStartsAgainAfterItsPause) {
   GameObject* go = Element("Shine");
   engine->BeginBuild();
-  auto* anim = go->AddComponent<qm::SpriteAnim>();
+  auto* anim = go->AddComponent<SpriteAnim>();
   anim->animationSprites = {qm::Resources::LoadSprite("a"), qm::Resources::LoadSprite("b")};
   anim->TimeSpan = 1;
   engine->EndBuild();
@@ -66,7 +66,7 @@ TEST_F(EffectsTest, ARepeatingSpriteAnimationStartsAgainAfterItsPause) {
 
 TEST_F(EffectsTest, TwinkleFadesGreyOutAndInShowingEachEndTwice) {
   GameObject* go = Element("Hint");
-  go->AddComponent<qm::TwinkleController>();  // speed 1: a step every 0.1 s
+  go->AddComponent<TwinkleController>();  // speed 1: a step every 0.1 s
   auto* image = go->GetComponent<qm::Image>();
   std::vector<int> seen;
   Step(3);
@@ -81,7 +81,7 @@ TEST_F(EffectsTest, TwinkleFadesGreyOutAndInShowingEachEndTwice) {
 TEST_F(EffectsTest, TwinkleSpeedZeroHoldsStillUntilItIsSet) {
   GameObject* go = Element("Hint");
   engine->BeginBuild();
-  auto* twinkle = go->AddComponent<qm::TwinkleController>();
+  auto* twinkle = go->AddComponent<TwinkleController>();
   twinkle->twinkleSpeed = 0;
   engine->EndBuild();
   auto* image = go->GetComponent<qm::Image>();
@@ -95,7 +95,7 @@ TEST_F(EffectsTest, TwinkleSpeedZeroHoldsStillUntilItIsSet) {
 TEST_F(EffectsTest, FlowLightSweepsWithItsMaterialAndPausesOffIt) {
   GameObject* go = Element("btn_QuickBuy");
   engine->BeginBuild();
-  auto* flow = go->AddComponent<qm::SetFlowTexMaterial>();
+  auto* flow = go->AddComponent<SetFlowTexMaterial>();
   flow->skewRadio = 3;
   flow->length = 2;
   engine->EndBuild();
@@ -139,7 +139,7 @@ TEST_F(GravityTest, TheElementStaysWhereItWasLaidOutWithoutTilt) {
   GameObject* go = Element("Gun");
   go->rectTransform()->anchoredPosition = {100, 200};
   engine->BeginBuild();
-  go->AddComponent<qm::GravityAnimation>()->tager = go->transform();
+  go->AddComponent<GravityAnimation>()->tager = go->transform();
   engine->EndBuild();
   Tilt({0, 0, -1}, 120);
   EXPECT_NEAR(go->rectTransform()->anchoredPosition.x, 100, 1e-3);
@@ -150,7 +150,7 @@ TEST_F(GravityTest, ASidewaysTiltMovesTheElementTheOtherWayOnly) {
   GameObject* go = Element("Gun");
   go->rectTransform()->anchoredPosition = {100, 200};
   engine->BeginBuild();
-  go->AddComponent<qm::GravityAnimation>()->tager = go->transform();
+  go->AddComponent<GravityAnimation>()->tager = go->transform();
   engine->EndBuild();
   Tilt({0.5f, 0.3f, -0.8f}, 180);
   // Target turn -0.5 x 35; the position follows it at 1.5 times.

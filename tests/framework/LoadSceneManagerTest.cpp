@@ -74,7 +74,7 @@ class LanguageChoice : public qmtest::EngineTest {
  protected:
   void TearDown() override {
     LanguageManager::isChineseVersion = false;
-    qm::SaveDataCom::Unload();
+    SaveDataCom::Unload();
     EngineTest::TearDown();
   }
   void SetDevice(const std::string& language) { qm::Application::Configure(data.path(), language); }
@@ -111,7 +111,7 @@ TEST_F(LanguageChoice, ManagerDecidesWhenCreatedAndLoadsTheFonts) {
 }
 
 TEST_F(LanguageChoice, SceneAndPiggyTipFollowTheSaveRecord) {
-  qm::SaveDataCom& record = qm::SaveDataCom::Instance();
+  SaveDataCom& record = SaveDataCom::Instance();
   record.NowLevel = 3;
   record.KillZombieNum = 120;
   EXPECT_EQ(LoadSceneManager::GameScene(), "Level2");

@@ -119,7 +119,7 @@ class BattlePoolTest : public qmtest::EngineTest {
 };
 
 TEST_F(BattlePoolTest, MakesNamedCopiesAndReusesRecycledOnesOnce) {
-  qm::ObjectPool* pool = qm::ObjectPool::Instance();
+  ObjectPool* pool = ObjectPool::Instance();
   EXPECT_EQ(pool->gameObject()->name, "MyObjectPool");
   GameObject* a = pool->GetObj("bullet2");
   ASSERT_NE(a, nullptr);
@@ -133,7 +133,7 @@ TEST_F(BattlePoolTest, MakesNamedCopiesAndReusesRecycledOnesOnce) {
 }
 
 TEST_F(BattlePoolTest, ThePlacingFormPutsTheCopyAndItsSkinAtTheSpot) {
-  qm::ObjectPool* pool = qm::ObjectPool::Instance();
+  ObjectPool* pool = ObjectPool::Instance();
   auto* spot = GameObject::Create("Point");
   spot->transform()->SetPosition({10, 0, 0});
   GameObject* a = pool->GetObj("bullet2", spot->transform());
@@ -151,27 +151,27 @@ TEST_F(BattlePoolTest, ThePlacingFormPutsTheCopyAndItsSkinAtTheSpot) {
 
 TEST_F(BattlePoolTest, AMissingTemplateGivesNothingAndSaysSo) {
   qm::Console::TakeNew();
-  EXPECT_EQ(qm::ObjectPool::Instance()->GetObj("nothing"), nullptr);
+  EXPECT_EQ(ObjectPool::Instance()->GetObj("nothing"), nullptr);
   auto lines = qm::Console::TakeNew();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].text.find("Prefabs/nothing"), std::string::npos);
 }
 
 TEST_F(BattlePoolTest, TheLastPoolCreatedIsUsedAndAGoneOneIsReplaced) {
-  auto* first = GameObject::Create("P1")->AddComponent<qm::ObjectPool>();
-  auto* second = GameObject::Create("P2")->AddComponent<qm::ObjectPool>();
-  EXPECT_EQ(qm::ObjectPool::Instance(), second);
+  auto* first = GameObject::Create("P1")->AddComponent<ObjectPool>();
+  auto* second = GameObject::Create("P2")->AddComponent<ObjectPool>();
+  EXPECT_EQ(ObjectPool::Instance(), second);
   qm::Destroy(second->gameObject());
   qm::Destroy(first->gameObject());
   Step();
-  EXPECT_EQ(qm::ObjectPool::instance, nullptr);
-  EXPECT_EQ(qm::ObjectPool::Instance()->gameObject()->name, "MyObjectPool");
+  EXPECT_EQ(ObjectPool::instance, nullptr);
+  EXPECT_EQ(ObjectPool::Instance()->gameObject()->name, "MyObjectPool");
 }
 
 TEST_F(BattlePoolTest, AnEffectWithoutParticleSystemsGoesBackInItsFirstFrame) {
-  qm::ObjectPool* pool = qm::ObjectPool::Instance();
+  ObjectPool* pool = ObjectPool::Instance();
   GameObject* hit = pool->GetObj("bullet2");
-  hit->AddComponent<qm::RecyclePool>();
+  hit->AddComponent<RecyclePool>();
   EXPECT_TRUE(hit->activeSelf());
   Step();
   EXPECT_FALSE(hit->activeSelf());

@@ -8,12 +8,11 @@
 
 namespace {
 
-using qm::ComPanelType;
 
 std::vector<std::string> calls;
 
 // Records the four operations (and its making) and keeps the base behaviour.
-class RecPanel : public qm::PanelBase {
+class RecPanel : public PanelBase {
  public:
   std::string kind;
   void Awake() override {
@@ -110,8 +109,8 @@ TEST_F(PanelStackTest, AToastOverAnOpenPanelLeavesTheStackAlone) {
   Panels().PushPanel(ComPanelType::StorePanel);
   RecPanel* store = Top();
   calls.clear();
-  qm::ComEventCenter::Broadcast(qm::ComEventTypeEnum::ShowTips, "金币不足");
-  auto* toast = dynamic_cast<qm::TipsPanel*>(Panels().GetUI(ComPanelType::TipsPanel));
+  ComEventCenter::Broadcast(ComEventTypeEnum::ShowTips, "金币不足");
+  auto* toast = dynamic_cast<TipsPanel*>(Panels().GetUI(ComPanelType::TipsPanel));
   ASSERT_NE(toast, nullptr);
   EXPECT_EQ(toast->gameObject()->name, "TipsPanel(Clone)");
   EXPECT_EQ(toast->tipsText->text, "金币不足");
@@ -122,7 +121,7 @@ TEST_F(PanelStackTest, AToastOverAnOpenPanelLeavesTheStackAlone) {
 
 TEST_F(PanelStackTest, ClearAllForgetsInstancesButKeepsTemplates) {
   Panels().PushPanel(ComPanelType::StorePanel);
-  qm::Handle<qm::PanelBase> first(Top());
+  qm::Handle<PanelBase> first(Top());
   // The list's owner goes away: the template found before is still known.
   qm::Destroy(qm::GameObject::Find("Controller"));
   Step();
@@ -256,24 +255,24 @@ TEST_F(PanelStackTest, CollectButtonComesLateOnGameTime) {
 using SingletonTest = qmtest::EngineTest;
 
 TEST_F(SingletonTest, FirstRequestMakesTheHostAndLaterOnesReuseIt) {
-  EXPECT_EQ(qm::SingletonTypeName(typeid(qm::PanelManager)), "PanelManager");
+  EXPECT_EQ(SingletonTypeName(typeid(PanelManager)), "PanelManager");
   EXPECT_EQ(qm::GameObject::Find("Vantle Single ofCompoundInterface.ObjectPool"), nullptr);
   CompoundInterface::ObjectPool* pool = CompoundInterface::ObjectPool::Instance();
   ASSERT_NE(pool, nullptr);
   EXPECT_EQ(pool->gameObject()->name, "Vantle Single ofCompoundInterface.ObjectPool");
   EXPECT_EQ(CompoundInterface::ObjectPool::Instance(), pool);
-  qm::PanelManager* panels = qm::PanelManager::Instance();
+  PanelManager* panels = PanelManager::Instance();
   EXPECT_EQ(panels->gameObject()->name, "Vantle Single ofPanelManager");
 }
 
 TEST_F(SingletonTest, AComponentInTheSceneIsTakenAndASecondOneIsNot) {
-  auto* first = qm::GameObject::Create("A")->AddComponent<qm::PanelManager>();
-  auto* second = qm::GameObject::Create("B")->AddComponent<qm::PanelManager>();
-  EXPECT_EQ(qm::PanelManager::Instance(), first);
+  auto* first = qm::GameObject::Create("A")->AddComponent<PanelManager>();
+  auto* second = qm::GameObject::Create("B")->AddComponent<PanelManager>();
+  EXPECT_EQ(PanelManager::Instance(), first);
   qm::Destroy(first->gameObject());
   Step();
   // The instance reads as gone; the next request takes the one still in the scene.
-  EXPECT_EQ(qm::PanelManager::Instance(), second);
+  EXPECT_EQ(PanelManager::Instance(), second);
 }
 
 }  // namespace

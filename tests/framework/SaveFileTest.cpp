@@ -21,7 +21,8 @@
 #include "platform/Debug.h"
 #include "platform/Settings.h"
 
-namespace qm {
+using namespace qm;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -284,4 +285,3 @@ TEST_F(SaveFile, KillDuringSavesAlwaysLeavesAReadableFile) {
 }
 
 }  // namespace
-}  // namespace qm

@@ -16,7 +16,8 @@
 #include "platform/SocialSdk.h"
 #include "support/EngineFixture.h"
 
-namespace qm {
+using namespace qm;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -235,4 +236,3 @@ TEST_F(SaveManagerTest, DriverCommandsReadAndSetTheRecord) {
 }
 
 }  // namespace
-}  // namespace qm

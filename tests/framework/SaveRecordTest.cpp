@@ -11,7 +11,8 @@
 #include "framework/JsonText.h"
 #include "framework/SaveDataCom.h"
 
-namespace qm {
+using namespace qm;
+
 namespace {
 
 std::string ReadText(const std::string& path) {
@@ -217,4 +218,3 @@ TEST(SaveRecord, BookKillCountsAndSignPet) {
 }
 
 }  // namespace
-}  // namespace qm

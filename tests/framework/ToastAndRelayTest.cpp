@@ -11,9 +11,9 @@ namespace {
 
 class ToastTest : public qmtest::FrameworkScene {
  protected:
-  void Toast(const std::string& text) { qm::ComEventCenter::Broadcast(qm::ComEventTypeEnum::ShowTips, text); }
-  qm::TipsPanel* Tips() {
-    return dynamic_cast<qm::TipsPanel*>(Panels().GetUI(qm::ComPanelType::TipsPanel));
+  void Toast(const std::string& text) { ComEventCenter::Broadcast(ComEventTypeEnum::ShowTips, text); }
+  TipsPanel* Tips() {
+    return dynamic_cast<TipsPanel*>(Panels().GetUI(ComPanelType::TipsPanel));
   }
   float Y() { return Tips()->rectTransform()->anchoredPosition.y; }
   bool Shown() { return Tips()->transform()->localScale() == qm::Vector3::one(); }
@@ -24,13 +24,13 @@ TEST_F(ToastTest, SlidesHoldsAndLeavesOnRealTimeDuringAPause) {
   Toast("体力不足");
   ASSERT_NE(Tips(), nullptr);
   EXPECT_TRUE(Shown());
-  EXPECT_FLOAT_EQ(Y(), qm::TipsPanel::kHiddenY);
+  EXPECT_FLOAT_EQ(Y(), TipsPanel::kHiddenY);
   StepSeconds(1);
-  EXPECT_NEAR(Y(), qm::TipsPanel::kShownY, 0.5);
+  EXPECT_NEAR(Y(), TipsPanel::kShownY, 0.5);
   EXPECT_FLOAT_EQ(Tips()->tipsText->color.a, 1);
   EXPECT_TRUE(Shown());
   StepSeconds(0.55);
-  EXPECT_NEAR(Y(), qm::TipsPanel::kLeaveY, 0.5);
+  EXPECT_NEAR(Y(), TipsPanel::kLeaveY, 0.5);
   EXPECT_NEAR(Tips()->tipsText->color.a, 0, 1e-3);
   EXPECT_NEAR(Tips()->tipsImage->color.a, 0, 1e-3);
   EXPECT_EQ(Tips()->transform()->localScale(), qm::Vector3::zero());
@@ -41,7 +41,7 @@ TEST_F(ToastTest, ASecondToastRestartsAndIsNotHiddenByTheFirst) {
   StepSeconds(1.2);  // the first toast is fading out
   Toast("second");
   EXPECT_EQ(Tips()->tipsText->text, "second");
-  EXPECT_FLOAT_EQ(Y(), qm::TipsPanel::kHiddenY);
+  EXPECT_FLOAT_EQ(Y(), TipsPanel::kHiddenY);
   EXPECT_FLOAT_EQ(Tips()->tipsText->color.a, 1);
   StepSeconds(0.5);  // past the first toast's end
   EXPECT_TRUE(Shown());
@@ -53,10 +53,10 @@ TEST_F(ToastTest, ASecondToastRestartsAndIsNotHiddenByTheFirst) {
 TEST_F(ToastTest, TwoToastsCloseTogetherShowTheSecondText) {
   Toast("first");
   StepSeconds(0.3);
-  EXPECT_GT(Y(), qm::TipsPanel::kHiddenY);
+  EXPECT_GT(Y(), TipsPanel::kHiddenY);
   Toast("second");
   EXPECT_EQ(Tips()->tipsText->text, "second");
-  EXPECT_FLOAT_EQ(Y(), qm::TipsPanel::kHiddenY);
+  EXPECT_FLOAT_EQ(Y(), TipsPanel::kHiddenY);
   EXPECT_EQ(qm::GameObject::Find("Canvas/PopUpWindows")->transform()->childCount(), 1);
 }
 
@@ -75,7 +75,7 @@ class RelayTest : public qmtest::EngineTest {
     button->AddComponent<qm::Image>();
     auto* far = qm::GameObject::CreateUI("Far", canvas->transform());
     far->rectTransform()->anchoredPosition = {0, 600};
-    auto* l = qm::UIEventListener::Get(button);
+    auto* l = UIEventListener::Get(button);
     auto rec = [this](const char* what) {
       return [this, what](qm::GameObject* go) { events.push_back(go->name + "." + what); };
     };
@@ -103,11 +103,11 @@ TEST_F(RelayTest, APressDraggedOffTheElementGivesNoClick) {
 }
 
 TEST_F(RelayTest, AMethodCallbackCanBeRemovedAgain) {
-  auto* l = qm::UIEventListener::Get(button);
-  EXPECT_EQ(button->GetComponents<qm::UIEventListener>().size(), 1u);
-  l->OnMouseDown.Add(qm::UIEventProxy(this, &RelayTest::OnPress));
+  auto* l = UIEventListener::Get(button);
+  EXPECT_EQ(button->GetComponents<UIEventListener>().size(), 1u);
+  l->OnMouseDown.Add(UIEventProxy(this, &RelayTest::OnPress));
   Drive("tap Canvas/btn_Buy");
-  l->OnMouseDown.Remove(qm::UIEventProxy(this, &RelayTest::OnPress));
+  l->OnMouseDown.Remove(UIEventProxy(this, &RelayTest::OnPress));
   Drive("tap Canvas/btn_Buy");
   EXPECT_EQ(events, (std::vector<std::string>{"btn_Buy.down", "btn_Buy.method", "btn_Buy.up", "btn_Buy.click",
                                               "btn_Buy.down", "btn_Buy.up", "btn_Buy.click"}));
@@ -119,7 +119,7 @@ TEST_F(SpinnerTest, TurnsWhileShownAndHidesAfterSixSecondsOfGameTime) {
   game::RegisterFrameworkTemplates();
   qm::GameObject* spinner = qm::Instantiate(qm::Resources::LoadPrefab(game::kJuHuaPanelTemplate));
   ASSERT_NE(spinner, nullptr);
-  auto* juhua = spinner->GetComponent<qm::JuHuaPanel>();
+  auto* juhua = spinner->GetComponent<JuHuaPanel>();
   Step(45);
   EXPECT_NEAR(juhua->JuHua->localRotation().eulerAngles().z, 270, 0.5);  // 45 frames of -2 degrees
   qm::Time::timeScale = 0;

@@ -15,7 +15,6 @@
 
 namespace {
 
-using qm::ExtraTransform;
 using qm::GameObject;
 
 class HelpersTest : public qmtest::EngineTest {};
@@ -57,16 +56,16 @@ TEST_F(HelpersTest, WorldAndLocalCoordinatesAreSetApart) {
 }
 
 TEST_F(HelpersTest, ANewCoverPointIsFree) {
-  auto* point = GameObject::Create("Point")->AddComponent<qm::PointManager>();
+  auto* point = GameObject::Create("Point")->AddComponent<PointManager>();
   EXPECT_TRUE(point->IsEmptyPoint);
-  EXPECT_EQ(point->CurrentType, qm::PointType::Left);
+  EXPECT_EQ(point->CurrentType, PointType::Left);
 }
 
 TEST_F(HelpersTest, ShowFpsReadsTheFrameRate) {
   auto* label = GameObject::CreateUI("FPS");
   auto* text = label->AddComponent<qm::Text>();
   engine->BeginBuild();
-  label->AddComponent<qm::ShowFPS>()->fpsText = text;
+  label->AddComponent<ShowFPS>()->fpsText = text;
   engine->EndBuild();
   StepSeconds(1.1);
   EXPECT_NEAR(std::stof(text->text), 60, 2);
@@ -75,12 +74,12 @@ TEST_F(HelpersTest, ShowFpsReadsTheFrameRate) {
 // The screenshot tool: off unless asked for, and silent without a frame to capture.
 TEST_F(HelpersTest, ScreenshotToolDoesNothingWhenOffOrHeadless) {
   const std::string folder = data.path() + "/ScreenShot";
-  auto* tool = GameObject::Create("Shot")->AddComponent<qm::JiePing>();
+  auto* tool = GameObject::Create("Shot")->AddComponent<JiePing>();
   StepSeconds(2);
   EXPECT_EQ(tool->index, 0);
-  qm::Settings::Set(qm::JiePing::kSetting, true);
+  qm::Settings::Set(JiePing::kSetting, true);
   StepSeconds(2);
-  qm::Settings::Set(qm::JiePing::kSetting, false);
+  qm::Settings::Set(JiePing::kSetting, false);
   EXPECT_EQ(tool->index, 0);
   EXPECT_FALSE(std::filesystem::exists(folder));
 }
@@ -114,10 +113,10 @@ TEST(ScreenshotToolTest, WhenOnItWritesNumberedCapturesEveryHalfSecond) {
   qm::Application::Configure(data.path(), "English");
   CaptureBackend backend;
   auto engine = std::make_unique<qm::Engine>(backend);
-  qm::Settings::Set(qm::JiePing::kSetting, true);
-  GameObject::Create("Shot")->AddComponent<qm::JiePing>();
+  qm::Settings::Set(JiePing::kSetting, true);
+  GameObject::Create("Shot")->AddComponent<JiePing>();
   for (int i = 0; i < 95; ++i) engine->Step();  // 1.58 s
-  qm::Settings::Set(qm::JiePing::kSetting, false);
+  qm::Settings::Set(JiePing::kSetting, false);
   const std::string folder = data.path() + "/ScreenShot";
   EXPECT_EQ(backend.shots, (std::vector<std::string>{folder + "/1.png", folder + "/2.png", folder + "/3.png"}));
   EXPECT_TRUE(std::filesystem::is_regular_file(folder + "/3.png"));
