@@ -1,10 +1,14 @@
 #include "scenes/GameSetup.h"
 
 #include "framework/SaveCommands.h"
+#include "scenes/FrameworkTemplates.h"
 
 namespace game {
 
-void RegisterGame() { RegisterSaveCommands(); }
+void RegisterGame() {
+  RegisterSaveCommands();
+  RegisterFrameworkTemplates();
+}
 
 std::string FirstScene() { return ""; }
 

@@ -1,0 +1,26 @@
+#include "scenes/RunServices.h"
+
+#include "framework/ComAudio.h"
+#include "framework/GameManager.h"
+#include "framework/LanguageManager.h"
+#include "framework/PanelManager.h"
+#include "framework/SaveManagerCom.h"
+#include "platform/GameObject.h"
+#include "platform/World.h"
+
+namespace game {
+
+void EnsureRunServices() {
+  if (qm::GameObject::Find("GameRoot")) return;
+  // The host survives scene loads (the panel stack marks it when it starts; done here too
+  // so that a scene loaded in the first frame keeps it).
+  auto* root = qm::GameObject::Create("GameRoot");
+  qm::DontDestroyOnLoad(root);
+  root->AddComponent<LanguageManager>();
+  root->AddComponent<SaveManagerCom>();
+  root->AddComponent<GameManager>();
+  root->AddComponent<PanelManager>();
+  root->AddComponent<ComAudio>();
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+// The objects that live for the whole run (language, save manager, game manager, panel
+// stack, sound manager, and the services of later layers), made once by the first scene.
+#pragma once
+
+namespace game {
+
+// Makes the run's services when they do not exist yet, in the order the launch needs:
+// language first (before any table), then the save manager (before anything reads the
+// player record), the game manager, the panel stack and the sound manager.
+void EnsureRunServices();
+
+}  // namespace game
