@@ -5,17 +5,11 @@
 #include <vector>
 
 #include "platform/MonoBehaviour.h"
-
-#if __has_include("platform/ParticleSystem.h")
 #include "platform/ParticleSystem.h"
-#define QM_HAVE_PARTICLES 1
-#endif
 
 class RecyclePool : public qm::MonoBehaviour {
  public:
-#ifdef QM_HAVE_PARTICLES
-  std::vector<qm::Handle<ParticleSystem>> particles;
-#endif
+  std::vector<qm::Handle<qm::ParticleSystem>> particles;
 
   void Start() override;
   void Update() override;

@@ -11,6 +11,7 @@
 #include "platform/Input.h"
 #include "platform/Math.h"
 #include "platform/MonoBehaviour.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Routine.h"

@@ -178,4 +178,17 @@ TEST_F(BattlePoolTest, AnEffectWithoutParticleSystemsGoesBackInItsFirstFrame) {
   EXPECT_EQ(pool->GetObj("bullet2"), hit);
 }
 
+TEST_F(BattlePoolTest, AnEffectGoesBackWhenItsLastParticleSystemStops) {
+  ObjectPool* pool = ObjectPool::Instance();
+  GameObject* hit = pool->GetObj("bullet2");
+  auto* spark = GameObject::Create("spark", hit->transform())->AddComponent<qm::ParticleSystem>();
+  spark->duration = 0.5f;
+  spark->Play();
+  hit->AddComponent<RecyclePool>();
+  StepSeconds(0.4);
+  EXPECT_TRUE(hit->activeSelf());
+  StepSeconds(0.2);
+  EXPECT_FALSE(hit->activeSelf());
+}
+
 }  // namespace
