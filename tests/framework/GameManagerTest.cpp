@@ -22,13 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ShippedKey() {
-  std::ifstream in(QM_ASSET_DIR "/settings.json");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return nlohmann::json::parse(ss.str()).at("save_key").get<std::string>();
-}
-
 struct HpProbe {
   int calls = 0;
   void Fresh() { ++calls; }
@@ -38,7 +31,7 @@ class GameManagerTest : public qmtest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Settings::Set("save_key", ShippedKey());
+    Settings::Set("save_key", qmtest::ShippedSaveKey());
     SaveDataCom::Unload();
     SaveManagerCom::needSave = true;
     SocialSdk::Reset();

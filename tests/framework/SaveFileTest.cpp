@@ -20,6 +20,7 @@
 #include "framework/SaveDataCom.h"
 #include "platform/Debug.h"
 #include "platform/Settings.h"
+#include "support/EngineFixture.h"
 
 using namespace qm;
 
@@ -47,12 +48,6 @@ std::string Hex(const std::string& bytes) {
     out += digits[c & 15];
   }
   return out;
-}
-
-// The build's key, read from the shipped settings file.
-std::string ShippedKey() {
-  auto j = nlohmann::json::parse(ReadFile(QM_ASSET_DIR "/settings.json"));
-  return j.at("save_key").get<std::string>();
 }
 
 // Raw AES-256-ECB blocks without padding, to make files whose padding is wrong.
@@ -94,7 +89,7 @@ std::vector<LogLine> ErrorLines() {
 class SaveFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    key = ShippedKey();
+    key = qmtest::ShippedSaveKey();
     ASSERT_EQ(key.size(), 32u);
     Settings::Set("save_key", key);
     char tmpl[] = "/tmp/qm-savefile-XXXXXX";

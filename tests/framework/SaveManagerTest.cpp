@@ -22,19 +22,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ShippedKey() {
-  std::ifstream in(QM_ASSET_DIR "/settings.json");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return nlohmann::json::parse(ss.str()).at("save_key").get<std::string>();
-}
-
 // A run of the game with the save manager (and the game manager) on a surviving object.
 class SaveManagerTest : public qmtest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Settings::Set("save_key", ShippedKey());
+    Settings::Set("save_key", qmtest::ShippedSaveKey());
     SaveDataCom::Unload();
     SaveManagerCom::needSave = true;
     SaveManagerCom::tutorialStep = nullptr;

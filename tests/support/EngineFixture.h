@@ -9,8 +9,14 @@
 #include <memory>
 #include <string>
 
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
 #include "platform/Application.h"
 #include "platform/Debug.h"
+#include "platform/Settings.h"
 #include "platform/EngineCore.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 
@@ -37,9 +43,23 @@ class TempDir {
   std::string path_;
 };
 
+// The shipped settings (assets/settings.json), without the user's own overrides.
+inline void UseShippedSettings() {
+  std::ifstream in(QM_ASSET_DIR "/settings.json");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  for (auto& [key, value] : nlohmann::json::parse(ss.str()).items()) qm::Settings::Set(key, value);
+}
+
+inline std::string ShippedSaveKey() {
+  UseShippedSettings();
+  return qm::Settings::GetString("save_key", "");
+}
+
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    UseShippedSettings();
     qm::Application::Configure(data.path(), "English");
     qm::Console::Clear();
     engine = std::make_unique<qm::Engine>(backend);
