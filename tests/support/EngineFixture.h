@@ -48,7 +48,8 @@ inline void UseShippedSettings() {
   std::ifstream in(QM_ASSET_DIR "/settings.json");
   std::stringstream ss;
   ss << in.rdbuf();
-  for (auto& [key, value] : nlohmann::json::parse(ss.str()).items()) qm::Settings::Set(key, value);
+  nlohmann::json shipped = nlohmann::json::parse(ss.str());
+  for (auto& [key, value] : shipped.items()) qm::Settings::Set(key, value);
 }
 
 inline std::string ShippedSaveKey() {
