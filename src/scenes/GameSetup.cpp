@@ -2,12 +2,14 @@
 
 #include "framework/SaveCommands.h"
 #include "scenes/FrameworkTemplates.h"
+#include "scenes/MergeScene.h"
 
 namespace game {
 
 void RegisterGame() {
   RegisterSaveCommands();
   RegisterFrameworkTemplates();
+  RegisterMergeScene();
 }
 
 std::string FirstScene() { return ""; }

@@ -1,0 +1,7 @@
+#include "scenes/MergeScene.h"
+
+namespace game {
+
+void RegisterMergeScene() {}
+
+}  // namespace game
