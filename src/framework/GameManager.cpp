@@ -8,6 +8,7 @@
 #include "platform/Input.h"
 #include "platform/SocialSdk.h"
 #include "platform/Time.h"
+#include "services/IronSourceManager.h"
 
 using namespace qm;
 
@@ -58,7 +59,7 @@ void GameManager::ShowTips(const std::string& str) {
 }
 
 void GameManager::ShowAdVideo(int i) {
-  if (showAdVideo) showAdVideo(i);
+  if (IronSourceManager* ads = IronSourceManager::Instance()) ads->ShowVideo(i);
 }
 
 void GameManager::MyPauseGame() { Time::timeScale = 0; }

@@ -19,8 +19,6 @@ class GameManager : public qm::MonoBehaviour {
   // Hooks for pieces built on top of this one:
   // Shows a toast: TipsPanel::tipsStr = text, then PanelManager PushTips(TipsPanel, false).
   static inline std::function<void(const std::string&)> showTips;
-  // Asks the ad manager to show a rewarded video for a reward code.
-  static inline std::function<void(int)> showAdVideo;
 
   bool IsVictory = false;
   bool ClickDouble = false;
@@ -55,7 +53,8 @@ class GameManager : public qm::MonoBehaviour {
 
   // Listener of the ShowTips event.
   void ShowTips(const std::string& str);
-  // The caller sets WhitchAd to the same code first.
+  // Shows a rewarded video through the ad manager; the caller sets WhitchAd to the same
+  // code first.
   void ShowAdVideo(int i);
   static void MyPauseGame();
   static void MyResumeGame();

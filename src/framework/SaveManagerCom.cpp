@@ -8,6 +8,7 @@
 #include "framework/SaveDataCom.h"
 #include "platform/Debug.h"
 #include "platform/Time.h"
+#include "services/LogServerManager.h"
 
 using namespace qm;
 
@@ -37,7 +38,7 @@ void SaveManagerCom::OnApplicationQuit() {
   if (step == 5) {
     save.HaveComputeEnterGame = true;
     save.EndlessAddTime = DateTime::Now().AddSeconds(86400);
-    if (logTutorialComplete) logTutorialComplete();
+    if (LogServerManager* log = LogServerManager::Instance()) log->LogJiaoChengCompose();
     Save();
   } else if (!save.HaveComputeEnterGame) {
     DeleteFileIfPresent();

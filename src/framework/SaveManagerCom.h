@@ -18,8 +18,6 @@ class SaveManagerCom : public qm::MonoBehaviour {
   // Hooks for pieces built on top of this one:
   // The merge tutorial's step (ComposeGameController::NowStep); unset reads as 0.
   static inline std::function<int()> tutorialStep;
-  // Posts the tutorial-completed event (LogServerManager::LogJiaoChengCompose).
-  static inline std::function<void()> logTutorialComplete;
 
   void Awake() override;
   void Update() override;

@@ -3,6 +3,7 @@
 #include "framework/SaveCommands.h"
 #include "scenes/FrameworkTemplates.h"
 #include "scenes/MergeScene.h"
+#include "scenes/StartScene.h"
 
 namespace game {
 
@@ -10,9 +11,10 @@ void RegisterGame() {
   RegisterSaveCommands();
   RegisterFrameworkTemplates();
   RegisterMergeScene();
+  RegisterStartScene();
 }
 
-std::string FirstScene() { return ""; }
+std::string FirstScene() { return kStartScene; }
 
 std::string DemoScript() { return "frames 60\nscene\n"; }
 

@@ -7,6 +7,10 @@
 #include "framework/SaveManagerCom.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
+#include "services/AppLogManager.h"
+#include "services/DeepLink.h"
+#include "services/IronSourceManager.h"
+#include "services/LogServerManager.h"
 
 namespace game {
 
@@ -21,6 +25,10 @@ void EnsureRunServices() {
   root->AddComponent<GameManager>();
   root->AddComponent<PanelManager>();
   root->AddComponent<ComAudio>();
+  root->AddComponent<IronSourceManager>();
+  root->AddComponent<LogServerManager>();
+  root->AddComponent<AppLogManager>();
+  root->AddComponent<DeepLink>();
 }
 
 }  // namespace game

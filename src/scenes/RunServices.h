@@ -6,7 +6,8 @@ namespace game {
 
 // Makes the run's services when they do not exist yet, in the order the launch needs:
 // language first (before any table), then the save manager (before anything reads the
-// player record), the game manager, the panel stack and the sound manager.
+// player record), the game manager, the panel stack and the sound manager, then the ad
+// manager, the two analytics managers and the deep-link receiver.
 void EnsureRunServices();
 
 }  // namespace game

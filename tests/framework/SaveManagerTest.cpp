@@ -10,10 +10,12 @@
 #include "framework/SaveCommands.h"
 #include "framework/SaveDataCom.h"
 #include "framework/SaveManagerCom.h"
+#include "platform/AttributionSdk.h"
 #include "platform/Automation.h"
 #include "platform/Engine.h"
 #include "platform/Settings.h"
 #include "platform/SocialSdk.h"
+#include "services/LogServerManager.h"
 #include "support/EngineFixture.h"
 
 using namespace qm;
@@ -31,12 +33,10 @@ class SaveManagerTest : public qmtest::EngineTest {
     SaveDataCom::Unload();
     SaveManagerCom::needSave = true;
     SaveManagerCom::tutorialStep = nullptr;
-    SaveManagerCom::logTutorialComplete = nullptr;
     SocialSdk::Reset();
   }
   void TearDown() override {
     SaveManagerCom::tutorialStep = nullptr;
-    SaveManagerCom::logTutorialComplete = nullptr;
     SaveManagerCom::needSave = true;
     EngineTest::TearDown();
     SaveDataCom::Unload();
@@ -46,6 +46,7 @@ class SaveManagerTest : public qmtest::EngineTest {
     DontDestroyOnLoad(host);
     saver = host->AddComponent<SaveManagerCom>();
     game = host->AddComponent<GameManager>();
+    host->AddComponent<LogServerManager>();
     Step();
   }
   // A new launch: the record is read again from the file.
@@ -56,6 +57,14 @@ class SaveManagerTest : public qmtest::EngineTest {
     Launch();
   }
   std::string File() const { return GetConst::SAVEDATA_FILENAME(); }
+  // Attribution events of the last tutorial step ("guide_step" with id "10").
+  static int TutorialCompletions() {
+    int n = 0;
+    for (const auto& e : AttributionSdk::tracked())
+      for (const auto& [key, value] : e.params)
+        if (e.name == "guide_step" && key == "id" && value == "10") ++n;
+    return n;
+  }
   std::optional<SaveDataCom> FileRecord() const { return IOHelper::GetData(File()); }
 
   GameObject* host = nullptr;
@@ -129,10 +138,9 @@ TEST_F(SaveManagerTest, QuitAndFocusRules) {
     SCOPED_TRACE(r.name);
     fs::remove_all(GetConst::SAVEDATA_DIRECTORY());
     SaveDataCom::Unload();
-    int completions = 0;
     SaveManagerCom::tutorialStep = [&] { return r.step; };
-    SaveManagerCom::logTutorialComplete = [&] { ++completions; };
     Launch();
+    AttributionSdk::Reset();
     game->isLoaded = true;
     SaveDataCom::Instance().HaveComputeEnterGame = r.tutorialDone;
     SaveDataCom::Instance().DiamondNum = 9;
@@ -152,7 +160,7 @@ TEST_F(SaveManagerTest, QuitAndFocusRules) {
         EXPECT_GE(rec->LastOpenGameTime, before);
       }
       if (!r.tutorialDone) {
-        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(TutorialCompletions(), 1) << "the tutorial-completed step is reported once";
         const double ahead = (rec->EndlessAddTime - rec->LastOpenGameTime).TotalSeconds();
         EXPECT_NEAR(ahead, 86400.0, 1.0);
       }

@@ -1,0 +1,50 @@
+#include "framework/LoadManager.h"
+
+#include <cstdio>
+
+#include "framework/LoadSceneManager.h"
+#include "services/LogServerManager.h"
+
+using namespace qm;
+
+std::string LoadManager::PercentText(float value, int count) {
+  const double shown = (value + count / 100.0 * (1.0 - value)) * 100.0;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f%%", shown);
+  return buf;
+}
+
+void LoadManager::Start() { StartCoroutine(BeginLoad()); }
+
+Routine LoadManager::BeginLoad() {
+  if (LogServerManager* log = LogServerManager::Instance()) log->LogEnterFirst();
+  _async = SceneManager::LoadSceneAsync(LoadSceneManager::ComposeScene);
+  if (!_async) co_return;
+  _async->allowSceneActivation = false;
+  auto op = _async;
+  co_await WaitUntil([op] { return op->isDone; });
+}
+
+void LoadManager::ShowProgressBar(int) { StartCoroutine("LoadScene", LoadScene()); }
+
+Routine LoadManager::LoadScene() {
+  auto op = _async;
+  if (!op) co_return;
+  co_await WaitUntil([op] { return op->isDone; });
+}
+
+void LoadManager::Update() {
+  if (!_async) return;
+  const int target = _async->progress >= 0.9f ? 100 : static_cast<int>(_async->progress * 100);
+  if (nowProcess < target) ++nowProcess;
+  if (Text* t = ProgressSliderText.get()) t->text = PercentText(value, nowProcess);
+  if (Image* bar = ProgressBar.get()) bar->fillAmount = value + nowProcess / 100.0f * (1 - value);
+  if (nowProcess == 100) {
+    // Once per launch, although the switch waits for the end of the frame.
+    if (!loadSuccessSent_) {
+      loadSuccessSent_ = true;
+      if (LogServerManager* log = LogServerManager::Instance()) log->LogLoadSuccess();
+    }
+    _async->allowSceneActivation = true;
+  }
+}

@@ -1,0 +1,60 @@
+#include "scenes/StartScene.h"
+
+#include "framework/LoadManager.h"
+#include "platform/Engine.h"
+#include "scenes/RunServices.h"
+
+namespace game {
+
+namespace {
+
+qm::Text* Label(const char* name, qm::Transform* parent, qm::Vector2 size, qm::Vector2 at, int fontSize) {
+  auto* go = qm::GameObject::CreateUI(name, parent);
+  go->rectTransform()->sizeDelta = size;
+  go->rectTransform()->anchoredPosition = at;
+  auto* text = go->AddComponent<qm::Text>();
+  text->fontSize = fontSize;
+  text->font = qm::Font{"NotoSansHans-Bold"};
+  text->alignment = qm::TextAnchor::MiddleCenter;
+  text->color = qm::Color(1, 1, 1, 1);
+  return text;
+}
+
+}  // namespace
+
+// Canvas → background, title "Quellmark", bar (back and fill) and the percentage text
+// "ProgressSliderText"; the LoadManager sits on the canvas.
+void BuildStartScene() {
+  EnsureRunServices();
+  auto* canvas = qm::GameObject::CreateUI("Canvas");
+  canvas->AddComponent<qm::Canvas>();
+  auto* back = qm::GameObject::CreateUI("Background", canvas->transform());
+  back->rectTransform()->Stretch();
+  back->AddComponent<qm::Image>()->color = qm::Color(0.09f, 0.11f, 0.14f, 1);
+
+  Label("Title", canvas->transform(), {900, 200}, {0, 300}, 110)->text = "Quellmark";
+
+  auto* bar = qm::GameObject::CreateUI("ProgressBar", canvas->transform());
+  bar->rectTransform()->sizeDelta = {800, 44};
+  bar->rectTransform()->anchoredPosition = {0, -500};
+  bar->AddComponent<qm::Image>()->color = qm::Color(0.22f, 0.25f, 0.3f, 1);
+  auto* fill = qm::GameObject::CreateUI("Fill", bar->transform());
+  fill->rectTransform()->Stretch();
+  auto* fillImage = fill->AddComponent<qm::Image>();
+  fillImage->color = qm::Color(0.96f, 0.72f, 0.2f, 1);
+  fillImage->type = qm::Image::Type::Filled;
+  fillImage->fillMethod = qm::Image::FillMethod::Horizontal;
+  fillImage->fillAmount = 0;
+
+  auto* percent = Label("ProgressSliderText", canvas->transform(), {600, 90}, {0, -420}, 48);
+
+  auto* loader = canvas->AddComponent<LoadManager>();
+  loader->ProgressSliderText = percent;
+  loader->ProgressBar = fillImage;
+  loader->value = 0;
+  percent->text = LoadManager::PercentText(loader->value, 0);
+}
+
+void RegisterStartScene() { qm::SceneManager::RegisterScene(kStartScene, BuildStartScene); }
+
+}  // namespace game

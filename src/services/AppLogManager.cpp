@@ -1,0 +1,9 @@
+#include "services/AppLogManager.h"
+
+void AppLogManager::Awake() { instance = this; }
+
+void AppLogManager::Start() { GunAbcVersion = std::string(kGunAbcVersion); }
+
+void AppLogManager::OnDestroy() {
+  if (instance.get() == this) instance = nullptr;
+}
