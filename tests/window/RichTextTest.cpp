@@ -25,6 +25,8 @@ struct Case {
   std::vector<Expected> runs;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class RichTextCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(RichTextCases, GivesTheStyledRuns) {

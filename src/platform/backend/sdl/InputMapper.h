@@ -1,0 +1,58 @@
+// Turns window events into the engine's input: the left mouse button is touch 0, touch
+// screen fingers are touches 1, 2, ...; keys by the engine's key names. Every finger gets
+// one phase per frame (Began, Moved, Stationary, Ended or Canceled); a press and release
+// inside one frame still give Began, then Ended in the next frame.
+#pragma once
+
+#include <SDL.h>
+
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/backend/sdl/CanvasViewport.h"
+
+namespace qm {
+
+class InputMapper {
+ public:
+  // Window coordinates (mouse, fingers) are mapped through `view`, fitted to the window.
+  void SetView(const CanvasViewport& view) { view_ = view; }
+  // The window's size in window coordinates (touch positions are fractions of it).
+  void SetWindowSize(int w, int h) {
+    windowW_ = w;
+    windowH_ = h;
+  }
+  // Takes one event; false when it is not input.
+  bool Handle(const SDL_Event& e);
+  // Ends every held pointer (the window lost its focus).
+  void CancelAll();
+  // The input gathered since the last call.
+  void Build(FrameInput& out);
+
+  static KeyCode KeyFromSdl(SDL_Keycode k);
+
+ private:
+  struct Step {
+    enum Kind { Down, Move, Up, Cancel } kind;
+    Vector2 pos;
+  };
+  struct Finger {
+    int id = 0;
+    bool held = false;
+    Vector2 reported;
+    std::deque<Step> queue;
+  };
+  Finger& FingerFor(int id);
+  int IdForSdlFinger(SDL_FingerID f, bool down);
+  Vector2 FromWindow(float x, float y) const { return view_.ToCanvas(x, y); }
+
+  CanvasViewport view_ = CanvasViewport::Fit(540, 960);
+  std::vector<Finger> fingers_;  // by touch id, touch 0 first
+  std::map<SDL_FingerID, int> sdlFingers_;
+  std::vector<KeyEvent> keys_;
+  int windowW_ = 0, windowH_ = 0;
+};
+
+}  // namespace qm

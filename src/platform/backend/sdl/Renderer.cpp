@@ -1,0 +1,288 @@
+#include "platform/backend/sdl/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "platform/GameObject.h"
+#include "platform/backend/sdl/FillGeometry.h"
+
+namespace qm {
+
+namespace {
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// The centred part of `area` whose pixel aspect (width / height) is `aspect`, given the
+// pixel aspect `rectAspect` of the whole rectangle.
+Rect Fit(Rect area, float aspect, float rectAspect) {
+  if (aspect <= 0 || rectAspect <= 0) return area;
+  float areaAspect = rectAspect * area.width / area.height;
+  float w = area.width, h = area.height;
+  if (aspect > areaAspect)
+    h = area.height * areaAspect / aspect;
+  else
+    w = area.width * aspect / areaAspect;
+  return {area.x + (area.width - w) / 2, area.y + (area.height - h) / 2, w, h};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+  float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Quarter-octave steps of an object's scale, so that a scale animation makes few text textures.
+float ScaleStep(float s) {
+  if (s <= 0) return 0;
+  if (std::fabs(s - 1) < 0.02f) return 1;
+  return std::exp2(std::round(std::log2(s) * 4) / 4);
+}
+}  // namespace
+
+Vector2 Renderer::Place::Pixel(float u, float v) const {
+  Vector3 w = m.MultiplyPoint({r.x + u * r.width, r.y + v * r.height, 0});
+  return view->ToAreaPixels({w.x, w.y});
+}
+float Renderer::Place::pixelWidth() const { return (Pixel(1, 0) - Pixel(0, 0)).magnitude(); }
+float Renderer::Place::pixelHeight() const { return (Pixel(0, 1) - Pixel(0, 0)).magnitude(); }
+
+Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts)
+    : renderer_(renderer), sprites_(renderer, &fonts), texts_(renderer, fonts) {}
+
+void Renderer::Flush(SDL_Texture* tex) {
+  if (!verts_.empty()) SDL_RenderGeometry(renderer_, tex, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
+  verts_.clear();
+}
+
+// Upright, unflipped rectangles are copied rather than rasterised as triangles: the same
+// picture, much faster with the software renderer.
+bool Renderer::Upright(const Place& at, Rect uv, SDL_FRect& out) const {
+  Vector2 a = at.Pixel(uv.x, uv.y), b = at.Pixel(uv.xMax(), uv.yMax());
+  Vector2 c = at.Pixel(uv.xMax(), uv.y), d = at.Pixel(uv.x, uv.yMax());
+  if (std::fabs(a.y - c.y) > 0.01f || std::fabs(a.x - d.x) > 0.01f || b.x <= a.x || b.y >= a.y) return false;
+  out = {a.x, b.y, b.x - a.x, a.y - b.y};
+  return true;
+}
+
+void Renderer::Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color c) {
+  if (!tex) {
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &dst);
+    return;
+  }
+  SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(tex, c.a);
+  SDL_RenderCopyF(renderer_, tex, src, &dst);
+}
+
+void Renderer::Quad(SDL_Texture* tex, const Place& at, Rect uv, SDL_Color c) {
+  if (SDL_FRect dst; Upright(at, uv, dst)) return Copy(tex, nullptr, dst, c);
+  auto vtx = [&](float u, float v, float tu, float tv) {
+    Vector2 p = at.Pixel(uv.x + u * uv.width, uv.y + v * uv.height);
+    verts_.push_back({{p.x, p.y}, c, {tu, tv}});
+  };
+  vtx(0, 0, 0, 1);
+  vtx(1, 0, 1, 1);
+  vtx(1, 1, 1, 0);
+  vtx(0, 0, 0, 1);
+  vtx(1, 1, 1, 0);
+  vtx(0, 1, 0, 0);
+  Flush(tex);
+}
+
+void Renderer::Triangles(SDL_Texture* tex, const Place& at, Rect uv, const std::vector<Vector2>& points, SDL_Color c) {
+  for (const Vector2& q : points) {
+    Vector2 p = at.Pixel(uv.x + q.x * uv.width, uv.y + q.y * uv.height);
+    verts_.push_back({{p.x, p.y}, c, {q.x, 1 - q.y}});
+  }
+  Flush(tex);
+}
+
+void Renderer::NineSlice(const SpriteTextures::Entry& e, const Place& at, Rect uv, SDL_Color c) {
+  float aw = std::fabs(uv.width * at.r.width), ah = std::fabs(uv.height * at.r.height);
+  if (aw <= 0 || ah <= 0) return;
+  float fx = std::min(e.borderUnits, aw / 2) / aw * uv.width;
+  float fy = std::min(e.borderUnits, ah / 2) / ah * uv.height;
+  const float xs[4] = {uv.x, uv.x + fx, uv.xMax() - fx, uv.xMax()};
+  const float ys[4] = {uv.y, uv.y + fy, uv.yMax() - fy, uv.yMax()};
+  float bu = static_cast<float>(e.border) / static_cast<float>(e.width);
+  float bv = static_cast<float>(e.border) / static_cast<float>(e.height);
+  const float tus[4] = {0, bu, 1 - bu, 1};
+  const float tvs[4] = {1, 1 - bv, bv, 0};  // texture rows run downwards
+  Vector2 pts[4][4];
+  for (int j = 0; j < 4; ++j)
+    for (int i = 0; i < 4; ++i) pts[j][i] = at.Pixel(xs[i], ys[j]);
+  if (SDL_FRect whole; Upright(at, uv, whole)) {
+    const int tx[4] = {0, e.border, e.width - e.border, e.width};
+    const int ty[4] = {e.height, e.height - e.border, e.border, 0};  // rows of ys, bottom first
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) {
+        SDL_Rect src{tx[i], ty[j + 1], tx[i + 1] - tx[i], ty[j] - ty[j + 1]};
+        SDL_FRect dst{pts[j][i].x, pts[j + 1][i].y, pts[j][i + 1].x - pts[j][i].x, pts[j][i].y - pts[j + 1][i].y};
+        if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) Copy(e.texture.get(), &src, dst, c);
+      }
+    return;
+  }
+  auto vtx = [&](int i, int j) { verts_.push_back({{pts[j][i].x, pts[j][i].y}, c, {tus[i], tvs[j]}}); };
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      vtx(i, j);
+      vtx(i + 1, j);
+      vtx(i + 1, j + 1);
+      vtx(i, j);
+      vtx(i + 1, j + 1);
+      vtx(i, j + 1);
+    }
+  Flush(e.texture.get());
+}
+
+bool Renderer::SetClip(const Clip& clip) {
+  if (!clip.on) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return true;
+  }
+  Vector2 tl = view_->ToAreaPixels({clip.rect.xMin(), clip.rect.yMax()});
+  Vector2 br = view_->ToAreaPixels({clip.rect.xMax(), clip.rect.yMin()});
+  int x0 = static_cast<int>(std::floor(tl.x)), y0 = static_cast<int>(std::floor(tl.y));
+  int x1 = static_cast<int>(std::ceil(br.x)), y1 = static_cast<int>(std::ceil(br.y));
+  if (x1 <= x0 || y1 <= y0 || clip.rect.width <= 0 || clip.rect.height <= 0) return false;
+  SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+  SDL_RenderSetClipRect(renderer_, &r);
+  return true;
+}
+
+void Renderer::DrawImage(const Image& img, const Place& at, float alpha, const Clip& clip) {
+  const Rect& r = at.r;
+  if (r.width <= 0 || r.height <= 0) return;
+  SDL_Color c{Byte(img.color.r), Byte(img.color.g), Byte(img.color.b), Byte(alpha)};
+  bool filled = img.type == Image::Type::Filled;
+  Rect area(0, 0, 1, 1);
+  auto shape = [&] { return MakeFillShape(img.fillMethod, img.fillOrigin, img.fillClockwise, img.fillAmount); };
+  if (!img.sprite.valid()) {  // a flat colour
+    if (filled)
+      Triangles(nullptr, at, area, shape().points, c);
+    else
+      Quad(nullptr, at, area, c);
+    return;
+  }
+  const std::string& name = img.sprite.name;
+  const ArtStyle& style = sprites_.Style(name);
+  float pw = at.pixelWidth(), ph = at.pixelHeight();
+  if (pw < 0.5f || ph < 0.5f) return;
+  float rectAspect = pw / ph;
+  if (!PlaceholderArt::IsFrame(style.kind)) {
+    area = Fit(area, 1, rectAspect);
+    const SpriteTextures::Entry* e = sprites_.Icon(name, std::min(pw, ph), frame_);
+    if (!e) return;
+    if (filled)
+      Triangles(e->texture.get(), at, area, shape().points, c);
+    else
+      Quad(e->texture.get(), at, area, c);
+    return;
+  }
+  if (img.preserveAspect && img.sprite.size.x > 0 && img.sprite.size.y > 0)
+    area = Fit(area, img.sprite.size.x / img.sprite.size.y, rectAspect);
+  float ppu = std::max(pw / r.width, ph / r.height);
+  const SpriteTextures::Entry* e = sprites_.Frame(name, ppu, frame_);
+  if (!e) return;
+  if (filled) {
+    FillShape s = shape();
+    if (s.points.empty()) return;
+    bool straight = img.fillMethod == Image::FillMethod::Horizontal || img.fillMethod == Image::FillMethod::Vertical;
+    Vector2 p00 = at.Pixel(0, 0), p10 = at.Pixel(1, 0), p01 = at.Pixel(0, 1);
+    bool axisAligned = std::fabs(p00.y - p10.y) < 0.01f && std::fabs(p00.x - p01.x) < 0.01f;
+    if (straight && axisAligned && e->border > 0) {
+      // The frame is cut, not squeezed: drawn whole inside a clip around the filled part.
+      float u0 = 1, v0 = 1, u1 = 0, v1 = 0;
+      for (const Vector2& q : s.points) {
+        u0 = std::min(u0, q.x);
+        v0 = std::min(v0, q.y);
+        u1 = std::max(u1, q.x);
+        v1 = std::max(v1, q.y);
+      }
+      Vector3 a = at.m.MultiplyPoint({r.x + (area.x + u0 * area.width) * r.width, r.y + (area.y + v0 * area.height) * r.height, 0});
+      Vector3 b = at.m.MultiplyPoint({r.x + (area.x + u1 * area.width) * r.width, r.y + (area.y + v1 * area.height) * r.height, 0});
+      Rect part(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+      Clip cut{true, clip.on ? Intersect(clip.rect, part) : part};
+      if (SetClip(cut)) NineSlice(*e, at, area, c);
+      SetClip(clip);
+    } else {
+      Triangles(e->texture.get(), at, area, s.points, c);
+    }
+    return;
+  }
+  if (e->border > 0)
+    NineSlice(*e, at, area, c);
+  else
+    Quad(e->texture.get(), at, area, c);
+  if (!PlaceholderArt::HasOverlay(style)) return;
+  float boxW = pw * area.width, boxH = ph * area.height;
+  bool label = style.glyph == Glyph::None;
+  float wantW = label ? boxW * 0.86f : std::min(boxW, boxH) * 0.62f;
+  const SpriteTextures::Entry* o = sprites_.Overlay(name, wantW, frame_);
+  if (!o) return;
+  float limitW = label ? boxW * 0.86f : wantW, limitH = label ? boxH * 0.8f : wantW;
+  float oa = static_cast<float>(o->width) / static_cast<float>(o->height);
+  float w = limitW, h = limitW / oa;
+  if (h > limitH) {
+    h = limitH;
+    w = limitH * oa;
+  }
+  Rect box(area.x + area.width * (1 - w / boxW) / 2, area.y + area.height * (1 - h / boxH) / 2, area.width * w / boxW,
+           area.height * h / boxH);
+  Quad(o->texture.get(), at, box, c);
+}
+
+void Renderer::DrawText(const Text& text, const Place& at, float alpha) {
+  const Rect& r = at.r;
+  Vector3 ls = text.transform()->lossyScale();
+  float scale = ScaleStep(std::max(std::fabs(ls.x), std::fabs(ls.y)));
+  float ppu = view_->scale * scale;
+  if (ppu <= 0) return;
+  const TextRenderer::Block* b = texts_.Get(text, {r.width, r.height}, ppu, frame_);
+  if (!b || r.width == 0 || r.height == 0) return;
+  float bw = static_cast<float>(b->width) / ppu, bh = static_cast<float>(b->height) / ppu;
+  Vector2 f = AnchorFactors(text.alignment);
+  float x0 = r.x + (r.width - bw) * f.x;
+  float top = r.yMax() - (r.height - bh) * f.y;
+  Rect uv((x0 - r.x) / r.width, (top - bh - r.y) / r.height, bw / r.width, bh / r.height);
+  SDL_Color c = b->tint ? SDL_Color{Byte(text.color.r), Byte(text.color.g), Byte(text.color.b), Byte(alpha)}
+                        : SDL_Color{255, 255, 255, Byte(alpha)};
+  Quad(b->texture.get(), at, uv, c);
+}
+
+void Renderer::Draw(const CanvasViewport& view, int64_t frame) {
+  view_ = &view;
+  frame_ = frame;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  std::unordered_map<const GameObject*, Clip> clips;
+  ForEachDrawn([&](GameObject* g) {
+    Clip clip;
+    if (Transform* pt = g->transform()->parent())
+      if (auto it = clips.find(pt->gameObject()); it != clips.end()) clip = it->second;
+    RectTransform* rt = g->rectTransform();
+    auto* mask = g->GetComponent<Mask>();
+    bool masking = mask && mask->enabled() && rt;
+    Clip inner = clip;
+    if (masking) inner = {true, clip.on ? Intersect(clip.rect, rt->worldRect()) : rt->worldRect()};
+    if (g->transform()->childCount() > 0 && (inner.on || clip.on)) clips[g] = inner;
+    if (!rt || (masking && !mask->showMaskGraphic)) return;
+    auto* graphic = g->GetComponent<Graphic>();
+    if (!graphic || !graphic->enabled()) return;
+    float alpha = std::min(graphic->inheritedAlpha(), 1.0f);
+    if (alpha <= 0.002f || !SetClip(clip)) return;
+    Place at{rt->localToWorldMatrix(), rt->rect(), &view};
+    if (auto* img = dynamic_cast<Image*>(graphic))
+      DrawImage(*img, at, alpha, clip);
+    else if (auto* txt = dynamic_cast<Text*>(graphic))
+      DrawText(*txt, at, alpha);
+  });
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Renderer::EndFrame(int64_t frame) {
+  sprites_.EndFrame(frame);
+  texts_.EndFrame(frame);
+}
+
+}  // namespace qm

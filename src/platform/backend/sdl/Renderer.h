@@ -1,0 +1,63 @@
+// Draws the interface of the loaded scenes: canvases by sorting order, then the hierarchy
+// depth first; images (placeholder art or flat colour, tinted, filled, nine-sliced) and
+// texts, clipped by the masks above them, faded by the canvas groups above them.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/UI.h"
+#include "platform/backend/sdl/CanvasViewport.h"
+#include "platform/backend/sdl/FontLibrary.h"
+#include "platform/backend/sdl/SpriteTextures.h"
+#include "platform/backend/sdl/TextRenderer.h"
+
+namespace qm {
+
+class Renderer {
+ public:
+  Renderer(SDL_Renderer* renderer, FontLibrary& fonts);
+
+  // Draws into the current render target, which holds the canvas area of `view`.
+  void Draw(const CanvasViewport& view, int64_t frame);
+  // Lets go of pictures that were not drawn for a while.
+  void EndFrame(int64_t frame);
+
+  SpriteTextures& sprites() { return sprites_; }
+  TextRenderer& texts() { return texts_; }
+
+ private:
+  struct Clip {
+    bool on = false;
+    Rect rect;  // canvas units
+  };
+  // An object's rectangle on the target: local points to target pixels.
+  struct Place {
+    Matrix4x4 m;
+    Rect r;
+    const CanvasViewport* view;
+    Vector2 Pixel(float u, float v) const;  // u, v: 0..1 across the rectangle
+    float pixelWidth() const;
+    float pixelHeight() const;
+  };
+
+  void DrawImage(const Image& img, const Place& at, float alpha, const Clip& clip);
+  void DrawText(const Text& text, const Place& at, float alpha);
+  // Two triangles over the part (u0, v0)-(u1, v1) of the rectangle, the whole texture on it.
+  void Quad(SDL_Texture* tex, const Place& at, Rect uv, SDL_Color c);
+  void NineSlice(const SpriteTextures::Entry& e, const Place& at, Rect uv, SDL_Color c);
+  void Triangles(SDL_Texture* tex, const Place& at, Rect uv, const std::vector<Vector2>& points, SDL_Color c);
+  bool Upright(const Place& at, Rect uv, SDL_FRect& out) const;
+  void Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color c);
+  bool SetClip(const Clip& clip);
+  void Flush(SDL_Texture* tex);
+
+  SDL_Renderer* renderer_;
+  const CanvasViewport* view_ = nullptr;
+  int64_t frame_ = 0;
+  SpriteTextures sprites_;
+  TextRenderer texts_;
+  std::vector<SDL_Vertex> verts_;
+};
+
+}  // namespace qm

@@ -1,0 +1,105 @@
+#include "platform/backend/sdl/SpriteTextures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace qm {
+
+namespace {
+// Sizes come in steps, so that an animated size makes only a few pictures.
+float PixelStep(float px) {
+  px = std::clamp(px, 8.0f, 1024.0f);
+  return std::min(1024.0f, std::exp2(std::ceil(std::log2(px) * 2) / 2));
+}
+float ScaleStep(float ppu) { return std::max(0.125f, std::ceil(ppu * 8) / 8); }
+}  // namespace
+
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, FontLibrary* fonts) : renderer_(renderer), art_(fonts) {}
+
+const ArtStyle& SpriteTextures::Style(const std::string& name) {
+  auto it = styles_.find(name);
+  if (it == styles_.end()) it = styles_.emplace(name, PlaceholderArt::Classify(name)).first;
+  return it->second;
+}
+
+const SpriteTextures::Entry* SpriteTextures::Upload(const std::string& key, const Painter& p, int border, float units,
+                                                   int64_t frame) {
+  TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.width(), p.height()));
+  if (!t) return nullptr;
+  SDL_UpdateTexture(t.get(), nullptr, p.pixels().data(), p.width() * 4);
+  SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+  Entry& e = cache_[key];
+  e.texture = std::move(t);
+  e.width = p.width();
+  e.height = p.height();
+  e.border = border;
+  e.borderUnits = units;
+  e.lastUsed = frame;
+  return &e;
+}
+
+template <class Make>
+const SpriteTextures::Entry* SpriteTextures::Get(const std::string& key, int64_t frame, Make make) {
+  if (auto it = cache_.find(key); it != cache_.end()) {
+    it->second.lastUsed = frame;
+    return it->second.texture ? &it->second : nullptr;
+  }
+  const Entry* made = nullptr;
+  try {
+    made = make();
+  } catch (const std::exception&) {
+    made = nullptr;
+  }
+  if (!made) made = Upload(key, PlaceholderArt::MissingMarker(32), 0, 0, frame);
+  return made;
+}
+
+const SpriteTextures::Entry* SpriteTextures::Frame(const std::string& name, float pixelsPerUnit, int64_t frame) {
+  float step = ScaleStep(pixelsPerUnit);
+  std::string key = name + "\x1f" "f" + std::to_string(step);
+  return Get(key, frame, [&] {
+    ArtFrame f = art_.MakeFrame(Style(name), step);
+    return Upload(key, f.picture, f.border, f.borderUnits, frame);
+  });
+}
+
+const SpriteTextures::Entry* SpriteTextures::Icon(const std::string& name, float pixels, int64_t frame) {
+  int step = static_cast<int>(PixelStep(pixels));
+  std::string key = name + "\x1f" "i" + std::to_string(step);
+  return Get(key, frame, [&] { return Upload(key, art_.MakeIcon(Style(name), step), 0, 0, frame); });
+}
+
+const SpriteTextures::Entry* SpriteTextures::Overlay(const std::string& name, float pixels, int64_t frame) {
+  const ArtStyle& s = Style(name);
+  if (!PlaceholderArt::HasOverlay(s)) return nullptr;
+  int step = static_cast<int>(PixelStep(pixels));
+  std::string key = name + "\x1f" "o" + std::to_string(step);
+  if (auto it = cache_.find(key); it != cache_.end()) {
+    it->second.lastUsed = frame;
+    return it->second.texture ? &it->second : nullptr;
+  }
+  Painter p(1, 1);
+  try {
+    p = art_.MakeOverlay(s, step);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+  if (p.width() <= 1 && p.height() <= 1) {
+    cache_[key].lastUsed = frame;  // remembered as "nothing to draw"
+    return nullptr;
+  }
+  return Upload(key, p, 0, 0, frame);
+}
+
+void SpriteTextures::EndFrame(int64_t frame) {
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    if (frame - it->second.lastUsed > 600)
+      it = cache_.erase(it);
+    else
+      ++it;
+  }
+}
+
+}  // namespace qm

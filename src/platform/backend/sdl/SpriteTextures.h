@@ -1,0 +1,49 @@
+// Textures of the generated placeholder art, made when first drawn at a size and kept
+// while they are in use.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "platform/backend/sdl/PlaceholderArt.h"
+#include "platform/backend/sdl/SdlHandles.h"
+
+namespace qm {
+
+class SpriteTextures {
+ public:
+  SpriteTextures(SDL_Renderer* renderer, FontLibrary* fonts);
+
+  struct Entry {
+    TexturePtr texture;
+    int width = 0, height = 0;  // pixels
+    int border = 0;             // nine-slice border, pixels (0: stretched whole)
+    float borderUnits = 0;      // that border in canvas units
+    int64_t lastUsed = 0;
+  };
+
+  const ArtStyle& Style(const std::string& name);
+  // A frame kind at about `pixelsPerUnit`.
+  const Entry* Frame(const std::string& name, float pixelsPerUnit, int64_t frame);
+  // An icon kind about `pixels` on a side.
+  const Entry* Icon(const std::string& name, float pixels, int64_t frame);
+  // A frame's pictogram or label, about `pixels` wide; null when it has none.
+  const Entry* Overlay(const std::string& name, float pixels, int64_t frame);
+  void EndFrame(int64_t frame);
+
+  PlaceholderArt& art() { return art_; }
+  size_t cachedCount() const { return cache_.size(); }
+
+ private:
+  template <class Make>
+  const Entry* Get(const std::string& key, int64_t frame, Make make);
+  const Entry* Upload(const std::string& key, const Painter& p, int border, float units, int64_t frame);
+
+  SDL_Renderer* renderer_;
+  PlaceholderArt art_;
+  std::unordered_map<std::string, ArtStyle> styles_;
+  std::unordered_map<std::string, Entry> cache_;
+};
+
+}  // namespace qm

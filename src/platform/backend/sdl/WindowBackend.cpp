@@ -1,0 +1,207 @@
+#include "platform/backend/sdl/WindowBackend.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <iostream>
+
+#include "platform/Application.h"
+#include "platform/EngineCore.h"
+
+namespace qm {
+
+namespace {
+// Colour of the canvas before the scene draws, and of the bars around it.
+constexpr SDL_Color kCanvas{24, 30, 42, 255};
+constexpr SDL_Color kBars{0, 0, 0, 255};
+}  // namespace
+
+WindowBackend::WindowBackend() = default;
+
+WindowBackend::~WindowBackend() { Close(); }
+
+bool WindowBackend::Open(std::string* error, const WindowOptions& options) {
+  auto fail = [&](const std::string& what) {
+    if (error) *error = what + ": " + SDL_GetError();
+    Close();
+    return false;
+  };
+  if (window_) return true;
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("no video");
+  sdlUp_ = true;
+
+  int w = options.width, h = options.height;
+  if (w <= 0 || h <= 0) {
+    SDL_Rect usable{0, 0, 540, 960};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 540, 1000};
+    h = std::clamp(usable.h * 9 / 10, 320, 960);
+    w = h * Screen::width / Screen::height;
+    if (w > usable.w) {
+      w = std::max(180, usable.w * 9 / 10);
+      h = w * Screen::height / Screen::width;
+    }
+  }
+  window_.reset(SDL_CreateWindow("Quellmark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window_) return fail("no window");
+  SDL_SetWindowMinimumSize(window_.get(), 180, 320);
+  sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+  if (!sdlRenderer_ || !SDL_RenderTargetSupported(sdlRenderer_.get()))
+    sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+  if (!sdlRenderer_) return fail("no renderer");
+  SDL_SetRenderDrawBlendMode(sdlRenderer_.get(), SDL_BLENDMODE_BLEND);
+
+  if (TTF_Init() != 0) return fail("no font engine");
+  ttfUp_ = true;
+  fonts_ = std::make_unique<FontLibrary>();
+  if (!fonts_->available()) std::cerr << "quellmark: no font found (install fonts-noto-cjk); texts are not drawn\n";
+  imgUp_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+  renderer_ = std::make_unique<Renderer>(sdlRenderer_.get(), *fonts_);
+  SDL_StopTextInput();
+
+  if (options.sound) {
+    std::string why;
+    if (!audio_.Open(&why)) std::cerr << "quellmark: no sound (" << why << "), playing silently\n";
+  }
+  UpdateViewport();
+  if (!frame_) return fail("no frame texture");
+  return true;
+}
+
+void WindowBackend::Close() {
+  renderer_.reset();
+  frame_.reset();
+  fonts_.reset();
+  if (ttfUp_) TTF_Quit();
+  if (imgUp_) IMG_Quit();
+  ttfUp_ = imgUp_ = false;
+  sdlRenderer_.reset();
+  window_.reset();
+  audio_.Close();
+  if (sdlUp_) SDL_Quit();
+  sdlUp_ = false;
+  drawn_ = false;
+}
+
+void WindowBackend::UpdateViewport() {
+  int ow = 0, oh = 0, ww = 0, wh = 0;
+  SDL_GetRendererOutputSize(sdlRenderer_.get(), &ow, &oh);
+  SDL_GetWindowSize(window_.get(), &ww, &wh);
+  view_ = CanvasViewport::Fit(ow, oh);
+  input_.SetView(CanvasViewport::Fit(ww, wh));
+  input_.SetWindowSize(ww, wh);
+  int tw = 0, th = 0;
+  if (frame_) SDL_QueryTexture(frame_.get(), nullptr, nullptr, &tw, &th);
+  if (!frame_ || tw != view_.width || th != view_.height) {
+    frame_.reset(SDL_CreateTexture(sdlRenderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, view_.width,
+                                   view_.height));
+    drawn_ = false;
+  }
+}
+
+double WindowBackend::BeginFrame(FrameInput& input, FrameEvents& events) {
+  const uint64_t freq = SDL_GetPerformanceFrequency();
+  int rate = Application::targetFrameRate > 0 ? std::min(Application::targetFrameRate, 1000) : 60;
+  const uint64_t period = freq / static_cast<uint64_t>(rate);
+  uint64_t now = SDL_GetPerformanceCounter();
+  if (frameCount_ > 0 && now < nextFrameAt_) {
+    SDL_Delay(static_cast<Uint32>((nextFrameAt_ - now) * 1000 / freq));
+    now = SDL_GetPerformanceCounter();
+  }
+  nextFrameAt_ = (frameCount_ == 0 || now > nextFrameAt_ + period) ? now + period : nextFrameAt_ + period;
+  double dt = frameCount_ == 0 ? 1.0 / rate : static_cast<double>(now - lastFrameAt_) / static_cast<double>(freq);
+  lastFrameAt_ = now;
+  dt = std::clamp(dt, 0.0, 1.0 / 3.0);
+
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) {
+      events.quit = true;
+    } else if (e.type == SDL_WINDOWEVENT) {
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST: {
+          bool gained = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+          if (!gained) input_.CancelAll();
+          if (gained != focused_) events.focus = gained;
+          focused_ = gained;
+          break;
+        }
+        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateViewport(); break;
+        default: break;
+      }
+    } else {
+      input_.Handle(e);
+    }
+  }
+  FrameInput real;
+  input_.Build(real);
+  FrameInput scripted;
+  if (TakeInjected(scripted, events)) {
+    // The script's touches win over the player's touches of the same id.
+    input.keys = std::move(real.keys);
+    input.keys.insert(input.keys.end(), scripted.keys.begin(), scripted.keys.end());
+    input.touches = std::move(scripted.touches);
+    for (const Touch& t : real.touches)
+      if (std::none_of(input.touches.begin(), input.touches.end(), [&](const Touch& s) { return s.fingerId == t.fingerId; }))
+        input.touches.push_back(t);
+    input.acceleration = scripted.acceleration;
+  } else {
+    input = std::move(real);
+  }
+  return dt;
+}
+
+void WindowBackend::Present(Engine& engine) {
+  SDL_Renderer* r = sdlRenderer_.get();
+  UpdateViewport();
+  if (frame_) {
+    SDL_SetRenderTarget(r, frame_.get());
+    SDL_SetRenderDrawColor(r, kCanvas.r, kCanvas.g, kCanvas.b, kCanvas.a);
+    SDL_RenderClear(r);
+    renderer_->Draw(view_, frameCount_);
+    SDL_SetRenderTarget(r, nullptr);
+  }
+  SDL_SetRenderDrawColor(r, kBars.r, kBars.g, kBars.b, kBars.a);
+  SDL_RenderClear(r);
+  if (frame_) {
+    SDL_Rect dst{view_.x, view_.y, view_.width, view_.height};
+    SDL_RenderCopy(r, frame_.get(), nullptr, &dst);
+    drawn_ = true;
+  }
+  SDL_RenderPresent(r);
+  renderer_->EndFrame(frameCount_);
+  ++frameCount_;
+  audio_.Sync(engine);
+}
+
+void WindowBackend::PlayAudio(int source, const AudioClip& clip, float volume, float /*pitch*/, bool loop) {
+  audio_.Play(source, clip, volume, loop);
+}
+void WindowBackend::StopAudio(int source) { audio_.Stop(source); }
+void WindowBackend::PauseAudio(int source, bool paused) { audio_.Pause(source, paused); }
+
+void WindowBackend::OpenURL(const std::string& url) {
+  if (!url.empty() && SDL_OpenURL(url.c_str()) != 0) std::cerr << "quellmark: cannot open " << url << "\n";
+}
+
+bool WindowBackend::Screenshot(const std::string& path, std::string* error) {
+  auto fail = [&](const std::string& what) {
+    if (error) *error = what;
+    return false;
+  };
+  if (!drawn_ || !frame_) return fail("no frame has been drawn yet");
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, view_.width, view_.height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!s) return fail(std::string("no memory for the picture: ") + SDL_GetError());
+  SDL_Renderer* r = sdlRenderer_.get();
+  SDL_SetRenderTarget(r, frame_.get());
+  int rc = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch);
+  SDL_SetRenderTarget(r, nullptr);
+  if (rc != 0) return fail(std::string("cannot read the frame: ") + SDL_GetError());
+  if (IMG_SavePNG(s.get(), path.c_str()) != 0) return fail("cannot write " + path + ": " + IMG_GetError());
+  return true;
+}
+
+}  // namespace qm

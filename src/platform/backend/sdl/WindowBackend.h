@@ -1,0 +1,71 @@
+// The desktop backend: a resizable portrait window that shows the canvas scaled to fit
+// (with bars on the sides or above and below), real frame times paced to the target
+// frame rate, mouse, touch and keyboard input, sound through the mixer, and screenshots.
+// Scripted input from the automation driver is merged with what the player does.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Backend.h"
+#include "platform/backend/sdl/AudioMixer.h"
+#include "platform/backend/sdl/CanvasViewport.h"
+#include "platform/backend/sdl/FontLibrary.h"
+#include "platform/backend/sdl/InputMapper.h"
+#include "platform/backend/sdl/Renderer.h"
+#include "platform/backend/sdl/SdlHandles.h"
+
+namespace qm {
+
+struct WindowOptions {
+  int width = 0, height = 0;  // window size; 0: fitted to the screen
+  bool sound = true;          // open the audio device
+};
+
+class WindowBackend final : public Backend {
+ public:
+  WindowBackend();
+  ~WindowBackend() override;
+  WindowBackend(const WindowBackend&) = delete;
+  WindowBackend& operator=(const WindowBackend&) = delete;
+
+  // Opens the window; false with `error` set when there is no display or renderer.
+  bool Open(std::string* error, const WindowOptions& options = {});
+
+  bool isHeadless() const override { return false; }
+  double BeginFrame(FrameInput& input, FrameEvents& events) override;
+  void Present(Engine& engine) override;
+  void PlayAudio(int source, const AudioClip& clip, float volume, float pitch, bool loop) override;
+  void StopAudio(int source) override;
+  void PauseAudio(int source, bool paused) override;
+  void OpenURL(const std::string& url) override;
+  bool Screenshot(const std::string& path, std::string* error) override;
+
+  SDL_Window* window() const { return window_.get(); }
+  AudioMixer& audio() { return audio_; }
+  Renderer* renderer() { return renderer_.get(); }
+  // The canvas area in the window's drawing pixels.
+  const CanvasViewport& viewport() const { return view_; }
+
+ private:
+  void UpdateViewport();
+  void Close();
+
+  WindowPtr window_;
+  RendererPtr sdlRenderer_;
+  TexturePtr frame_;  // the last drawn canvas area
+  CanvasViewport view_;
+  std::unique_ptr<FontLibrary> fonts_;
+  std::unique_ptr<Renderer> renderer_;
+  InputMapper input_;
+  AudioMixer audio_;
+  bool sdlUp_ = false, ttfUp_ = false, imgUp_ = false;
+  bool drawn_ = false;
+  bool focused_ = true;  // as the engine starts
+  uint64_t lastFrameAt_ = 0;
+  uint64_t nextFrameAt_ = 0;
+  int64_t frameCount_ = 0;
+};
+
+}  // namespace qm
