@@ -1,0 +1,252 @@
+#include "merge/BowsManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "framework/ComEventCenter.h"
+#include "framework/ComPanelType.h"
+#include "framework/PanelManager.h"
+#include "framework/SaveDataCom.h"
+#include "framework/TableNumber.h"
+#include "merge/ComposeGameController.h"
+#include "merge/Draggable.h"
+#include "merge/DroppableSpace.h"
+#include "merge/SpacesManager.h"
+#include "platform/Debug.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/UI.h"
+#include "platform/World.h"
+
+namespace CompoundInterface {
+
+using qm::GameObject;
+using qm::Handle;
+using qm::Transform;
+
+namespace {
+constexpr const char* kNoFreeSpace = "没有空闲的位置了";
+constexpr float kResetDelay = 0.04f;
+
+DroppableSpace* SpaceOf(GameObject* space) { return space ? space->GetComponent<DroppableSpace>() : nullptr; }
+
+void MarkOccupied(GameObject* space, bool on) {
+  if (auto* s = SpaceOf(space)) s->isOccupied = on;
+}
+
+using AddItemHandler = void (BowsManager::*)(int, int);
+using MergeOrMakeHandler = void (BowsManager::*)(int, GameObject*);
+using BoxHandler = void (BowsManager::*)(int, GameObject*, int);
+}  // namespace
+
+int SpaceIndex(const GameObject* space) {
+  if (!space) return -1;
+  auto n = TableNumber::ParseInt(space->name);
+  return n ? *n : -1;
+}
+
+void BowsManager::Awake() {
+  maxLevelLimit = 50;
+  if (auto* controller = ComposeGameController::Instance()) controller->bowsManager = this;
+}
+
+void BowsManager::Listen(bool on) {
+  if (on == listening_) return;
+  EventCallBack<> reset(this, &BowsManager::LetReset);
+  EventCallBack<int, GameObject*> make(this, static_cast<MergeOrMakeHandler>(&BowsManager::CreatAndInitializeDraggableBow));
+  EventCallBack<int, int> item(this, static_cast<AddItemHandler>(&BowsManager::AddBow));
+  EventCallBack<int, GameObject*, int> box(this, static_cast<BoxHandler>(&BowsManager::CreatBox));
+  if (on) {
+    ComEventCenter::AddListener(ComEventTypeEnum::ResetSpacePos, reset);
+    ComEventCenter::AddListener(ComEventTypeEnum::AddItemNeedObj, make);
+    ComEventCenter::AddListener(ComEventTypeEnum::AddItem, item);
+    ComEventCenter::AddListener(ComEventTypeEnum::AddItemWithBox, box);
+  } else {
+    ComEventCenter::RemoveListener(ComEventTypeEnum::ResetSpacePos, reset);
+    ComEventCenter::RemoveListener(ComEventTypeEnum::AddItemNeedObj, make);
+    ComEventCenter::RemoveListener(ComEventTypeEnum::AddItem, item);
+    ComEventCenter::RemoveListener(ComEventTypeEnum::AddItemWithBox, box);
+  }
+  listening_ = on;
+}
+
+void BowsManager::Start() {
+  maxLevelLimit = 50;
+  Listen(true);
+  ComposeGameController* controller = ComposeGameController::Instance();
+  if (controller) {
+    bowsPool = controller->bowsPool;
+    freeLevelUpPool = controller->FreeLevelUpPool;
+    quickBuyPool = controller->QuickBuyPool;
+  }
+  qm::Debug::Log("初始化弓");
+  if (!controller || !controller->spacesManager) return;
+  // Every space is still free here, so entry i is the space named i.
+  std::vector<Transform*> spaces = controller->spacesManager->GetUnoccupied();
+  const std::vector<int> list = SaveDataCom::Instance().SpaceUseList.value_or(std::vector<int>{});
+  for (size_t i = 0; i < list.size() && i < spaces.size(); ++i) {
+    const int id = list[i];
+    if (id < 0 || id >= maxLevelLimit) continue;
+    CreatAndInitializeDraggableBow(id, spaces[i]->gameObject());
+  }
+}
+
+void BowsManager::OnDestroy() { Listen(false); }
+
+GameObject* BowsManager::RandomFreeSpace() {
+  ComposeGameController* controller = ComposeGameController::Instance();
+  if (!controller || !controller->spacesManager) return nullptr;
+  std::vector<Transform*> free = controller->spacesManager->GetUnoccupied();
+  if (free.empty()) {
+    qm::Debug::Log(kNoFreeSpace);
+    return nullptr;
+  }
+  return free[static_cast<size_t>(qm::Random::Range(0, static_cast<int>(free.size())))]->gameObject();
+}
+
+void BowsManager::CreatAndInitializeDraggableBow(int id, GameObject* space) {
+  if (!space || !bowsPool || bowsPool->allBows.empty()) return;
+  if (id < 0 || id >= static_cast<int>(bowsPool->allBows.size())) return;
+  // Every level is made from the first row's icon template; the picture comes with the ID.
+  qm::Prefab icon = bowsPool->allBows.front().icon;
+  if (!icon.valid()) icon = qm::Resources::LoadPrefab(icon.path);
+  GameObject* gun = qm::Instantiate(icon, transform());
+  if (!gun) return;
+  gun->tag = "Draggable";
+  gun->name = std::to_string(id);
+  gun->transform()->SetPosition(space->transform()->position());
+  StartCoroutine(de(gun, space));
+  auto* draggable = gun->GetComponent<Draggable>();
+  if (draggable) {
+    draggable->SetEnabled(true);
+    draggable->Initialization(id, space);
+    if (draggable->levelText && draggable->levelText->transform()->parent())
+      draggable->levelText->transform()->parent()->gameObject()->SetActive(true);
+  }
+  MarkOccupied(space, true);
+}
+
+qm::Routine BowsManager::de(Handle<GameObject> gun, Handle<GameObject> space) {
+  co_await qm::NextFrame();
+  if (gun && space) gun->transform()->SetPosition(space->transform()->position());
+}
+
+void BowsManager::CreatBox(int id, GameObject* space, int kind) {
+  qm::Prefab prefab = qm::Resources::LoadPrefab(kBoxTemplate + std::to_string(kind));
+  GameObject* box = qm::Instantiate(prefab, transform());
+  if (!box) return;
+  if (kind == 2) {
+    box->transform()->SetLocalPosition(qm::Vector3::zero());
+    box->transform()->SetLocalScale(qm::Vector3(1.5f, 1.5f, 1.5f));
+  }
+  (void)id;
+  (void)space;
+}
+
+void BowsManager::AddBow(int id, int kind) {
+  GameObject* space = RandomFreeSpace();
+  if (!space) return;
+  MarkOccupied(space, true);
+  if (kind == 1 && SaveDataCom::Instance().MaxGunLevel >= 6 && TryFreeLevelUp(id, space, true)) return;
+  CreatBox(id, space, kind);
+}
+
+void BowsManager::AddBow(int id, bool buy) {
+  GameObject* space = RandomFreeSpace();
+  if (!space) return;
+  if (buy && SaveDataCom::Instance().MaxGunLevel > 5 && TryFreeLevelUp(id, space, false)) {
+    MarkOccupied(space, true);
+    return;
+  }
+  CreatAndInitializeDraggableBow(id, space);
+}
+
+void BowsManager::AddBow(int id, GameObject* space, bool /*ad*/) { CreatAndInitializeDraggableBow(id, space); }
+
+void BowsManager::AddBow() {
+  if (GameObject* space = RandomFreeSpace()) CreatAndInitializeDraggableBow(addedBowID, space);
+}
+
+bool BowsManager::TryFreeLevelUp(int id, GameObject* space, bool storeBuy) {
+  ComposeGameController* controller = ComposeGameController::Instance();
+  if (!controller || !quickBuyPool || !freeLevelUpPool) return false;
+  const int best = SaveDataCom::Instance().MaxGunLevel;
+  if (best < 1 || best > static_cast<int>(quickBuyPool->quickBuyPools.size())) return false;
+  const std::vector<int>& coinsBuy = quickBuyPool->quickBuyPools[static_cast<size_t>(best - 1)].coinsBuy;
+  if (coinsBuy.empty()) return false;
+  // k: how many levels the bought gun lies below the best level sold for coins.
+  const int k = coinsBuy.front() - id - 1;
+  if (k < 0 || k > 3 || k >= static_cast<int>(freeLevelUpPool->freeLevelUpDatas.size())) return false;
+  const float r = qm::Random::value();
+  controller->LeftId = id;
+  const FreeLevelUpData& row = freeLevelUpPool->freeLevelUpDatas[static_cast<size_t>(k)];
+  if (!(r < row.levelupchance)) return false;
+  const int offered = id + row.pluslevel;
+  if (offered <= 0 || offered >= maxLevelLimit) return false;
+  controller->RightId = offered;
+  controller->occuedSpace = space;
+  controller->isStoreBuy = storeBuy;
+  // The space holds what was paid for until the popup settles it.
+  SaveDataCom& save = SaveDataCom::Instance();
+  const int index = SpaceIndex(space);
+  if (save.SpaceUseList && index >= 0 && index < static_cast<int>(save.SpaceUseList->size())) {
+    (*save.SpaceUseList)[static_cast<size_t>(index)] = id;
+    ComEventCenter::Broadcast(ComEventTypeEnum::FreshRevenue);
+  }
+  PanelManager* panels = PanelManager::Instance();
+  if (storeBuy) panels->PopPanel(false);
+  panels->PushPanel(ComPanelType::LevelUpPanel);
+  return true;
+}
+
+void BowsManager::AddBow(int consumedId, GameObject* space) {
+  ComposeGameController* controller = ComposeGameController::Instance();
+  if (controller && bowsPool && consumedId >= 0 && consumedId < static_cast<int>(bowsPool->allBows.size()))
+    controller->AddExp(bowsPool->allBows[static_cast<size_t>(consumedId)].mergeExp);
+  const int next = consumedId + 1;
+  if (next >= maxLevelLimit) {
+    qm::Debug::Log("已达上限，不能再合成");
+    return;
+  }
+  SaveDataCom& save = SaveDataCom::Instance();
+  save.MergeTimes = std::min(save.MergeTimes + 1, 5);
+  GetGunNum(next);
+  CreatAndInitializeDraggableBow(next, space);
+  if (next >= save.MaxGunLevel) {
+    save.MaxGunLevel += 1;
+    PopupBowLevelUpWindow(next);
+  }
+}
+
+void BowsManager::PopupBowLevelUpWindow(int /*id*/) { PanelManager::Instance()->PushPanel(ComPanelType::UnlockPanel); }
+
+void BowsManager::GetGunNum(int id) {
+  auto& tallies = SaveDataCom::Instance().AchievementNumList;
+  if (tallies && id >= 0 && id < static_cast<int>(tallies->size())) (*tallies)[static_cast<size_t>(id)] += 1;
+}
+
+void BowsManager::LetReset() { StartCoroutine(ResetObjPos()); }
+
+qm::Routine BowsManager::ResetObjPos() {
+  co_await qm::WaitForSeconds(kResetDelay);
+  std::vector<Handle<Draggable>> guns;
+  for (Transform* child : transform()->children())
+    if (auto* gun = child->gameObject()->GetComponent<Draggable>()) guns.emplace_back(gun);
+  co_await qm::NextFrame();
+  for (auto& gun : guns)
+    if (gun && gun->currentOccupiedSpace)
+      gun->transform()->SetPosition(gun->currentOccupiedSpace->transform()->position());
+}
+
+void BowsManager::Show(int id) {
+  if (!bowsPool || id < 0 || id >= static_cast<int>(bowsPool->allBows.size())) return;
+  const Bow& row = bowsPool->allBows[static_cast<size_t>(id)];
+  qm::Debug::Log(std::to_string(row.level) + " " + row.name + " " + row.planePrice);
+}
+
+void BowsManager::dee(Transform* space, GameObject* obj) {
+  if (space && obj) obj->transform()->SetPosition(space->position());
+}
+
+}  // namespace CompoundInterface

@@ -1,0 +1,182 @@
+// The merge screen's controller: loads the board's tables, repairs the player record's
+// board lists, pays the coins per second, turns amounts into money texts and back, and
+// holds what the board, the HUD and the panels share. One per merge scene; it is created
+// and started before the board and the HUD.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/AchievementPool.h"
+#include "framework/AirDropPool.h"
+#include "framework/BowsPool.h"
+#include "framework/BuffCardPool.h"
+#include "framework/DailyADPool.h"
+#include "framework/DailyMissionPool.h"
+#include "framework/FreeGiftPool.h"
+#include "framework/FreeLevelUpPool.h"
+#include "framework/LuckyWheelPool.h"
+#include "framework/OfflineIncomePool.h"
+#include "framework/PlayerLevelData.h"
+#include "framework/QuickBuyPool.h"
+#include "framework/RankRewardPool.h"
+#include "framework/RankTaskPool.h"
+#include "framework/SignInPool.h"
+#include "framework/TimeItemPool.h"
+#include "platform/MonoBehaviour.h"
+#include "platform/Resources.h"
+
+namespace qm {
+class GameObject;
+class Image;
+class ParticleSystem;
+class Text;
+class Transform;
+}  // namespace qm
+
+namespace CompoundInterface {
+class BowsManager;
+class SpacesManager;
+}  // namespace CompoundInterface
+
+class ComposeGameController : public qm::MonoBehaviour {
+ public:
+  static constexpr const char* kTableFolder = "ComResources/Data/";
+  static constexpr const char* kGunSpriteFolder = "ComResources/Gun/";
+
+  // The controller of the running merge scene, or null.
+  static ComposeGameController* Instance() { return instance.get(); }
+
+  // Tables; a missing or damaged asset leaves its table unset.
+  std::shared_ptr<const CompoundInterface::BowsPool> bowsPool;
+  std::shared_ptr<const CompoundInterface::SignInPool> SignInPool;
+  std::shared_ptr<const CompoundInterface::AirDropPool> AirDropPool;
+  std::shared_ptr<const CompoundInterface::FreeGiftPool> FreeGiftPool;
+  std::shared_ptr<const CompoundInterface::BuffCardPool> BuffCardPool;
+  std::shared_ptr<const CompoundInterface::QuickBuyPool> QuickBuyPool;
+  std::shared_ptr<const CompoundInterface::TimeItemPool> TimeItemPool;
+  std::shared_ptr<const CompoundInterface::LuckyWheelPool> LuckyWheelPool;
+  std::shared_ptr<const CompoundInterface::FreeLevelUpPool> FreeLevelUpPool;
+  std::shared_ptr<const CompoundInterface::AchievementPool> AchievementPool;
+  std::shared_ptr<const CompoundInterface::PlayerLevelData> PlayerLevelData;
+  std::shared_ptr<const CompoundInterface::DailyMissionPool> DailyMissionPool;
+  std::shared_ptr<const CompoundInterface::OfflineIncomePool> OfflineIncomePool;
+  std::shared_ptr<const CompoundInterface::RankRewardPool> RankRewardPool;
+  std::shared_ptr<const CompoundInterface::RankTaskPool> RankTaskPool;
+  std::shared_ptr<const CompoundInterface::DailyADPool> DailyADPool;
+
+  // The board; each sets itself when it is created.
+  qm::Handle<CompoundInterface::SpacesManager> spacesManager;
+  qm::Handle<CompoundInterface::BowsManager> bowsManager;
+
+  std::vector<CompoundInterface::BuffCard> card1List;  // income cards, in table order
+  std::vector<qm::Sprite> Sprite_Gun;                  // picture of gun ID i
+  std::vector<qm::Sprite> GunLevelMask;                // the five level-band frames (scene-set)
+  std::vector<qm::Prefab> PanelList;                   // the scene's panel templates
+  qm::Handle<qm::Image> recyleButtonImage;
+
+  double TotalMoney = 0;   // coins per second of the whole board
+  double nowBuyMoney = 0;  // the current quick-buy price
+  float Discount = 1;      // price factor of the discount card
+  int NowStep = 1;         // merge-tutorial step
+  int NowMaxExp = 0;       // experience needed for the next player level
+  float FreshAirDropTime = 60;
+
+  // The free level-up offer in progress.
+  int LeftId = 0;   // the bought gun
+  int RightId = 0;  // the offered gun
+  qm::Handle<qm::GameObject> occuedSpace;
+  bool isStoreBuy = false;
+
+  // What the reward fly-in shows: 0 = diamonds; the amount; the number of flying icons.
+  int isCoins = 0;
+  int DiamondRealCount = 0;
+  int AddDiamondCount = 0;
+  int lastReward = 0;
+  bool isReward = false;
+  std::vector<qm::Sprite> RewardIconList;
+
+  qm::Handle<qm::Transform> coinsImage;
+  qm::Handle<qm::Transform> diamondImage;
+  qm::Handle<qm::Text> GoldAddText;
+  qm::Handle<qm::Text> DiamondAddText;
+  qm::Handle<qm::GameObject> ParticlePool;   // parent of pooled particles
+  qm::Handle<qm::GameObject> WaitToDesPool;  // holds a gun during its merge wait
+
+  qm::Prefab ComposeParticle;
+  qm::Prefab OpenBoxParticle;
+  qm::Prefab RecoverParticle;
+  qm::Prefab DropCoinsParticle;
+  qm::Prefab PlayerLevelUpParticle1;
+  qm::Prefab PlayerLevelUpParticle2;
+  qm::Prefab PlayerLevelUpParticle3;
+
+  double offlineMoney = 0;
+  bool is_show_offline = false;
+  bool isFirst = false;
+  bool gun1 = false;
+  bool gun4 = false;
+  bool gun5 = false;
+  qm::Coroutine SuperRewardC;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  // Coins: `amount` may be negative (the buyer checks the balance first).
+  void AddCoins(double amount);
+  // Amounts of 0 or less apply at once; a positive amount goes through the reward fly-in.
+  void AddDiamond(int amount);
+
+  // Money text: two decimals and a suffix by powers of 1000 (K, M, B, T, P, E, Z, Y).
+  static std::string GetString(double amount);
+  // A money text back to its number ("." is the decimal mark); 0 for a text that is no number.
+  static double GetDouble(std::string_view text);
+
+  // Coin price of a gun: table price × its price growth × the discount.
+  double GunCoinPrice(int id) const;
+  void GetFreshDiscount();
+  // The level-band frame of a gun ID.
+  qm::Sprite GetGunLevelMask(int id) const;
+  static int GetImageId(int index, bool isModel) { return isModel ? index + 1 : index; }
+  // A pooled particle under `ParticlePool` at `position`, activated; null without a template.
+  qm::ParticleSystem* CloneParToPlay(const std::string& key, const qm::Prefab& prefab, float lifetime,
+                                     qm::Vector3 position);
+
+  // Experience and player level.
+  void AddExp(int exp);
+  void GetMaxExp();
+
+  void ComputeOfflineTime();
+  void StartSpeedTime();
+  void StartIncomeTime();
+  void OutWaitToAirDrop();
+  void AddFreeGuns();
+  void CheckShowPetPanel();
+  void ResetMission();
+  void ResetDailyAD();
+  void CheckRankTask();
+  void CheckRank();
+
+  // Developer handlers.
+  void testBtn();
+  void ChangeLevel(const std::string& level);
+
+ private:
+  static inline qm::Handle<ComposeGameController> instance;
+
+  void LoadTables();
+  void RepairSaveLists();
+  void CoinTick(double dt);
+  void FreeGiftTick(double dt);
+  void RedPointTick(double dt);
+  qm::Routine waitShowPlayerLevelPanel();
+
+  double AddMoneytime = 0;
+  double FreeGiftTime = 0;
+  double redPointTime = 30;
+  bool isOpenRed = false;
+};

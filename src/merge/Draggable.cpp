@@ -1,0 +1,388 @@
+#include "merge/Draggable.h"
+
+#include <string>
+
+#include "framework/AudioType.h"
+#include "framework/ComAudio.h"
+#include "framework/ComEventCenter.h"
+#include "framework/CompoundObjectPool.h"
+#include "framework/LoadSceneManager.h"
+#include "framework/SaveDataCom.h"
+#include "framework/TableNumber.h"
+#include "merge/BowsManager.h"
+#include "merge/ComposeGameController.h"
+#include "merge/DroppableSpace.h"
+#include "platform/GameObject.h"
+#include "platform/ParticleSystem.h"
+#include "platform/UI.h"
+#include "platform/World.h"
+
+namespace CompoundInterface {
+
+using qm::Color;
+using qm::GameObject;
+using qm::Handle;
+using qm::Vector3;
+
+namespace {
+constexpr const char* kFlyRoutine = "waitToFly";
+constexpr const char* kLevelUpRoutine = "waitToLevelUp";
+constexpr float kHalfSpread = 250;
+const Color kTransparentWhite(1, 1, 1, 0);
+const Color kRecycleIdle = Color::FromBytes(255, 255, 255, 200);
+
+void Play(AudioType type) {
+  if (ComAudio* audio = ComAudio::Instance()) audio->PlaySound(type);
+}
+
+DroppableSpace* SpaceOf(GameObject* space) { return space ? space->GetComponent<DroppableSpace>() : nullptr; }
+
+int EntryAt(int index) {
+  const auto& list = SaveDataCom::Instance().SpaceUseList;
+  if (!list || index < 0 || index >= static_cast<int>(list->size())) return -1;
+  return (*list)[static_cast<size_t>(index)];
+}
+}  // namespace
+
+bool Draggable::TutorialDone() const { return SaveDataCom::Instance().HaveComputeEnterGame; }
+
+bool Draggable::Guarded() const {
+  ComposeGameController* controller = ComposeGameController::Instance();
+  const bool tutorialHold = !TutorialDone() && controller && controller->NowStep == 2;
+  return tutorialHold || isLevelUp;
+}
+
+void Draggable::Initialization(int id, GameObject* space) {
+  ComposeGameController* controller = ComposeGameController::Instance();
+  ID = id;
+  if (controller && controller->bowsPool && id >= 0 && id < static_cast<int>(controller->bowsPool->allBows.size())) {
+    const Bow& row = controller->bowsPool->allBows[static_cast<size_t>(id)];
+    FlyTime = row.revenuecycle;
+    money = row.profitPerSecond;
+  }
+  if (incomeText) incomeText->text = "+$" + ComposeGameController::GetString(money);
+  if (!image_Gun)
+    if (qm::Transform* child = transform()->Find("Image")) image_Gun = child->gameObject()->GetComponent<qm::Image>();
+  if (controller) {
+    const int sprite = ComposeGameController::GetImageId(id, false);
+    if (sprite >= 0 && sprite < static_cast<int>(controller->Sprite_Gun.size())) {
+      const qm::Sprite& picture = controller->Sprite_Gun[static_cast<size_t>(sprite)];
+      for (qm::Image* image : {image_Gun.get(), image_Left.get(), image_Right.get()})
+        if (image) image->sprite = picture;
+    }
+  }
+  currentOccupiedSpace = space;
+  auto& list = SaveDataCom::Instance().SpaceUseList;
+  const int index = SpaceIndex(space);
+  if (list && index >= 0 && index < static_cast<int>(list->size())) {
+    (*list)[static_cast<size_t>(index)] = TableNumber::ParseInt(gameObject()->name).value_or(ID);
+    ComEventCenter::Broadcast(ComEventTypeEnum::FreshRevenue);
+  }
+  if (levelText) levelText->text = std::to_string(ID + 1);
+  if (levelMask && controller) levelMask->sprite = controller->GetGunLevelMask(ID);
+  StopCoroutine(kFlyRoutine);
+  if (incomeText) {
+    incomeText->transform()->SetLocalPosition(initIncomcePos);
+    incomeText->color = kTransparentWhite;
+  }
+  StartCoroutine(kFlyRoutine, waitToFly());
+}
+
+void Draggable::Start() {
+  if (qm::Transform* child = transform()->Find("Image")) image_Gun = child->gameObject()->GetComponent<qm::Image>();
+  if (incomeText) initIncomcePos = incomeText->transform()->localPosition();
+  if (ComposeGameController* controller = ComposeGameController::Instance()) {
+    recyleButtonImage = controller->recyleButtonImage;
+    bowsManager = controller->bowsManager;
+  }
+  SetEffect(false);
+}
+
+void Draggable::OnDestroy() { ListenResetDrag(false); }
+
+qm::Routine Draggable::waitToFly() {
+  for (;;) {
+    if (incomeText) {
+      incomeText->transform()->SetLocalPosition(initIncomcePos);
+      incomeText->color = kTransparentWhite;
+    }
+    co_await qm::WaitForSeconds(FlyTime);
+    if (Handle<qm::Text> label = incomeText) {
+      qm::DOFade(label.get(), 1, 0.5f).SetEase(qm::Ease::Linear).OnComplete([label] {
+        if (label) qm::DOFade(label.get(), 0, 0.5f).SetEase(qm::Ease::Linear);
+      });
+      qm::DOLocalMoveY(label->transform(), initIncomcePos.y + 100, 1.0f);
+    }
+    if (image_Gun)
+      qm::DOScale(image_Gun->transform(), 1.2f, 0.3f).SetLoops(2, qm::LoopType::Yoyo).SetEase(qm::Ease::InOutBack);
+  }
+}
+
+void Draggable::ListenResetDrag(bool on) {
+  if (on == listeningResetDrag_) return;
+  EventCallBack<> callBack(this, &Draggable::ResetImage);
+  if (on)
+    ComEventCenter::AddListener(ComEventTypeEnum::ResetDrag, callBack);
+  else
+    ComEventCenter::RemoveListener(ComEventTypeEnum::ResetDrag, callBack);
+  listeningResetDrag_ = on;
+}
+
+void Draggable::OnBeginDrag(qm::PointerEventData& /*e*/) {
+  if (Guarded()) return;
+  // One gun at a time: a second finger's drag is refused until the first one ends.
+  if (dragged_ && dragged_.get() != this) return;
+  dragged_ = this;
+  ListenResetDrag(true);
+  SetTwinkleOnCombinable(true);
+  isDraging = true;
+  if (recyleButtonImage) {
+    bigger.Kill();
+    bigger = qm::DOScale(recyleButtonImage->transform(), 1.2f, 0.1f).SetDelay(0.04f);
+    recyleButtonImage->color = Color::white();
+  }
+}
+
+void Draggable::OnDrag(qm::PointerEventData& e) {
+  if (Guarded() || dragged_.get() != this) return;
+  transform()->SetAsLastSibling();
+  qm::Image* image = bowsManager ? bowsManager->Image_Drag.get() : nullptr;
+  if (!image) return;
+  if (dragedImage) image->sprite = dragedImage->sprite;
+  if (!drag) {
+    image->gameObject()->SetActive(true);
+    drag = image;
+    image->transform()->SetAsLastSibling();
+    if (dragedImage) dragedImage->color = Color::white().WithAlpha(0.5f);
+  }
+  Vector3 world;
+  if (qm::RectTransformUtility::ScreenPointToWorldPointInRectangle(image->rectTransform(), e.position,
+                                                                   e.pressEventCamera, world))
+    image->transform()->SetPosition(world);
+}
+
+void Draggable::OnEndDrag(qm::PointerEventData& /*e*/) {
+  if (dragged_.get() != this) return;
+  dragged_ = nullptr;
+  ResetGlobalState();
+  RestoreOwnImage();
+  isDraging = false;
+  ListenResetDrag(false);
+}
+
+void Draggable::RestoreOwnImage() {
+  if (!dragedImage) return;
+  dragedImage->color = Color::white();
+  dragedImage->transform()->SetParent(transform(), false);
+  dragedImage->transform()->SetSiblingIndex(1);
+  dragedImage->transform()->SetLocalPosition(Vector3::zero());
+}
+
+void Draggable::ResetGlobalState() {
+  if (bowsManager && bowsManager->Image_Drag) bowsManager->Image_Drag->gameObject()->SetActive(false);
+  drag.reset();
+  SetTwinkleOnCombinable(false);
+  bigger.Kill();
+  if (recyleButtonImage) {
+    bigger = qm::DOScale(recyleButtonImage->transform(), 1.0f, 0.1f);
+    recyleButtonImage->color = kRecycleIdle;
+  }
+}
+
+void Draggable::ResetImage() {
+  if (!isDraging) return;
+  ResetGlobalState();
+  RestoreOwnImage();
+}
+
+void Draggable::SetTwinkleOnCombinable(bool on) {
+  if (!bowsManager) return;
+  for (qm::Transform* child : bowsManager->transform()->children()) {
+    GameObject* other = child->gameObject();
+    if (other == gameObject() || other->name != gameObject()->name) continue;
+    if (auto* gun = other->GetComponent<Draggable>()) gun->SetEffect(on);
+  }
+}
+
+void Draggable::SetEffect(bool on) {
+  if (effectImage) effectImage->SetActive(on);
+}
+
+void Draggable::SetUseSpace(int index, int value) {
+  auto& list = SaveDataCom::Instance().SpaceUseList;
+  if (!list || index < 0 || index >= static_cast<int>(list->size())) return;
+  (*list)[static_cast<size_t>(index)] = value;
+  ComEventCenter::Broadcast(ComEventTypeEnum::FreshRevenue);
+}
+
+void Draggable::CheckAndExecute(GameObject* target) {
+  if (Guarded() || !target) return;
+  // Only the drag this gun took part in drops (a refused second drag does nothing).
+  if (!isDraging || dragged_.get() != this) return;
+  const bool tutorialDone = TutorialDone();
+
+  if (target->CompareTag("Space")) {
+    DroppableSpace* space = target->GetComponent<DroppableSpace>();
+    if (!space || space->isOccupied || !tutorialDone) return;
+    ChangeSpace(target);
+    Play(AudioType::Exchange);
+    return;
+  }
+
+  auto* other = target->GetComponent<Draggable>();
+  if (target->CompareTag("Draggable") && target->name == gameObject()->name && target != gameObject()) {
+    // A gun that is already merging is no target: a third gun dropped during the wait stays.
+    if (!other || other->isLevelUp) return;
+    const int limit = bowsManager ? bowsManager->maxLevelLimit : 50;
+    if (ID >= limit - 1) {
+      ComEventCenter::Broadcast(ComEventTypeEnum::ShowTips, LoadSceneManager::GetMaxLevel());
+      return;
+    }
+    NeedDes = target;
+    other->ShowCompose();
+    StartCoroutine(kLevelUpRoutine, waitToLevelUp());
+    if (ComposeGameController* controller = ComposeGameController::Instance(); controller && controller->WaitToDesPool) {
+      transform()->SetParent(controller->WaitToDesPool->transform(), false);
+      transform()->SetLocalPosition(Vector3::zero());
+    }
+    return;
+  }
+
+  if (target->CompareTag("Draggable") && target->name != gameObject()->name && tutorialDone) {
+    if (!other || other->isLevelUp) return;
+    ExchangeSpaceWith(target);
+    Play(AudioType::Exchange);
+    return;
+  }
+
+  if (target->name == "RecycleButton") {
+    if (tutorialDone) Recycle();
+    return;
+  }
+
+  if (target->name == "CarBg" && tutorialDone) {
+    const int level = EntryAt(SpaceIndex(currentOccupiedSpace.get())) + 1;
+    ComEventCenter::Broadcast(ComEventTypeEnum::Set3DItem, level);
+    SaveDataCom::Instance().SelectGun = level;
+  }
+}
+
+void Draggable::ChangeSpace(GameObject* space) {
+  const int own = SpaceIndex(currentOccupiedSpace.get());
+  SetUseSpace(SpaceIndex(space), EntryAt(own));
+  SetUseSpace(own, -1);
+  if (auto* old = SpaceOf(currentOccupiedSpace.get())) old->isOccupied = false;
+  transform()->SetPosition(space->transform()->position());
+  if (auto* fresh = SpaceOf(space)) fresh->isOccupied = true;
+  currentOccupiedSpace = space;
+}
+
+void Draggable::ExchangeSpaceWith(GameObject* otherGun) {
+  auto* other = otherGun ? otherGun->GetComponent<Draggable>() : nullptr;
+  if (!other || !currentOccupiedSpace || !other->currentOccupiedSpace) return;
+  Handle<GameObject> a = currentOccupiedSpace;
+  Handle<GameObject> b = other->currentOccupiedSpace;
+  const int ia = SpaceIndex(a.get());
+  const int ib = SpaceIndex(b.get());
+  const int ea = EntryAt(ia);
+  const int eb = EntryAt(ib);
+  SetUseSpace(ib, ea);
+  SetUseSpace(ia, eb);
+  transform()->SetPosition(b->transform()->position());
+  currentOccupiedSpace = b;
+  other->transform()->SetPosition(a->transform()->position());
+  other->currentOccupiedSpace = a;
+}
+
+void Draggable::ShowCompose() {
+  isLevelUp = true;
+  if (image_Left) image_Left->gameObject()->SetActive(true);
+  if (image_Right) image_Right->gameObject()->SetActive(true);
+  if (dragedImage) dragedImage->gameObject()->SetActive(false);
+
+  ComposeGameController* controller = ComposeGameController::Instance();
+  Handle<GameObject> particle;
+  if (controller && controller->ComposeParticle.valid() && controller->ParticlePool) {
+    qm::Transform* pool = controller->ParticlePool->transform();
+    GameObject* copy = CompoundInterface::ObjectPool::Instance()->CreateObject("合成特效", controller->ComposeParticle,
+                                                                               pool, 2.0f);
+    if (copy) {
+      if (copy->transform()->parent() != pool) copy->transform()->SetParent(pool, false);
+      copy->transform()->SetPosition(transform()->position());
+      copy->SetActive(false);
+      particle = copy;
+    }
+  }
+
+  const float home = image_Gun ? image_Gun->transform()->localPosition().x : 0.0f;
+  if (Handle<qm::Image> left = image_Left) {
+    qm::DOLocalMoveX(left->transform(), home - kHalfSpread, 0.14f).SetEase(qm::Ease::InBack).OnComplete([left, home] {
+      if (left) qm::DOLocalMoveX(left->transform(), home, 0.1f).SetEase(qm::Ease::InBack).SetDelay(0.04f);
+    });
+  }
+  if (Handle<qm::Image> right = image_Right) {
+    qm::DOLocalMoveX(right->transform(), home + kHalfSpread, 0.14f)
+        .SetEase(qm::Ease::InBack)
+        .OnComplete([right, home, particle] {
+          if (!right) return;
+          qm::DOLocalMoveX(right->transform(), home, 0.1f)
+              .SetEase(qm::Ease::InBack)
+              .SetDelay(0.04f)
+              .OnStart([particle] {
+                if (!particle) return;
+                particle->SetActive(true);
+                if (auto* ps = particle->GetComponent<qm::ParticleSystem>()) ps->Play();
+              });
+        });
+  }
+
+  if (controller && !TutorialDone() && controller->NowStep == 3) controller->NowStep = 4;
+}
+
+qm::Routine Draggable::waitToLevelUp() {
+  co_await qm::WaitForSeconds(kMergeWait);
+  Play(AudioType::Compose);
+  Handle<GameObject> target = NeedDes;
+  if (target) qm::Destroy(target.get());
+  InstantiateNextLevelWith(target.get());
+  ResetGlobalState();
+  qm::Destroy(gameObject());
+}
+
+void Draggable::InstantiateNextLevelWith(GameObject* target) {
+  if (ID >= 50 || !target) return;
+  auto* other = target->GetComponent<Draggable>();
+  GameObject* space = other ? other->currentOccupiedSpace.get() : nullptr;
+  if (!space) return;
+  if (bowsManager) bowsManager->AddBow(ID, space);
+  SetUseSpace(SpaceIndex(space), ID + 1);
+  SetUseSpace(SpaceIndex(currentOccupiedSpace.get()), -1);
+  if (auto* own = SpaceOf(currentOccupiedSpace.get())) own->isOccupied = false;
+}
+
+void Draggable::Recycle() {
+  if (auto* own = SpaceOf(currentOccupiedSpace.get())) own->isOccupied = false;
+  SetUseSpace(SpaceIndex(currentOccupiedSpace.get()), -1);
+  ComposeGameController* controller = ComposeGameController::Instance();
+  const int row = TableNumber::ParseInt(gameObject()->name).value_or(ID);
+  if (controller && controller->bowsPool && row >= 0 && row < static_cast<int>(controller->bowsPool->allBows.size())) {
+    // Half the base table price: neither the price growth nor the discount.
+    const double pay = ComposeGameController::GetDouble(controller->bowsPool->allBows[static_cast<size_t>(row)].planePrice) * 0.5;
+    controller->AddCoins(pay);
+  }
+  Play(AudioType::Sell);
+  RecoverPar();
+  ResetGlobalState();
+  ListenResetDrag(false);
+  qm::Destroy(gameObject());
+}
+
+void Draggable::RecoverPar() {
+  ComposeGameController* controller = ComposeGameController::Instance();
+  if (!controller || !recyleButtonImage) return;
+  if (qm::ParticleSystem* ps = controller->CloneParToPlay("回收特效", controller->RecoverParticle, 2.0f,
+                                                          recyleButtonImage->transform()->position()))
+    ps->Play();
+}
+
+}  // namespace CompoundInterface

@@ -1,0 +1,92 @@
+#include "merge/SpacesManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "framework/ComEventCenter.h"
+#include "framework/SaveDataCom.h"
+#include "merge/ComposeGameController.h"
+#include "merge/DroppableSpace.h"
+#include "platform/Debug.h"
+#include "platform/GameObject.h"
+#include "platform/World.h"
+
+namespace CompoundInterface {
+
+using qm::GameObject;
+using qm::Transform;
+
+void SpacesManager::Awake() {
+  if (auto* controller = ComposeGameController::Instance()) controller->spacesManager = this;
+}
+
+void SpacesManager::Start() {
+  ComEventCenter::AddListener(ComEventTypeEnum::AddSpace, EventCallBack(this, &SpacesManager::AddSpace));
+  listening_ = true;
+  originalSpaceCount = std::min(SaveDataCom::Instance().PlayerLevel + 3, maxSpaceCount);
+  ComputeOriginalSize(true);
+  for (int i = 0; i < originalSpaceCount; ++i) SpaceList.emplace_back(MakeSpace(i));
+  NowNum = std::max(originalSpaceCount, 0);
+}
+
+void SpacesManager::OnDestroy() {
+  if (listening_)
+    ComEventCenter::RemoveListener(ComEventTypeEnum::AddSpace, EventCallBack(this, &SpacesManager::AddSpace));
+  listening_ = false;
+}
+
+GameObject* SpacesManager::MakeSpace(int index) {
+  GameObject* space = qm::Instantiate(spacePrefab, transform());
+  if (!space) return nullptr;
+  space->name = std::to_string(index);
+  space->tag = "Space";
+  return space;
+}
+
+std::vector<Transform*> SpacesManager::GetUnoccupied() {
+  std::vector<Transform*> free;
+  for (Transform* child : transform()->children()) {
+    auto* space = child->gameObject()->GetComponent<DroppableSpace>();
+    if (!space) {
+      qm::Debug::LogError(child->gameObject()->name + "不包含DroppableSpace组件");
+      continue;
+    }
+    if (!space->isOccupied) free.push_back(child);
+  }
+  return free;
+}
+
+void SpacesManager::AddSpace() {
+  if (SaveDataCom::Instance().PlayerLevel > 9) return;
+  originalSpaceCount += 1;
+  ComputeOriginalSize(false);
+}
+
+void SpacesManager::CheckAndAddSpace() {
+  if (transform()->childCount() > 11) {
+    qm::Debug::Log("空间已到数量上限");
+    return;
+  }
+  qm::Instantiate(spacePrefab, transform());
+}
+
+float SpacesManager::BoardWidth(int spaces) {
+  if (spaces <= 6) return 650;
+  if (spaces <= 9) return 750;
+  return 1150;
+}
+
+void SpacesManager::ComputeOriginalSize(bool first) {
+  if (originalSpaceCount > maxSpaceCount) return;
+  if (!first) {
+    for (int i = NowNum; i < originalSpaceCount; ++i) SpaceList.emplace_back(MakeSpace(i));
+    NowNum = std::max(NowNum, originalSpaceCount);
+  }
+  const float width = BoardWidth(originalSpaceCount);
+  qm::RectTransform* board = rectTransform();
+  if (!board || board->rect().width == width) return;
+  board->SetSizeWithCurrentAnchors(qm::RectTransform::Axis::Horizontal, width);
+  ComEventCenter::Broadcast(ComEventTypeEnum::ResetSpacePos);
+}
+
+}  // namespace CompoundInterface

@@ -1,0 +1,46 @@
+// The board's spaces: made from the space template under this object, one per player
+// level from 4 up to 12, named by their index ("0" to "11"); the board rectangle widens
+// with them. Answers which spaces are free.
+#pragma once
+
+#include <vector>
+
+#include "platform/MonoBehaviour.h"
+#include "platform/Resources.h"
+
+namespace qm {
+class GameObject;
+class Transform;
+}  // namespace qm
+
+namespace CompoundInterface {
+
+class SpacesManager : public qm::MonoBehaviour {
+ public:
+  static constexpr int maxSpaceCount = 12;
+
+  qm::Prefab spacePrefab;
+  int originalSpaceCount = 0;  // spaces the board should have
+  int NowNum = 0;              // spaces made so far
+  std::vector<qm::Handle<qm::GameObject>> SpaceList;
+
+  // The free spaces, in child order.
+  std::vector<qm::Transform*> GetUnoccupied();
+  // Listener of AddSpace: one more space, up to player level 9.
+  void AddSpace();
+  void CheckAndAddSpace();
+  // Makes the missing spaces (unless `first`) and sets the board's width for the count.
+  void ComputeOriginalSize(bool first);
+  // Board width for a number of spaces.
+  static float BoardWidth(int spaces);
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  qm::GameObject* MakeSpace(int index);
+  bool listening_ = false;
+};
+
+}  // namespace CompoundInterface

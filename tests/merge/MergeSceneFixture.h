@@ -1,0 +1,114 @@
+// The merge scene "demo" on a headless engine, started from a prepared save file and
+// driven through the automation driver.
+#pragma once
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/GetConst.h"
+#include "framework/IOHelper.h"
+#include "framework/SaveDataCom.h"
+#include "merge/ComposeGameController.h"
+#include "merge/Draggable.h"
+#include "merge/DroppableSpace.h"
+#include "platform/Engine.h"
+#include "platform/Settings.h"
+#include "platform/driver/Driver.h"
+#include "scenes/GameSetup.h"
+#include "support/EngineFixture.h"
+
+namespace qmtest {
+
+class MergeSceneTest : public EngineTest {
+ protected:
+  static constexpr const char* kSpaces = "Canvas/Compose/Board/Spaces/";
+  static constexpr const char* kBows = "Canvas/Compose/Board/Bows";
+
+  void SetUp() override {
+    EngineTest::SetUp();
+    qm::Settings::Set("save_key", ShippedSaveKey());
+    SaveDataCom::Unload();
+    game::RegisterGame();
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    SaveDataCom::Unload();
+  }
+
+  // A first-run record whose tutorial is done, with `spaces` on a 12-space board.
+  static SaveDataCom Record(std::vector<int> spaces = {}) {
+    SaveDataCom r = SaveDataCom::GetDefaultSaveData();
+    r.HaveComputeEnterGame = true;
+    r.PlayerLevel = 9;
+    r.MaxGunLevel = 10;
+    r.SpaceUseList = std::move(spaces);
+    return r;
+  }
+  // Writes the save file and starts the merge scene on it.
+  void Start(const SaveDataCom& record) {
+    IOHelper::CreateDirectory(GetConst::SAVEDATA_DIRECTORY());
+    ASSERT_TRUE(IOHelper::SetData(GetConst::SAVEDATA_FILENAME(), record));
+    StartOnFile();
+  }
+  void StartOnFile() {
+    engine->LoadSceneNow("demo");
+    Step(2);
+  }
+
+  // One driver command; returns what it printed.
+  std::string Drive(const std::string& line) {
+    std::ostringstream out;
+    qm::Driver(*engine, out).Execute(line);
+    return out.str();
+  }
+  nlohmann::json Query(const std::string& line) { return nlohmann::json::parse(Drive(line)); }
+  // The save file's record after the save point of a focus change.
+  nlohmann::json SavedFile() {
+    Drive("focus lost");
+    Drive("focus gained");
+    return Query("file");
+  }
+
+  static std::string Space(int i) { return kSpaces + std::to_string(i); }
+  void DragSpaces(int from, int to) { Drive("drag " + Space(from) + " " + Space(to)); }
+  void DragTo(int from, const std::string& path) { Drive("drag " + Space(from) + " " + path); }
+
+  ComposeGameController& Controller() { return *qm::Ensure(ComposeGameController::Instance(), "no controller"); }
+  SaveDataCom& Save() { return SaveDataCom::Instance(); }
+  std::vector<int> SpaceList() { return Save().SpaceUseList.value_or(std::vector<int>{}); }
+
+  qm::GameObject* SpaceObject(int i) { return qm::GameObject::Find(Space(i)); }
+  bool Occupied(int i) {
+    auto* s = SpaceObject(i)->GetComponent<CompoundInterface::DroppableSpace>();
+    return s && s->isOccupied;
+  }
+  // The guns on the board: space index to gun name; each gun must stand on its space.
+  std::map<int, std::string> Board() {
+    std::map<int, std::string> out;
+    qm::GameObject* bows = qm::GameObject::Find(kBows);
+    for (qm::Transform* child : bows->transform()->children()) {
+      auto* gun = child->gameObject()->GetComponent<CompoundInterface::Draggable>();
+      if (!gun || !gun->currentOccupiedSpace || gun->gameObject()->destroyPending()) continue;
+      const int index = std::stoi(gun->currentOccupiedSpace->name);
+      EXPECT_EQ(out.count(index), 0u) << "two guns on space " << index;
+      qm::Vector3 a = gun->transform()->position(), b = gun->currentOccupiedSpace->transform()->position();
+      EXPECT_NEAR(a.x, b.x, 0.01) << "gun " << gun->gameObject()->name;
+      EXPECT_NEAR(a.y, b.y, 0.01) << "gun " << gun->gameObject()->name;
+      out[index] = gun->gameObject()->name;
+    }
+    return out;
+  }
+  // Children of the board object that are not guns (boxes).
+  std::vector<std::string> Boxes() {
+    std::vector<std::string> out;
+    for (qm::Transform* child : qm::GameObject::Find(kBows)->transform()->children())
+      if (!child->gameObject()->GetComponent<CompoundInterface::Draggable>()) out.push_back(child->gameObject()->name);
+    return out;
+  }
+};
+
+}  // namespace qmtest
