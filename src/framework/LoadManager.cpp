@@ -22,7 +22,8 @@ Routine LoadManager::BeginLoad() {
   if (!_async) co_return;
   _async->allowSceneActivation = false;
   auto op = _async;
-  co_await WaitUntil([op] { return op->isDone; });
+  auto finished = [op] { return op->isDone; };
+  co_await WaitUntil(finished);
 }
 
 void LoadManager::ShowProgressBar(int) { StartCoroutine("LoadScene", LoadScene()); }
@@ -30,7 +31,8 @@ void LoadManager::ShowProgressBar(int) { StartCoroutine("LoadScene", LoadScene()
 Routine LoadManager::LoadScene() {
   auto op = _async;
   if (!op) co_return;
-  co_await WaitUntil([op] { return op->isDone; });
+  auto finished = [op] { return op->isDone; };
+  co_await WaitUntil(finished);
 }
 
 void LoadManager::Update() {

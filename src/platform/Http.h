@@ -1,6 +1,8 @@
 // Asynchronous HTTP POST requests (libcurl). Requests run while the frames run; their
 // results are filled in on the main thread, once per frame, so game code waits for them
-// in a routine:  co_await qm::WaitUntil([r] { return r->done; });
+// in a routine (the lambda named first, see Routine.h):
+//   auto done = [r] { return r->done; };
+//   co_await qm::WaitUntil(done);
 #pragma once
 
 #include <memory>

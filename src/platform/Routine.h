@@ -7,6 +7,13 @@
 //
 // A routine runs at once up to its first wait. Waits resume after the frame's Update calls
 // (end-of-frame waits after drawing). Game-time waits stop while the time scale is 0.
+//
+// A lambda written inside a co_await expression must not capture anything that owns
+// memory (a shared_ptr, a Handle, a string ...): GCC 12 destroys such a temporary twice when
+// the routine is stopped while it waits. Name the lambda first:
+//   auto done = [r] { return r->done; };
+//   co_await qm::WaitUntil(done);
+// Captures of `this`, references and plain values are safe.
 #pragma once
 
 #include <coroutine>

@@ -165,7 +165,8 @@ Routine LogServerManager::Post(std::string toUrl) {
   for (const auto& [key, value] : ma) j[key] = value.ToJson();
   if (toUrl.empty()) co_return;
   auto response = Http::Post(toUrl, EventLogJson(j), kJsonHeader);
-  co_await WaitUntil([response] { return response->done; });
+  auto finished = [response] { return response->done; };
+  co_await WaitUntil(finished);
   Debug::Log("Status Code: " + std::to_string(response->status));
 }
 
@@ -189,7 +190,8 @@ Routine LogServerManager::PostLevel(std::string toUrl) {
   for (const auto& [key, value] : StageDic) j[key] = value.ToJson();
   if (toUrl.empty()) co_return;
   auto response = Http::Post(toUrl, EventLogJson(j), kJsonHeader);
-  co_await WaitUntil([response] { return response->done; });
+  auto finished = [response] { return response->done; };
+  co_await WaitUntil(finished);
   co_await NextFrame();
 }
 
@@ -317,7 +319,8 @@ Routine LogServerManager::PostOnlineTimeLog(std::string toUrl) {
   Debug::LogError("[PostOnlineTimeLog] : " + body);
   if (toUrl.empty()) co_return;
   auto response = Http::Post(toUrl, body, kJsonHeader);
-  co_await WaitUntil([response] { return response->done; });
+  auto finished = [response] { return response->done; };
+  co_await WaitUntil(finished);
 }
 
 void LogServerManager::OnApplicationPause(bool) {

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "platform/Engine.h"
 #include "support/EngineFixture.h"
 
@@ -82,6 +84,29 @@ TEST_F(RoutineTest, InvokeAndInvokeRepeatingByName) {
   EXPECT_FALSE(t->IsInvoking("rep"));
   StepSeconds(1.0);
   EXPECT_EQ(rep, 4);
+}
+
+class Holder : public qm::MonoBehaviour {
+ public:
+  qm::Routine Hold(std::shared_ptr<int> p) {
+    auto ready = [p] { return *p == 2; };
+    co_await qm::WaitUntil(ready);
+  }
+};
+
+TEST_F(RoutineTest, AStoppedOrDestroyedRoutineReleasesWhatItHoldsOnce) {
+  auto shared = std::make_shared<int>(1);
+  auto* h = qm::GameObject::Create("h")->AddComponent<Holder>();
+  h->StartCoroutine("Hold", h->Hold(shared));
+  h->StartCoroutine("Hold2", h->Hold(shared));
+  Step();
+  EXPECT_EQ(shared.use_count(), 7);  // ours; per routine its parameter, its lambda and the wait
+  h->StopCoroutine("Hold");
+  Step();
+  EXPECT_EQ(shared.use_count(), 4);
+  qm::Destroy(h->gameObject());
+  Step();
+  EXPECT_EQ(shared.use_count(), 1);
 }
 
 TEST_F(RoutineTest, WaitUntilAndEndOfFrame) {
