@@ -18,6 +18,7 @@
 #include "platform/Resources.h"
 #include "platform/UI.h"
 #include "platform/World.h"
+#include "services/LogServerManager.h"
 
 namespace CompoundInterface {
 
@@ -216,6 +217,7 @@ void BowsManager::AddBow(int consumedId, GameObject* space) {
   if (next >= save.MaxGunLevel) {
     save.MaxGunLevel += 1;
     PopupBowLevelUpWindow(next);
+    if (LogServerManager* log = LogServerManager::Instance()) log->LogGunUnlock(save.MaxGunLevel);
   }
 }
 

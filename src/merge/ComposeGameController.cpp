@@ -22,6 +22,9 @@
 #include "platform/GameObject.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Time.h"
+#include "services/AppLogManager.h"
+#include "services/AppLogRecords.h"
+#include "services/LogServerManager.h"
 
 using namespace CompoundInterface;
 using qm::GameObject;
@@ -264,14 +267,22 @@ void ComposeGameController::AddExp(int exp) {
   SaveDataCom& save = SaveDataCom::Instance();
   save.PlayerExp += exp;
   if (save.PlayerExp < NowMaxExp) {
-    const float fraction = static_cast<float>(save.PlayerExp) / static_cast<float>(NowMaxExp);
+    const float fraction = NowMaxExp > 0 ? static_cast<float>(save.PlayerExp) / static_cast<float>(NowMaxExp) : 0.0f;
     ComEventCenter::Broadcast(ComEventTypeEnum::FreshExp, fraction, false);
     return;
   }
   if (save.PlayerLevel >= kTopPlayerLevel) return;
+  if (AppLogManager* log = AppLogManager::Instance()) {
+    gt_levelup record;
+    record.get_exp = exp;
+    record.method = "人物升级";
+    record.aflev = save.PlayerLevel + 1;
+    log->CallAppLog(record);
+  }
   save.PlayerExp -= NowMaxExp;
   save.PlayerLevel += 1;
   StartCoroutine(waitShowPlayerLevelPanel());
+  if (LogServerManager* log = LogServerManager::Instance()) log->LogLevelUp(std::to_string(save.PlayerLevel));
   GetMaxExp();
 }
 

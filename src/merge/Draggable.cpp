@@ -16,6 +16,9 @@
 #include "platform/ParticleSystem.h"
 #include "platform/UI.h"
 #include "platform/World.h"
+#include "services/AppLogManager.h"
+#include "services/AppLogRecords.h"
+#include "services/LogServerManager.h"
 
 namespace CompoundInterface {
 
@@ -336,7 +339,10 @@ void Draggable::ShowCompose() {
         });
   }
 
-  if (controller && !TutorialDone() && controller->NowStep == 3) controller->NowStep = 4;
+  if (controller && !TutorialDone() && controller->NowStep == 3) {
+    controller->NowStep = 4;
+    if (LogServerManager* log = LogServerManager::Instance()) log->LogXinShouCompose();
+  }
 }
 
 qm::Routine Draggable::waitToLevelUp() {
@@ -369,12 +375,21 @@ void Draggable::Recycle() {
     // Half the base table price: neither the price growth nor the discount.
     const double pay = ComposeGameController::GetDouble(controller->bowsPool->allBows[static_cast<size_t>(row)].planePrice) * 0.5;
     controller->AddCoins(pay);
+    if (AppLogManager* log = AppLogManager::Instance()) {
+      gt_get_coins record;
+      record.coin_type = "金币";
+      record.method = "回收枪械";
+      record.coin_num = pay;
+      record.coin_left = SaveDataCom::Instance().CoinsNum;
+      log->CallAppLog(record);
+    }
   }
   Play(AudioType::Sell);
   RecoverPar();
   ResetGlobalState();
   ListenResetDrag(false);
   qm::Destroy(gameObject());
+  if (LogServerManager* log = LogServerManager::Instance()) log->LogUseSell();
 }
 
 void Draggable::RecoverPar() {

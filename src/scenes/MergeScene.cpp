@@ -95,7 +95,6 @@ GameObject* BuildGun(Transform* parent) {
   Picture(holder, "UI/level_dot", false);
   holder->SetActive(false);
   Text* level = Label(Rect("Text", holder->transform(), {64, 64}), 36);
-  level->text = "1";
   Text* income = Label(Rect("Income", t, {260, 60}), 38, Color(1, 1, 1, 0));
   income->font = qm::Resources::LoadFont("NotoSansHans-Bold");
   GameObject* effect = Rect("Effect", t, {220, 220});

@@ -130,6 +130,28 @@ TEST_P(MergeTest, TwoEqualGunsMakeTheNextLevel) {
 // A level-4 gun is a new best for a best of 3 only.
 INSTANTIATE_TEST_SUITE_P(Best, MergeTest, ::testing::Values(MergeCase{3, 4}, MergeCase{4, 4}, MergeCase{10, 10}));
 
+TEST_F(MergeSceneTest, MergeExperienceRaisesThePlayerLevelOnceUpToForty) {
+  struct Case {
+    int level, exp, newLevel, newExp;
+  } cases[] = {
+      {1, 3, 1, 4},    // level 1 needs 5: a level-1 merge gives 1
+      {1, 4, 2, 0},    // reaches 5: level 2, the rest carried
+      {40, 7, 40, 8},  // the top level: experience keeps growing
+  };
+  for (const Case& c : cases) {
+    SaveDataCom r = Record(Spaces({0, 0}));
+    r.PlayerLevel = c.level;
+    r.PlayerExp = c.exp;
+    Start(r);
+    ASSERT_EQ(Controller().bowsPool->allBows[0].mergeExp, 1);
+    DragSpaces(1, 0);
+    StepSeconds(0.5);
+    EXPECT_EQ(Save().PlayerLevel, c.newLevel) << "level " << c.level << " exp " << c.exp;
+    EXPECT_EQ(Save().PlayerExp, c.newExp) << "level " << c.level << " exp " << c.exp;
+    SaveDataCom::Unload();
+  }
+}
+
 TEST_F(MergeSceneTest, MergeTallyStopsAtFive) {
   SaveDataCom r = Record(Spaces({0, 0}));
   r.MergeTimes = 5;

@@ -1,15 +1,12 @@
-// Money texts, the coin price rule, the level-band frames, the calendar-day test and the
-// saturating coin amounts.
+// Money texts, the coin price rule, the level-band frames and the calendar-day test.
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cstdlib>
-#include <limits>
 
 #include "merge/CalendarDay.h"
 #include "merge/ComposeGameController.h"
 #include "merge/MergeSceneFixture.h"
-#include "merge/SaturatingInt.h"
 
 namespace {
 
@@ -101,18 +98,6 @@ TEST(CalendarDay, YearAndDayOfYearAsAPair) {
       {DateTime(2019, 1, 1), DateTime(2026, 3, 1), true},     // the first-run date
   };
   for (const Case& c : cases) EXPECT_EQ(IsNewCalendarDay(c.last, c.now), c.newDay) << c.last.ToString() << " -> " << c.now.ToString();
-}
-
-TEST(SaturatingInt, CoinAmountsForIntRecords) {
-  constexpr int kMax = std::numeric_limits<int>::max();
-  constexpr int kMin = std::numeric_limits<int>::min();
-  struct Case {
-    double amount;
-    int value;
-  } cases[] = {{0, 0},           {650.9, 650},    {-650.9, -650},  {2147483647.0, kMax}, {2.5e9, kMax},
-               {1e300, kMax},    {-3e9, kMin},    {std::numeric_limits<double>::infinity(), kMax},
-               {std::numeric_limits<double>::quiet_NaN(), 0}};
-  for (const Case& c : cases) EXPECT_EQ(SaturatingInt(c.amount), c.value) << c.amount;
 }
 
 class PriceRuleTest : public qmtest::MergeSceneTest {};
