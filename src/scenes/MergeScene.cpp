@@ -91,7 +91,7 @@ GameObject* BuildGun(Transform* parent) {
   GameObject* right = Rect("Right", t, {170, 170});
   Image* rightImage = Picture(right, "ComResources/Gun/1", false);
   right->SetActive(false);
-  GameObject* holder = Rect("LevelBg", t, {64, 64}, {-76, 76});
+  GameObject* holder = Rect("LevelBg", t, {64, 64}, {76, 76});
   Picture(holder, "UI/level_dot", false);
   holder->SetActive(false);
   Text* level = Label(Rect("Text", holder->transform(), {64, 64}), 36);
