@@ -17,6 +17,7 @@
 #include "framework/QuickBuyPool.h"
 #include "framework/RecordImport.h"
 #include "framework/TableNumber.h"
+#include "support/CommaLocale.h"
 #include "support/EngineFixture.h"
 
 using namespace CompoundInterface;
@@ -201,29 +202,12 @@ TEST(TableNumber, ReadsPlainDecimalNumbersOnly) {
 
 namespace {
 
-// Switches to a German locale (decimal comma): the installed one, or one compiled into
-// `dir` when the system has the locale sources but not the compiled locale.
-bool UseCommaLocale(const qmtest::TempDir& dir) {
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8")) return true;
-  std::string make = "localedef -i de_DE -f UTF-8 '" + dir.path() + "/de_DE.UTF-8' > /dev/null 2>&1";
-  if (std::system(make.c_str()) != 0) return false;
-  setenv("LOCPATH", dir.path().c_str(), 1);
-  bool ok = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-  unsetenv("LOCPATH");
-  return ok;
-}
-
-struct RestoreLocale {
-  std::string saved = std::setlocale(LC_ALL, nullptr);
-  ~RestoreLocale() { std::setlocale(LC_ALL, saved.c_str()); }
-};
 
 }  // namespace
 
 TEST(TableNumber, CommaDecimalLocaleStillReadsAPoint) {
-  RestoreLocale restore;
-  qmtest::TempDir dir;
-  if (!UseCommaLocale(dir)) GTEST_SKIP() << "no de_DE.UTF-8 locale here";
+  qmtest::CommaLocale comma;
+  if (!comma.active()) GTEST_SKIP() << "no de_DE.UTF-8 locale here";
   ASSERT_STREQ(std::localeconv()->decimal_point, ",");
   EXPECT_EQ(TableNumber::ParseDouble("2.5"), 2.5);
   EXPECT_EQ(TableNumber::ParseFloat("2.5"), 2.5f);

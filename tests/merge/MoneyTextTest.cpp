@@ -7,6 +7,7 @@
 #include "merge/CalendarDay.h"
 #include "merge/ComposeGameController.h"
 #include "merge/MergeSceneFixture.h"
+#include "support/CommaLocale.h"
 
 namespace {
 
@@ -63,25 +64,12 @@ TEST(MoneyText, TextToAmount) {
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(ComposeGameController::GetDouble(c.text), c.amount) << c.text;
 }
 
-// A German locale (decimal comma): the installed one, or one compiled into `dir`.
-bool UseCommaLocale(const qmtest::TempDir& dir) {
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8")) return true;
-  std::string make = "localedef -i de_DE -f UTF-8 '" + dir.path() + "/de_DE.UTF-8' > /dev/null 2>&1";
-  if (std::system(make.c_str()) != 0) return false;
-  setenv("LOCPATH", dir.path().c_str(), 1);
-  bool ok = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-  unsetenv("LOCPATH");
-  return ok;
-}
-
 TEST(MoneyText, ThePointIsTheDecimalMarkInAnyLocale) {
-  const std::string saved = std::setlocale(LC_ALL, nullptr);
-  qmtest::TempDir dir;
-  if (!UseCommaLocale(dir)) GTEST_SKIP() << "no de_DE.UTF-8 locale here";
+  qmtest::CommaLocale comma;
+  if (!comma.active()) GTEST_SKIP() << "no de_DE.UTF-8 locale here";
   EXPECT_EQ(ComposeGameController::GetString(1500), "1.50K");
   EXPECT_DOUBLE_EQ(ComposeGameController::GetDouble("2.50B"), 2.5e9);
   EXPECT_EQ(ComposeGameController::GetDouble("2,50B"), 0);
-  std::setlocale(LC_ALL, saved.c_str());
 }
 
 TEST(CalendarDay, YearAndDayOfYearAsAPair) {
