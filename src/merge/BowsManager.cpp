@@ -8,6 +8,7 @@
 #include "framework/PanelManager.h"
 #include "framework/SaveDataCom.h"
 #include "framework/TableNumber.h"
+#include "merge/BoxScript.h"
 #include "merge/ComposeGameController.h"
 #include "merge/Draggable.h"
 #include "merge/DroppableSpace.h"
@@ -141,8 +142,7 @@ void BowsManager::CreatBox(int id, GameObject* space, int kind) {
     box->transform()->SetLocalPosition(qm::Vector3::zero());
     box->transform()->SetLocalScale(qm::Vector3(1.5f, 1.5f, 1.5f));
   }
-  (void)id;
-  (void)space;
+  if (auto* script = box->GetComponent<BoxScript>()) script->GetInfo(id, space, kind);
 }
 
 void BowsManager::AddBow(int id, int kind) {
@@ -233,8 +233,10 @@ void BowsManager::LetReset() { StartCoroutine(ResetObjPos()); }
 qm::Routine BowsManager::ResetObjPos() {
   co_await qm::WaitForSeconds(kResetDelay);
   std::vector<Handle<Draggable>> guns;
-  for (Transform* child : transform()->children())
+  for (Transform* child : transform()->children()) {
     if (auto* gun = child->gameObject()->GetComponent<Draggable>()) guns.emplace_back(gun);
+    if (auto* box = child->gameObject()->GetComponent<BoxScript>()) box->OutToReset();
+  }
   co_await qm::NextFrame();
   for (auto& gun : guns)
     if (gun && gun->currentOccupiedSpace)

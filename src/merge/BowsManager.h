@@ -48,7 +48,7 @@ class BowsManager : public qm::MonoBehaviour {
   void CreatBox(int id, qm::GameObject* space, int kind);
   void PopupBowLevelUpWindow(int id);
   void GetGunNum(int id);
-  // Listener of ResetSpacePos: re-places the guns after the board was resized.
+  // Listener of ResetSpacePos: re-places the guns and boxes after the board was resized.
   void LetReset();
   void AddBox() {}
   void Show(int id);

@@ -16,6 +16,7 @@
 #include "framework/TableLoader.h"
 #include "framework/TableNumber.h"
 #include "merge/CalendarDay.h"
+#include "merge/ComposeUIManager.h"
 #include "merge/MoneyText.h"
 #include "merge/SpacesManager.h"
 #include "platform/DateTime.h"
@@ -70,6 +71,7 @@ void ComposeGameController::OnDestroy() {
 }
 
 void ComposeGameController::Start() {
+  FindHud();
   CompoundInterface::ObjectPool::Instance()->ClearAll();
   ComAudio* audio = ComAudio::Instance();
   if (audio) audio->effects.clear();
@@ -103,6 +105,11 @@ void ComposeGameController::Start() {
     audio->ChangeBgm(AudioType::BGM, true);
     audio->ChangeBgmVolume(1);
   }
+}
+
+void ComposeGameController::FindHud() {
+  GameObject* hud = GameObject::Find("Canvas/Compose");
+  UIInstance = hud ? hud->GetComponent<ComposeUIManager>() : nullptr;
 }
 
 void ComposeGameController::LoadTables() {
@@ -292,11 +299,6 @@ qm::Routine ComposeGameController::waitShowPlayerLevelPanel() {
   PanelManager::Instance()->PushPanel(ComPanelType::PlayerLevelPanel);
 }
 
-void ComposeGameController::ComputeOfflineTime() {}
-void ComposeGameController::StartSpeedTime() {}
-void ComposeGameController::StartIncomeTime() {}
-void ComposeGameController::OutWaitToAirDrop() {}
-void ComposeGameController::AddFreeGuns() {}
 void ComposeGameController::CheckShowPetPanel() {}
 void ComposeGameController::ResetMission() {}
 void ComposeGameController::ResetDailyAD() {}

@@ -41,6 +41,8 @@ class BowsManager;
 class SpacesManager;
 }  // namespace CompoundInterface
 
+class ComposeUIManager;
+
 class ComposeGameController : public qm::MonoBehaviour {
  public:
   static constexpr const char* kTableFolder = "ComResources/Data/";
@@ -70,6 +72,7 @@ class ComposeGameController : public qm::MonoBehaviour {
   // The board; each sets itself when it is created.
   qm::Handle<CompoundInterface::SpacesManager> spacesManager;
   qm::Handle<CompoundInterface::BowsManager> bowsManager;
+  qm::Handle<ComposeUIManager> UIInstance;  // the HUD on "Canvas/Compose"
 
   std::vector<CompoundInterface::BuffCard> card1List;  // income cards, in table order
   std::vector<qm::Sprite> Sprite_Gun;                  // picture of gun ID i
@@ -125,6 +128,8 @@ class ComposeGameController : public qm::MonoBehaviour {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+  // Lost: the leave time. Regained: offline income again, unless the offline popup is up.
+  void OnApplicationFocus(bool hasFocus) override;
 
   // Coins: `amount` may be negative (the buyer checks the balance first).
   void AddCoins(double amount);
@@ -150,11 +155,34 @@ class ComposeGameController : public qm::MonoBehaviour {
   void AddExp(int exp);
   void GetMaxExp();
 
-  void ComputeOfflineTime();
+  // Boosts: the speed-up doubles the coin ticks, the income boost multiplies the income by 5.
+  // Both count their seconds down in the player record; a start uses one second at once.
+  void ChangeSpeed(float value);
   void StartSpeedTime();
+  void StopSpeedTime();
   void StartIncomeTime();
-  void OutWaitToAirDrop();
+  void StopIncomeTime();
+  // Shows or hides the falling coins of a running income boost.
+  void PlayDropJinbi(bool on);
+  // Coins per second of the board with the income card, without the income boost.
+  double FreshRevenue() const;
+  // Offline income since the leave time (pushed to the offline popup) and, on the first
+  // return of the run after more than 300 s, gift boxes on the free spaces.
+  void ComputeOfflineTime();
+
+  // Reward queues: each delivers its pending boxes one at a time when a space is free.
+  void Add4Guns();
+  void Add5Guns();
   void AddFreeGuns();
+  // Waits for a due super reward and puts the winged box on the board.
+  void SuperReward();
+  qm::GameObject* CreateSuperBox();
+  // (Re)starts the air-drop countdown from FreshAirDropTime.
+  void OutWaitToAirDrop();
+
+  // The board's free spaces in child order (none without a board).
+  std::vector<qm::Transform*> FreeSpaces() const;
+
   void CheckShowPetPanel();
   void ResetMission();
   void ResetDailyAD();
@@ -174,6 +202,19 @@ class ComposeGameController : public qm::MonoBehaviour {
   void FreeGiftTick(double dt);
   void RedPointTick(double dt);
   qm::Routine waitShowPlayerLevelPanel();
+  qm::Routine ShowTime();
+  qm::Routine IncomeUpdate();
+  qm::Routine CheckOfflineGun();
+  qm::Routine waitToAdd4Guns();
+  qm::Routine waitToAdd5Guns();
+  qm::Routine waittogivefree();
+  qm::Routine waitSuperReward();
+  qm::Routine waitToAirDrop();
+  bool SuperRewardDue() const;
+  qm::GameObject* TakeRandomFreeSpace();
+  void FindHud();
+
+  qm::Handle<qm::GameObject> dropCoins_;  // the falling coins, made on first use
 
   double AddMoneytime = 0;
   double FreeGiftTime = 0;

@@ -5,19 +5,22 @@
 #include "framework/LoadSceneManager.h"
 #include "framework/TwinkleController.h"
 #include "merge/BowsManager.h"
+#include "merge/BoxScript.h"
 #include "merge/ComposeGameController.h"
 #include "merge/Draggable.h"
 #include "merge/Droppable.h"
 #include "merge/DroppableSpace.h"
 #include "merge/SpacesManager.h"
 #include "platform/Engine.h"
-#include "scenes/FrameworkTemplates.h"
+#include "scenes/MergeHud.h"
 #include "scenes/RunServices.h"
+#include "scenes/UiBuild.h"
 
 namespace game {
 
 namespace {
 
+using namespace ui;
 using CompoundInterface::BowsManager;
 using CompoundInterface::Draggable;
 using CompoundInterface::Droppable;
@@ -35,35 +38,6 @@ constexpr const char* kGunTemplate = "ComResources/2DPrefabs/Gun";
 constexpr const char* kParticleFolder = "ComResources/3DPrefabs/";
 constexpr float kCell = 230;
 constexpr float kCellSpacing = 20;
-
-GameObject* Rect(const char* name, Transform* parent, Vector2 size, Vector2 at = {}) {
-  GameObject* go = GameObject::CreateUI(name, parent);
-  go->rectTransform()->sizeDelta = size;
-  go->rectTransform()->anchoredPosition = at;
-  return go;
-}
-
-GameObject* Stretched(const char* name, Transform* parent) {
-  GameObject* go = GameObject::CreateUI(name, parent);
-  go->rectTransform()->Stretch();
-  return go;
-}
-
-Image* Picture(GameObject* go, const std::string& sprite, bool takesPointer) {
-  auto* image = go->AddComponent<Image>();
-  image->sprite = qm::Resources::LoadSprite(sprite);
-  image->raycastTarget = takesPointer;
-  return image;
-}
-
-Text* Label(GameObject* go, int size, Color color = Color::white()) {
-  auto* text = go->AddComponent<Text>();
-  text->fontSize = size;
-  text->color = color;
-  text->alignment = qm::TextAnchor::MiddleCenter;
-  text->wrap = false;
-  return text;
-}
 
 // A board space: the drop target with its occupied flag, and "Item" where boxes sit.
 GameObject* BuildSpace(Transform* parent) {
@@ -127,6 +101,7 @@ GameObject* BuildBox(int kind, Transform* parent) {
   if (kind == 4) Picture(Rect("Wings", image->transform(), {360, 160}), "UI/box_wings", true);
   auto* picture = Picture(image, name, true);
   image->AddComponent<qm::Button>()->targetGraphic = picture;
+  box->AddComponent<BoxScript>();
   return box;
 }
 
@@ -158,8 +133,8 @@ GameObject* BuildParticle(const ParticleLook& look, Transform* parent) {
 
 qm::Prefab Particle(const char* name) { return qm::Resources::LoadPrefab(std::string(kParticleFolder) + name); }
 
-// The screen: the showcase on top, the board in the middle, the bottom bar with the recycle
-// button; the HUD lives on "Canvas/Compose".
+// The screen: the HUD bar on top, the showcase, the board, the start button and the
+// bottom bar; the HUD lives on "Canvas/Compose".
 void BuildMergeScene() {
   EnsureRunServices();
 
@@ -172,11 +147,11 @@ void BuildMergeScene() {
   // Start order: controller, spaces, guns, then the HUD.
   auto* controller = GameObject::Create("ComposeGameController")->AddComponent<ComposeGameController>();
 
-  GameObject* carBg = Rect("CarBg", hud, {1000, 520}, {0, 400});
+  GameObject* carBg = Rect("CarBg", hud, {1000, 520}, {0, 420});
   Picture(carBg, "UI/car_bg", true);
   carBg->AddComponent<Droppable>();
 
-  GameObject* board = Rect("Board", hud, {1080, 760}, {0, -300});
+  GameObject* board = Rect("Board", hud, {1080, 760}, {0, -280});
   GameObject* spaces = Rect("Spaces", board->transform(), {SpacesManager::BoardWidth(4), 730});
   auto* grid = spaces->AddComponent<qm::GridLayoutGroup>();
   grid->cellSize = {kCell, kCell};
@@ -188,23 +163,6 @@ void BuildMergeScene() {
   auto* bowsManager = bows->AddComponent<BowsManager>();
 
   GameObject* ui = Stretched("UI", hud);
-  GameObject* top = Rect("Top", ui->transform(), {1080, 200}, {0, 850});
-  GameObject* coins = Rect("coinsImage", top->transform(), {90, 90}, {-420, 20});
-  Picture(coins, "UI/coin", false);
-  GameObject* goldAdd = Rect("GoldAddText", top->transform(), {300, 60}, {-250, -60});
-  Text* goldAddText = Label(goldAdd, 40, Color::FromBytes(255, 220, 80));
-  goldAdd->SetActive(false);
-  GameObject* diamonds = Rect("diamondImage", top->transform(), {90, 90}, {120, 20});
-  Picture(diamonds, "UI/diamond", false);
-  GameObject* diamondAdd = Rect("DiamondAddText", top->transform(), {300, 60}, {290, -60});
-  Text* diamondAddText = Label(diamondAdd, 40, Color::FromBytes(190, 160, 255));
-  diamondAdd->SetActive(false);
-
-  GameObject* bottom = Rect("Bottom", ui->transform(), {1080, 220}, {0, -840});
-  GameObject* recycle = Rect("RecycleButton", bottom->transform(), {170, 170}, {-420, 0});
-  Image* recycleImage = Picture(recycle, "UI/btn_recycle", true);
-  recycleImage->color = Color::FromBytes(255, 255, 255, 200);
-  recycle->AddComponent<Droppable>();
 
   GameObject* particles = Stretched("ParticlePool", hud);
   GameObject* waiting = Rect("WaitToDesPool", hud, {10, 10});
@@ -225,14 +183,8 @@ void BuildMergeScene() {
   popupCanvas->sortingOrder = 10;
 
   bowsManager->Image_Drag = drag;
-  controller->recyleButtonImage = recycleImage;
-  controller->PanelList = {qm::Resources::LoadPrefab(kTipsPanelTemplate), qm::Resources::LoadPrefab(kJuHuaPanelTemplate)};
   for (int band = 1; band <= 5; ++band)
     controller->GunLevelMask.push_back(qm::Resources::LoadSprite("UI/level_frame_" + std::to_string(band)));
-  controller->coinsImage = coins->transform();
-  controller->diamondImage = diamonds->transform();
-  controller->GoldAddText = goldAddText;
-  controller->DiamondAddText = diamondAddText;
   controller->ParticlePool = particles;
   controller->WaitToDesPool = waiting;
   controller->ComposeParticle = Particle("ComposeParticle");
@@ -242,6 +194,8 @@ void BuildMergeScene() {
   controller->PlayerLevelUpParticle1 = Particle("PlayerLevelUpParticle1");
   controller->PlayerLevelUpParticle2 = Particle("PlayerLevelUpParticle2");
   controller->PlayerLevelUpParticle3 = Particle("PlayerLevelUpParticle3");
+
+  BuildMergeHud(compose, ui->transform(), controller);
 }
 
 }  // namespace

@@ -392,6 +392,8 @@ TEST_F(CoinTickTest, OneMinutePaysSixtyTimesTheRateShown) {
     SaveDataCom r = Record(Spaces({0}));
     r.CoinsNum = 0;
     r.speed = speed;
+    r.LastSpeedTime = speed > 1 ? 600 : 0;  // a speed-up that lasts the minute
+    r.MaxGunLevel = 3;  // no free gifts: the rate stays what the test set
     Start(r);
     Controller().TotalMoney = 2.5;
     const double before = Save().CoinsNum;
@@ -405,6 +407,8 @@ TEST_F(CoinTickTest, FramesThatDoNotDivideThePeriodLoseNothing) {
   SaveDataCom r = Record(Spaces({0}));
   r.CoinsNum = 0;
   r.speed = 2;
+  r.LastSpeedTime = 600;
+  r.MaxGunLevel = 3;  // no free gifts: the rate stays what the test set
   Start(r);
   Controller().TotalMoney = 1;
   qm::Time::timeScale = 0.9f;  // 0.015 s of game time per frame: 33.3 frames per tick

@@ -1,0 +1,197 @@
+#include "merge/BoxScript.h"
+
+#include <string>
+
+#include "framework/AudioType.h"
+#include "framework/ComAudio.h"
+#include "framework/ComEventCenter.h"
+#include "framework/ComPanelType.h"
+#include "framework/PanelManager.h"
+#include "framework/SaveDataCom.h"
+#include "framework/SaveManagerCom.h"
+#include "merge/BowsManager.h"
+#include "merge/ComposeGameController.h"
+#include "merge/DroppableSpace.h"
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/ParticleSystem.h"
+#include "platform/UI.h"
+#include "platform/World.h"
+
+using qm::GameObject;
+using qm::Vector3;
+
+namespace {
+constexpr float kGiftEntrySeconds = 0.5f;
+constexpr float kDropSeconds = 0.2f;
+constexpr float kFlyToSpaceSeconds = 0.5f;
+constexpr float kWingsFadeSeconds = 0.5f;
+constexpr float kFlightSeconds = 3;
+constexpr float kFlightX = 437;
+constexpr float kFlightY = 354;
+constexpr int kLandedSortingOrder = 2;
+
+void Play(AudioType type) {
+  if (ComAudio* audio = ComAudio::Instance()) audio->PlaySound(type);
+}
+
+// The wings of the super box: the first child of the box's first child.
+qm::Image* WingsOf(const GameObject* box) {
+  qm::Transform* t = box->transform();
+  if (t->childCount() == 0 || t->GetChild(0)->childCount() == 0) return nullptr;
+  return t->GetChild(0)->GetChild(0)->gameObject()->GetComponent<qm::Image>();
+}
+}  // namespace
+
+void BoxScript::Bind(int id, GameObject* space, int kind) {
+  gettargetSpace = space;
+  getid = id;
+  box = kind;
+  qm::Transform* image = transform()->Find("Image");
+  btn_Box = image ? image->gameObject()->GetComponent<qm::Button>() : nullptr;
+}
+
+void BoxScript::ListenClick() {
+  if (clickBound_ || !btn_Box) return;
+  clickBound_ = true;
+  qm::Handle<BoxScript> self(this);
+  btn_Box->onClick.AddListener([self] {
+    if (self) self->Click();
+  });
+}
+
+void BoxScript::GetInfo(int id, GameObject* space, int kind) {
+  Bind(id, space, kind);
+  if (btn_Box) btn_Box->transform()->SetLocalScale(kind == kGiftBox ? Vector3(1, 1, 1) : Vector3(1, 0.5f, 1));
+  if (kind != kGiftBox) ListenClick();
+
+  // The gun belongs to the board from now on; opening the box only shows it.
+  auto& list = SaveDataCom::Instance().SpaceUseList;
+  const int index = CompoundInterface::SpaceIndex(space);
+  if (list && index >= 0 && index < static_cast<int>(list->size())) {
+    (*list)[static_cast<size_t>(index)] = id;
+    ComEventCenter::Broadcast(ComEventTypeEnum::FreshRevenue);
+    SaveManagerCom::Save();
+  }
+
+  StartCoroutine(waitToOpenSelf());
+  StartCoroutine(waittodown());
+}
+
+void BoxScript::GetInfo(int id, GameObject* space, int kind, bool Wings) {
+  Bind(id, space, kind);
+  ListenClick();
+  if (btn_Box) btn_Box->transform()->SetLocalScale(Vector3(1, 1, 1));
+  if (Wings) {
+    transform()->SetLocalPosition(Vector3(-kFlightX, kFlightY, 0));
+    BoxMovetween = qm::DOLocalMoveX(transform(), kFlightX, kFlightSeconds)
+                       .SetEase(qm::Ease::Linear)
+                       .SetLoops(-1, qm::LoopType::Yoyo);
+    return;
+  }
+  if (qm::Image* wings = WingsOf(gameObject())) {
+    wings->color.a = 0;
+    wings->raycastTarget = false;
+  }
+  StartCoroutine(waittodown());
+}
+
+Vector3 BoxScript::ItemPosition() const {
+  if (!gettargetSpace) return transform()->position();
+  qm::Transform* item = gettargetSpace->transform()->Find("Item");
+  return (item ? item : gettargetSpace->transform())->position();
+}
+
+qm::Routine BoxScript::waitToOpenSelf() {
+  co_await qm::WaitForSeconds(kOpenSelfSeconds);
+  Click();
+}
+
+qm::Routine BoxScript::waittodown() {
+  const Vector3 target = ItemPosition();
+  if (box == kGiftBox) {
+    // Shown on its space at 1.5 times its size; tappable once it has shrunk.
+    transform()->SetPosition(target);
+    entry_ = qm::DOMove(transform(), target, kGiftEntrySeconds).OnComplete([this] { Landed(); });
+    qm::Handle<BoxScript> self(this);
+    qm::DOScale(transform(), 1.0f, kGiftEntrySeconds).OnComplete([self] {
+      if (self) self->ListenClick();
+    });
+    co_return;
+  }
+  // Out of sight above the screen until it drops, one frame later.
+  transform()->SetPosition(target + Vector3(0, static_cast<float>(qm::Screen::height), 0));
+  co_await qm::NextFrame();
+  const Vector3 now = ItemPosition();
+  transform()->SetPosition(now + Vector3(0, static_cast<float>(qm::Screen::height), 0));
+  entry_ = qm::DOMove(transform(), now, kDropSeconds).SetEase(qm::Ease::Linear).OnComplete([this] { Landed(); });
+}
+
+void BoxScript::Landed() {
+  transform()->SetPosition(ItemPosition());
+  SetScale();
+  if (box == kGiftBox || box == kSuperBox)
+    if (auto* canvas = GetComponent<qm::Canvas>()) canvas->sortingOrder = kLandedSortingOrder;
+}
+
+// The waiting squash: up to full height, a rest of 1 s, a short dip, again.
+void BoxScript::SetScale() {
+  if (!btn_Box) return;
+  qm::Handle<BoxScript> self(this);
+  qm::DOScaleY(btn_Box->transform(), 1, 0.1f).OnComplete([self] {
+    if (!self || !self->btn_Box) return;
+    qm::DOScaleY(self->btn_Box->transform(), 0.8f, 0.1f).SetDelay(1).OnComplete([self] {
+      if (!self || !self->btn_Box) return;
+      qm::DOScaleY(self->btn_Box->transform(), 1, 0.08f).OnComplete([self] {
+        if (self) self->SetScale();
+      });
+    });
+  });
+}
+
+void BoxScript::MoveToTarget(GameObject* space) {
+  if (qm::Image* wings = WingsOf(gameObject())) {
+    qm::Handle<qm::Image> fading(wings);
+    qm::DOFade(wings, 0, kWingsFadeSeconds).OnComplete([fading] {
+      if (fading) fading->raycastTarget = false;
+    });
+  }
+  gettargetSpace = space;
+  BoxMovetween.Kill();
+  entry_ = qm::DOMove(transform(), ItemPosition(), kFlyToSpaceSeconds).OnComplete([this] { Landed(); });
+}
+
+void BoxScript::OutToReset() { StartCoroutine(ResetLater()); }
+
+qm::Routine BoxScript::ResetLater() {
+  co_await qm::NextFrame();
+  if (!gettargetSpace) co_return;  // a winged box keeps flying
+  if (entry_.IsActive()) entry_.Kill(true);
+  transform()->SetPosition(ItemPosition());
+}
+
+void BoxScript::Click() {
+  if (opened_) return;
+  opened_ = true;
+  if (box == kSuperBox) {
+    PanelManager::Instance()->PushPanel(ComPanelType::SuperRewardPanel);
+    Play(AudioType::Click);
+  } else {
+    if (gettargetSpace) ComEventCenter::Broadcast(ComEventTypeEnum::AddItemNeedObj, getid, gettargetSpace.get());
+    if (ComposeGameController* controller = ComposeGameController::Instance())
+      if (qm::ParticleSystem* particles = controller->CloneParToPlay("开箱子特效", controller->OpenBoxParticle, 2.0f,
+                                                                     transform()->position()))
+        particles->Play();
+    Play(AudioType::Box);
+  }
+  qm::Destroy(gameObject());
+}
+
+void BoxScript::OnDestroy() {
+  if (box == kSuperBox) {
+    if (gettargetSpace)
+      if (auto* space = gettargetSpace->GetComponent<CompoundInterface::DroppableSpace>()) space->isOccupied = false;
+    return;
+  }
+  if (box != 0) SaveManagerCom::Save();
+}

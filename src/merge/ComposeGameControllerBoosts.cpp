@@ -1,0 +1,209 @@
+// The merge controller's speed-up and income-boost countdowns, the board's offline
+// revenue, offline income with its gift boxes, and the focus rules.
+#include <algorithm>
+#include <string>
+
+#include "framework/AudioType.h"
+#include "framework/ComAudio.h"
+#include "framework/ComEventCenter.h"
+#include "framework/ComPanelType.h"
+#include "framework/GameManager.h"
+#include "framework/LoadSceneManager.h"
+#include "framework/PanelBase.h"
+#include "framework/PanelManager.h"
+#include "framework/SaveDataCom.h"
+#include "merge/ComposeGameController.h"
+#include "merge/RewardLevel.h"
+#include "platform/DateTime.h"
+#include "platform/Debug.h"
+#include "platform/GameObject.h"
+#include "platform/ParticleSystem.h"
+#include "platform/SceneManager.h"
+#include "platform/World.h"
+
+using namespace CompoundInterface;
+using qm::DateTime;
+using qm::GameObject;
+
+namespace {
+constexpr const char* kSpeedRoutine = "ShowTime";
+constexpr const char* kIncomeRoutine = "IncomeUpdate";
+constexpr float kSpeedUp = 2;
+constexpr float kIncomeBoost = 5;
+constexpr float kIncomeBoostExtra = 4;
+constexpr int kGiftAfterSeconds = 300;
+constexpr int kMaxOfflineSeconds = 86400;
+constexpr int kMaxIncomeCard = 8;
+const DateTime kNeverRecorded(2019, 1, 1);
+const qm::Vector2 kDropCoinsAt{0, 700};
+}  // namespace
+
+void ComposeGameController::ChangeSpeed(float value) {
+  SaveDataCom::Instance().speed = value;
+  ComEventCenter::Broadcast(ComEventTypeEnum::FreshSpeed);
+}
+
+void ComposeGameController::StartSpeedTime() {
+  StopSpeedTime();
+  StartCoroutine(kSpeedRoutine, ShowTime());
+}
+
+void ComposeGameController::StopSpeedTime() { StopCoroutine(kSpeedRoutine); }
+
+qm::Routine ComposeGameController::ShowTime() {
+  for (;;) {
+    SaveDataCom& save = SaveDataCom::Instance();
+    save.LastSpeedTime -= 1;
+    if (save.speed != kSpeedUp) ChangeSpeed(kSpeedUp);
+    if (save.LastSpeedTime <= 0) {
+      ChangeSpeed(1);
+      SaveDataCom::Instance().LastSpeedTime = 0;
+      co_return;
+    }
+    co_await qm::WaitForSeconds(1);
+  }
+}
+
+void ComposeGameController::StartIncomeTime() {
+  StopCoroutine(kIncomeRoutine);
+  StartCoroutine(kIncomeRoutine, IncomeUpdate());
+  if (SaveDataCom::Instance().LastIncomeTime > 0) {
+    if (ComAudio* audio = ComAudio::Instance()) audio->PlaySound(AudioType::Drop);
+    PlayDropJinbi(true);
+  }
+}
+
+void ComposeGameController::StopIncomeTime() {
+  PlayDropJinbi(false);
+  StopCoroutine(kIncomeRoutine);
+}
+
+qm::Routine ComposeGameController::IncomeUpdate() {
+  for (;;) {
+    SaveDataCom& save = SaveDataCom::Instance();
+    save.LastIncomeTime -= 1;
+    if (save.LastIncomeTime <= 0) {
+      if (save.income >= kIncomeBoost) save.income -= kIncomeBoostExtra;
+      save.LastIncomeTime = 0;
+      ComEventCenter::Broadcast(ComEventTypeEnum::FreshIncome);
+      ComEventCenter::Broadcast(ComEventTypeEnum::FreshRevenue);
+      PlayDropJinbi(false);  // the routine ends here: no need to stop it by name
+      co_return;
+    }
+    co_await qm::WaitForSeconds(1);
+  }
+}
+
+void ComposeGameController::PlayDropJinbi(bool on) {
+  if (on && !dropCoins_ && DropCoinsParticle.valid() && ParticlePool) {
+    dropCoins_ = qm::Instantiate(DropCoinsParticle, ParticlePool->transform());
+    if (dropCoins_ && dropCoins_->rectTransform()) dropCoins_->rectTransform()->anchoredPosition = kDropCoinsAt;
+  }
+  if (!dropCoins_) return;
+  dropCoins_->SetActive(on);
+  if (auto* particles = dropCoins_->GetComponent<qm::ParticleSystem>()) {
+    if (on)
+      particles->Play();
+    else
+      particles->Stop();
+  }
+}
+
+double ComposeGameController::FreshRevenue() const {
+  const SaveDataCom& save = SaveDataCom::Instance();
+  double sum = 0;
+  if (bowsPool && save.SpaceUseList)
+    for (int id : *save.SpaceUseList)
+      if (id >= 0 && id < static_cast<int>(bowsPool->allBows.size()))
+        sum += bowsPool->allBows[static_cast<size_t>(id)].profitPerSecond;
+  if (save.Card1Level <= 1 || card1List.empty()) return sum;  // 1: no income card
+  const int index = std::clamp(save.Card1Level - 1, 0, std::min(kMaxIncomeCard, static_cast<int>(card1List.size()) - 1));
+  const float factor = 1.0f + 0.01f * card1List[static_cast<size_t>(index)].discount;
+  return sum * factor;
+}
+
+void ComposeGameController::ComputeOfflineTime() {
+  is_show_offline = false;
+  SaveDataCom& save = SaveDataCom::Instance();
+  const DateTime left = save.LastOpenGameTime;
+  if (left.Year() < 2019) {
+    qm::Debug::Log("!!!!!1");
+    return;
+  }
+  if (left == kNeverRecorded) {
+    qm::Debug::Log("!!!!!2");
+    return;
+  }
+  if (!save.HaveComputeEnterGame) {
+    qm::Debug::Log("!!!!!3");
+    return;
+  }
+  qm::Debug::Log("!!!!!4");
+
+  const qm::TimeSpan away = DateTime::Now() - left;
+  const auto hours = static_cast<long long>(away.TotalHours());
+  const auto seconds = static_cast<long long>(away.TotalSeconds());
+  GameManager* game = GameManager::Instance.get();
+  if (seconds > kGiftAfterSeconds && game && !game->isGetOfflineGun) {
+    StartCoroutine(CheckOfflineGun());
+    game->isGetOfflineGun = true;
+  }
+  if (hours < 1) return;
+
+  isFirst = true;
+  if (!OfflineIncomePool || OfflineIncomePool->offlineIncomeDatas.empty()) return;
+  const auto& rows = OfflineIncomePool->offlineIncomeDatas;
+  float counted = hours < 24 ? static_cast<float>(seconds) : static_cast<float>(kMaxOfflineSeconds);
+  size_t idx = rows.size();
+  for (size_t k = 0; k < rows.size(); ++k)
+    if (rows[k].minTime <= counted && counted < rows[k].maxTime) {
+      idx = k;
+      break;
+    }
+  if (idx == rows.size()) {
+    // Past the table's end the last row pays, in full; never the first row.
+    if (counted >= rows.back().maxTime) {
+      idx = rows.size() - 1;
+      counted = rows.back().maxTime;
+    } else {
+      idx = 0;
+    }
+  }
+  const float revenue = static_cast<float>(FreshRevenue());
+  float sum = 0;
+  for (size_t k = 0; k < idx; ++k) sum += revenue * 3600.0f * rows[k].multiple / 100.0f;
+  sum += (counted - rows[idx].minTime) * revenue * rows[idx].multiple / 100.0f;
+
+  offlineMoney = sum;
+  PanelManager::Instance()->PushPanel(ComPanelType::OfflinePanel);
+  save.LastOpenGameTime = DateTime::Now();
+  is_show_offline = true;
+}
+
+qm::Routine ComposeGameController::CheckOfflineGun() {
+  co_await qm::WaitForEndOfFrame();
+  const size_t free = FreeSpaces().size();
+  for (size_t i = 0; i < free; ++i) {
+    const int id = FreeGiftPool ? RewardGunId(FreeGiftPool->freeGiftDatas) : 0;
+    ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, id, 2);
+  }
+}
+
+void ComposeGameController::OnApplicationFocus(bool hasFocus) {
+  SaveDataCom& save = SaveDataCom::Instance();
+  if (!hasFocus) {
+    qm::Debug::Log("离开游戏 激活推送");
+    save.LastOpenGameTime = DateTime::Now();
+    return;
+  }
+  ComEventCenter::Broadcast(ComEventTypeEnum::ResetDrag);
+  qm::Debug::Log("返回到游戏 刷新用户数据");
+  qm::Scene* scene = qm::SceneManager::GetActiveScene();
+  if (!scene || scene->name() != LoadSceneManager::ComposeScene) return;
+  if (isFirst) {
+    PanelBase* top = PanelManager::Instance()->GetPopPeek();
+    if (top && top->gameObject()->name.find(ToString(ComPanelType::OfflinePanel)) != std::string::npos) return;
+    ComputeOfflineTime();
+  }
+  isFirst = true;
+}

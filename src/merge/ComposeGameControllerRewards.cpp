@@ -1,0 +1,149 @@
+// The merge controller's reward queues (four-gun rewards, golden guns, free gifts), the
+// super box and the air-drop countdown.
+#include <string>
+
+#include "framework/ComEventCenter.h"
+#include "framework/GameManager.h"
+#include "framework/SaveDataCom.h"
+#include "merge/BowsManager.h"
+#include "merge/BoxScript.h"
+#include "merge/ComposeGameController.h"
+#include "merge/ComposeUIManager.h"
+#include "merge/DroppableSpace.h"
+#include "merge/RewardLevel.h"
+#include "merge/SpacesManager.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/World.h"
+
+using namespace CompoundInterface;
+using qm::GameObject;
+
+namespace {
+constexpr const char* kAirDropRoutine = "waitToAirDrop";
+constexpr float kQueueStep = 0.06f;
+constexpr int kAirDropPlayerLevel = 5;
+constexpr int kFourGunBox = 3;
+constexpr int kGoldenBox = 5;
+constexpr int kFreeGiftBox = 2;
+constexpr int kSuperBox = 4;
+}  // namespace
+
+std::vector<qm::Transform*> ComposeGameController::FreeSpaces() const {
+  if (!spacesManager) return {};
+  return spacesManager->GetUnoccupied();
+}
+
+bool ComposeGameController::SuperRewardDue() const {
+  return GameManager::Instance && GameManager::Instance->SuperReward;
+}
+
+GameObject* ComposeGameController::TakeRandomFreeSpace() {
+  std::vector<qm::Transform*> free = FreeSpaces();
+  if (free.empty()) return nullptr;
+  GameObject* space = free[static_cast<size_t>(qm::Random::Range(0, static_cast<int>(free.size())))]->gameObject();
+  if (auto* s = space->GetComponent<DroppableSpace>()) s->isOccupied = true;
+  return space;
+}
+
+void ComposeGameController::Add4Guns() {
+  if (SaveDataCom::Instance().NeedSendGunNum > 0 && !gun4) StartCoroutine(waitToAdd4Guns());
+}
+
+void ComposeGameController::Add5Guns() {
+  if (SaveDataCom::Instance().NeedSendGoldenGunNum > 0 && !gun5) StartCoroutine(waitToAdd5Guns());
+}
+
+void ComposeGameController::AddFreeGuns() {
+  GameManager* game = GameManager::Instance.get();
+  if (game && game->freeNum > 0 && !gun1) StartCoroutine(waittogivefree());
+}
+
+// One box per pass, 0.06 s apart while there is room; a queue that waits keeps its flag, so
+// no second copy starts. A super reward holds every queue, also one already waiting for room.
+qm::Routine ComposeGameController::waitToAdd4Guns() {
+  gun4 = true;
+  for (;;) {
+    co_await qm::WaitForSeconds(kQueueStep);
+    auto ready = [this] { return !SuperRewardDue() && !gun5 && !FreeSpaces().empty(); };
+    if (!ready()) co_await qm::WaitUntil(ready);
+    const int id = AirDropPool ? RewardGunId(AirDropPool->airDropDatas) : 0;
+    ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, id, kFourGunBox);
+    if (--SaveDataCom::Instance().NeedSendGunNum <= 0) break;
+  }
+  gun4 = false;
+}
+
+qm::Routine ComposeGameController::waitToAdd5Guns() {
+  gun5 = true;
+  for (;;) {
+    co_await qm::WaitForSeconds(kQueueStep);
+    auto ready = [this] { return !SuperRewardDue() && !FreeSpaces().empty(); };
+    if (!ready()) co_await qm::WaitUntil(ready);
+    ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, SaveDataCom::Instance().SuperRewardGunLevel, kGoldenBox);
+    if (--SaveDataCom::Instance().NeedSendGoldenGunNum <= 0) break;
+  }
+  gun5 = false;
+}
+
+qm::Routine ComposeGameController::waittogivefree() {
+  gun1 = true;
+  for (;;) {
+    co_await qm::WaitForSeconds(kQueueStep);
+    auto ready = [this] { return !SuperRewardDue() && !gun4 && !gun5 && !FreeSpaces().empty(); };
+    if (!ready()) co_await qm::WaitUntil(ready);
+    const int id = FreeGiftPool ? RewardGunId(FreeGiftPool->freeGiftDatas) : 0;
+    ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, id, kFreeGiftBox);
+    GameManager* game = GameManager::Instance.get();
+    if (!game || --game->freeNum <= 0) break;
+  }
+  gun1 = false;
+}
+
+void ComposeGameController::SuperReward() {
+  if (SuperRewardC) StopCoroutine(SuperRewardC);
+  SuperRewardC = StartCoroutine(waitSuperReward());
+}
+
+GameObject* ComposeGameController::CreateSuperBox() {
+  if (!bowsManager) return nullptr;
+  qm::Prefab prefab = qm::Resources::LoadPrefab(BowsManager::kBoxTemplate + std::to_string(kSuperBox));
+  return qm::Instantiate(prefab, bowsManager->transform());
+}
+
+qm::Routine ComposeGameController::waitSuperReward() {
+  co_await qm::WaitForSeconds(kQueueStep);
+  co_await qm::WaitUntil([this] { return SuperRewardDue(); });
+  if (UIInstance) UIInstance->CloseAirDrop();
+  GameObject* made = CreateSuperBox();
+  qm::Handle<BoxScript> box = made ? made->GetComponent<BoxScript>() : nullptr;
+  if (!box) co_return;
+  if (FreeSpaces().empty()) {
+    // The winged box flies at the top until a space frees.
+    box->GetInfo(0, nullptr, kSuperBox, true);
+    co_await qm::WaitUntil([this] { return !FreeSpaces().empty(); });
+    if (!box) co_return;
+    box->MoveToTarget(TakeRandomFreeSpace());
+  } else {
+    box->GetInfo(0, TakeRandomFreeSpace(), kSuperBox, false);
+  }
+}
+
+// One countdown: a restart replaces the running one, so a drop comes every 60 s.
+void ComposeGameController::OutWaitToAirDrop() {
+  StopCoroutine(kAirDropRoutine);
+  StartCoroutine(kAirDropRoutine, waitToAirDrop());
+}
+
+qm::Routine ComposeGameController::waitToAirDrop() {
+  if (SaveDataCom::Instance().PlayerLevel < kAirDropPlayerLevel)
+    co_await qm::WaitUntil([] { return SaveDataCom::Instance().PlayerLevel >= kAirDropPlayerLevel; });
+  while (FreshAirDropTime > 0) {
+    FreshAirDropTime -= 1;
+    co_await qm::WaitForSeconds(1);
+  }
+  co_await qm::WaitUntil([this] { return !SuperRewardDue(); });
+  ComEventCenter::Broadcast(ComEventTypeEnum::OpenAirDrop);
+  FreshAirDropTime = 0;
+}

@@ -1,0 +1,188 @@
+// The merge screen's HUD, on "Canvas/Compose": coins, diamonds, income per second, the
+// income and speed multipliers, player level and experience, the quick buy, the speed-up
+// button's countdown, the roaming air-drop button and the sign-in red points. It binds the
+// HUD buttons, redraws its read-outs when the refresh events arrive and computes the
+// income per second that the coin tick pays. It starts after the controller and the board.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/BowsPool.h"
+#include "framework/BuffCardPool.h"
+#include "framework/ComPanelType.h"
+#include "framework/QuickBuyPool.h"
+#include "platform/Math.h"
+#include "platform/MonoBehaviour.h"
+#include "platform/Resources.h"
+#include "platform/Tween.h"
+
+namespace qm {
+class GameObject;
+class Image;
+class Slider;
+class Text;
+}  // namespace qm
+
+class ComposeUIManager : public qm::MonoBehaviour {
+ public:
+  // Read-outs.
+  qm::Handle<qm::Text> text_Gold;
+  qm::Handle<qm::Text> text_Diamond;
+  qm::Handle<qm::Text> text_GoldSecond;
+  qm::Handle<qm::Text> text_Income;
+  qm::Handle<qm::Text> text_Speed;
+  qm::Handle<qm::Text> text_Level;
+  qm::Handle<qm::Text> text_BuyMoney;
+  qm::Handle<qm::Text> text_SpeedButton;
+  qm::Handle<qm::Text> HighKill;
+  qm::Handle<qm::Slider> LevelSlider;
+
+  // Buttons (their objects).
+  qm::Handle<qm::GameObject> btn_Buy;
+  qm::Handle<qm::GameObject> btn_Airdrop;
+  qm::Handle<qm::GameObject> btn_CunQian;
+  qm::Handle<qm::GameObject> btn_Menu;
+  qm::Handle<qm::GameObject> btn_MenuClose;
+  qm::Handle<qm::GameObject> btn_RotateWheel;
+  qm::Handle<qm::GameObject> btn_Change;
+  qm::Handle<qm::GameObject> btn_Start;
+  qm::Handle<qm::GameObject> btn_StartEndless;
+  qm::Handle<qm::GameObject> btn_Book;
+  qm::Handle<qm::GameObject> btn_DistanceRace;
+  qm::Handle<qm::GameObject> btn_Double;
+  qm::Handle<qm::GameObject> btn_Shop;
+  qm::Handle<qm::GameObject> btn_BuyGold;
+  qm::Handle<qm::GameObject> btn_Setting;
+  qm::Handle<qm::GameObject> btn_SignIn;
+  qm::Handle<qm::GameObject> btn_DailyAD;
+  qm::Handle<qm::GameObject> btn_Mission;
+  qm::Handle<qm::GameObject> btn_Charts;
+  qm::Handle<qm::GameObject> btn_AddTiLi;
+  qm::Handle<qm::GameObject> btn_Dragon;
+  qm::Handle<qm::GameObject> btn_Rank;
+  qm::Handle<qm::GameObject> btn_Task;
+
+  qm::Handle<qm::Image> redPoint1;
+  qm::Handle<qm::Image> redPoint2;
+  qm::Handle<qm::GameObject> LastPosObj;  // the far end of the air-drop button's path
+  qm::Handle<qm::GameObject> jianTou1;
+  qm::Handle<qm::GameObject> jianTou2;
+  qm::Handle<qm::Image> recyleButtonImage;  // handed to the controller
+  std::vector<qm::Prefab> PanelList;        // handed to the controller
+
+  // Found under btn_Buy when the HUD starts: "Name", "LevelBg/Text", "Image_Buy".
+  qm::Handle<qm::Text> text_Name;
+  qm::Handle<qm::Text> text_Lv;
+  qm::Handle<qm::Image> Icon;
+
+  std::shared_ptr<const CompoundInterface::BuffCardPool> cardPool;
+  std::shared_ptr<const CompoundInterface::BowsPool> bowsPool;
+  std::shared_ptr<const CompoundInterface::QuickBuyPool> quickPool;
+  std::vector<CompoundInterface::BuffCard> card1List;  // income cards, in table order
+
+  // Quick-buy weights of the coin levels, highest level first.
+  static constexpr std::array<double, 5> biNum = {19.644020080566406, 9.330883979797363, 4.432157516479492,
+                                                  2.105268955230713, 1.0};
+  double totalMoney = 0;
+  int LastDiamondCount = 0;
+  std::string incomecolorText1, incomecolorText2, speedcolorText1, speedcolorText2;
+  qm::Vector3 vec12{1.2f, 1.2f, 1.2f};
+  qm::Vector3 AirdropInitPos;
+  qm::Vector3 AirdropLastPos;
+  qm::Tween AirMovetween;
+
+  // Side menu.
+  bool isOpen = false;      // out
+  bool MenuIsOpen = false;  // moving
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnApplicationFocus(bool hasFocus) override;
+  void OnDestroy() override;
+
+  // Income per second: writes ComposeGameController::TotalMoney and the record's
+  // IncomeForSecond.
+  void FreshRevenue();
+  void FreshCoins();
+  void FreshDiamond();
+  void FreshIncome();
+  void FreshSpeedy();
+  void FreshExpSlider(float value, bool levelUp);
+  // The gun the quick buy offers (NowRandomGun).
+  void GetFreshItem();
+  void FreshBuyItem();
+  void ClickBuy();
+  void ChangeBuySprite(bool Big);
+  void FreshSpeedTime();
+  void AirdropMove();
+  void CloseAirDrop();
+  void OpenRewardPanel(int i);
+  void SetRedPoint(bool Open);
+  void OpenPanel(ComPanelType panelType);
+  // Coin price of the gun `id` (table price × price growth × discount).
+  double Price(int id) const;
+
+  // Popup openers; most do nothing until the merge tutorial is done.
+  void ClickRotateWheel();
+  void ClickChange();
+  void ClickDouble();
+  void ClickShop();
+  void ClickBuyGold();
+  void ClickSetting();
+  void ClickSignIn();
+  void ClickDailyAD();
+  void ClickRank();
+  void ClickTask();
+  void ClickCharts();
+  void ClickMission();
+  void ClickAirdrop();
+  void ClickAddTiLi();
+  void ClickMenu();
+  void CloseMenu();
+  void ClickStartDis() {}
+
+  // Not built yet, bound already: the battle launches, stamina, the battle-return pay, the
+  // campaign level label, the endless countdown, the dragon, the piggy bank, the wheel's
+  // lock and the daily video gift. Each does nothing for now.
+  void ClickStartGame() {}
+  void ClickEndlessMode() {}
+  void ClickBookMode() {}
+  void ClickDragon() {}
+  void PlayAddTiLiTween() {}
+  void SetTiLiDisplay(bool) {}
+  void CatchUpTiLi() {}
+  void PayBattleReturn() {}
+  void ShowNowGameLevel() {}
+  void CheckEndlessMode() {}
+  void SetDragonButton() {}
+  void GetCunQianReward() {}
+  void CunQianRewardCallBack() {}
+  void CheckCunQianGuan() {}
+  void UnlockRotate() {}
+  void SetDailyAd() {}
+
+ private:
+  bool TutorialDone() const;
+  void Bind();
+  void Listen(bool on);
+  void Pop(qm::Transform* label, float up, float down);
+  void PlayStartBtnAnimation(qm::GameObject* obj);
+  void PlayStartBtnAnimation2(qm::GameObject* obj);
+  void JianTouTween1();
+  void JianTouTween2();
+  void PlayClick();
+  void SlideMenu(bool out);
+  qm::Routine SetSpeedButtonShow();
+  qm::Routine waitToCloseAirbutton();
+
+  bool listening_ = false;
+  // Start-button pulse: two pulses on real time, a rest of 2 s of game time.
+  qm::Handle<qm::GameObject> pulseObj_;
+  int pulseCount_ = 0;
+  float pulseRest_ = 0;
+  bool canPulse_ = true;
+};

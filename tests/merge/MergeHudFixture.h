@@ -1,0 +1,76 @@
+// The merge scene with its HUD, read the way a player sees it: label texts through the
+// driver, the sounds played, and the popups asked for (a popup kind without a template
+// yet leaves its line on the console).
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/GameManager.h"
+#include "framework/LanguageManager.h"
+#include "merge/MergeSceneFixture.h"
+#include "platform/Debug.h"
+
+namespace qmtest {
+
+class MergeHudTest : public MergeSceneTest {
+ protected:
+  static constexpr const char* kBuy = "Canvas/Compose/UI/Bottom/btn_Buy";
+  static constexpr const char* kMenuHandle = "Canvas/Compose/UI/btn_Menu/Handle";
+  static constexpr const char* kTip = "Canvas/PopUpWindows/TipsPanel(Clone)/Back/Content/text_Tips";
+
+  void TearDown() override {
+    MergeSceneTest::TearDown();
+    LanguageManager::isChineseVersion = false;
+    qm::Time::timeScale = 1;
+  }
+
+  // Starts the scene; the console keeps lines again from here on (the board switched it off).
+  void StartHud(const SaveDataCom& record) {
+    Start(record);
+    qm::Debug::SetLoggerEnabled(true);
+    qm::Console::TakeNew();
+  }
+
+  // An object by path or by its name, also when it is inactive.
+  qm::GameObject* Object(const std::string& object) {
+    std::ostringstream out;
+    return qm::Driver(*engine, out).Resolve(object);
+  }
+  std::string Text(const std::string& object) { return Query("get " + object)["text"]; }
+  bool Active(const std::string& object) { return Query("get " + object)["active"]; }
+
+  // The clips played since the last call.
+  std::vector<std::string> TakeSounds() {
+    std::vector<std::string> out;
+    for (size_t i = soundsSeen_; i < backend.audioLog.size(); ++i)
+      if (backend.audioLog[i].kind == qm::HeadlessBackend::AudioRecord::Kind::Play)
+        out.push_back(backend.audioLog[i].clip.substr(backend.audioLog[i].clip.rfind('/') + 1));
+    soundsSeen_ = backend.audioLog.size();
+    return out;
+  }
+
+  // The popup kinds asked for since the last call.
+  std::vector<std::string> TakePanels() {
+    static const std::string head = "PanelManager: no template \"";
+    std::vector<std::string> out;
+    for (const qm::LogLine& line : qm::Console::TakeNew())
+      if (line.text.rfind(head, 0) == 0)
+        out.push_back(line.text.substr(head.size(), line.text.find('"', head.size()) - head.size()));
+    return out;
+  }
+
+  GameManager& Game() { return *qm::Ensure(GameManager::Instance.get(), "no game manager"); }
+
+  static std::vector<int> Spaces(std::initializer_list<int> head) {
+    std::vector<int> list(head);
+    list.resize(12, -1);
+    return list;
+  }
+
+ private:
+  size_t soundsSeen_ = 0;
+};
+
+}  // namespace qmtest
