@@ -115,10 +115,15 @@ void Renderer::NineSlice(const SpriteTextures::Entry& e, const Place& at, Rect u
   if (SDL_FRect whole; Upright(at, uv, whole)) {
     const int tx[4] = {0, e.border, e.width - e.border, e.width};
     const int ty[4] = {e.height, e.height - e.border, e.border, 0};  // rows of ys, bottom first
+    // Whole-pixel edges shared by neighbouring pieces, so no renderer leaves a seam between them.
+    int px[4], py[4];
+    for (int i = 0; i < 4; ++i) px[i] = static_cast<int>(std::lround(pts[0][i].x));
+    for (int j = 0; j < 4; ++j) py[j] = static_cast<int>(std::lround(pts[j][0].y));
     for (int j = 0; j < 3; ++j)
       for (int i = 0; i < 3; ++i) {
         SDL_Rect src{tx[i], ty[j + 1], tx[i + 1] - tx[i], ty[j] - ty[j + 1]};
-        SDL_FRect dst{pts[j][i].x, pts[j + 1][i].y, pts[j][i + 1].x - pts[j][i].x, pts[j][i].y - pts[j + 1][i].y};
+        SDL_FRect dst{static_cast<float>(px[i]), static_cast<float>(py[j + 1]), static_cast<float>(px[i + 1] - px[i]),
+                      static_cast<float>(py[j] - py[j + 1])};
         if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) Copy(e.texture.get(), &src, dst, c);
       }
     return;

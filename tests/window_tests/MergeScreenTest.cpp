@@ -1,0 +1,134 @@
+// The game in a window, as a player starts it: through the loading screen to the merge
+// board, a press on the quick-buy button, and screenshots before and after. The pictures
+// must show the board's spaces and the coin read-out where the scene puts them.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/backend/sdl/WindowBackend.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+class Picture {
+ public:
+  explicit Picture(const std::string& path) {
+    if (SDL_Surface* s = IMG_Load(path.c_str())) {
+      surface_ = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(s);
+    }
+  }
+  ~Picture() { SDL_FreeSurface(surface_); }
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+  bool ok() const { return surface_ != nullptr; }
+
+  // The colour at a canvas point (1080 x 1920, origin lower left).
+  uint32_t At(float cx, float cy) const {
+    int x = static_cast<int>(cx * static_cast<float>(surface_->w) / 1080);
+    int y = static_cast<int>((1920 - cy) * static_cast<float>(surface_->h) / 1920);
+    x = std::clamp(x, 0, surface_->w - 1);
+    y = std::clamp(y, 0, surface_->h - 1);
+    return static_cast<const uint32_t*>(surface_->pixels)[y * surface_->pitch / 4 + x];
+  }
+  // Share of sample points in a canvas rectangle whose colours differ from `other`'s.
+  double Changed(const Picture& other, qm::Rect r) const {
+    int total = 0, changed = 0;
+    for (float y = r.yMin(); y < r.yMax(); y += 6)
+      for (float x = r.xMin(); x < r.xMax(); x += 6) {
+        ++total;
+        changed += Distance(At(x, y), other.At(x, y)) > 24;
+      }
+    return total ? static_cast<double>(changed) / total : 0;
+  }
+  // Distinct colours at sample points in a canvas rectangle.
+  size_t Colours(qm::Rect r) const {
+    std::set<uint32_t> seen;
+    for (float y = r.yMin(); y < r.yMax(); y += 4)
+      for (float x = r.xMin(); x < r.xMax(); x += 4) seen.insert(At(x, y));
+    return seen.size();
+  }
+  static int Distance(uint32_t a, uint32_t b) {
+    int d = 0;
+    for (int shift : {0, 8, 16}) d += std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255));
+    return d;
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+};
+
+// A rectangle around a `get` answer's position.
+qm::Rect Around(const nlohmann::json& got, float w, float h) {
+  float x = got.at("position")[0].get<float>(), y = got.at("position")[1].get<float>();
+  return qm::Rect(x - w / 2, y - h / 2, w, h);
+}
+
+TEST(MergeScreenWindow, QuickBuyPutsAGunOnTheBoardAndTheCoinTextChanges) {
+  {
+    qm::WindowBackend probe;
+    std::string error;
+    if (!probe.Open(&error, {180, 320, false})) GTEST_SKIP() << "window tests skipped: no window (" << error << ")";
+  }
+  qmtest::TempDir dir;
+  const std::string before = dir.path() + "/before.png", after = dir.path() + "/after.png";
+  const std::string script = dir.path() + "/play.txt", out = dir.path() + "/out.txt";
+  std::ofstream(script) << "until Canvas/Compose/Board/Spaces/3 60\n"
+                           "frames 30\n"
+                           "shot " << before << "\n"
+                           "get Canvas/Compose/Board/Spaces/0\nget Canvas/Compose/Board/Spaces/1\n"
+                           "get Canvas/Compose/Board/Spaces/2\nget Canvas/Compose/Board/Spaces/3\n"
+                           "get text_Gold\n"
+                           "tap btn_Buy\n"
+                           "frames 40\n"
+                           "shot " << after << "\n"
+                           "get text_Gold\n"
+                           "save\n";
+  std::string cmd = std::string("\"") + QM_QUELLMARK_EXE + "\" --window --data-dir \"" + dir.path() + "\" --script \"" +
+                    script + "\" > \"" + out + "\" 2> \"" + out + ".err\"";
+  int rc = std::system(cmd.c_str());
+  std::ifstream outFile(out);
+  std::vector<nlohmann::json> lines;
+  for (std::string line; std::getline(outFile, line);) lines.push_back(nlohmann::json::parse(line));
+  std::ifstream errFile(out + ".err");
+  std::string err((std::istreambuf_iterator<char>(errFile)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(rc, 0) << err;
+  ASSERT_EQ(lines.size(), 7u) << err;
+
+  // The buy spent coins and put a level-1 gun on one of the three free spaces.
+  EXPECT_EQ(lines[4]["text"], "20.00K");
+  EXPECT_NE(lines[5]["text"], lines[4]["text"]);
+  std::vector<int> board = lines[6]["SpaceUseList"].get<std::vector<int>>();
+  int bought = -1;
+  for (int i = 1; i < 4; ++i)
+    if (board[static_cast<size_t>(i)] == 0) bought = i;
+  ASSERT_NE(bought, -1) << lines[6]["SpaceUseList"].dump();
+
+  Picture a(before), b(after);
+  ASSERT_TRUE(a.ok() && b.ok());
+  // The screen is drawn: the board's spaces are pictures, not flat colour.
+  for (int i = 0; i < 4; ++i)
+    EXPECT_GT(a.Colours(Around(lines[static_cast<size_t>(i)], 200, 200)), 6u) << "space " << i;
+  // The bought gun shows on its space; the spaces still free look as before.
+  EXPECT_GT(b.Changed(a, Around(lines[static_cast<size_t>(bought)], 180, 180)), 0.2) << "space " << bought;
+  for (int i = 1; i < 4; ++i) {
+    if (i == bought) continue;
+    EXPECT_LT(b.Changed(a, Around(lines[static_cast<size_t>(i)], 180, 180)), 0.05) << "space " << i;
+  }
+  // The coin read-out is drawn where the scene puts it, and shows the new amount.
+  qm::Rect coins = Around(lines[4], 220, 60);
+  EXPECT_GT(a.Colours(coins), 4u);
+  EXPECT_GT(b.Changed(a, coins), 0.02);
+}
+
+}  // namespace
