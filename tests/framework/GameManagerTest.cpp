@@ -31,7 +31,6 @@ class GameManagerTest : public qmtest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Settings::Set("save_key", qmtest::ShippedSaveKey());
     SaveDataCom::Unload();
     SaveManagerCom::needSave = true;
     SocialSdk::Reset();

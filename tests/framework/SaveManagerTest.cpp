@@ -29,7 +29,6 @@ class SaveManagerTest : public qmtest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Settings::Set("save_key", qmtest::ShippedSaveKey());
     SaveDataCom::Unload();
     SaveManagerCom::needSave = true;
     SaveManagerCom::tutorialStep = nullptr;

@@ -30,7 +30,6 @@ class MergeSceneTest : public EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
-    qm::Settings::Set("save_key", ShippedSaveKey());
     SaveDataCom::Unload();
     game::RegisterGame();
   }
