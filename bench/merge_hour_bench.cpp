@@ -6,19 +6,14 @@
 // Targets: under 10 s of wall time, peak memory under 60 MB.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
 #include <sys/resource.h>
 
-#include <filesystem>
 #include <sstream>
 #include <string>
 
-#include "framework/GetConst.h"
-#include "framework/IOHelper.h"
-#include "framework/SaveDataCom.h"
+#include "FullBoard.h"
 #include "platform/Engine.h"
 #include "platform/EngineCore.h"
-#include "platform/Settings.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/driver/Driver.h"
 #include "scenes/GameSetup.h"
@@ -35,14 +30,11 @@ double PeakMegabytes() {
 }
 
 void BM_MergeHourFullBoard(benchmark::State& state) {
-  std::string dir = (std::filesystem::temp_directory_path() / "qm-hour-bench-XXXXXX").string();
-  if (!mkdtemp(dir.data())) {
+  bench::BenchData data("qm-hour-bench");
+  if (!data.ok()) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  qm::Settings::Set("save_key", "Bench0key1Bench2key3Bench4key5AB");
-  qm::Application::Configure(dir, "English");
-  SaveDataCom::Unload();
   int64_t frames = 0;
   double coins = 0;
   int boxes = 0;
@@ -50,17 +42,12 @@ void BM_MergeHourFullBoard(benchmark::State& state) {
     qm::HeadlessBackend backend;
     qm::Engine engine(backend);
     game::RegisterGame();
-    SaveDataCom record = SaveDataCom::GetDefaultSaveData();
-    record.HaveComputeEnterGame = true;
-    record.PlayerLevel = 9;
-    record.MaxGunLevel = 12;
-    record.SpaceUseList = std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    SaveDataCom record = bench::FullBoardRecord();
     record.LastSpeedTime = 3700;
     record.income = 5;
     record.LastIncomeTime = 3700;
     record.NeedSendGunNum = 100000;
-    IOHelper::CreateDirectory(GetConst::SAVEDATA_DIRECTORY());
-    IOHelper::SetData(GetConst::SAVEDATA_FILENAME(), record);
+    bench::WriteSave(record);
     engine.LoadSceneNow("demo");
 
     std::ostringstream out;
@@ -86,10 +73,6 @@ void BM_MergeHourFullBoard(benchmark::State& state) {
   state.counters["coins"] = coins;
   state.counters["reward_boxes"] = boxes;
   state.counters["peak_MB"] = PeakMegabytes();
-  SaveDataCom::Unload();
-  qm::Debug::SetLoggerEnabled(true);
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
 }
 BENCHMARK(BM_MergeHourFullBoard)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
