@@ -11,8 +11,8 @@
 #include "framework/GetConst.h"
 #include "framework/IOHelper.h"
 #include "framework/SaveDataCom.h"
-#include "platform/Application.h"
-#include "platform/Debug.h"
+#include "platform/App.h"
+#include "platform/Trace.h"
 #include "platform/Settings.h"
 
 namespace bench {
@@ -24,12 +24,12 @@ class BenchData {
     std::string tmpl = (std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
     if (mkdtemp(tmpl.data())) path_ = tmpl;
     qm::Settings::Set("save_key", "Bench0key1Bench2key3Bench4key5AB");
-    qm::Application::Configure(path_, "English");
+    qm::App::Configure(path_, "English");
     SaveDataCom::Unload();
   }
   ~BenchData() {
     SaveDataCom::Unload();
-    qm::Debug::SetLoggerEnabled(true);
+    qm::Trace::SetLoggerEnabled(true);
     std::error_code ec;
     if (!path_.empty()) std::filesystem::remove_all(path_, ec);
   }

@@ -8,7 +8,7 @@
 
 namespace {
 
-class Spinner : public qm::MonoBehaviour {
+class Spinner : public qm::Script {
  public:
   float angle = 0;
   void Update() override {
@@ -20,18 +20,18 @@ class Spinner : public qm::MonoBehaviour {
 void BM_EngineFrame(benchmark::State& state) {
   qm::HeadlessBackend backend;
   qm::Engine engine(backend);
-  auto* canvas = qm::GameObject::CreateUI("Canvas");
+  auto* canvas = qm::Entity::CreateUI("Canvas");
   canvas->AddComponent<qm::Canvas>();
   std::vector<qm::Transform*> items;
   for (int i = 0; i < 500; ++i) {
-    auto* go = qm::GameObject::CreateUI("item" + std::to_string(i), canvas->transform());
+    auto* go = qm::Entity::CreateUI("item" + std::to_string(i), canvas->transform());
     go->AddComponent<qm::Image>();
     go->AddComponent<Spinner>();
     items.push_back(go->transform());
   }
   auto keepTweening = [&] {
     for (int i = 0; i < 100; ++i)
-      qm::DOScale(items[static_cast<size_t>(i)], 1.2f, 1.0f).SetLoops(-1, qm::LoopType::Yoyo);
+      qm::TweenScale(items[static_cast<size_t>(i)], 1.2f, 1.0f).SetLoops(-1, qm::LoopType::Yoyo);
   };
   keepTweening();
   engine.Step();

@@ -18,7 +18,7 @@ void BM_MergeFrameFullBoard(benchmark::State& state) {
     state.SkipWithError("no temporary folder");
     return;
   }
-  qm::Debug::SetLoggerEnabled(false);
+  qm::Trace::SetLoggerEnabled(false);
   qm::HeadlessBackend backend;
   qm::Engine engine(backend);
   game::RegisterGame();

@@ -8,12 +8,12 @@
 #include <sstream>
 #include <string>
 
-#include "platform/Application.h"
+#include "platform/App.h"
 #include "platform/DateTime.h"
-#include "platform/Debug.h"
+#include "platform/Trace.h"
 #include "platform/EngineCore.h"
 #include "platform/Random.h"
-#include "platform/Resources.h"
+#include "platform/Assets.h"
 #include "platform/Settings.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/driver/Driver.h"
@@ -105,10 +105,10 @@ int main(int argc, char** argv) {
     }
   }
 
-  if (!o.assets.empty()) qm::Resources::SetRoot(o.assets);
+  if (!o.assets.empty()) qm::Assets::SetRoot(o.assets);
   std::string error;
-  if (!qm::Settings::Load(qm::Resources::root() + "/settings.json", o.settings, &error)) return Fail(error);
-  qm::Application::Configure(o.dataDir, o.lang);
+  if (!qm::Settings::Load(qm::Assets::root() + "/settings.json", o.settings, &error)) return Fail(error);
+  qm::App::Configure(o.dataDir, o.lang);
   if (o.haveSeed) qm::Random::InitState(o.seed);
   qm::Console::SetEcho(o.verbose);
   if (!o.deepLink.empty()) qm::Settings::Set("launch_deep_link", o.deepLink);

@@ -1,12 +1,12 @@
 // One gun level of the merge board; row index = gun id = level − 1. The import looks the
 // templates up in the running engine; a template registered only later keeps its path, so
-// Resources::LoadPrefab(icon.path) finds it then.
+// Assets::LoadPrefab(icon.path) finds it then.
 #pragma once
 
 #include <string>
 
 #include "framework/TableRow.h"
-#include "platform/Resources.h"
+#include "platform/Assets.h"
 
 namespace CompoundInterface {
 

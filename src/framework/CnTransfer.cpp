@@ -1,16 +1,16 @@
 #include "framework/CnTransfer.h"
 
 #include "framework/LanguageManager.h"
-#include "platform/GameObject.h"
+#include "platform/Entity.h"
 
-void CnTransfer::Awake() {
+void CnTransfer::OnCreate() {
   languageText = GetComponent<qm::Text>();
   languageImage = GetComponent<qm::Image>();
 }
 
 void CnTransfer::Start() {
   if (!LanguageManager::isChineseVersion) return;
-  if (!isShow) gameObject()->SetActive(false);
+  if (!isShow) entity()->SetActive(false);
   if (qm::Text* text = languageText.get()) {
     if (!cnString.empty()) text->text = cnString;
     text->fontSize = fontSize;

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 #include "platform/Object.h"
-#include "platform/Resources.h"
+#include "platform/Assets.h"
 #include "platform/UI.h"
 
-class CnTransfer : public qm::MonoBehaviour {
+class CnTransfer : public qm::Script {
  public:
   // The element's own text and image, found when it is created (either may be absent).
   qm::Handle<qm::Text> languageText;
@@ -22,6 +22,6 @@ class CnTransfer : public qm::MonoBehaviour {
   bool setNativeSize = false;
   bool isShow = true;  // false hides the element in Chinese
 
-  void Awake() override;
+  void OnCreate() override;
   void Start() override;
 };

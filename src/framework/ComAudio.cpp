@@ -4,8 +4,8 @@
 
 #include "framework/CompoundObjectPool.h"
 #include "framework/SaveDataCom.h"
-#include "platform/Debug.h"
-#include "platform/GameObject.h"
+#include "platform/Trace.h"
+#include "platform/Entity.h"
 
 using namespace qm;
 
@@ -18,18 +18,18 @@ std::string ToString(AudioType type) {
   return std::to_string(v);
 }
 
-void ComAudio::Awake() {
+void ComAudio::OnCreate() {
   instance = this;
   effects.clear();
-  effectClip = Resources::LoadPrefab(kEffectTemplate);
-  bgmClip = Resources::LoadPrefab(kBgmTemplate);
+  effectClip = Assets::LoadPrefab(kEffectTemplate);
+  bgmClip = Assets::LoadPrefab(kBgmTemplate);
 }
 
 const AudioClip& ComAudio::Clip(AudioType type) {
   auto it = clipDic.find(type);
   if (it == clipDic.end()) {
-    AudioClip clip = Resources::LoadAudioClip(kClipFolder + ToString(type));
-    if (!clip.valid()) Debug::LogError("ComAudio: no clip \"" + std::string(kClipFolder) + ToString(type) + "\"");
+    AudioClip clip = Assets::LoadAudioClip(kClipFolder + ToString(type));
+    if (!clip.valid()) Trace::LogError("ComAudio: no clip \"" + std::string(kClipFolder) + ToString(type) + "\"");
     it = clipDic.emplace(type, std::move(clip)).first;
   }
   return it->second;
@@ -38,7 +38,7 @@ const AudioClip& ComAudio::Clip(AudioType type) {
 void ComAudio::PlaySound(AudioType type, Transform*, int) {
   SaveDataCom& record = SaveDataCom::Instance();
   if (record.MuteEffect) return;
-  GameObject* go =
+  Entity* go =
       CompoundInterface::ObjectPool::Instance()->CreateObject(ToString(type), effectClip, transform(), kEffectSeconds);
   if (!go) return;
   go->SetActive(true);
@@ -65,7 +65,7 @@ void ComAudio::PlaySound(AudioType type, AudioSource* source) {
 }
 
 AudioSource* ComAudio::MusicSource(AudioType type) {
-  GameObject* go = CompoundInterface::ObjectPool::Instance()->CreateObject(ToString(type), bgmClip, transform(), 0);
+  Entity* go = CompoundInterface::ObjectPool::Instance()->CreateObject(ToString(type), bgmClip, transform(), 0);
   if (!go) return nullptr;
   go->SetActive(true);
   return go->GetComponent<AudioSource>();
@@ -140,7 +140,7 @@ void ComAudio::AudioPlay(AudioType audioType, bool IsLoop, float time) {
   if (!IsLoop) return;
   AudioPlayTime = 0;
   Handle<ComAudio> self(this);
-  AudioTween = DOTween::To([this] { return AudioPlayTime; }, [this](float v) { AudioPlayTime = v; }, time, time, this)
+  AudioTween = Tweens::To([this] { return AudioPlayTime; }, [this](float v) { AudioPlayTime = v; }, time, time, this)
                    .SetEase(Ease::Linear)
                    .OnComplete([self, audioType, time] {
                      if (self) self->AudioPlay(audioType, true, time);

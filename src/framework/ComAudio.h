@@ -9,11 +9,11 @@
 
 #include "framework/AudioType.h"
 #include "platform/Audio.h"
-#include "platform/MonoBehaviour.h"
-#include "platform/Resources.h"
+#include "platform/Script.h"
+#include "platform/Assets.h"
 #include "platform/Tween.h"
 
-class ComAudio : public qm::MonoBehaviour {
+class ComAudio : public qm::Script {
  public:
   static constexpr const char* kClipFolder = "ComResources/Audio/";
   static constexpr const char* kEffectTemplate = "ComResources/Sound/EffectClip";
@@ -56,7 +56,7 @@ class ComAudio : public qm::MonoBehaviour {
   // The clip of `type`, loaded on first use.
   const qm::AudioClip& Clip(AudioType type);
 
-  void Awake() override;
+  void OnCreate() override;
 
  private:
   qm::AudioSource* MusicSource(AudioType type);

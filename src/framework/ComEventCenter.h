@@ -7,7 +7,7 @@
 //   ComEventCenter::Broadcast(ComEventTypeEnum::ShowTips, "金币不足");  // text is std::string
 //
 // Broadcast takes its signature from the argument types (a string literal counts as
-// std::string); name the types to be explicit: Broadcast<int, GameObject*>(e, id, nullptr).
+// std::string); name the types to be explicit: Broadcast<int, Entity*>(e, id, nullptr).
 #pragma once
 
 #include <exception>

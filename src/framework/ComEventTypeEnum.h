@@ -19,9 +19,9 @@ enum class ComEventTypeEnum : int32_t {
   ResetSpacePos = 11,
   OpenAirDrop = 12,
   Set3DItem = 13,            // (int gun)
-  AddItemNeedObj = 14,       // (int gun id, GameObject* space)
+  AddItemNeedObj = 14,       // (int gun id, Entity* space)
   AddItem = 15,              // (int gun id, int box kind)
-  AddItemWithBox = 16,       // (int gun id, GameObject* space, int box kind)
+  AddItemWithBox = 16,       // (int gun id, Entity* space, int box kind)
   ResetDrag = 17,
   ChangeBuyButtonSprite = 18,  // (bool)
   addRewardParPanel = 19,    // (int)

@@ -2,40 +2,40 @@
 
 #include <algorithm>
 
-#include "platform/Debug.h"
-#include "platform/GameObject.h"
+#include "platform/Trace.h"
+#include "platform/Entity.h"
 #include "platform/World.h"
 
 namespace CompoundInterface {
 
-using qm::GameObject;
+using qm::Entity;
 using qm::Handle;
 
-void ObjectPool::Awake() {
-  MonoSingleton::Awake();
-  if (!transform()->parent()) qm::DontDestroyOnLoad(gameObject());
+void ObjectPool::OnCreate() {
+  MonoSingleton::OnCreate();
+  if (!transform()->parent()) qm::KeepAcrossScenes(entity());
 }
 
-GameObject* ObjectPool::FindFree(const std::string& key) {
+Entity* ObjectPool::FindFree(const std::string& key) {
   auto it = cache.find(key);
   if (it == cache.end()) return nullptr;
   auto& list = it->second;
-  std::erase_if(list, [](const Handle<GameObject>& h) { return !h; });
+  std::erase_if(list, [](const Handle<Entity>& h) { return !h; });
   for (auto& h : list)
     if (!h->activeSelf()) return h.get();
   return nullptr;
 }
 
-unsigned ObjectPool::Issue(GameObject* go) { return ++issued_[go->GetInstanceID()]; }
+unsigned ObjectPool::Issue(Entity* go) { return ++issued_[go->GetInstanceID()]; }
 
-void ObjectPool::StartCollect(GameObject* go, float time) {
-  StartCoroutine(Collect(Handle<GameObject>(go), time, issued_[go->GetInstanceID()]));
+void ObjectPool::StartCollect(Entity* go, float time) {
+  StartRoutine(Collect(Handle<Entity>(go), time, issued_[go->GetInstanceID()]));
 }
 
-GameObject* ObjectPool::CreateObject(const std::string& key, const qm::Prefab& go, float time) {
-  GameObject* copy = FindFree(key);
+Entity* ObjectPool::CreateObject(const std::string& key, const qm::Prefab& go, float time) {
+  Entity* copy = FindFree(key);
   if (!copy) {
-    copy = qm::Instantiate(go, nullptr);
+    copy = qm::CloneTemplate(go, nullptr);
     if (!copy) return nullptr;
     cache[key].emplace_back(copy);
   }
@@ -44,11 +44,11 @@ GameObject* ObjectPool::CreateObject(const std::string& key, const qm::Prefab& g
   return copy;
 }
 
-GameObject* ObjectPool::CreateObject(const std::string& key, const qm::Prefab& go, qm::Transform* parent,
+Entity* ObjectPool::CreateObject(const std::string& key, const qm::Prefab& go, qm::Transform* parent,
                                      float time) {
-  GameObject* copy = FindFree(key);
+  Entity* copy = FindFree(key);
   if (!copy) {
-    copy = qm::Instantiate(go, parent, false);
+    copy = qm::CloneTemplate(go, parent, false);
     if (!copy) return nullptr;
     cache[key].emplace_back(copy);
   }
@@ -57,16 +57,16 @@ GameObject* ObjectPool::CreateObject(const std::string& key, const qm::Prefab& g
   return copy;
 }
 
-GameObject* ObjectPool::CreateObject(const std::string& key, const qm::Prefab& go, qm::Vector3 position,
-                                     qm::Quaternion rotation) {
-  GameObject* copy = FindFree(key);
+Entity* ObjectPool::CreateObject(const std::string& key, const qm::Prefab& go, qm::Vec3 position,
+                                     qm::Quat rotation) {
+  Entity* copy = FindFree(key);
   if (copy) {
     copy->transform()->SetPosition(position);
     copy->transform()->SetRotation(rotation);
   } else {
-    copy = qm::Instantiate(go, position, rotation);
+    copy = qm::CloneTemplate(go, position, rotation);
     if (!copy) return nullptr;
-    qm::Debug::Log("实例化物体数量：" + std::to_string(i));
+    qm::Trace::Log("实例化物体数量：" + std::to_string(i));
     ++i;
     cache[key].emplace_back(copy);
   }
@@ -75,16 +75,16 @@ GameObject* ObjectPool::CreateObject(const std::string& key, const qm::Prefab& g
   return copy;
 }
 
-void ObjectPool::CollectObject(GameObject* go, float delay) {
+void ObjectPool::CollectObject(Entity* go, float delay) {
   if (go) StartCollect(go, delay);
 }
 
-void ObjectPool::CollectObject(GameObject* go) {
+void ObjectPool::CollectObject(Entity* go) {
   if (go) go->SetActive(false);
 }
 
-qm::Routine ObjectPool::Collect(Handle<GameObject> go, float time, unsigned ticket) {
-  co_await qm::WaitForSeconds(time);
+qm::Routine ObjectPool::Collect(Handle<Entity> go, float time, unsigned ticket) {
+  co_await qm::WaitSeconds(time);
   if (!go) co_return;
   auto it = issued_.find(go->GetInstanceID());
   if (it != issued_.end() && it->second != ticket) co_return;  // handed out again since

@@ -11,7 +11,7 @@
 
 #include "framework/MonoSingleton.h"
 #include "platform/Math.h"
-#include "platform/Resources.h"
+#include "platform/Assets.h"
 
 namespace CompoundInterface {
 
@@ -19,32 +19,32 @@ class ObjectPool : public MonoSingleton<ObjectPool> {
  public:
   // Copies by key, in the order made. Copies that were destroyed with their scene read as
   // gone and are dropped when the key is next searched.
-  std::map<std::string, std::vector<qm::Handle<qm::GameObject>>> cache;
+  std::map<std::string, std::vector<qm::Handle<qm::Entity>>> cache;
   int i = 0;  // copies made by the placing form
 
   // The first inactive copy under `key`, unchanged; else a new copy without a parent.
   // Deactivated again `time` seconds later.
-  qm::GameObject* CreateObject(const std::string& key, const qm::Prefab& go, float time);
+  qm::Entity* CreateObject(const std::string& key, const qm::Prefab& go, float time);
   // As above; a new copy goes under `parent`. No collect routine when `time` is 0.
-  qm::GameObject* CreateObject(const std::string& key, const qm::Prefab& go, qm::Transform* parent, float time);
+  qm::Entity* CreateObject(const std::string& key, const qm::Prefab& go, qm::Transform* parent, float time);
   // A copy placed at `position` / `rotation` and activated; never collected.
-  qm::GameObject* CreateObject(const std::string& key, const qm::Prefab& go, qm::Vector3 position,
-                               qm::Quaternion rotation);
+  qm::Entity* CreateObject(const std::string& key, const qm::Prefab& go, qm::Vec3 position,
+                               qm::Quat rotation);
   // Deactivates `go` after `delay` seconds, unless it was handed out again meanwhile.
-  void CollectObject(qm::GameObject* go, float delay);
-  void CollectObject(qm::GameObject* go);
+  void CollectObject(qm::Entity* go, float delay);
+  void CollectObject(qm::Entity* go);
   // Destroys every copy under `key` and forgets the key.
   void Clear(const std::string& key);
   void ClearAll();
 
-  void Awake() override;
+  void OnCreate() override;
 
  private:
-  qm::GameObject* FindFree(const std::string& key);
+  qm::Entity* FindFree(const std::string& key);
   // Counts a hand-out of `go`; a collect routine of an earlier hand-out then does nothing.
-  unsigned Issue(qm::GameObject* go);
-  void StartCollect(qm::GameObject* go, float time);
-  qm::Routine Collect(qm::Handle<qm::GameObject> go, float time, unsigned ticket);
+  unsigned Issue(qm::Entity* go);
+  void StartCollect(qm::Entity* go, float time);
+  qm::Routine Collect(qm::Handle<qm::Entity> go, float time, unsigned ticket);
 
   std::unordered_map<int, unsigned> issued_;  // by instance id
 };

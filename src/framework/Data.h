@@ -1,9 +1,9 @@
 // A data component without operations.
 #pragma once
 
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 
-class Data : public qm::MonoBehaviour {
+class Data : public qm::Script {
  public:
   int spacecount = 0;
 };

@@ -15,7 +15,7 @@
 #include <type_traits>
 #include <typeinfo>
 
-namespace qm { class GameObject; }
+namespace qm { class Entity; }
 
 namespace eventbus {
 
@@ -88,7 +88,7 @@ class EventCallBack {
     return a.target_ == b.target_ && *a.kind_ == *b.kind_ && a.same_(a, b);
   }
 
-  // "EventCallBack" or "EventCallBack<int, GameObject*>": tells signatures apart in messages.
+  // "EventCallBack" or "EventCallBack<int, Entity*>": tells signatures apart in messages.
   static std::string SignatureName() {
     if constexpr (sizeof...(Args) == 0) {
       return "EventCallBack";

@@ -2,54 +2,54 @@
 
 #include <vector>
 
-#include "platform/GameObject.h"
+#include "platform/Entity.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
 
 using namespace qm;
 
 void ExtraTransform::ResetLocal(Transform* t) {
-  t->SetLocalPosition(Vector3::zero());
-  t->SetLocalRotation(Quaternion::identity());
-  t->SetLocalScale(Vector3::one());
+  t->SetLocalPosition(Vec3::zero());
+  t->SetLocalRotation(Quat::identity());
+  t->SetLocalScale(Vec3::one());
 }
 
 void ExtraTransform::SetPositionX(Transform* t, float v) {
-  Vector3 p = t->position();
+  Vec3 p = t->position();
   p.x = v;
   t->SetPosition(p);
 }
 void ExtraTransform::SetPositionY(Transform* t, float v) {
-  Vector3 p = t->position();
+  Vec3 p = t->position();
   p.y = v;
   t->SetPosition(p);
 }
 void ExtraTransform::SetPositionZ(Transform* t, float v) {
-  Vector3 p = t->position();
+  Vec3 p = t->position();
   p.z = v;
   t->SetPosition(p);
 }
 
 void ExtraTransform::SetlocalPositionX(Transform* t, float v) {
-  Vector3 p = t->localPosition();
+  Vec3 p = t->localPosition();
   p.x = v;
   t->SetLocalPosition(p);
 }
 void ExtraTransform::SetlocalPositionY(Transform* t, float v) {
-  Vector3 p = t->localPosition();
+  Vec3 p = t->localPosition();
   p.y = v;
   t->SetLocalPosition(p);
 }
 void ExtraTransform::SetlocalPositionZ(Transform* t, float v) {
-  Vector3 p = t->localPosition();
+  Vec3 p = t->localPosition();
   p.z = v;
   t->SetLocalPosition(p);
 }
 
 Transform* ExtraTransform::FindInAllChild(Transform* t, std::string_view name, bool includeInactive) {
   if (!t) return nullptr;
-  if (!includeInactive && !t->gameObject()->activeInHierarchy()) return nullptr;
-  if (t->gameObject()->name == name) return t;
+  if (!includeInactive && !t->entity()->activeInHierarchy()) return nullptr;
+  if (t->entity()->name == name) return t;
   for (Transform* child : t->children())
     if (Transform* hit = FindInAllChild(child, name, includeInactive)) return hit;
   return nullptr;
@@ -57,5 +57,5 @@ Transform* ExtraTransform::FindInAllChild(Transform* t, std::string_view name, b
 
 void ExtraTransform::ClearChild(Transform* t) {
   std::vector<Transform*> kids = t->children();
-  for (Transform* k : kids) Destroy(k->gameObject());
+  for (Transform* k : kids) Destroy(k->entity());
 }

@@ -3,8 +3,8 @@
 #include "framework/ComEventCenter.h"
 #include "framework/SaveDataCom.h"
 #include "framework/SaveManagerCom.h"
-#include "platform/Application.h"
-#include "platform/Debug.h"
+#include "platform/App.h"
+#include "platform/Trace.h"
 #include "platform/Input.h"
 #include "platform/SocialSdk.h"
 #include "platform/Time.h"
@@ -12,10 +12,10 @@
 
 using namespace qm;
 
-void GameManager::Awake() {
+void GameManager::OnCreate() {
   Instance = this;
   currentHp = MaxHp;
-  Application::targetFrameRate = 60;
+  App::targetFrameRate = 60;
 }
 
 void GameManager::Start() {
@@ -33,9 +33,9 @@ void GameManager::Start() {
 void GameManager::OnSdkInitComplete() {
   if (SocialSdk::IsInitialized()) {
     SocialSdk::ActivateApp();
-    Debug::Log("初始化成功");
+    Trace::Log("初始化成功");
   } else {
-    Debug::Log("社交SDK初始化失败");
+    Trace::Log("社交SDK初始化失败");
   }
 }
 
@@ -81,16 +81,16 @@ void GameManager::CheckInteratitialAD() {
 }
 
 void GameManager::SetCheckTime() {
-  if (WaitCheck && !WaitCheck.finished()) StopCoroutine(WaitCheck);
-  WaitCheck = StartCoroutine(CheckTime());
+  if (WaitCheck && !WaitCheck.finished()) StopRoutine(WaitCheck);
+  WaitCheck = StartRoutine(CheckTime());
 }
 
 Routine GameManager::CheckTime() {
-  co_await WaitForSeconds(100);
+  co_await WaitSeconds(100);
   canSuperReward = true;
 }
 
-void GameManager::SetSuperReward() { StartCoroutine(WaitSuperReward()); }
+void GameManager::SetSuperReward() { StartRoutine(WaitSuperReward()); }
 
 Routine GameManager::WaitSuperReward() {
   co_await WaitUntil([this] { return canSuperReward; });
@@ -119,7 +119,7 @@ void GameManager::Update() {
   if (Input::GetKey(KeyCode::LeftControl) && Input::GetKey(KeyCode::LeftAlt) && Input::GetKey(KeyCode::KeypadPlus)) {
     if (isDown) return;
     isDown = true;
-    Debug::LogError("清空存档");
+    Trace::LogError("清空存档");
     SaveManagerCom::DeleteSave();
   }
   if (Input::GetKeyUp(KeyCode::LeftControl) || Input::GetKeyUp(KeyCode::LeftAlt) ||

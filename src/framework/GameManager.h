@@ -8,10 +8,10 @@
 #include <functional>
 #include <string>
 
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 #include "platform/Object.h"
 
-class GameManager : public qm::MonoBehaviour {
+class GameManager : public qm::Script {
  public:
   static inline qm::Handle<GameManager> Instance;
   static constexpr int MaxHp = 300;
@@ -44,7 +44,7 @@ class GameManager : public qm::MonoBehaviour {
   float FreeGiftTime = 0;
   int freeNum = 0;
   bool isDown = false;
-  qm::Coroutine WaitCheck;
+  qm::RoutineHandle WaitCheck;
 
   // Battle hit points: writing clamps to 0..MaxHp and broadcasts FreshPlayerHP, also
   // when the value did not change.
@@ -67,7 +67,7 @@ class GameManager : public qm::MonoBehaviour {
   // Waits for the cooldown, then makes a super reward due.
   void SetSuperReward();
 
-  void Awake() override;
+  void OnCreate() override;
   void Start() override;
   void Update() override;
   void OnDestroy() override;

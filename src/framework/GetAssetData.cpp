@@ -2,7 +2,7 @@
 
 #include "framework/TableLoader.h"
 
-void GetAssetData::Awake() {
+void GetAssetData::OnCreate() {
   Instance = this;
   gameLevelPool = TableLoader::TryLoad<GameLevelPool>("Data/gameLevelPool");
   gunTypePool = TableLoader::TryLoad<GunTypePool>("Data/GunTypePool");

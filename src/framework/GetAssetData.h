@@ -9,10 +9,10 @@
 #include "framework/GameLevelPool.h"
 #include "framework/GunTypePool.h"
 #include "framework/LevelAndEnemyGradePool.h"
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 #include "platform/Object.h"
 
-class GetAssetData : public qm::MonoBehaviour {
+class GetAssetData : public qm::Script {
  public:
   static inline qm::Handle<GetAssetData> Instance;
 
@@ -21,5 +21,5 @@ class GetAssetData : public qm::MonoBehaviour {
   std::optional<LevelAndEnemyGradePool> levelAndEnemyGradePool;
   std::optional<EnemyGradeAndHpPool> enemyGradeAndHpPool;
 
-  void Awake() override;
+  void OnCreate() override;
 };

@@ -1,10 +1,10 @@
 #include "framework/GetConst.h"
 
-#include "platform/Application.h"
+#include "platform/App.h"
 
 using namespace qm;
 
 // Read each time: tests point the data folder elsewhere between runs.
-std::string GetConst::SAVEDATA_DIRECTORY() { return Application::persistentDataPath() + "/ComData"; }
+std::string GetConst::SAVEDATA_DIRECTORY() { return App::persistentDataPath() + "/ComData"; }
 
 std::string GetConst::SAVEDATA_FILENAME() { return SAVEDATA_DIRECTORY() + "/ComSave"; }

@@ -9,18 +9,18 @@ namespace {
 float L(float a, float b) { return a + (b - a) * 0.2f; }
 }  // namespace
 
-void GravityAnimation::Awake() {
+void GravityAnimation::OnCreate() {
   Transform* t = tager ? tager.get() : transform();
-  if (auto* rect = dynamic_cast<RectTransform*>(t))
-    InitPos = Vector3(rect->anchoredPosition);
+  if (auto* rect = dynamic_cast<UiTransform*>(t))
+    InitPos = Vec3(rect->anchoredPosition);
   else
     InitPos = t->localPosition();
   initLocalPos_ = t->localPosition();
 }
 
-bool GravityAnimation::UpdateAngles(Vector3 a) {
-  Vector3& ang = m_tagerTransform;
-  const Vector3& rev = ReversePosition;
+bool GravityAnimation::UpdateAngles(Vec3 a) {
+  Vec3& ang = m_tagerTransform;
+  const Vec3& rev = ReversePosition;
   auto turnY = [&] { ang.y = L(ang.y, -a.x * setUp.maxturnSpeed * rev.y); };
   auto tiltX = [&] { ang.x = L(ang.x, a.y * setUp.maxTilt * rev.x); };
   auto tiltZ = [&] { ang.z = L(ang.z, -a.z * setUp.maxTilt * rev.z); };
@@ -52,25 +52,25 @@ bool GravityAnimation::UpdateAngles(Vector3 a) {
   return true;
 }
 
-void GravityAnimation::LateUpdate() {
+void GravityAnimation::AfterUpdate() {
   Transform* t = tager.get();
   if (!t) return;
-  const Vector3 a = Input::acceleration();
+  const Vec3 a = Input::acceleration();
   m_MobileOrientation = a;
   if (!UpdateAngles(a)) return;
-  const Vector3& ang = m_tagerTransform;
-  const Vector3 tilt(ang.y, -ang.x, ang.z);
+  const Vec3& ang = m_tagerTransform;
+  const Vec3 tilt(ang.y, -ang.x, ang.z);
   m_tagerPos = InitPos + tilt;
   const float f = Time::deltaTime * setUp.sensitivity;
-  const Vector3 offset = tilt * setUp.posRate;
+  const Vec3 offset = tilt * setUp.posRate;
   if (motionMode == MotionMode::Postion) {
-    if (auto* rect = dynamic_cast<RectTransform*>(t)) {
-      Vector3 at = Vector3::Lerp(Vector3(rect->anchoredPosition), InitPos + offset, f);
-      rect->anchoredPosition = Vector2(at);
+    if (auto* rect = dynamic_cast<UiTransform*>(t)) {
+      Vec3 at = Vec3::Lerp(Vec3(rect->anchoredPosition), InitPos + offset, f);
+      rect->anchoredPosition = Vec2(at);
     }
   } else if (motionMode == MotionMode::All) {
-    t->SetLocalPosition(Vector3::Lerp(t->localPosition(), initLocalPos_ + offset, f));
+    t->SetLocalPosition(Vec3::Lerp(t->localPosition(), initLocalPos_ + offset, f));
   }
   if (motionMode == MotionMode::Rotation || motionMode == MotionMode::All)
-    t->SetLocalRotation(Quaternion::Slerp(t->localRotation(), Quaternion::Euler(ang), Mathf::Clamp01(f)));
+    t->SetLocalRotation(Quat::Slerp(t->localRotation(), Quat::Euler(ang), Calc::Clamp01(f)));
 }

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "platform/Math.h"
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 #include "platform/Transform.h"
 
-class GravityAnimation : public qm::MonoBehaviour {
+class GravityAnimation : public qm::Script {
  public:
   enum class MotionAxial { All = 1, None = 2, x = 3, y = 4, z = 5 };
   enum class MotionMode { Postion = 1, Rotation = 2, All = 3 };
@@ -22,18 +22,18 @@ class GravityAnimation : public qm::MonoBehaviour {
   MotionMode motionMode = MotionMode::Postion;
   SetUp setUp;
   qm::Handle<qm::Transform> tager;  // the element moved
-  qm::Vector3 ReversePosition{1, 1, 1};
-  qm::Vector3 InitPos;  // the element's anchored position when the component is created
-  qm::Vector3 m_MobileOrientation;
-  qm::Vector3 m_tagerTransform;  // target angles
-  qm::Vector3 m_tagerPos;        // laid-out position moved by the target angles
+  qm::Vec3 ReversePosition{1, 1, 1};
+  qm::Vec3 InitPos;  // the element's anchored position when the component is created
+  qm::Vec3 m_MobileOrientation;
+  qm::Vec3 m_tagerTransform;  // target angles
+  qm::Vec3 m_tagerPos;        // laid-out position moved by the target angles
 
-  void Awake() override;
-  void LateUpdate() override;
+  void OnCreate() override;
+  void AfterUpdate() override;
 
  private:
   // False when the axis pair moves nothing.
-  bool UpdateAngles(qm::Vector3 a);
+  bool UpdateAngles(qm::Vec3 a);
 
-  qm::Vector3 initLocalPos_;
+  qm::Vec3 initLocalPos_;
 };

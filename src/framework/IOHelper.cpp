@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "framework/JsonText.h"
-#include "platform/Debug.h"
+#include "platform/Trace.h"
 #include "platform/Settings.h"
 
 using namespace qm;
@@ -150,12 +150,12 @@ void SetAside(const std::string& fileName, const std::string& reason) {
   std::error_code ec;
   for (int n = 2; fs::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
   if (::rename(fileName.c_str(), aside.c_str()) == 0) {
-    Debug::LogError("Save file " + fileName + " cannot be read (" + reason + "); moved to " + aside +
+    Trace::LogError("Save file " + fileName + " cannot be read (" + reason + "); moved to " + aside +
                     "; starting from a new record.");
     return;
   }
   KeptUnreadableFile() = fileName;
-  Debug::LogError("Save file " + fileName + " cannot be read (" + reason + ") and cannot be moved aside (" +
+  Trace::LogError("Save file " + fileName + " cannot be read (" + reason + ") and cannot be moved aside (" +
                   std::strerror(errno) + "); it is kept and not written this run; starting from a new record.");
 }
 
@@ -166,7 +166,7 @@ bool IOHelper::CreateDirectory(const std::string& fileName) {
   if (fs::is_directory(fileName, ec)) return true;
   fs::create_directories(fileName, ec);
   if (ec) {
-    Debug::LogError("Cannot create the folder " + fileName + ": " + ec.message());
+    Trace::LogError("Cannot create the folder " + fileName + ": " + ec.message());
     return false;
   }
   return true;
@@ -185,15 +185,15 @@ bool IOHelper::SetData(const std::string& fileName, const SaveDataCom& pObject) 
   std::string error;
   auto key = SaveKey(&error);
   if (!key) {
-    Debug::LogError("Save not written: " + error + ".");
+    Trace::LogError("Save not written: " + error + ".");
     return false;
   }
   if (!KeptUnreadableFile().empty() && KeptUnreadableFile() == fileName) {
-    Debug::LogError("Save not written: " + fileName + " holds an unreadable save that is kept.");
+    Trace::LogError("Save not written: " + fileName + " holds an unreadable save that is kept.");
     return false;
   }
   if (!WriteFileAtomic(fileName, EncodeSaveText(pObject, *key), &error)) {
-    Debug::LogError("Save not written to " + fileName + ": " + error + ".");
+    Trace::LogError("Save not written to " + fileName + ": " + error + ".");
     return false;
   }
   return true;
@@ -221,7 +221,7 @@ SaveDataCom IOHelper::LoadOrRecover(const std::string& fileName) {
   std::string error;
   auto key = SaveKey(&error);
   if (!key) {
-    Debug::LogError("Save file " + fileName + " not read: " + error + "; starting from a new record.");
+    Trace::LogError("Save file " + fileName + " not read: " + error + "; starting from a new record.");
     return SaveDataCom::GetDefaultSaveData();
   }
   std::string text;

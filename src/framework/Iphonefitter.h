@@ -1,9 +1,9 @@
 // Placeholder component; it does nothing.
 #pragma once
 
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 
-class Iphonefitter : public qm::MonoBehaviour {
+class Iphonefitter : public qm::Script {
  public:
   void OpeniPhoneX() {}
 };

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "platform/Application.h"
-#include "platform/Debug.h"
+#include "platform/App.h"
+#include "platform/Trace.h"
 #include "platform/EngineCore.h"
 #include "platform/Settings.h"
 #include "platform/Time.h"
@@ -12,8 +12,8 @@ using namespace qm;
 
 bool JiePing::IsOn() { return Settings::GetBool(kSetting, false) && !Engine::Get().backend().isHeadless(); }
 
-void JiePing::Awake() {
-  mPath3 = Application::persistentDataPath() + "/" + kFolder;
+void JiePing::OnCreate() {
+  mPath3 = App::persistentDataPath() + "/" + kFolder;
   if (mPath1.empty()) mPath1 = mPath3 + "/ScreenShot.png";
 }
 
@@ -24,7 +24,7 @@ bool JiePing::Capture(const std::string& path) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   std::string error;
   if (!Engine::Get().backend().Screenshot(path, &error)) {
-    Debug::LogWarning("JiePing: " + error);
+    Trace::LogWarning("JiePing: " + error);
     return false;
   }
   return true;
@@ -32,21 +32,21 @@ bool JiePing::Capture(const std::string& path) {
 
 void JiePing::OnBtn_01Click() {
   if (!IsOn()) return;
-  if (Capture(mPath1)) Debug::Log("JiePing: saved " + mPath1);
+  if (Capture(mPath1)) Trace::Log("JiePing: saved " + mPath1);
 }
 
 void JiePing::OnBtn_02Click() {
   if (!IsOn()) return;
-  StartCoroutine(CaptureAtEndOfFrame(NumberedPath()));
+  StartRoutine(CaptureAtEndOfFrame(NumberedPath()));
 }
 
 void JiePing::OnBtn_03Click() {
   if (!IsOn()) return;
-  StartCoroutine(CaptureAtEndOfFrame(NumberedPath()));
+  StartRoutine(CaptureAtEndOfFrame(NumberedPath()));
 }
 
 Routine JiePing::CaptureAtEndOfFrame(std::string path) {
-  co_await WaitForEndOfFrame();
+  co_await WaitFrameEnd();
   Capture(path);
 }
 

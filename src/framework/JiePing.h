@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 
-class JiePing : public qm::MonoBehaviour {
+class JiePing : public qm::Script {
  public:
   static constexpr const char* kSetting = "screenshot_tool";
   static constexpr const char* kFolder = "ScreenShot";
@@ -27,7 +27,7 @@ class JiePing : public qm::MonoBehaviour {
   void OnBtn_02Click();
   void OnBtn_03Click();
 
-  void Awake() override;
+  void OnCreate() override;
   void Update() override;
 
  private:

@@ -1,6 +1,6 @@
 #include "framework/JuHuaPanel.h"
 
-#include "platform/GameObject.h"
+#include "platform/Entity.h"
 
 using namespace qm;
 
@@ -8,19 +8,19 @@ namespace {
 const char* const kHideRoutine = "HideLater";
 }
 
-void JuHuaPanel::Awake() {
+void JuHuaPanel::OnCreate() {
   if (!JuHua && transform()->childCount() > 0) JuHua = transform()->GetChild(0);
 }
 
 void JuHuaPanel::OnEnable() {
-  if (JuHua) JuHua->SetLocalRotation(Quaternion::identity());
-  StopCoroutine(kHideRoutine);
-  StartCoroutine(kHideRoutine, HideLater());
+  if (JuHua) JuHua->SetLocalRotation(Quat::identity());
+  StopRoutine(kHideRoutine);
+  StartRoutine(kHideRoutine, HideLater());
 }
 
 Routine JuHuaPanel::HideLater() {
-  co_await WaitForSeconds(kShowSeconds);
-  gameObject()->SetActive(false);
+  co_await WaitSeconds(kShowSeconds);
+  entity()->SetActive(false);
 }
 
 void JuHuaPanel::Update() {
@@ -28,6 +28,6 @@ void JuHuaPanel::Update() {
 }
 
 void JuHuaPanel::CloseMySelf() {
-  StopCoroutine(kHideRoutine);
-  gameObject()->SetActive(false);
+  StopRoutine(kHideRoutine);
+  entity()->SetActive(false);
 }

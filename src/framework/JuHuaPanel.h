@@ -3,20 +3,20 @@
 #pragma once
 
 #include "platform/Math.h"
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 #include "platform/Transform.h"
 
-class JuHuaPanel : public qm::MonoBehaviour {
+class JuHuaPanel : public qm::Script {
  public:
   static constexpr float kShowSeconds = 6.0f;
 
   qm::Handle<qm::Transform> JuHua;  // the turning child; the first child when unset
-  qm::Vector3 vector{0, 0, -2};
+  qm::Vec3 vector{0, 0, -2};
 
   // Stops the pending self-hide and hides the spinner.
   void CloseMySelf();
 
-  void Awake() override;
+  void OnCreate() override;
   void OnEnable() override;
   void Update() override;
 

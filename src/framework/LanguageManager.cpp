@@ -1,17 +1,17 @@
 #include "framework/LanguageManager.h"
 
-#include "platform/Application.h"
-#include "platform/Debug.h"
+#include "platform/App.h"
+#include "platform/Trace.h"
 
 bool LanguageManager::ReadLanguage() {
-  std::string name = qm::Application::systemLanguage();
-  qm::Debug::Log(name);
+  std::string name = qm::App::systemLanguage();
+  qm::Trace::Log(name);
   isChineseVersion = name == "ChineseSimplified";
   return isChineseVersion;
 }
 
-void LanguageManager::Awake() {
+void LanguageManager::OnCreate() {
   ReadLanguage();
-  font = qm::Resources::LoadFont("NotoSansHans-Bold");
-  fontxi = qm::Resources::LoadFont("NotoSansHans-Regular");
+  font = qm::Assets::LoadFont("NotoSansHans-Bold");
+  fontxi = qm::Assets::LoadFont("NotoSansHans-Regular");
 }

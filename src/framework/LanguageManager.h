@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "platform/MonoBehaviour.h"
-#include "platform/Resources.h"
+#include "platform/Script.h"
+#include "platform/Assets.h"
 
-class LanguageManager : public qm::MonoBehaviour {
+class LanguageManager : public qm::Script {
  public:
   static inline bool isChineseVersion = false;
   static inline qm::Font font;    // "NotoSansHans-Bold"
@@ -18,5 +18,5 @@ class LanguageManager : public qm::MonoBehaviour {
   // is "ChineseSimplified" and returns it.
   static bool ReadLanguage();
 
-  void Awake() override;
+  void OnCreate() override;
 };

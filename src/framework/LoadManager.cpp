@@ -14,11 +14,11 @@ std::string LoadManager::PercentText(float value, int count) {
   return buf;
 }
 
-void LoadManager::Start() { StartCoroutine(BeginLoad()); }
+void LoadManager::Start() { StartRoutine(BeginLoad()); }
 
 Routine LoadManager::BeginLoad() {
   if (LogServerManager* log = LogServerManager::Instance()) log->LogEnterFirst();
-  _async = SceneManager::LoadSceneAsync(LoadSceneManager::ComposeScene);
+  _async = SceneLoader::LoadSceneAsync(LoadSceneManager::ComposeScene);
   if (!_async) co_return;
   _async->allowSceneActivation = false;
   auto op = _async;
@@ -26,7 +26,7 @@ Routine LoadManager::BeginLoad() {
   co_await WaitUntil(finished);
 }
 
-void LoadManager::ShowProgressBar(int) { StartCoroutine("LoadScene", LoadScene()); }
+void LoadManager::ShowProgressBar(int) { StartRoutine("LoadScene", LoadScene()); }
 
 Routine LoadManager::LoadScene() {
   auto op = _async;

@@ -7,16 +7,16 @@
 #include <memory>
 #include <string>
 
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 #include "platform/Object.h"
-#include "platform/SceneManager.h"
+#include "platform/SceneLoader.h"
 #include "platform/UI.h"
 
-class LoadManager : public qm::MonoBehaviour {
+class LoadManager : public qm::Script {
  public:
   qm::Handle<qm::Text> ProgressSliderText;
   qm::Handle<qm::Image> ProgressBar;  // a filled image showing the same share, when set
-  std::shared_ptr<qm::AsyncOperation> _async;
+  std::shared_ptr<qm::SceneLoad> _async;
   int nowProcess = 0;
   float value = 0;  // the share shown as done before the count starts, 0 to 1
 

@@ -2,7 +2,7 @@
 
 #include "framework/LanguageManager.h"
 #include "framework/SaveDataCom.h"
-#include "platform/SceneManager.h"
+#include "platform/SceneLoader.h"
 
 namespace {
 std::string Tip(const char* chinese, const char* english) {
@@ -15,7 +15,7 @@ int LoadSceneManager::SceneIndex() {
   return index;
 }
 
-void LoadSceneManager::LoadImmediately(const std::string& name) { qm::SceneManager::LoadScene(name); }
+void LoadSceneManager::LoadImmediately(const std::string& name) { qm::SceneLoader::LoadScene(name); }
 
 std::string LoadSceneManager::GameScene() { return GameScene(SaveDataCom::Instance().NowLevel); }
 

@@ -5,14 +5,14 @@
 // Full type names are written the dotted way, namespace included: CompoundInterface::ObjectPool
 // is "CompoundInterface.ObjectPool", PanelManager is "PanelManager".
 //
-// Subclasses that override Awake or OnApplicationQuit call the base versions.
+// Subclasses that override OnCreate or OnAppQuit call the base versions.
 #pragma once
 
 #include <string>
 #include <typeinfo>
 
-#include "platform/GameObject.h"
-#include "platform/MonoBehaviour.h"
+#include "platform/Entity.h"
+#include "platform/Script.h"
 #include "platform/World.h"
 
 // "PanelManager", "CompoundInterface.ObjectPool".
@@ -21,22 +21,22 @@ std::string SingletonTypeName(const std::type_info& type);
 std::string SingletonHostName(const std::type_info& type);
 
 template <class T>
-class MonoSingleton : public qm::MonoBehaviour {
+class MonoSingleton : public qm::Script {
  public:
   static T* Instance() {
     if (T* t = instance.get()) return t;
     T* found = qm::FindObjectOfType<T>();
-    if (!found) found = qm::GameObject::Create(SingletonHostName(typeid(T)))->template AddComponent<T>();
+    if (!found) found = qm::Entity::Create(SingletonHostName(typeid(T)))->template AddComponent<T>();
     instance = found;
     return found;
   }
   // The instance, without finding or making one.
   static T* Existing() { return instance.get(); }
 
-  void Awake() override {
+  void OnCreate() override {
     if (!instance) instance = static_cast<T*>(this);
   }
-  void OnApplicationQuit() override { instance = nullptr; }
+  void OnAppQuit() override { instance = nullptr; }
 
  protected:
   static inline qm::Handle<T> instance;

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "platform/Math.h"
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 #include "platform/Transform.h"
 
-class Move : public qm::MonoBehaviour {
+class Move : public qm::Script {
  public:
-  qm::Vector3 motion{0, 0, 1};
+  qm::Vec3 motion{0, 0, 1};
 
   void Update() override { transform()->Translate(motion * 0.02f); }
 };

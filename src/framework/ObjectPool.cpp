@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Debug.h"
-#include "platform/GameObject.h"
+#include "platform/Trace.h"
+#include "platform/Entity.h"
 #include "platform/World.h"
 
 using namespace qm;
@@ -11,59 +11,59 @@ using namespace qm;
 ObjectPool* ObjectPool::Instance() {
   if (ObjectPool* p = instance.get()) return p;
   ObjectPool* found = FindObjectOfType<ObjectPool>();
-  if (!found) found = GameObject::Create(kHostName)->AddComponent<ObjectPool>();
+  if (!found) found = Entity::Create(kHostName)->AddComponent<ObjectPool>();
   instance = found;
   return found;
 }
 
-void ObjectPool::Awake() { instance = this; }
+void ObjectPool::OnCreate() { instance = this; }
 
-GameObject* ObjectPool::TakeFree(const std::string& objName) {
+Entity* ObjectPool::TakeFree(const std::string& objName) {
   auto it = pool.find(objName);
   if (it == pool.end()) return nullptr;
   auto& list = it->second;
-  std::erase_if(list, [](const Handle<GameObject>& h) { return !h; });
+  std::erase_if(list, [](const Handle<Entity>& h) { return !h; });
   if (list.empty()) return nullptr;
-  GameObject* go = list.front().get();
+  Entity* go = list.front().get();
   list.erase(list.begin());
   return go;
 }
 
-GameObject* ObjectPool::MakeCopy(const std::string& objName, Transform* parent) {
+Entity* ObjectPool::MakeCopy(const std::string& objName, Transform* parent) {
   auto it = templates_.find(objName);
   if (it == templates_.end()) {
-    Prefab p = Resources::LoadPrefab(kTemplateFolder + objName);
+    Prefab p = Assets::LoadPrefab(kTemplateFolder + objName);
     if (!p.valid()) {
-      Debug::LogError("ObjectPool: no template \"" + std::string(kTemplateFolder) + objName + "\"");
+      Trace::LogError("ObjectPool: no template \"" + std::string(kTemplateFolder) + objName + "\"");
       return nullptr;
     }
     it = templates_.emplace(objName, std::move(p)).first;
   }
-  GameObject* copy = Instantiate(it->second, parent, false);
+  Entity* copy = CloneTemplate(it->second, parent, false);
   if (copy) copy->name = objName;
   return copy;
 }
 
-GameObject* ObjectPool::GetObj(const std::string& objName) {
-  if (GameObject* go = TakeFree(objName)) {
+Entity* ObjectPool::GetObj(const std::string& objName) {
+  if (Entity* go = TakeFree(objName)) {
     go->SetActive(true);
     return go;
   }
   return MakeCopy(objName, nullptr);
 }
 
-GameObject* ObjectPool::GetObj(const std::string& objName, Transform* pos) {
-  if (GameObject* go = TakeFree(objName)) {
+Entity* ObjectPool::GetObj(const std::string& objName, Transform* pos) {
+  if (Entity* go = TakeFree(objName)) {
     go->transform()->SetParent(pos, false);
-    go->transform()->SetLocalPosition(Vector3::zero());
-    if (Transform* skin = go->transform()->Find("SKIN")) skin->SetLocalPosition(Vector3::zero());
+    go->transform()->SetLocalPosition(Vec3::zero());
+    if (Transform* skin = go->transform()->Find("SKIN")) skin->SetLocalPosition(Vec3::zero());
     go->SetActive(true);
     return go;
   }
   return MakeCopy(objName, pos);
 }
 
-void ObjectPool::RecycleObj(GameObject* obj) {
+void ObjectPool::RecycleObj(Entity* obj) {
   if (!obj) return;
   obj->SetActive(false);
   auto& list = pool[obj->name];

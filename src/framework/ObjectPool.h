@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/MonoBehaviour.h"
-#include "platform/Resources.h"
+#include "platform/Script.h"
+#include "platform/Assets.h"
 
-class ObjectPool : public qm::MonoBehaviour {
+class ObjectPool : public qm::Script {
  public:
   static constexpr const char* kTemplateFolder = "Prefabs/";
   static constexpr const char* kHostName = "MyObjectPool";
@@ -21,22 +21,22 @@ class ObjectPool : public qm::MonoBehaviour {
   static ObjectPool* GetInstance() { return Instance(); }
 
   // Free (handed-back, inactive) copies by name.
-  std::map<std::string, std::vector<qm::Handle<qm::GameObject>>> pool;
+  std::map<std::string, std::vector<qm::Handle<qm::Entity>>> pool;
 
   // A free copy, activated; else a new copy without a parent, named `objName`. Null (and a
   // log line) when there is no template of that name.
-  qm::GameObject* GetObj(const std::string& objName);
+  qm::Entity* GetObj(const std::string& objName);
   // As above, placed under `pos`: a free copy and its child "SKIN" at local position 0.
-  qm::GameObject* GetObj(const std::string& objName, qm::Transform* pos);
+  qm::Entity* GetObj(const std::string& objName, qm::Transform* pos);
   // Deactivates `obj` and files it as free under its name (once, however often it is
   // handed back). It keeps its parent.
-  void RecycleObj(qm::GameObject* obj);
+  void RecycleObj(qm::Entity* obj);
 
-  void Awake() override;
+  void OnCreate() override;
 
  private:
-  qm::GameObject* TakeFree(const std::string& objName);
-  qm::GameObject* MakeCopy(const std::string& objName, qm::Transform* parent);
+  qm::Entity* TakeFree(const std::string& objName);
+  qm::Entity* MakeCopy(const std::string& objName, qm::Transform* parent);
 
   std::map<std::string, qm::Prefab> templates_;
 };

@@ -1,6 +1,6 @@
 // Placeholder component; it does nothing.
 #pragma once
 
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 
-class PEDestoryTimed : public qm::MonoBehaviour {};
+class PEDestoryTimed : public qm::Script {};

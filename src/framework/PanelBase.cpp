@@ -27,10 +27,10 @@ Transform* PanelBase::content() const {
   return back && back->childCount() > 0 ? back->GetChild(0) : nullptr;
 }
 
-void PanelBase::Awake() {
+void PanelBase::OnCreate() {
   if (!blackBack) return;
   Transform* back = backdrop();
-  Button* button = back ? back->gameObject()->GetComponent<Button>() : nullptr;
+  Button* button = back ? back->entity()->GetComponent<Button>() : nullptr;
   if (!button) return;
   button->onClick.AddListener([] { PanelManager::Instance()->PopPanel(false); });
 }
@@ -48,19 +48,19 @@ void PanelBase::OnExit() {
 // A close that is still running would hide the panel again when it ends, so each
 // animation first stops the other one.
 void PanelBase::ToBig() {
-  transform()->SetLocalScale(Vector3::one());
+  transform()->SetLocalScale(Vec3::one());
   Transform* back = backdrop();
   Transform* body = content();
   if (back) {
-    if (auto* image = back->gameObject()->GetComponent<Image>()) {
-      DOKill(image);
-      DOFade(image, kBackdropAlpha, kAnimSeconds);
+    if (auto* image = back->entity()->GetComponent<Image>()) {
+      KillTweens(image);
+      TweenFade(image, kBackdropAlpha, kAnimSeconds);
     }
   }
   if (body) {
-    DOKill(body);
-    body->SetLocalScale(Vector3::zero());
-    DOScale(body, 1.0f, kAnimSeconds).SetEase(Ease::OutBack);
+    KillTweens(body);
+    body->SetLocalScale(Vec3::zero());
+    TweenScale(body, 1.0f, kAnimSeconds).SetEase(Ease::OutBack);
   }
 }
 
@@ -68,56 +68,56 @@ void PanelBase::ToSmall() {
   Transform* back = backdrop();
   Transform* body = content();
   if (back) {
-    if (auto* image = back->gameObject()->GetComponent<Image>()) {
-      DOKill(image);
-      DOFade(image, 0.0f, kAnimSeconds);
+    if (auto* image = back->entity()->GetComponent<Image>()) {
+      KillTweens(image);
+      TweenFade(image, 0.0f, kAnimSeconds);
     }
   }
   Handle<Transform> root(transform());
   if (!body) {
-    transform()->SetLocalScale(Vector3::zero());
+    transform()->SetLocalScale(Vec3::zero());
     return;
   }
-  DOKill(body);
-  DOScale(body, 0.0f, kAnimSeconds).SetEase(Ease::InBack).OnComplete([root] {
-    if (root) root->SetLocalScale(Vector3::zero());
+  KillTweens(body);
+  TweenScale(body, 0.0f, kAnimSeconds).SetEase(Ease::InBack).OnComplete([root] {
+    if (root) root->SetLocalScale(Vec3::zero());
   });
 }
 
-Routine PanelBase::DelayShowGetButton(Handle<GameObject> obj) {
-  co_await WaitForSeconds(kGetButtonDelay);
+Routine PanelBase::DelayShowGetButton(Handle<Entity> obj) {
+  co_await WaitSeconds(kGetButtonDelay);
   if (!obj) co_return;
   if (auto* image = obj->GetComponent<Image>()) {
     image->color = Color::white().WithAlpha(0);
-    DOFade(image, 1.0f, kGetButtonDelay);
+    TweenFade(image, 1.0f, kGetButtonDelay);
   }
   if (auto* text = obj->GetComponentInChildren<Text>(true)) {
     text->color = Color::white().WithAlpha(0);
-    DOFade(text, 1.0f, kGetButtonDelay);
+    TweenFade(text, 1.0f, kGetButtonDelay);
   }
   obj->SetActive(true);
 }
 
-void PanelBase::PlayAdButtonAnimation(GameObject* obj) {
+void PanelBase::PlayAdButtonAnimation(Entity* obj) {
   obj1 = obj;
   if (!canPlay || !obj) return;
   Handle<PanelBase> self(this);
-  Handle<GameObject> target(obj);
-  DOScale(obj->transform(), kPulseScale, kPulseSeconds)
+  Handle<Entity> target(obj);
+  TweenScale(obj->transform(), kPulseScale, kPulseSeconds)
       .SetEase(Ease::Linear)
-      .SetUpdate(true)
+      .SetRealTime(true)
       .OnComplete([self, target] {
         if (self && target) self->PulseBack(target.get());
       });
 }
 
-void PanelBase::PulseBack(GameObject* obj) {
+void PanelBase::PulseBack(Entity* obj) {
   ++playCount;
   Handle<PanelBase> self(this);
-  Handle<GameObject> target(obj);
-  DOScale(obj->transform(), 1.0f, kPulseSeconds)
+  Handle<Entity> target(obj);
+  TweenScale(obj->transform(), 1.0f, kPulseSeconds)
       .SetEase(Ease::Linear)
-      .SetUpdate(true)
+      .SetRealTime(true)
       .OnComplete([self, target] {
         if (self && target) self->PlayAdButtonAnimation(target.get());
       });

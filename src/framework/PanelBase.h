@@ -2,20 +2,20 @@
 // backdrop (an image, with a button when `blackBack` is set), the backdrop's first child
 // the content. The open and close animations rely on that layout.
 //
-// Subclasses that override Awake or Update call the base versions; an override of the
+// Subclasses that override OnCreate or Update call the base versions; an override of the
 // four operations that does not call the base skips the animation.
 #pragma once
 
 #include <functional>
 
-#include "platform/GameObject.h"
+#include "platform/Entity.h"
 #include "platform/Math.h"
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 #include "platform/Routine.h"
 
 namespace qm { class Image; }
 
-class PanelBase : public qm::MonoBehaviour {
+class PanelBase : public qm::Script {
  public:
   // Re-checks the commander-task badge after a panel opens or closes; the merge
   // controller sets it (empty while there is none).
@@ -37,21 +37,21 @@ class PanelBase : public qm::MonoBehaviour {
   int playCount = 0;
   float time = 0;
   bool canPlay = true;
-  qm::Handle<qm::GameObject> obj1;
+  qm::Handle<qm::Entity> obj1;
 
   virtual void OnEnter();
   virtual void OnPause() {}
   virtual void OnResume() {}
   virtual void OnExit();
 
-  void Awake() override;
+  void OnCreate() override;
   void Update() override;
 
   // A collect button that comes late: hidden, shown transparent after 1.5 s and faded in
-  // over 1.5 s (game time). Started by the subclass with StartCoroutine.
-  qm::Routine DelayShowGetButton(qm::Handle<qm::GameObject> obj);
+  // over 1.5 s (game time). Started by the subclass with StartRoutine.
+  qm::Routine DelayShowGetButton(qm::Handle<qm::Entity> obj);
   // Pulses a video button twice on real time, rests 2 s of game time, and again.
-  void PlayAdButtonAnimation(qm::GameObject* obj);
+  void PlayAdButtonAnimation(qm::Entity* obj);
 
   qm::Transform* backdrop() const;
   qm::Transform* content() const;
@@ -61,5 +61,5 @@ class PanelBase : public qm::MonoBehaviour {
   void ToSmall();
 
  private:
-  void PulseBack(qm::GameObject* obj);
+  void PulseBack(qm::Entity* obj);
 };

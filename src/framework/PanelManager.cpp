@@ -4,8 +4,8 @@
 
 #include "framework/GameManager.h"
 #include "framework/TipsPanel.h"
-#include "platform/Debug.h"
-#include "platform/SceneManager.h"
+#include "platform/Trace.h"
+#include "platform/SceneLoader.h"
 
 using namespace qm;
 
@@ -44,12 +44,12 @@ std::string PanelManager::TemplateName(const Prefab& prefab) {
   return slash == std::string::npos ? prefab.path : prefab.path.substr(slash + 1);
 }
 
-void PanelManager::Awake() {
-  MonoSingleton::Awake();
+void PanelManager::OnCreate() {
+  MonoSingleton::OnCreate();
   GameManager::showTips = ShowToast;
 }
 
-void PanelManager::Start() { DontDestroyOnLoad(gameObject()); }
+void PanelManager::Start() { KeepAcrossScenes(entity()); }
 
 bool PanelManager::SetDic(ComPanelType panelType) {
   if (panelOcjectDic.count(panelType)) return true;
@@ -62,13 +62,13 @@ bool PanelManager::SetDic(ComPanelType panelType) {
       }
     }
   }
-  Debug::LogError("PanelManager: no template \"" + name + "\" in this scene's panel list");
+  Trace::LogError("PanelManager: no template \"" + name + "\" in this scene's panel list");
   return false;
 }
 
 Transform* PanelManager::PanelParent() {
   if (!panelParent) {
-    if (GameObject* go = GameObject::Find("PopUpWindows")) panelParent = go->transform();
+    if (Entity* go = Entity::Find("PopUpWindows")) panelParent = go->transform();
   }
   return panelParent.get();
 }
@@ -80,11 +80,11 @@ void PanelManager::DropGone() {
 PanelBase* PanelManager::GetPanel(ComPanelType panelType) {
   if (auto it = panelDict.find(panelType); it != panelDict.end() && it->second) return it->second.get();
   if (!SetDic(panelType)) return nullptr;
-  GameObject* copy = Instantiate(panelOcjectDic[panelType], PanelParent(), false);
+  Entity* copy = CloneTemplate(panelOcjectDic[panelType], PanelParent(), false);
   if (!copy) return nullptr;
   auto* panel = copy->GetComponent<PanelBase>();
   if (!panel) {
-    Debug::LogError("PanelManager: the template \"" + ToString(panelType) + "\" has no panel component");
+    Trace::LogError("PanelManager: the template \"" + ToString(panelType) + "\" has no panel component");
     Destroy(copy);
     return nullptr;
   }
@@ -99,7 +99,7 @@ void PanelManager::PushPanel(ComPanelType panelType, bool once) {
   PanelBase* panel = GetPanel(panelType);
   if (!panel) return;
   Handle<PanelBase> keep(panel);
-  panel->gameObject()->SetActive(true);
+  panel->entity()->SetActive(true);
   if (!keep) return;
   if (!once) panel->OnEnter();
   if (keep) panelBases.push_back(keep);
@@ -122,7 +122,7 @@ void PanelManager::PushTips(ComPanelType panelType, bool once) {
   PanelBase* panel = GetPanel(panelType);
   if (!panel) return;
   Handle<PanelBase> keep(panel);
-  panel->gameObject()->SetActive(true);
+  panel->entity()->SetActive(true);
   if (keep && !once) panel->OnEnter();
 }
 
@@ -148,12 +148,12 @@ void PanelManager::ClearAll() {
 
 void PanelManager::LoadScene(const std::string& name) {
   ClearAll();
-  SceneManager::LoadScene(name);
+  SceneLoader::LoadScene(name);
 }
 
-void PanelManager::LoadScene(const std::string& name, float time) { StartCoroutine(LoadLater(name, time)); }
+void PanelManager::LoadScene(const std::string& name, float time) { StartRoutine(LoadLater(name, time)); }
 
 Routine PanelManager::LoadLater(std::string name, float time) {
-  co_await WaitForSeconds(time);
+  co_await WaitSeconds(time);
   LoadScene(name);
 }

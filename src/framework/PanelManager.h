@@ -14,7 +14,7 @@
 #include "framework/ComPanelType.h"
 #include "framework/MonoSingleton.h"
 #include "framework/PanelBase.h"
-#include "platform/Resources.h"
+#include "platform/Assets.h"
 
 class PanelManager : public MonoSingleton<PanelManager> {
  public:
@@ -48,7 +48,7 @@ class PanelManager : public MonoSingleton<PanelManager> {
   void LoadScene(const std::string& name);
   void LoadScene(const std::string& name, float time);
 
-  void Awake() override;
+  void OnCreate() override;
   void Start() override;
 
  private:

@@ -2,15 +2,15 @@
 // and whether it may crouch there. The enemy code takes and frees the point.
 #pragma once
 
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 
 enum class PointType { Left = 0, Center = 1, Right = 2 };
 
-class PointManager : public qm::MonoBehaviour {
+class PointManager : public qm::Script {
  public:
   PointType CurrentType = PointType::Left;
   bool IsEmptyPoint = true;
   bool IsCanSquat = false;
 
-  void Awake() override { IsEmptyPoint = true; }
+  void OnCreate() override { IsEmptyPoint = true; }
 };

@@ -1,6 +1,6 @@
 // Placeholder component; it does nothing.
 #pragma once
 
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 
-class PopUpManager : public qm::MonoBehaviour {};
+class PopUpManager : public qm::Script {};

@@ -1,9 +1,9 @@
 // A merge-board data component without operations.
 #pragma once
 
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 
-class Producable : public qm::MonoBehaviour {
+class Producable : public qm::Script {
  public:
   int id = 0;
   double profitPerSecond = 0;

@@ -1,6 +1,6 @@
 // Placeholder component; it does nothing.
 #pragma once
 
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 
-class PropertyManager : public qm::MonoBehaviour {};
+class PropertyManager : public qm::Script {};

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "framework/TableNumber.h"
-#include "platform/Debug.h"
+#include "platform/Trace.h"
 
 RecordImport::RecordImport(const TableRow& data, std::string page, std::string keyColumn)
     : data_(data), page_(std::move(page)), keyColumn_(std::move(keyColumn)) {}
@@ -17,7 +17,7 @@ const std::string* RecordImport::Cell(const std::string& column) const {
   auto it = data_.find(column);
   if (it != data_.end()) return &it->second;
   auto key = data_.find(keyColumn_);
-  qm::Debug::LogError(MissingColumnLine(page_, key != data_.end() ? key->second : "?", column));
+  qm::Trace::LogError(MissingColumnLine(page_, key != data_.end() ? key->second : "?", column));
   return nullptr;
 }
 

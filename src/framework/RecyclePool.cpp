@@ -1,12 +1,12 @@
 #include "framework/RecyclePool.h"
 
 #include "framework/ObjectPool.h"
-#include "platform/GameObject.h"
+#include "platform/Entity.h"
 
 using namespace qm;
 
 void RecyclePool::Start() {
-  for (ParticleSystem* p : GetComponentsInChildren<ParticleSystem>(true)) particles.emplace_back(p);
+  for (Particles* p : GetComponentsInChildren<Particles>(true)) particles.emplace_back(p);
 }
 
 bool RecyclePool::AllStopped() const {
@@ -16,5 +16,5 @@ bool RecyclePool::AllStopped() const {
 }
 
 void RecyclePool::Update() {
-  if (AllStopped()) ObjectPool::Instance()->RecycleObj(gameObject());
+  if (AllStopped()) ObjectPool::Instance()->RecycleObj(entity());
 }

@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "platform/MonoBehaviour.h"
-#include "platform/ParticleSystem.h"
+#include "platform/Script.h"
+#include "platform/Particles.h"
 
-class RecyclePool : public qm::MonoBehaviour {
+class RecyclePool : public qm::Script {
  public:
-  std::vector<qm::Handle<qm::ParticleSystem>> particles;
+  std::vector<qm::Handle<qm::Particles>> particles;
 
   void Start() override;
   void Update() override;

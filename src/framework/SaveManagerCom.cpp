@@ -6,7 +6,7 @@
 #include "framework/GetConst.h"
 #include "framework/IOHelper.h"
 #include "framework/SaveDataCom.h"
-#include "platform/Debug.h"
+#include "platform/Trace.h"
 #include "platform/Time.h"
 #include "services/LogServerManager.h"
 
@@ -14,7 +14,7 @@ using namespace qm;
 
 namespace fs = std::filesystem;
 
-void SaveManagerCom::Awake() {
+void SaveManagerCom::OnCreate() {
   IOHelper::CreateDirectory(GetConst::SAVEDATA_DIRECTORY());
   const std::string file = GetConst::SAVEDATA_FILENAME();
   std::error_code ec;
@@ -29,10 +29,10 @@ void SaveManagerCom::Update() {
   }
 }
 
-void SaveManagerCom::OnApplicationQuit() {
+void SaveManagerCom::OnAppQuit() {
   SaveDataCom& save = SaveDataCom::Instance();
   save.LastOpenGameTime = DateTime::Now();
-  Debug::Log("退出游戏时间: " + save.LastOpenGameTime.ToString());
+  Trace::Log("退出游戏时间: " + save.LastOpenGameTime.ToString());
   if (!needSave) return;
   const int step = tutorialStep ? tutorialStep() : 0;
   if (step == 5) {
@@ -47,11 +47,11 @@ void SaveManagerCom::OnApplicationQuit() {
   }
 }
 
-void SaveManagerCom::OnApplicationFocus(bool hasFocus) {
+void SaveManagerCom::OnAppFocus(bool hasFocus) {
   SaveDataCom& save = SaveDataCom::Instance();
   if (!hasFocus && GameManager::Instance && GameManager::Instance->isLoaded) {
     save.LastOpenGameTime = DateTime::Now();
-    Debug::Log("离开游戏时间: " + save.LastOpenGameTime.ToString());
+    Trace::Log("离开游戏时间: " + save.LastOpenGameTime.ToString());
   }
   if (!needSave) return;
   if (save.HaveComputeEnterGame)
@@ -70,5 +70,5 @@ void SaveManagerCom::DeleteSave() {
 void SaveManagerCom::DeleteFileIfPresent() {
   std::error_code ec;
   fs::remove(GetConst::SAVEDATA_FILENAME(), ec);
-  if (ec) Debug::LogError("Cannot delete the save file: " + ec.message());
+  if (ec) Trace::LogError("Cannot delete the save file: " + ec.message());
 }

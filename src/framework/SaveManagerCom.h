@@ -6,9 +6,9 @@
 
 #include <functional>
 
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 
-class SaveManagerCom : public qm::MonoBehaviour {
+class SaveManagerCom : public qm::Script {
  public:
   float timer = 0;     // game seconds since the last autosave
   float timer1 = 120;  // autosave period
@@ -19,10 +19,10 @@ class SaveManagerCom : public qm::MonoBehaviour {
   // The merge tutorial's step (ComposeGameController::NowStep); unset reads as 0.
   static inline std::function<int()> tutorialStep;
 
-  void Awake() override;
+  void OnCreate() override;
   void Update() override;
-  void OnApplicationQuit() override;
-  void OnApplicationFocus(bool hasFocus) override;
+  void OnAppQuit() override;
+  void OnAppFocus(bool hasFocus) override;
 
   // Writes the record to the save file at once.
   static void Save();

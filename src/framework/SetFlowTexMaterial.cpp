@@ -11,7 +11,7 @@ constexpr float kEndSeconds = 0.5f;
 constexpr float kEndAlpha = 150.0f / 255.0f;
 }  // namespace
 
-void SetFlowTexMaterial::Awake() {
+void SetFlowTexMaterial::OnCreate() {
   image_ = GetComponent<Image>();
   imageMat = std::make_shared<Material>();
   imageMat->shader = shader;
@@ -26,8 +26,8 @@ void SetFlowTexMaterial::SetImageMaterial(bool on) {
 }
 
 void SetFlowTexMaterial::SetShaderData() {
-  skewRadio = Mathf::Clamp(skewRadio, 0.0f, 1.0f);
-  length = Mathf::Clamp(length, 0.0f, 0.5f);
+  skewRadio = Calc::Clamp(skewRadio, 0.0f, 1.0f);
+  length = Calc::Clamp(length, 0.0f, 0.5f);
   if (!imageMat) return;
   imageMat->vectors["_FlowlightColor"] = color;
   auto& f = imageMat->floats;
@@ -52,10 +52,10 @@ void SetFlowTexMaterial::Start() {
 
 // One sweep: moveTime to 1 and back over 2 s after the delay, then the band fades out.
 void SetFlowTexMaterial::Sweep() {
-  DOKill(this);
+  KillTweens(this);
   moveTime = moveFrom_;
   Handle<SetFlowTexMaterial> self(this);
-  tw = DOTween::To([this] { return moveTime; }, [this](float v) { moveTime = v; }, 1.0f, kMoveSeconds, this)
+  tw = Tweens::To([this] { return moveTime; }, [this](float v) { moveTime = v; }, 1.0f, kMoveSeconds, this)
            .SetLoops(2, LoopType::Yoyo)
            .SetDelay(delayTime)
            .OnStart([self] {
@@ -71,12 +71,12 @@ void SetFlowTexMaterial::Sweep() {
 
 void SetFlowTexMaterial::EndSweep() {
   Handle<SetFlowTexMaterial> self(this);
-  DOTween::To([this] { return color.a; }, [this](float v) { color.a = v; }, 0.0f, kEndSeconds, this)
+  Tweens::To([this] { return color.a; }, [this](float v) { color.a = v; }, 0.0f, kEndSeconds, this)
       .SetEase(Ease::OutCubic)
       .OnComplete([self] {
         if (self) self->color.a = kEndAlpha;
       });
-  DOTween::To([this] { return moveTime; }, [this](float v) { moveTime = v; }, 1.0f, kEndSeconds, this)
+  Tweens::To([this] { return moveTime; }, [this](float v) { moveTime = v; }, 1.0f, kEndSeconds, this)
       .OnUpdate([self] {
         if (self) self->SetShaderData();
       })
@@ -99,7 +99,7 @@ void SetFlowTexMaterial::OnDisable() { SetImageMaterial(false); }
 void SetFlowTexMaterial::PauseFlow() {
   if (!canBuy) return;
   canBuy = false;
-  DOKill(this);
+  KillTweens(this);
   moveTime = moveFrom_;
   SetImageMaterial(false);
 }

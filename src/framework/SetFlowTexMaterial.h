@@ -6,13 +6,13 @@
 #include <string>
 
 #include "platform/Math.h"
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 #include "platform/Tween.h"
 
 namespace qm { class Image; }
 namespace qm { struct Material; }
 
-class SetFlowTexMaterial : public qm::MonoBehaviour {
+class SetFlowTexMaterial : public qm::Script {
  public:
   static constexpr float kSweepEvery = 4.0f;
 
@@ -40,7 +40,7 @@ class SetFlowTexMaterial : public qm::MonoBehaviour {
   // Clamps skewRadio to 0..1 and length to 0..0.5, then writes every parameter.
   void SetShaderData();
 
-  void Awake() override;
+  void OnCreate() override;
   void Start() override;
   void Update() override;
   void OnDisable() override;

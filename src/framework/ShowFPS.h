@@ -1,11 +1,11 @@
 // On-screen frame rate, measured on real time every half second.
 #pragma once
 
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 
 namespace qm { class Text; }
 
-class ShowFPS : public qm::MonoBehaviour {
+class ShowFPS : public qm::Script {
  public:
   float updateInterval = 0.5f;
   qm::Handle<qm::Text> fpsText;

@@ -1,6 +1,6 @@
 #include "framework/SpriteAnim.h"
 
-#include "platform/GameObject.h"
+#include "platform/Entity.h"
 #include "platform/UI.h"
 
 using namespace qm;
@@ -13,18 +13,18 @@ void SpriteAnim::OnEnable() { PlayAnimation(); }
 
 void SpriteAnim::PlayAnimation() {
   if (!image) image = GetComponent<Image>();
-  StopCoroutine(kRoutine);
-  StartCoroutine(kRoutine, Frames());
+  StopRoutine(kRoutine);
+  StartRoutine(kRoutine, Frames());
 }
 
 Routine SpriteAnim::Frames() {
   for (;;) {
-    if (image) image->gameObject()->SetActive(true);
+    if (image) image->entity()->SetActive(true);
     for (int i = 0; i < AnimationAmount(); ++i) {
       if (image) image->sprite = animationSprites[static_cast<size_t>(i)];
-      co_await WaitForSeconds(Speed);
+      co_await WaitSeconds(Speed);
     }
     if (isonce) co_return;
-    co_await WaitForSeconds(TimeSpan);
+    co_await WaitSeconds(TimeSpan);
   }
 }

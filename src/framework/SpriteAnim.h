@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "platform/MonoBehaviour.h"
-#include "platform/Resources.h"
+#include "platform/Script.h"
+#include "platform/Assets.h"
 
 namespace qm { class Image; }
 
-class SpriteAnim : public qm::MonoBehaviour {
+class SpriteAnim : public qm::Script {
  public:
   qm::Handle<qm::Image> image;  // its own image when unset
   std::vector<qm::Sprite> animationSprites;

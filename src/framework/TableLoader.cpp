@@ -1,9 +1,9 @@
 #include "framework/TableLoader.h"
 
-#include "platform/Resources.h"
+#include "platform/Assets.h"
 
 std::optional<CsvTable> TableLoader::Read(const std::string& resourcePath) {
-  std::optional<std::string> text = qm::Resources::LoadText(resourcePath);
+  std::optional<std::string> text = qm::Assets::LoadText(resourcePath);
   if (!text) return std::nullopt;
   try {
     return CsvTable::Parse(*text);

@@ -16,7 +16,7 @@
 
 #include "framework/CsvTable.h"
 #include "framework/TableError.h"
-#include "platform/Debug.h"
+#include "platform/Trace.h"
 
 class TableLoader {
  public:
@@ -44,10 +44,10 @@ class TableLoader {
   static std::optional<Table> TryLoad(const std::string& resourcePath) {
     try {
       std::optional<Table> table = Load<Table>(resourcePath);
-      if (!table) qm::Debug::LogException("table " + resourcePath + " not found");
+      if (!table) qm::Trace::LogException("table " + resourcePath + " not found");
       return table;
     } catch (const TableError& e) {
-      qm::Debug::LogException(e.what());
+      qm::Trace::LogException(e.what());
       return std::nullopt;
     }
   }

@@ -1,6 +1,6 @@
 // Test component; it does nothing.
 #pragma once
 
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 
-class TestCorrect : public qm::MonoBehaviour {};
+class TestCorrect : public qm::Script {};

@@ -2,11 +2,11 @@
 // every frame without acting on it.
 #pragma once
 
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 
 class GameLevelPool;
 
-class TestLevel : public qm::MonoBehaviour {
+class TestLevel : public qm::Script {
  public:
   const GameLevelPool* gameLevelPool = nullptr;
 

@@ -10,48 +10,48 @@ constexpr float kSlideIn = 1.0f;
 constexpr float kSlideOut = 0.5f;
 }  // namespace
 
-void TipsPanel::Awake() {
-  PanelBase::Awake();
+void TipsPanel::OnCreate() {
+  PanelBase::OnCreate();
   if (!tipsImage) {
-    if (Transform* back = backdrop()) tipsImage = back->gameObject()->GetComponent<Image>();
+    if (Transform* back = backdrop()) tipsImage = back->entity()->GetComponent<Image>();
   }
   if (!tipsText) tipsText = GetComponentInChildren<Text>(true);
 }
 
 void TipsPanel::Start() {
-  if (RectTransform* rect = rectTransform()) rect->anchoredPosition = {0, kHiddenY};
+  if (UiTransform* rect = uiTransform()) rect->anchoredPosition = {0, kHiddenY};
 }
 
 // A toast shown while another runs starts again from the bottom with the new text; the
 // old toast's fade and slide-out are stopped so they cannot hide the new one.
 void TipsPanel::OnEnter() {
-  RectTransform* rect = rectTransform();
+  UiTransform* rect = uiTransform();
   if (tipsText) tipsText->text = tipsStr;
-  if (rect) DOKill(rect);
+  if (rect) KillTweens(rect);
   if (tipsImage) {
-    DOKill(tipsImage.get());
+    KillTweens(tipsImage.get());
     tipsImage->color.a = 1;
   }
   if (tipsText) {
-    DOKill(tipsText.get());
+    KillTweens(tipsText.get());
     tipsText->color.a = 1;
   }
-  transform()->SetLocalScale(Vector3::one());
+  transform()->SetLocalScale(Vec3::one());
   if (!rect) return;
   rect->anchoredPosition.y = kHiddenY;
   Handle<TipsPanel> self(this);
-  tw = DOAnchorPosY(rect, kShownY, kSlideIn).SetEase(Ease::OutExpo).SetUpdate(true).OnComplete([self] {
+  tw = TweenAnchorY(rect, kShownY, kSlideIn).SetEase(Ease::OutExpo).SetRealTime(true).OnComplete([self] {
     if (self) self->SlideOut();
   });
 }
 
 void TipsPanel::SlideOut() {
-  if (tipsImage) DOFade(tipsImage.get(), 0.0f, kSlideOut).SetUpdate(true);
-  if (tipsText) DOFade(tipsText.get(), 0.0f, kSlideOut).SetUpdate(true);
+  if (tipsImage) TweenFade(tipsImage.get(), 0.0f, kSlideOut).SetRealTime(true);
+  if (tipsText) TweenFade(tipsText.get(), 0.0f, kSlideOut).SetRealTime(true);
   Handle<TipsPanel> self(this);
-  DOAnchorPosY(rectTransform(), kLeaveY, kSlideOut).SetEase(Ease::InExpo).SetUpdate(true).OnComplete([self] {
-    if (self) self->transform()->SetLocalScale(Vector3::zero());
+  TweenAnchorY(uiTransform(), kLeaveY, kSlideOut).SetEase(Ease::InExpo).SetRealTime(true).OnComplete([self] {
+    if (self) self->transform()->SetLocalScale(Vec3::zero());
   });
 }
 
-void TipsPanel::OnExit() { transform()->SetLocalScale(Vector3::zero()); }
+void TipsPanel::OnExit() { transform()->SetLocalScale(Vec3::zero()); }

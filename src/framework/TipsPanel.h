@@ -22,7 +22,7 @@ class TipsPanel : public PanelBase {
   qm::Handle<qm::Image> tipsImage;  // the backdrop's image when unset
   qm::Tween tw;                 // the slide-in of the toast now showing
 
-  void Awake() override;
+  void OnCreate() override;
   void Start() override;
   void OnEnter() override;
   void OnExit() override;

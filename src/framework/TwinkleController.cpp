@@ -8,11 +8,11 @@ namespace {
 const char* const kRoutine = "Twinkle";
 }
 
-void TwinkleController::Awake() { twinkleImage = GetComponent<Image>(); }
+void TwinkleController::OnCreate() { twinkleImage = GetComponent<Image>(); }
 
-void TwinkleController::OnEnable() { StartCoroutine(kRoutine, Twinkle()); }
+void TwinkleController::OnEnable() { StartRoutine(kRoutine, Twinkle()); }
 
-void TwinkleController::OnDisable() { StopCoroutine(kRoutine); }
+void TwinkleController::OnDisable() { StopRoutine(kRoutine); }
 
 void TwinkleController::Show(int tenths) {
   if (twinkleImage) twinkleImage->color = Color::FromBytes(kGrey, kGrey, kGrey).WithAlpha(tenths / 10.0f);
@@ -31,7 +31,7 @@ Routine TwinkleController::Twinkle() {
       continue;
     }
     Show(tenths);
-    co_await WaitForSeconds(0.1 / twinkleSpeed);
+    co_await WaitSeconds(0.1 / twinkleSpeed);
     if (tenths + step < 0 || tenths + step > 10)
       step = -step;
     else

@@ -3,18 +3,18 @@
 // A speed of 0 or less holds the image still at alpha 1.
 #pragma once
 
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 
 namespace qm { class Image; }
 
-class TwinkleController : public qm::MonoBehaviour {
+class TwinkleController : public qm::Script {
  public:
   static constexpr int kGrey = 164;
 
   float twinkleSpeed = 1;
   qm::Handle<qm::Image> twinkleImage;
 
-  void Awake() override;
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/GameObject.h"
+#include "platform/Entity.h"
 
 using namespace qm;
 
@@ -10,7 +10,7 @@ void UIEventProxyList::Add(UIEventProxy callBack) {
   if (callBack) entries_.push_back({std::move(callBack), {}});
 }
 
-void UIEventProxyList::Add(std::function<void(GameObject*)> fn) {
+void UIEventProxyList::Add(std::function<void(Entity*)> fn) {
   if (fn) entries_.push_back({{}, std::move(fn)});
 }
 
@@ -23,7 +23,7 @@ void UIEventProxyList::Remove(const UIEventProxy& callBack) {
   }
 }
 
-void UIEventProxyList::Invoke(GameObject* go) const {
+void UIEventProxyList::Emit(Entity* go) const {
   if (entries_.empty()) return;
   // A callback may change the list (or destroy the element); run the list as it was.
   const auto copy = entries_;
@@ -35,13 +35,13 @@ void UIEventProxyList::Invoke(GameObject* go) const {
   }
 }
 
-UIEventListener* UIEventListener::Get(GameObject* go) {
+UIEventListener* UIEventListener::Get(Entity* go) {
   if (auto* l = go->GetComponent<UIEventListener>()) return l;
   return go->AddComponent<UIEventListener>();
 }
 
-void UIEventListener::OnPointerClick(PointerEventData&) { OnClick.Invoke(gameObject()); }
-void UIEventListener::OnPointerEnter(PointerEventData&) { OnMouseEnter.Invoke(gameObject()); }
-void UIEventListener::OnPointerExit(PointerEventData&) { OnMouseExit.Invoke(gameObject()); }
-void UIEventListener::OnPointerDown(PointerEventData&) { OnMouseDown.Invoke(gameObject()); }
-void UIEventListener::OnPointerUp(PointerEventData&) { OnMouseUp.Invoke(gameObject()); }
+void UIEventListener::OnPointerClick(PointerInfo&) { OnClick.Emit(entity()); }
+void UIEventListener::OnPointerEnter(PointerInfo&) { OnMouseEnter.Emit(entity()); }
+void UIEventListener::OnPointerExit(PointerInfo&) { OnMouseExit.Emit(entity()); }
+void UIEventListener::OnPointerDown(PointerInfo&) { OnMouseDown.Emit(entity()); }
+void UIEventListener::OnPointerUp(PointerInfo&) { OnMouseUp.Emit(entity()); }

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "framework/EventCallBack.h"
-#include "platform/EventSystem.h"
-#include "platform/MonoBehaviour.h"
+#include "platform/PointerRouter.h"
+#include "platform/Script.h"
 
-using UIEventProxy = EventCallBack<qm::GameObject*>;
+using UIEventProxy = EventCallBack<qm::Entity*>;
 
 // The callbacks of one pointer phase.
 class UIEventProxyList {
@@ -21,26 +21,26 @@ class UIEventProxyList {
   // A method callback; it can be removed again with an equal callback.
   void Add(UIEventProxy callBack);
   // A function or lambda; it stays until Clear.
-  void Add(std::function<void(qm::GameObject*)> fn);
+  void Add(std::function<void(qm::Entity*)> fn);
   void Remove(const UIEventProxy& callBack);
   void Clear() { entries_.clear(); }
   size_t count() const { return entries_.size(); }
-  void Invoke(qm::GameObject* go) const;
+  void Emit(qm::Entity* go) const;
 
  private:
   struct Entry {
     UIEventProxy callBack;
-    std::function<void(qm::GameObject*)> fn;
+    std::function<void(qm::Entity*)> fn;
   };
   std::vector<Entry> entries_;
 };
 
-class UIEventListener : public qm::MonoBehaviour,
-                        public qm::IPointerClickHandler,
-                        public qm::IPointerEnterHandler,
-                        public qm::IPointerExitHandler,
-                        public qm::IPointerDownHandler,
-                        public qm::IPointerUpHandler {
+class UIEventListener : public qm::Script,
+                        public qm::PointerClickTarget,
+                        public qm::PointerEnterTarget,
+                        public qm::PointerExitTarget,
+                        public qm::PointerDownTarget,
+                        public qm::PointerUpTarget {
  public:
   UIEventProxyList OnClick;
   UIEventProxyList OnMouseEnter;
@@ -49,11 +49,11 @@ class UIEventListener : public qm::MonoBehaviour,
   UIEventProxyList OnMouseUp;
 
   // The listener on `go`, added when there is none.
-  static UIEventListener* Get(qm::GameObject* go);
+  static UIEventListener* Get(qm::Entity* go);
 
-  void OnPointerClick(qm::PointerEventData& e) override;
-  void OnPointerEnter(qm::PointerEventData& e) override;
-  void OnPointerExit(qm::PointerEventData& e) override;
-  void OnPointerDown(qm::PointerEventData& e) override;
-  void OnPointerUp(qm::PointerEventData& e) override;
+  void OnPointerClick(qm::PointerInfo& e) override;
+  void OnPointerEnter(qm::PointerInfo& e) override;
+  void OnPointerExit(qm::PointerInfo& e) override;
+  void OnPointerDown(qm::PointerInfo& e) override;
+  void OnPointerUp(qm::PointerInfo& e) override;
 };

@@ -1,6 +1,6 @@
 // Placeholder component; it does nothing.
 #pragma once
 
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 
-class WuRenJiShow : public qm::MonoBehaviour {};
+class WuRenJiShow : public qm::Script {};

@@ -2,14 +2,14 @@
 // animation of the visual may open the parachute.
 #pragma once
 
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 
-namespace qm { class RectTransform; }
+namespace qm { class UiTransform; }
 
-class AirDrop : public qm::MonoBehaviour {
+class AirDrop : public qm::Script {
  public:
-  qm::Handle<qm::RectTransform> parachute;
-  qm::Handle<qm::RectTransform> crate;
+  qm::Handle<qm::UiTransform> parachute;
+  qm::Handle<qm::UiTransform> crate;
 
   void Reset();
   void TrunOnParachute();

@@ -13,17 +13,17 @@
 #include "merge/Draggable.h"
 #include "merge/DroppableSpace.h"
 #include "merge/SpacesManager.h"
-#include "platform/Debug.h"
-#include "platform/GameObject.h"
+#include "platform/Trace.h"
+#include "platform/Entity.h"
 #include "platform/Random.h"
-#include "platform/Resources.h"
+#include "platform/Assets.h"
 #include "platform/UI.h"
 #include "platform/World.h"
 #include "services/LogServerManager.h"
 
 namespace CompoundInterface {
 
-using qm::GameObject;
+using qm::Entity;
 using qm::Handle;
 using qm::Transform;
 
@@ -31,24 +31,24 @@ namespace {
 constexpr const char* kNoFreeSpace = "没有空闲的位置了";
 constexpr float kResetDelay = 0.04f;
 
-DroppableSpace* SpaceOf(GameObject* space) { return space ? space->GetComponent<DroppableSpace>() : nullptr; }
+DroppableSpace* SpaceOf(Entity* space) { return space ? space->GetComponent<DroppableSpace>() : nullptr; }
 
-void MarkOccupied(GameObject* space, bool on) {
+void MarkOccupied(Entity* space, bool on) {
   if (auto* s = SpaceOf(space)) s->isOccupied = on;
 }
 
 using AddItemHandler = void (BowsManager::*)(int, int);
-using MergeOrMakeHandler = void (BowsManager::*)(int, GameObject*);
-using BoxHandler = void (BowsManager::*)(int, GameObject*, int);
+using MergeOrMakeHandler = void (BowsManager::*)(int, Entity*);
+using BoxHandler = void (BowsManager::*)(int, Entity*, int);
 }  // namespace
 
-int SpaceIndex(const GameObject* space) {
+int SpaceIndex(const Entity* space) {
   if (!space) return -1;
   auto n = TableNumber::ParseInt(space->name);
   return n ? *n : -1;
 }
 
-void BowsManager::Awake() {
+void BowsManager::OnCreate() {
   maxLevelLimit = 50;
   if (auto* controller = ComposeGameController::Instance()) controller->bowsManager = this;
 }
@@ -56,9 +56,9 @@ void BowsManager::Awake() {
 void BowsManager::Listen(bool on) {
   if (on == listening_) return;
   EventCallBack<> reset(this, &BowsManager::LetReset);
-  EventCallBack<int, GameObject*> make(this, static_cast<MergeOrMakeHandler>(&BowsManager::CreatAndInitializeDraggableBow));
+  EventCallBack<int, Entity*> make(this, static_cast<MergeOrMakeHandler>(&BowsManager::CreatAndInitializeDraggableBow));
   EventCallBack<int, int> item(this, static_cast<AddItemHandler>(&BowsManager::AddBow));
-  EventCallBack<int, GameObject*, int> box(this, static_cast<BoxHandler>(&BowsManager::CreatBox));
+  EventCallBack<int, Entity*, int> box(this, static_cast<BoxHandler>(&BowsManager::CreatBox));
   if (on) {
     ComEventCenter::AddListener(ComEventTypeEnum::ResetSpacePos, reset);
     ComEventCenter::AddListener(ComEventTypeEnum::AddItemNeedObj, make);
@@ -82,7 +82,7 @@ void BowsManager::Start() {
     freeLevelUpPool = controller->FreeLevelUpPool;
     quickBuyPool = controller->QuickBuyPool;
   }
-  qm::Debug::Log("初始化弓");
+  qm::Trace::Log("初始化弓");
   if (!controller || !controller->spacesManager) return;
   // Every space is still free here, so entry i is the space named i.
   std::vector<Transform*> spaces = controller->spacesManager->GetUnoccupied();
@@ -90,63 +90,63 @@ void BowsManager::Start() {
   for (size_t i = 0; i < list.size() && i < spaces.size(); ++i) {
     const int id = list[i];
     if (id < 0 || id >= maxLevelLimit) continue;
-    CreatAndInitializeDraggableBow(id, spaces[i]->gameObject());
+    CreatAndInitializeDraggableBow(id, spaces[i]->entity());
   }
 }
 
 void BowsManager::OnDestroy() { Listen(false); }
 
-GameObject* BowsManager::RandomFreeSpace() {
+Entity* BowsManager::RandomFreeSpace() {
   ComposeGameController* controller = ComposeGameController::Instance();
   if (!controller || !controller->spacesManager) return nullptr;
   std::vector<Transform*> free = controller->spacesManager->GetUnoccupied();
   if (free.empty()) {
-    qm::Debug::Log(kNoFreeSpace);
+    qm::Trace::Log(kNoFreeSpace);
     return nullptr;
   }
-  return free[static_cast<size_t>(qm::Random::Range(0, static_cast<int>(free.size())))]->gameObject();
+  return free[static_cast<size_t>(qm::Random::Range(0, static_cast<int>(free.size())))]->entity();
 }
 
-void BowsManager::CreatAndInitializeDraggableBow(int id, GameObject* space) {
+void BowsManager::CreatAndInitializeDraggableBow(int id, Entity* space) {
   if (!space || !bowsPool || bowsPool->allBows.empty()) return;
   if (id < 0 || id >= static_cast<int>(bowsPool->allBows.size())) return;
   // Every level is made from the first row's icon template; the picture comes with the ID.
   qm::Prefab icon = bowsPool->allBows.front().icon;
-  if (!icon.valid()) icon = qm::Resources::LoadPrefab(icon.path);
-  GameObject* gun = qm::Instantiate(icon, transform());
+  if (!icon.valid()) icon = qm::Assets::LoadPrefab(icon.path);
+  Entity* gun = qm::CloneTemplate(icon, transform());
   if (!gun) return;
   gun->tag = "Draggable";
   gun->name = std::to_string(id);
   gun->transform()->SetPosition(space->transform()->position());
-  StartCoroutine(de(gun, space));
+  StartRoutine(de(gun, space));
   auto* draggable = gun->GetComponent<Draggable>();
   if (draggable) {
     draggable->SetEnabled(true);
     draggable->Initialization(id, space);
     if (draggable->levelText && draggable->levelText->transform()->parent())
-      draggable->levelText->transform()->parent()->gameObject()->SetActive(true);
+      draggable->levelText->transform()->parent()->entity()->SetActive(true);
   }
   MarkOccupied(space, true);
 }
 
-qm::Routine BowsManager::de(Handle<GameObject> gun, Handle<GameObject> space) {
+qm::Routine BowsManager::de(Handle<Entity> gun, Handle<Entity> space) {
   co_await qm::NextFrame();
   if (gun && space) gun->transform()->SetPosition(space->transform()->position());
 }
 
-void BowsManager::CreatBox(int id, GameObject* space, int kind) {
-  qm::Prefab prefab = qm::Resources::LoadPrefab(kBoxTemplate + std::to_string(kind));
-  GameObject* box = qm::Instantiate(prefab, transform());
+void BowsManager::CreatBox(int id, Entity* space, int kind) {
+  qm::Prefab prefab = qm::Assets::LoadPrefab(kBoxTemplate + std::to_string(kind));
+  Entity* box = qm::CloneTemplate(prefab, transform());
   if (!box) return;
   if (kind == 2) {
-    box->transform()->SetLocalPosition(qm::Vector3::zero());
-    box->transform()->SetLocalScale(qm::Vector3(1.5f, 1.5f, 1.5f));
+    box->transform()->SetLocalPosition(qm::Vec3::zero());
+    box->transform()->SetLocalScale(qm::Vec3(1.5f, 1.5f, 1.5f));
   }
   if (auto* script = box->GetComponent<BoxScript>()) script->GetInfo(id, space, kind);
 }
 
 void BowsManager::AddBow(int id, int kind) {
-  GameObject* space = RandomFreeSpace();
+  Entity* space = RandomFreeSpace();
   if (!space) return;
   MarkOccupied(space, true);
   if (kind == 1 && SaveDataCom::Instance().MaxGunLevel >= 6 && TryFreeLevelUp(id, space, true)) return;
@@ -154,7 +154,7 @@ void BowsManager::AddBow(int id, int kind) {
 }
 
 void BowsManager::AddBow(int id, bool buy) {
-  GameObject* space = RandomFreeSpace();
+  Entity* space = RandomFreeSpace();
   if (!space) return;
   if (buy && SaveDataCom::Instance().MaxGunLevel > 5 && TryFreeLevelUp(id, space, false)) {
     MarkOccupied(space, true);
@@ -163,13 +163,13 @@ void BowsManager::AddBow(int id, bool buy) {
   CreatAndInitializeDraggableBow(id, space);
 }
 
-void BowsManager::AddBow(int id, GameObject* space, bool /*ad*/) { CreatAndInitializeDraggableBow(id, space); }
+void BowsManager::AddBow(int id, Entity* space, bool /*ad*/) { CreatAndInitializeDraggableBow(id, space); }
 
 void BowsManager::AddBow() {
-  if (GameObject* space = RandomFreeSpace()) CreatAndInitializeDraggableBow(addedBowID, space);
+  if (Entity* space = RandomFreeSpace()) CreatAndInitializeDraggableBow(addedBowID, space);
 }
 
-bool BowsManager::TryFreeLevelUp(int id, GameObject* space, bool storeBuy) {
+bool BowsManager::TryFreeLevelUp(int id, Entity* space, bool storeBuy) {
   ComposeGameController* controller = ComposeGameController::Instance();
   if (!controller || !quickBuyPool || !freeLevelUpPool) return false;
   const int best = SaveDataCom::Instance().MaxGunLevel;
@@ -201,13 +201,13 @@ bool BowsManager::TryFreeLevelUp(int id, GameObject* space, bool storeBuy) {
   return true;
 }
 
-void BowsManager::AddBow(int consumedId, GameObject* space) {
+void BowsManager::AddBow(int consumedId, Entity* space) {
   ComposeGameController* controller = ComposeGameController::Instance();
   if (controller && bowsPool && consumedId >= 0 && consumedId < static_cast<int>(bowsPool->allBows.size()))
     controller->AddExp(bowsPool->allBows[static_cast<size_t>(consumedId)].mergeExp);
   const int next = consumedId + 1;
   if (next >= maxLevelLimit) {
-    qm::Debug::Log("已达上限，不能再合成");
+    qm::Trace::Log("已达上限，不能再合成");
     return;
   }
   SaveDataCom& save = SaveDataCom::Instance();
@@ -228,14 +228,14 @@ void BowsManager::GetGunNum(int id) {
   if (tallies && id >= 0 && id < static_cast<int>(tallies->size())) (*tallies)[static_cast<size_t>(id)] += 1;
 }
 
-void BowsManager::LetReset() { StartCoroutine(ResetObjPos()); }
+void BowsManager::LetReset() { StartRoutine(ResetObjPos()); }
 
 qm::Routine BowsManager::ResetObjPos() {
-  co_await qm::WaitForSeconds(kResetDelay);
+  co_await qm::WaitSeconds(kResetDelay);
   std::vector<Handle<Draggable>> guns;
   for (Transform* child : transform()->children()) {
-    if (auto* gun = child->gameObject()->GetComponent<Draggable>()) guns.emplace_back(gun);
-    if (auto* box = child->gameObject()->GetComponent<BoxScript>()) box->OutToReset();
+    if (auto* gun = child->entity()->GetComponent<Draggable>()) guns.emplace_back(gun);
+    if (auto* box = child->entity()->GetComponent<BoxScript>()) box->OutToReset();
   }
   co_await qm::NextFrame();
   for (auto& gun : guns)
@@ -246,10 +246,10 @@ qm::Routine BowsManager::ResetObjPos() {
 void BowsManager::Show(int id) {
   if (!bowsPool || id < 0 || id >= static_cast<int>(bowsPool->allBows.size())) return;
   const Bow& row = bowsPool->allBows[static_cast<size_t>(id)];
-  qm::Debug::Log(std::to_string(row.level) + " " + row.name + " " + row.planePrice);
+  qm::Trace::Log(std::to_string(row.level) + " " + row.name + " " + row.planePrice);
 }
 
-void BowsManager::dee(Transform* space, GameObject* obj) {
+void BowsManager::dee(Transform* space, Entity* obj) {
   if (space && obj) obj->transform()->SetPosition(space->position());
 }
 

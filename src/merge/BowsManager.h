@@ -10,17 +10,17 @@
 #include "framework/BowsPool.h"
 #include "framework/FreeLevelUpPool.h"
 #include "framework/QuickBuyPool.h"
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 
 namespace qm {
-class GameObject;
+class Entity;
 class Image;
 class Transform;
 }  // namespace qm
 
 namespace CompoundInterface {
 
-class BowsManager : public qm::MonoBehaviour {
+class BowsManager : public qm::Script {
  public:
   static constexpr const char* kBoxTemplate = "ComResources/2DPrefabs/Box";  // + kind 1..5
 
@@ -32,44 +32,44 @@ class BowsManager : public qm::MonoBehaviour {
   int addedBowID = 0;
 
   // A gun of `id` on `space` (listener of AddItemNeedObj).
-  void CreatAndInitializeDraggableBow(int id, qm::GameObject* space);
+  void CreatAndInitializeDraggableBow(int id, qm::Entity* space);
   // A purchase or reward (listener of AddItem): a box of `kind` on a random free space, or
   // for a bought gun the free level-up offer.
   void AddBow(int id, int kind);
   // The quick buy: the gun itself on a random free space, or the free level-up offer.
   void AddBow(int id, bool buy);
   // The gun itself on a given space.
-  void AddBow(int id, qm::GameObject* space, bool ad);
+  void AddBow(int id, qm::Entity* space, bool ad);
   // The merge commit: two guns of `consumedId` became one of the next level on `space`.
-  void AddBow(int consumedId, qm::GameObject* space);
+  void AddBow(int consumedId, qm::Entity* space);
   void AddBow();
   // A box of `kind` on `space`, which the caller has marked occupied (listener of
   // AddItemWithBox).
-  void CreatBox(int id, qm::GameObject* space, int kind);
+  void CreatBox(int id, qm::Entity* space, int kind);
   void PopupBowLevelUpWindow(int id);
   void GetGunNum(int id);
   // Listener of ResetSpacePos: re-places the guns and boxes after the board was resized.
   void LetReset();
   void AddBox() {}
   void Show(int id);
-  void dee(qm::Transform* space, qm::GameObject* obj);
+  void dee(qm::Transform* space, qm::Entity* obj);
 
-  void Awake() override;
+  void OnCreate() override;
   void Start() override;
   void OnDestroy() override;
 
  private:
   // A uniformly drawn free space, or null (with the console line) on a full board.
-  qm::GameObject* RandomFreeSpace();
+  qm::Entity* RandomFreeSpace();
   // Rolls the free level-up offer for a purchase of `id` on `space`; true when it is made.
-  bool TryFreeLevelUp(int id, qm::GameObject* space, bool storeBuy);
-  qm::Routine de(qm::Handle<qm::GameObject> gun, qm::Handle<qm::GameObject> space);
+  bool TryFreeLevelUp(int id, qm::Entity* space, bool storeBuy);
+  qm::Routine de(qm::Handle<qm::Entity> gun, qm::Handle<qm::Entity> space);
   qm::Routine ResetObjPos();
   void Listen(bool on);
   bool listening_ = false;
 };
 
 // The index of a board space, from its name; -1 when the name is no index.
-int SpaceIndex(const qm::GameObject* space);
+int SpaceIndex(const qm::Entity* space);
 
 }  // namespace CompoundInterface

@@ -12,14 +12,14 @@
 #include "merge/BowsManager.h"
 #include "merge/ComposeGameController.h"
 #include "merge/DroppableSpace.h"
-#include "platform/Application.h"
-#include "platform/GameObject.h"
-#include "platform/ParticleSystem.h"
+#include "platform/App.h"
+#include "platform/Entity.h"
+#include "platform/Particles.h"
 #include "platform/UI.h"
 #include "platform/World.h"
 
-using qm::GameObject;
-using qm::Vector3;
+using qm::Entity;
+using qm::Vec3;
 
 namespace {
 constexpr float kGiftEntrySeconds = 0.5f;
@@ -36,19 +36,19 @@ void Play(AudioType type) {
 }
 
 // The wings of the super box: the first child of the box's first child.
-qm::Image* WingsOf(const GameObject* box) {
+qm::Image* WingsOf(const Entity* box) {
   qm::Transform* t = box->transform();
   if (t->childCount() == 0 || t->GetChild(0)->childCount() == 0) return nullptr;
-  return t->GetChild(0)->GetChild(0)->gameObject()->GetComponent<qm::Image>();
+  return t->GetChild(0)->GetChild(0)->entity()->GetComponent<qm::Image>();
 }
 }  // namespace
 
-void BoxScript::Bind(int id, GameObject* space, int kind) {
+void BoxScript::Bind(int id, Entity* space, int kind) {
   gettargetSpace = space;
   getid = id;
   box = kind;
   qm::Transform* image = transform()->Find("Image");
-  btn_Box = image ? image->gameObject()->GetComponent<qm::Button>() : nullptr;
+  btn_Box = image ? image->entity()->GetComponent<qm::Button>() : nullptr;
 }
 
 void BoxScript::ListenClick() {
@@ -60,9 +60,9 @@ void BoxScript::ListenClick() {
   });
 }
 
-void BoxScript::GetInfo(int id, GameObject* space, int kind) {
+void BoxScript::GetInfo(int id, Entity* space, int kind) {
   Bind(id, space, kind);
-  if (btn_Box) btn_Box->transform()->SetLocalScale(kind == kGiftBox ? Vector3(1, 1, 1) : Vector3(1, 0.5f, 1));
+  if (btn_Box) btn_Box->transform()->SetLocalScale(kind == kGiftBox ? Vec3(1, 1, 1) : Vec3(1, 0.5f, 1));
   if (kind != kGiftBox) ListenClick();
 
   // The gun belongs to the board from now on; opening the box only shows it.
@@ -74,57 +74,57 @@ void BoxScript::GetInfo(int id, GameObject* space, int kind) {
     SaveManagerCom::Save();
   }
 
-  StartCoroutine(waitToOpenSelf());
-  StartCoroutine(waittodown());
+  StartRoutine(waitToOpenSelf());
+  StartRoutine(waittodown());
 }
 
-void BoxScript::GetInfo(int id, GameObject* space, int kind, bool Wings) {
+void BoxScript::GetInfo(int id, Entity* space, int kind, bool Wings) {
   Bind(id, space, kind);
   ListenClick();
-  if (btn_Box) btn_Box->transform()->SetLocalScale(Vector3(1, 1, 1));
+  if (btn_Box) btn_Box->transform()->SetLocalScale(Vec3(1, 1, 1));
   if (Wings) {
-    transform()->SetLocalPosition(Vector3(-kFlightX, kFlightY, 0));
-    BoxMovetween = qm::DOLocalMoveX(transform(), kFlightX, kFlightSeconds)
+    transform()->SetLocalPosition(Vec3(-kFlightX, kFlightY, 0));
+    BoxMovetween = qm::TweenLocalMoveX(transform(), kFlightX, kFlightSeconds)
                        .SetEase(qm::Ease::Linear)
                        .SetLoops(-1, qm::LoopType::Yoyo);
     return;
   }
-  if (qm::Image* wings = WingsOf(gameObject())) {
+  if (qm::Image* wings = WingsOf(entity())) {
     wings->color.a = 0;
     wings->raycastTarget = false;
   }
-  StartCoroutine(waittodown());
+  StartRoutine(waittodown());
 }
 
-Vector3 BoxScript::ItemPosition() const {
+Vec3 BoxScript::ItemPosition() const {
   if (!gettargetSpace) return transform()->position();
   qm::Transform* item = gettargetSpace->transform()->Find("Item");
   return (item ? item : gettargetSpace->transform())->position();
 }
 
 qm::Routine BoxScript::waitToOpenSelf() {
-  co_await qm::WaitForSeconds(kOpenSelfSeconds);
+  co_await qm::WaitSeconds(kOpenSelfSeconds);
   Click();
 }
 
 qm::Routine BoxScript::waittodown() {
-  const Vector3 target = ItemPosition();
+  const Vec3 target = ItemPosition();
   if (box == kGiftBox) {
     // Shown on its space at 1.5 times its size; tappable once it has shrunk.
     transform()->SetPosition(target);
-    entry_ = qm::DOMove(transform(), target, kGiftEntrySeconds).OnComplete([this] { Landed(); });
+    entry_ = qm::TweenMove(transform(), target, kGiftEntrySeconds).OnComplete([this] { Landed(); });
     qm::Handle<BoxScript> self(this);
-    qm::DOScale(transform(), 1.0f, kGiftEntrySeconds).OnComplete([self] {
+    qm::TweenScale(transform(), 1.0f, kGiftEntrySeconds).OnComplete([self] {
       if (self) self->ListenClick();
     });
     co_return;
   }
   // Out of sight above the screen until it drops, one frame later.
-  transform()->SetPosition(target + Vector3(0, static_cast<float>(qm::Screen::height), 0));
+  transform()->SetPosition(target + Vec3(0, static_cast<float>(qm::Screen::height), 0));
   co_await qm::NextFrame();
-  const Vector3 now = ItemPosition();
-  transform()->SetPosition(now + Vector3(0, static_cast<float>(qm::Screen::height), 0));
-  entry_ = qm::DOMove(transform(), now, kDropSeconds).SetEase(qm::Ease::Linear).OnComplete([this] { Landed(); });
+  const Vec3 now = ItemPosition();
+  transform()->SetPosition(now + Vec3(0, static_cast<float>(qm::Screen::height), 0));
+  entry_ = qm::TweenMove(transform(), now, kDropSeconds).SetEase(qm::Ease::Linear).OnComplete([this] { Landed(); });
 }
 
 void BoxScript::Landed() {
@@ -138,30 +138,30 @@ void BoxScript::Landed() {
 void BoxScript::SetScale() {
   if (!btn_Box) return;
   qm::Handle<BoxScript> self(this);
-  qm::DOScaleY(btn_Box->transform(), 1, 0.1f).OnComplete([self] {
+  qm::TweenScaleY(btn_Box->transform(), 1, 0.1f).OnComplete([self] {
     if (!self || !self->btn_Box) return;
-    qm::DOScaleY(self->btn_Box->transform(), 0.8f, 0.1f).SetDelay(1).OnComplete([self] {
+    qm::TweenScaleY(self->btn_Box->transform(), 0.8f, 0.1f).SetDelay(1).OnComplete([self] {
       if (!self || !self->btn_Box) return;
-      qm::DOScaleY(self->btn_Box->transform(), 1, 0.08f).OnComplete([self] {
+      qm::TweenScaleY(self->btn_Box->transform(), 1, 0.08f).OnComplete([self] {
         if (self) self->SetScale();
       });
     });
   });
 }
 
-void BoxScript::MoveToTarget(GameObject* space) {
-  if (qm::Image* wings = WingsOf(gameObject())) {
+void BoxScript::MoveToTarget(Entity* space) {
+  if (qm::Image* wings = WingsOf(entity())) {
     qm::Handle<qm::Image> fading(wings);
-    qm::DOFade(wings, 0, kWingsFadeSeconds).OnComplete([fading] {
+    qm::TweenFade(wings, 0, kWingsFadeSeconds).OnComplete([fading] {
       if (fading) fading->raycastTarget = false;
     });
   }
   gettargetSpace = space;
   BoxMovetween.Kill();
-  entry_ = qm::DOMove(transform(), ItemPosition(), kFlyToSpaceSeconds).OnComplete([this] { Landed(); });
+  entry_ = qm::TweenMove(transform(), ItemPosition(), kFlyToSpaceSeconds).OnComplete([this] { Landed(); });
 }
 
-void BoxScript::OutToReset() { StartCoroutine(ResetLater()); }
+void BoxScript::OutToReset() { StartRoutine(ResetLater()); }
 
 qm::Routine BoxScript::ResetLater() {
   co_await qm::NextFrame();
@@ -179,12 +179,12 @@ void BoxScript::Click() {
   } else {
     if (gettargetSpace) ComEventCenter::Broadcast(ComEventTypeEnum::AddItemNeedObj, getid, gettargetSpace.get());
     if (ComposeGameController* controller = ComposeGameController::Instance())
-      if (qm::ParticleSystem* particles = controller->CloneParToPlay("开箱子特效", controller->OpenBoxParticle, 2.0f,
+      if (qm::Particles* particles = controller->CloneParToPlay("开箱子特效", controller->OpenBoxParticle, 2.0f,
                                                                      transform()->position()))
         particles->Play();
     Play(AudioType::Box);
   }
-  qm::Destroy(gameObject());
+  qm::Destroy(entity());
 }
 
 void BoxScript::OnDestroy() {

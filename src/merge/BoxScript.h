@@ -5,44 +5,44 @@
 // list from the moment the box is set on its space, so a game killed meanwhile keeps it.
 #pragma once
 
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 #include "platform/Tween.h"
 
 namespace qm {
 class Button;
-class GameObject;
+class Entity;
 }  // namespace qm
 
-class BoxScript : public qm::MonoBehaviour {
+class BoxScript : public qm::Script {
  public:
   static constexpr float kOpenSelfSeconds = 8;
   static constexpr int kSuperBox = 4;
   static constexpr int kGiftBox = 2;
 
   qm::Handle<qm::Button> btn_Box;             // on the child "Image"
-  qm::Handle<qm::GameObject> gettargetSpace;  // none while a winged box waits for room
+  qm::Handle<qm::Entity> gettargetSpace;  // none while a winged box waits for room
   int getid = 0;
   int box = 0;
   qm::Tween BoxMovetween;  // the winged box's flight
 
   // Kinds 1, 2, 3, 5 on `space`.
-  void GetInfo(int id, qm::GameObject* space, int kind);
+  void GetInfo(int id, qm::Entity* space, int kind);
   // The super box: flying at the top with `Wings` (no space yet), else dropping on `space`.
-  void GetInfo(int id, qm::GameObject* space, int kind, bool Wings);
+  void GetInfo(int id, qm::Entity* space, int kind, bool Wings);
   void Click();
   // The winged box flies down to `space`.
-  void MoveToTarget(qm::GameObject* space);
+  void MoveToTarget(qm::Entity* space);
   // Re-placing after a board resize.
   void OutToReset();
 
   void OnDestroy() override;
 
  private:
-  void Bind(int id, qm::GameObject* space, int kind);
+  void Bind(int id, qm::Entity* space, int kind);
   void ListenClick();
   void SetScale();
   void Landed();
-  qm::Vector3 ItemPosition() const;
+  qm::Vec3 ItemPosition() const;
   qm::Routine waitToOpenSelf();
   qm::Routine waittodown();
   qm::Routine ResetLater();

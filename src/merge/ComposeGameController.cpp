@@ -20,15 +20,15 @@
 #include "merge/MoneyText.h"
 #include "merge/SpacesManager.h"
 #include "platform/DateTime.h"
-#include "platform/GameObject.h"
-#include "platform/ParticleSystem.h"
+#include "platform/Entity.h"
+#include "platform/Particles.h"
 #include "platform/Time.h"
 #include "services/AppLogManager.h"
 #include "services/AppLogRecords.h"
 #include "services/LogServerManager.h"
 
 using namespace CompoundInterface;
-using qm::GameObject;
+using qm::Entity;
 
 namespace {
 
@@ -54,7 +54,7 @@ void PadTo(std::vector<int>& list, size_t size, int value) {
 
 }  // namespace
 
-void ComposeGameController::Awake() {
+void ComposeGameController::OnCreate() {
   instance = this;
   PanelManager::PublishPanelList(PanelManager::ListOwner::ComposeGameController, this, &PanelList);
   SaveManagerCom::tutorialStep = [] {
@@ -79,7 +79,7 @@ void ComposeGameController::Start() {
 
   Sprite_Gun.clear();
   for (int level = 1; level <= kGunCount; ++level)
-    Sprite_Gun.push_back(qm::Resources::LoadSprite(kGunSpriteFolder + std::to_string(level)));
+    Sprite_Gun.push_back(qm::Assets::LoadSprite(kGunSpriteFolder + std::to_string(level)));
 
   LoadTables();
   card1List.clear();
@@ -108,7 +108,7 @@ void ComposeGameController::Start() {
 }
 
 void ComposeGameController::FindHud() {
-  GameObject* hud = GameObject::Find("Canvas/Compose");
+  Entity* hud = Entity::Find("Canvas/Compose");
   UIInstance = hud ? hud->GetComponent<ComposeUIManager>() : nullptr;
 }
 
@@ -245,16 +245,16 @@ qm::Sprite ComposeGameController::GetGunLevelMask(int id) const {
   return GunLevelMask[static_cast<size_t>(band)];
 }
 
-qm::ParticleSystem* ComposeGameController::CloneParToPlay(const std::string& key, const qm::Prefab& prefab,
-                                                          float lifetime, qm::Vector3 position) {
+qm::Particles* ComposeGameController::CloneParToPlay(const std::string& key, const qm::Prefab& prefab,
+                                                          float lifetime, qm::Vec3 position) {
   if (!prefab.valid() || !ParticlePool) return nullptr;
   qm::Transform* pool = ParticlePool->transform();
-  GameObject* copy = CompoundInterface::ObjectPool::Instance()->CreateObject(key, prefab, pool, lifetime);
+  Entity* copy = CompoundInterface::ObjectPool::Instance()->CreateObject(key, prefab, pool, lifetime);
   if (!copy) return nullptr;
   if (copy->transform()->parent() != pool) copy->transform()->SetParent(pool, false);
   copy->transform()->SetPosition(position);
   copy->SetActive(true);
-  return copy->GetComponent<qm::ParticleSystem>();
+  return copy->GetComponent<qm::Particles>();
 }
 
 void ComposeGameController::GetMaxExp() {
@@ -288,13 +288,13 @@ void ComposeGameController::AddExp(int exp) {
   }
   save.PlayerExp -= NowMaxExp;
   save.PlayerLevel += 1;
-  StartCoroutine(waitShowPlayerLevelPanel());
+  StartRoutine(waitShowPlayerLevelPanel());
   if (LogServerManager* log = LogServerManager::Instance()) log->LogLevelUp(std::to_string(save.PlayerLevel));
   GetMaxExp();
 }
 
 qm::Routine ComposeGameController::waitShowPlayerLevelPanel() {
-  co_await qm::WaitForEndOfFrame();
+  co_await qm::WaitFrameEnd();
   co_await qm::WaitUntil([] { return PanelManager::Instance()->GetPopPeek() == nullptr; });
   PanelManager::Instance()->PushPanel(ComPanelType::PlayerLevelPanel);
 }

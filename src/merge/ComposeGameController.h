@@ -25,13 +25,13 @@
 #include "framework/RankTaskPool.h"
 #include "framework/SignInPool.h"
 #include "framework/TimeItemPool.h"
-#include "platform/MonoBehaviour.h"
-#include "platform/Resources.h"
+#include "platform/Script.h"
+#include "platform/Assets.h"
 
 namespace qm {
-class GameObject;
+class Entity;
 class Image;
-class ParticleSystem;
+class Particles;
 class Text;
 class Transform;
 }  // namespace qm
@@ -43,7 +43,7 @@ class SpacesManager;
 
 class ComposeUIManager;
 
-class ComposeGameController : public qm::MonoBehaviour {
+class ComposeGameController : public qm::Script {
  public:
   static constexpr const char* kTableFolder = "ComResources/Data/";
   static constexpr const char* kGunSpriteFolder = "ComResources/Gun/";
@@ -90,7 +90,7 @@ class ComposeGameController : public qm::MonoBehaviour {
   // The free level-up offer in progress.
   int LeftId = 0;   // the bought gun
   int RightId = 0;  // the offered gun
-  qm::Handle<qm::GameObject> occuedSpace;
+  qm::Handle<qm::Entity> occuedSpace;
   bool isStoreBuy = false;
 
   // What the reward fly-in shows: 0 = diamonds; the amount; the number of flying icons.
@@ -105,8 +105,8 @@ class ComposeGameController : public qm::MonoBehaviour {
   qm::Handle<qm::Transform> diamondImage;
   qm::Handle<qm::Text> GoldAddText;
   qm::Handle<qm::Text> DiamondAddText;
-  qm::Handle<qm::GameObject> ParticlePool;   // parent of pooled particles
-  qm::Handle<qm::GameObject> WaitToDesPool;  // holds a gun during its merge wait
+  qm::Handle<qm::Entity> ParticlePool;   // parent of pooled particles
+  qm::Handle<qm::Entity> WaitToDesPool;  // holds a gun during its merge wait
 
   qm::Prefab ComposeParticle;
   qm::Prefab OpenBoxParticle;
@@ -122,14 +122,14 @@ class ComposeGameController : public qm::MonoBehaviour {
   bool gun1 = false;
   bool gun4 = false;
   bool gun5 = false;
-  qm::Coroutine SuperRewardC;
+  qm::RoutineHandle SuperRewardC;
 
-  void Awake() override;
+  void OnCreate() override;
   void Start() override;
   void Update() override;
   void OnDestroy() override;
   // Lost: the leave time. Regained: offline income again, unless the offline popup is up.
-  void OnApplicationFocus(bool hasFocus) override;
+  void OnAppFocus(bool hasFocus) override;
 
   // Coins: `amount` may be negative (the buyer checks the balance first).
   void AddCoins(double amount);
@@ -148,8 +148,8 @@ class ComposeGameController : public qm::MonoBehaviour {
   qm::Sprite GetGunLevelMask(int id) const;
   static int GetImageId(int index, bool isModel) { return isModel ? index + 1 : index; }
   // A pooled particle under `ParticlePool` at `position`, activated; null without a template.
-  qm::ParticleSystem* CloneParToPlay(const std::string& key, const qm::Prefab& prefab, float lifetime,
-                                     qm::Vector3 position);
+  qm::Particles* CloneParToPlay(const std::string& key, const qm::Prefab& prefab, float lifetime,
+                                     qm::Vec3 position);
 
   // Experience and player level.
   void AddExp(int exp);
@@ -176,7 +176,7 @@ class ComposeGameController : public qm::MonoBehaviour {
   void AddFreeGuns();
   // Waits for a due super reward and puts the winged box on the board.
   void SuperReward();
-  qm::GameObject* CreateSuperBox();
+  qm::Entity* CreateSuperBox();
   // (Re)starts the air-drop countdown from FreshAirDropTime.
   void OutWaitToAirDrop();
 
@@ -211,10 +211,10 @@ class ComposeGameController : public qm::MonoBehaviour {
   qm::Routine waitSuperReward();
   qm::Routine waitToAirDrop();
   bool SuperRewardDue() const;
-  qm::GameObject* TakeRandomFreeSpace();
+  qm::Entity* TakeRandomFreeSpace();
   void FindHud();
 
-  qm::Handle<qm::GameObject> dropCoins_;  // the falling coins, made on first use
+  qm::Handle<qm::Entity> dropCoins_;  // the falling coins, made on first use
 
   double AddMoneytime = 0;
   double FreeGiftTime = 0;

@@ -15,15 +15,15 @@
 #include "merge/ComposeGameController.h"
 #include "merge/RewardLevel.h"
 #include "platform/DateTime.h"
-#include "platform/Debug.h"
-#include "platform/GameObject.h"
-#include "platform/ParticleSystem.h"
-#include "platform/SceneManager.h"
+#include "platform/Trace.h"
+#include "platform/Entity.h"
+#include "platform/Particles.h"
+#include "platform/SceneLoader.h"
 #include "platform/World.h"
 
 using namespace CompoundInterface;
 using qm::DateTime;
-using qm::GameObject;
+using qm::Entity;
 
 namespace {
 constexpr const char* kSpeedRoutine = "ShowTime";
@@ -35,7 +35,7 @@ constexpr int kGiftAfterSeconds = 300;
 constexpr int kMaxOfflineSeconds = 86400;
 constexpr int kMaxIncomeCard = 8;
 const DateTime kNeverRecorded(2019, 1, 1);
-const qm::Vector2 kDropCoinsAt{0, 700};
+const qm::Vec2 kDropCoinsAt{0, 700};
 }  // namespace
 
 void ComposeGameController::ChangeSpeed(float value) {
@@ -45,10 +45,10 @@ void ComposeGameController::ChangeSpeed(float value) {
 
 void ComposeGameController::StartSpeedTime() {
   StopSpeedTime();
-  StartCoroutine(kSpeedRoutine, ShowTime());
+  StartRoutine(kSpeedRoutine, ShowTime());
 }
 
-void ComposeGameController::StopSpeedTime() { StopCoroutine(kSpeedRoutine); }
+void ComposeGameController::StopSpeedTime() { StopRoutine(kSpeedRoutine); }
 
 qm::Routine ComposeGameController::ShowTime() {
   for (;;) {
@@ -60,13 +60,13 @@ qm::Routine ComposeGameController::ShowTime() {
       SaveDataCom::Instance().LastSpeedTime = 0;
       co_return;
     }
-    co_await qm::WaitForSeconds(1);
+    co_await qm::WaitSeconds(1);
   }
 }
 
 void ComposeGameController::StartIncomeTime() {
-  StopCoroutine(kIncomeRoutine);
-  StartCoroutine(kIncomeRoutine, IncomeUpdate());
+  StopRoutine(kIncomeRoutine);
+  StartRoutine(kIncomeRoutine, IncomeUpdate());
   if (SaveDataCom::Instance().LastIncomeTime > 0) {
     if (ComAudio* audio = ComAudio::Instance()) audio->PlaySound(AudioType::Drop);
     PlayDropJinbi(true);
@@ -75,7 +75,7 @@ void ComposeGameController::StartIncomeTime() {
 
 void ComposeGameController::StopIncomeTime() {
   PlayDropJinbi(false);
-  StopCoroutine(kIncomeRoutine);
+  StopRoutine(kIncomeRoutine);
 }
 
 qm::Routine ComposeGameController::IncomeUpdate() {
@@ -90,18 +90,18 @@ qm::Routine ComposeGameController::IncomeUpdate() {
       PlayDropJinbi(false);  // the routine ends here: no need to stop it by name
       co_return;
     }
-    co_await qm::WaitForSeconds(1);
+    co_await qm::WaitSeconds(1);
   }
 }
 
 void ComposeGameController::PlayDropJinbi(bool on) {
   if (on && !dropCoins_ && DropCoinsParticle.valid() && ParticlePool) {
-    dropCoins_ = qm::Instantiate(DropCoinsParticle, ParticlePool->transform());
-    if (dropCoins_ && dropCoins_->rectTransform()) dropCoins_->rectTransform()->anchoredPosition = kDropCoinsAt;
+    dropCoins_ = qm::CloneTemplate(DropCoinsParticle, ParticlePool->transform());
+    if (dropCoins_ && dropCoins_->uiTransform()) dropCoins_->uiTransform()->anchoredPosition = kDropCoinsAt;
   }
   if (!dropCoins_) return;
   dropCoins_->SetActive(on);
-  if (auto* particles = dropCoins_->GetComponent<qm::ParticleSystem>()) {
+  if (auto* particles = dropCoins_->GetComponent<qm::Particles>()) {
     if (on)
       particles->Play();
     else
@@ -127,25 +127,25 @@ void ComposeGameController::ComputeOfflineTime() {
   SaveDataCom& save = SaveDataCom::Instance();
   const DateTime left = save.LastOpenGameTime;
   if (left.Year() < 2019) {
-    qm::Debug::Log("!!!!!1");
+    qm::Trace::Log("!!!!!1");
     return;
   }
   if (left == kNeverRecorded) {
-    qm::Debug::Log("!!!!!2");
+    qm::Trace::Log("!!!!!2");
     return;
   }
   if (!save.HaveComputeEnterGame) {
-    qm::Debug::Log("!!!!!3");
+    qm::Trace::Log("!!!!!3");
     return;
   }
-  qm::Debug::Log("!!!!!4");
+  qm::Trace::Log("!!!!!4");
 
   const qm::TimeSpan away = DateTime::Now() - left;
   const auto hours = static_cast<long long>(away.TotalHours());
   const auto seconds = static_cast<long long>(away.TotalSeconds());
   GameManager* game = GameManager::Instance.get();
   if (seconds > kGiftAfterSeconds && game && !game->isGetOfflineGun) {
-    StartCoroutine(CheckOfflineGun());
+    StartRoutine(CheckOfflineGun());
     game->isGetOfflineGun = true;
   }
   if (hours < 1) return;
@@ -181,7 +181,7 @@ void ComposeGameController::ComputeOfflineTime() {
 }
 
 qm::Routine ComposeGameController::CheckOfflineGun() {
-  co_await qm::WaitForEndOfFrame();
+  co_await qm::WaitFrameEnd();
   const size_t free = FreeSpaces().size();
   for (size_t i = 0; i < free; ++i) {
     const int id = FreeGiftPool ? RewardGunId(FreeGiftPool->freeGiftDatas) : 0;
@@ -189,20 +189,20 @@ qm::Routine ComposeGameController::CheckOfflineGun() {
   }
 }
 
-void ComposeGameController::OnApplicationFocus(bool hasFocus) {
+void ComposeGameController::OnAppFocus(bool hasFocus) {
   SaveDataCom& save = SaveDataCom::Instance();
   if (!hasFocus) {
-    qm::Debug::Log("离开游戏 激活推送");
+    qm::Trace::Log("离开游戏 激活推送");
     save.LastOpenGameTime = DateTime::Now();
     return;
   }
   ComEventCenter::Broadcast(ComEventTypeEnum::ResetDrag);
-  qm::Debug::Log("返回到游戏 刷新用户数据");
-  qm::Scene* scene = qm::SceneManager::GetActiveScene();
+  qm::Trace::Log("返回到游戏 刷新用户数据");
+  qm::Scene* scene = qm::SceneLoader::GetActiveScene();
   if (!scene || scene->name() != LoadSceneManager::ComposeScene) return;
   if (isFirst) {
     PanelBase* top = PanelManager::Instance()->GetPopPeek();
-    if (top && top->gameObject()->name.find(ToString(ComPanelType::OfflinePanel)) != std::string::npos) return;
+    if (top && top->entity()->name.find(ToString(ComPanelType::OfflinePanel)) != std::string::npos) return;
     ComputeOfflineTime();
   }
   isFirst = true;

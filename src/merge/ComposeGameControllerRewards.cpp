@@ -12,13 +12,13 @@
 #include "merge/DroppableSpace.h"
 #include "merge/RewardLevel.h"
 #include "merge/SpacesManager.h"
-#include "platform/GameObject.h"
+#include "platform/Entity.h"
 #include "platform/Random.h"
-#include "platform/Resources.h"
+#include "platform/Assets.h"
 #include "platform/World.h"
 
 using namespace CompoundInterface;
-using qm::GameObject;
+using qm::Entity;
 
 namespace {
 constexpr const char* kAirDropRoutine = "waitToAirDrop";
@@ -39,25 +39,25 @@ bool ComposeGameController::SuperRewardDue() const {
   return GameManager::Instance && GameManager::Instance->SuperReward;
 }
 
-GameObject* ComposeGameController::TakeRandomFreeSpace() {
+Entity* ComposeGameController::TakeRandomFreeSpace() {
   std::vector<qm::Transform*> free = FreeSpaces();
   if (free.empty()) return nullptr;
-  GameObject* space = free[static_cast<size_t>(qm::Random::Range(0, static_cast<int>(free.size())))]->gameObject();
+  Entity* space = free[static_cast<size_t>(qm::Random::Range(0, static_cast<int>(free.size())))]->entity();
   if (auto* s = space->GetComponent<DroppableSpace>()) s->isOccupied = true;
   return space;
 }
 
 void ComposeGameController::Add4Guns() {
-  if (SaveDataCom::Instance().NeedSendGunNum > 0 && !gun4) StartCoroutine(waitToAdd4Guns());
+  if (SaveDataCom::Instance().NeedSendGunNum > 0 && !gun4) StartRoutine(waitToAdd4Guns());
 }
 
 void ComposeGameController::Add5Guns() {
-  if (SaveDataCom::Instance().NeedSendGoldenGunNum > 0 && !gun5) StartCoroutine(waitToAdd5Guns());
+  if (SaveDataCom::Instance().NeedSendGoldenGunNum > 0 && !gun5) StartRoutine(waitToAdd5Guns());
 }
 
 void ComposeGameController::AddFreeGuns() {
   GameManager* game = GameManager::Instance.get();
-  if (game && game->freeNum > 0 && !gun1) StartCoroutine(waittogivefree());
+  if (game && game->freeNum > 0 && !gun1) StartRoutine(waittogivefree());
 }
 
 // One box per pass, 0.06 s apart while there is room; a queue that waits keeps its flag, so
@@ -65,7 +65,7 @@ void ComposeGameController::AddFreeGuns() {
 qm::Routine ComposeGameController::waitToAdd4Guns() {
   gun4 = true;
   for (;;) {
-    co_await qm::WaitForSeconds(kQueueStep);
+    co_await qm::WaitSeconds(kQueueStep);
     auto ready = [this] { return !SuperRewardDue() && !gun5 && !FreeSpaces().empty(); };
     if (!ready()) co_await qm::WaitUntil(ready);
     const int id = AirDropPool ? RewardGunId(AirDropPool->airDropDatas) : 0;
@@ -78,7 +78,7 @@ qm::Routine ComposeGameController::waitToAdd4Guns() {
 qm::Routine ComposeGameController::waitToAdd5Guns() {
   gun5 = true;
   for (;;) {
-    co_await qm::WaitForSeconds(kQueueStep);
+    co_await qm::WaitSeconds(kQueueStep);
     auto ready = [this] { return !SuperRewardDue() && !FreeSpaces().empty(); };
     if (!ready()) co_await qm::WaitUntil(ready);
     ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, SaveDataCom::Instance().SuperRewardGunLevel, kGoldenBox);
@@ -90,7 +90,7 @@ qm::Routine ComposeGameController::waitToAdd5Guns() {
 qm::Routine ComposeGameController::waittogivefree() {
   gun1 = true;
   for (;;) {
-    co_await qm::WaitForSeconds(kQueueStep);
+    co_await qm::WaitSeconds(kQueueStep);
     auto ready = [this] { return !SuperRewardDue() && !gun4 && !gun5 && !FreeSpaces().empty(); };
     if (!ready()) co_await qm::WaitUntil(ready);
     const int id = FreeGiftPool ? RewardGunId(FreeGiftPool->freeGiftDatas) : 0;
@@ -102,21 +102,21 @@ qm::Routine ComposeGameController::waittogivefree() {
 }
 
 void ComposeGameController::SuperReward() {
-  if (SuperRewardC) StopCoroutine(SuperRewardC);
-  SuperRewardC = StartCoroutine(waitSuperReward());
+  if (SuperRewardC) StopRoutine(SuperRewardC);
+  SuperRewardC = StartRoutine(waitSuperReward());
 }
 
-GameObject* ComposeGameController::CreateSuperBox() {
+Entity* ComposeGameController::CreateSuperBox() {
   if (!bowsManager) return nullptr;
-  qm::Prefab prefab = qm::Resources::LoadPrefab(BowsManager::kBoxTemplate + std::to_string(kSuperBox));
-  return qm::Instantiate(prefab, bowsManager->transform());
+  qm::Prefab prefab = qm::Assets::LoadPrefab(BowsManager::kBoxTemplate + std::to_string(kSuperBox));
+  return qm::CloneTemplate(prefab, bowsManager->transform());
 }
 
 qm::Routine ComposeGameController::waitSuperReward() {
-  co_await qm::WaitForSeconds(kQueueStep);
+  co_await qm::WaitSeconds(kQueueStep);
   co_await qm::WaitUntil([this] { return SuperRewardDue(); });
   if (UIInstance) UIInstance->CloseAirDrop();
-  GameObject* made = CreateSuperBox();
+  Entity* made = CreateSuperBox();
   qm::Handle<BoxScript> box = made ? made->GetComponent<BoxScript>() : nullptr;
   if (!box) co_return;
   if (FreeSpaces().empty()) {
@@ -132,8 +132,8 @@ qm::Routine ComposeGameController::waitSuperReward() {
 
 // One countdown: a restart replaces the running one, so a drop comes every 60 s.
 void ComposeGameController::OutWaitToAirDrop() {
-  StopCoroutine(kAirDropRoutine);
-  StartCoroutine(kAirDropRoutine, waitToAirDrop());
+  StopRoutine(kAirDropRoutine);
+  StartRoutine(kAirDropRoutine, waitToAirDrop());
 }
 
 qm::Routine ComposeGameController::waitToAirDrop() {
@@ -141,7 +141,7 @@ qm::Routine ComposeGameController::waitToAirDrop() {
     co_await qm::WaitUntil([] { return SaveDataCom::Instance().PlayerLevel >= kAirDropPlayerLevel; });
   while (FreshAirDropTime > 0) {
     FreshAirDropTime -= 1;
-    co_await qm::WaitForSeconds(1);
+    co_await qm::WaitSeconds(1);
   }
   co_await qm::WaitUntil([this] { return !SuperRewardDue(); });
   ComEventCenter::Broadcast(ComEventTypeEnum::OpenAirDrop);

@@ -18,8 +18,8 @@
 #include "merge/BowsManager.h"
 #include "merge/ComposeGameController.h"
 #include "merge/SpacesManager.h"
-#include "platform/Debug.h"
-#include "platform/GameObject.h"
+#include "platform/Trace.h"
+#include "platform/Entity.h"
 #include "platform/Time.h"
 #include "platform/UI.h"
 #include "services/AppLogManager.h"
@@ -28,7 +28,7 @@
 #include "services/LogServerManager.h"
 
 using CompoundInterface::Bow;
-using qm::GameObject;
+using qm::Entity;
 using qm::Handle;
 
 namespace {
@@ -64,8 +64,8 @@ const Bow* GunRow(const std::shared_ptr<const CompoundInterface::BowsPool>& pool
 
 bool ComposeUIManager::TutorialDone() const { return SaveDataCom::Instance().HaveComputeEnterGame; }
 
-void ComposeUIManager::Awake() {
-  qm::Debug::SetLoggerEnabled(false);
+void ComposeUIManager::OnCreate() {
+  qm::Trace::SetLoggerEnabled(false);
   if (ComposeGameController* controller = ComposeGameController::Instance()) {
     controller->PanelList = PanelList;
     controller->recyleButtonImage = recyleButtonImage;
@@ -105,9 +105,9 @@ void ComposeUIManager::Start() {
 
   if (btn_Buy) {
     qm::Transform* buy = btn_Buy->transform();
-    if (qm::Transform* t = buy->Find("Name")) text_Name = t->gameObject()->GetComponent<qm::Text>();
-    if (qm::Transform* t = buy->Find("LevelBg/Text")) text_Lv = t->gameObject()->GetComponent<qm::Text>();
-    if (qm::Transform* t = buy->Find("Image_Buy")) Icon = t->gameObject()->GetComponent<qm::Image>();
+    if (qm::Transform* t = buy->Find("Name")) text_Name = t->entity()->GetComponent<qm::Text>();
+    if (qm::Transform* t = buy->Find("LevelBg/Text")) text_Lv = t->entity()->GetComponent<qm::Text>();
+    if (qm::Transform* t = buy->Find("Image_Buy")) Icon = t->entity()->GetComponent<qm::Image>();
   }
   if (btn_Airdrop) AirdropInitPos = btn_Airdrop->transform()->localPosition();
   if (LastPosObj) AirdropLastPos = LastPosObj->transform()->localPosition();
@@ -137,7 +137,7 @@ void ComposeUIManager::Start() {
     controller->Add4Guns();
     controller->AddFreeGuns();
   }
-  StartCoroutine(kSpeedButtonRoutine, SetSpeedButtonShow());
+  StartRoutine(kSpeedButtonRoutine, SetSpeedButtonShow());
   CheckEndlessMode();
   CheckCunQianGuan();
   SetDragonButton();
@@ -145,7 +145,7 @@ void ComposeUIManager::Start() {
   if (!save.BookZombieKillCount) save.BookZombieKillCount.emplace();
 }
 
-void ComposeUIManager::OnApplicationFocus(bool hasFocus) {
+void ComposeUIManager::OnAppFocus(bool hasFocus) {
   if (hasFocus) CatchUpTiLi();
 }
 
@@ -173,10 +173,10 @@ void ComposeUIManager::Listen(bool on) {
 void ComposeUIManager::Bind() {
   using Handler = void (ComposeUIManager::*)();
   Handle<ComposeUIManager> self(this);
-  auto on = [&](const Handle<GameObject>& button, bool down, Handler handler) {
+  auto on = [&](const Handle<Entity>& button, bool down, Handler handler) {
     if (!button) return;
     UIEventListener* relay = UIEventListener::Get(button.get());
-    auto call = [self, handler](GameObject*) {
+    auto call = [self, handler](Entity*) {
       if (self) (self.get()->*handler)();
     };
     if (down)
@@ -231,10 +231,10 @@ void ComposeUIManager::FreshRevenue() {
 // the label always comes to rest at its own size.
 void ComposeUIManager::Pop(qm::Transform* label, float up, float down) {
   if (!label) return;
-  qm::DOKill(label);
+  qm::KillTweens(label);
   Handle<qm::Transform> target(label);
-  qm::DOScale(label, vec12, up).SetEase(qm::Ease::OutQuad).OnComplete([target, down] {
-    if (target) qm::DOScale(target.get(), 1.0f, down).SetEase(qm::Ease::Linear);
+  qm::TweenScale(label, vec12, up).SetEase(qm::Ease::OutQuad).OnComplete([target, down] {
+    if (target) qm::TweenScale(target.get(), 1.0f, down).SetEase(qm::Ease::Linear);
   });
 }
 
@@ -341,7 +341,7 @@ void ComposeUIManager::ClickBuy() {
     if (done || controller->NowStep != 2)
       controller->bowsManager->AddBow(id, true);
     else
-      controller->bowsManager->AddBow(id, free.front()->gameObject(), false);
+      controller->bowsManager->AddBow(id, free.front()->entity(), false);
     controller->AddCoins(-price);
     if (AppLogManager* log = AppLogManager::Instance()) {
       gt_cost_coins cost;
@@ -377,10 +377,10 @@ void ComposeUIManager::ChangeBuySprite(bool Big) {
   for (const char* part : {"Image", "Text", "Image_Buy"}) {
     qm::Transform* child = btn_Buy->transform()->Find(part);
     if (!child) continue;
-    if (auto* graphic = child->gameObject()->GetComponent<qm::Graphic>()) graphic->color = Big ? qm::Color::white() : kBuyGrey;
+    if (auto* graphic = child->entity()->GetComponent<qm::Graphic>()) graphic->color = Big ? qm::Color::white() : kBuyGrey;
   }
   if (qm::Transform* image = btn_Buy->transform()->Find("Image"))
-    if (auto* flow = image->gameObject()->GetComponent<SetFlowTexMaterial>()) {
+    if (auto* flow = image->entity()->GetComponent<SetFlowTexMaterial>()) {
       if (Big)
         flow->ResumeFlow();
       else
@@ -389,8 +389,8 @@ void ComposeUIManager::ChangeBuySprite(bool Big) {
 }
 
 void ComposeUIManager::FreshSpeedTime() {
-  StopCoroutine(kSpeedButtonRoutine);
-  StartCoroutine(kSpeedButtonRoutine, SetSpeedButtonShow());
+  StopRoutine(kSpeedButtonRoutine);
+  StartRoutine(kSpeedButtonRoutine, SetSpeedButtonShow());
 }
 
 qm::Routine ComposeUIManager::SetSpeedButtonShow() {
@@ -415,21 +415,21 @@ void ComposeUIManager::AirdropMove() {
   btn_Airdrop->transform()->SetLocalPosition(AirdropInitPos);
   btn_Airdrop->SetActive(true);
   AirMovetween.Kill();
-  AirMovetween = qm::DOLocalMoveX(btn_Airdrop->transform(), AirdropLastPos.x, kAirRoamSeconds)
+  AirMovetween = qm::TweenLocalMoveX(btn_Airdrop->transform(), AirdropLastPos.x, kAirRoamSeconds)
                      .SetEase(qm::Ease::Linear)
                      .SetLoops(kAirRoamLoops, qm::LoopType::Yoyo);
-  StopCoroutine(kCloseAirButtonRoutine);
-  StartCoroutine(kCloseAirButtonRoutine, waitToCloseAirbutton());
+  StopRoutine(kCloseAirButtonRoutine);
+  StartRoutine(kCloseAirButtonRoutine, waitToCloseAirbutton());
 }
 
 qm::Routine ComposeUIManager::waitToCloseAirbutton() {
-  co_await qm::WaitForSeconds(kAirButtonSeconds);
+  co_await qm::WaitSeconds(kAirButtonSeconds);
   CloseAirDrop();
 }
 
 // Also ends the button's 20-second life, which would start the countdown again.
 void ComposeUIManager::CloseAirDrop() {
-  StopCoroutine(kCloseAirButtonRoutine);
+  StopRoutine(kCloseAirButtonRoutine);
   AirMovetween.Kill();
   if (btn_Airdrop) btn_Airdrop->SetActive(false);
   if (ComposeGameController* controller = ComposeGameController::Instance()) {
@@ -445,7 +445,7 @@ void ComposeUIManager::OpenRewardPanel(int i) {
 
 void ComposeUIManager::SetRedPoint(bool Open) {
   for (qm::Image* point : {redPoint1.get(), redPoint2.get()})
-    if (point) point->gameObject()->SetActive(Open);
+    if (point) point->entity()->SetActive(Open);
 }
 
 void ComposeUIManager::OpenPanel(ComPanelType panelType) { PanelManager::Instance()->PushPanel(panelType, false); }
@@ -461,21 +461,21 @@ void ComposeUIManager::Update() {
   PlayStartBtnAnimation(pulseObj_.get());
 }
 
-void ComposeUIManager::PlayStartBtnAnimation(GameObject* obj) {
+void ComposeUIManager::PlayStartBtnAnimation(Entity* obj) {
   pulseObj_ = obj;
   if (!canPulse_ || !obj) return;
   ++pulseCount_;
   Handle<ComposeUIManager> self(this);
-  Handle<GameObject> target(obj);
-  qm::DOScale(obj->transform(), 1.05f, 0.3f).SetEase(qm::Ease::Linear).SetUpdate(true).OnComplete([self, target] {
+  Handle<Entity> target(obj);
+  qm::TweenScale(obj->transform(), 1.05f, 0.3f).SetEase(qm::Ease::Linear).SetRealTime(true).OnComplete([self, target] {
     if (self && target) self->PlayStartBtnAnimation2(target.get());
   });
 }
 
-void ComposeUIManager::PlayStartBtnAnimation2(GameObject* obj) {
+void ComposeUIManager::PlayStartBtnAnimation2(Entity* obj) {
   Handle<ComposeUIManager> self(this);
-  Handle<GameObject> target(obj);
-  qm::DOScale(obj->transform(), 1.0f, 0.3f).SetEase(qm::Ease::Linear).SetUpdate(true).OnComplete([self, target] {
+  Handle<Entity> target(obj);
+  qm::TweenScale(obj->transform(), 1.0f, 0.3f).SetEase(qm::Ease::Linear).SetRealTime(true).OnComplete([self, target] {
     if (self && target) self->PlayStartBtnAnimation(target.get());
   });
 }
@@ -483,19 +483,19 @@ void ComposeUIManager::PlayStartBtnAnimation2(GameObject* obj) {
 void ComposeUIManager::JianTouTween1() {
   if (!jianTou1 || !jianTou2) return;
   Handle<ComposeUIManager> self(this);
-  qm::DOLocalMoveX(jianTou1->transform(), -390, 0.5f).OnComplete([self] {
+  qm::TweenLocalMoveX(jianTou1->transform(), -390, 0.5f).OnComplete([self] {
     if (self) self->JianTouTween2();
   });
-  qm::DOLocalMoveX(jianTou2->transform(), 386, 0.5f);
+  qm::TweenLocalMoveX(jianTou2->transform(), 386, 0.5f);
 }
 
 void ComposeUIManager::JianTouTween2() {
   if (!jianTou1 || !jianTou2) return;
   Handle<ComposeUIManager> self(this);
-  qm::DOLocalMoveX(jianTou1->transform(), -300, 0.5f).OnComplete([self] {
+  qm::TweenLocalMoveX(jianTou1->transform(), -300, 0.5f).OnComplete([self] {
     if (self) self->JianTouTween1();
   });
-  qm::DOLocalMoveX(jianTou2->transform(), 293, 0.5f);
+  qm::TweenLocalMoveX(jianTou2->transform(), 293, 0.5f);
 }
 
 void ComposeUIManager::PlayClick() {

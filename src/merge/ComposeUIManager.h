@@ -15,18 +15,18 @@
 #include "framework/ComPanelType.h"
 #include "framework/QuickBuyPool.h"
 #include "platform/Math.h"
-#include "platform/MonoBehaviour.h"
-#include "platform/Resources.h"
+#include "platform/Script.h"
+#include "platform/Assets.h"
 #include "platform/Tween.h"
 
 namespace qm {
-class GameObject;
+class Entity;
 class Image;
 class Slider;
 class Text;
 }  // namespace qm
 
-class ComposeUIManager : public qm::MonoBehaviour {
+class ComposeUIManager : public qm::Script {
  public:
   // Read-outs.
   qm::Handle<qm::Text> text_Gold;
@@ -41,35 +41,35 @@ class ComposeUIManager : public qm::MonoBehaviour {
   qm::Handle<qm::Slider> LevelSlider;
 
   // Buttons (their objects).
-  qm::Handle<qm::GameObject> btn_Buy;
-  qm::Handle<qm::GameObject> btn_Airdrop;
-  qm::Handle<qm::GameObject> btn_CunQian;
-  qm::Handle<qm::GameObject> btn_Menu;
-  qm::Handle<qm::GameObject> btn_MenuClose;
-  qm::Handle<qm::GameObject> btn_RotateWheel;
-  qm::Handle<qm::GameObject> btn_Change;
-  qm::Handle<qm::GameObject> btn_Start;
-  qm::Handle<qm::GameObject> btn_StartEndless;
-  qm::Handle<qm::GameObject> btn_Book;
-  qm::Handle<qm::GameObject> btn_DistanceRace;
-  qm::Handle<qm::GameObject> btn_Double;
-  qm::Handle<qm::GameObject> btn_Shop;
-  qm::Handle<qm::GameObject> btn_BuyGold;
-  qm::Handle<qm::GameObject> btn_Setting;
-  qm::Handle<qm::GameObject> btn_SignIn;
-  qm::Handle<qm::GameObject> btn_DailyAD;
-  qm::Handle<qm::GameObject> btn_Mission;
-  qm::Handle<qm::GameObject> btn_Charts;
-  qm::Handle<qm::GameObject> btn_AddTiLi;
-  qm::Handle<qm::GameObject> btn_Dragon;
-  qm::Handle<qm::GameObject> btn_Rank;
-  qm::Handle<qm::GameObject> btn_Task;
+  qm::Handle<qm::Entity> btn_Buy;
+  qm::Handle<qm::Entity> btn_Airdrop;
+  qm::Handle<qm::Entity> btn_CunQian;
+  qm::Handle<qm::Entity> btn_Menu;
+  qm::Handle<qm::Entity> btn_MenuClose;
+  qm::Handle<qm::Entity> btn_RotateWheel;
+  qm::Handle<qm::Entity> btn_Change;
+  qm::Handle<qm::Entity> btn_Start;
+  qm::Handle<qm::Entity> btn_StartEndless;
+  qm::Handle<qm::Entity> btn_Book;
+  qm::Handle<qm::Entity> btn_DistanceRace;
+  qm::Handle<qm::Entity> btn_Double;
+  qm::Handle<qm::Entity> btn_Shop;
+  qm::Handle<qm::Entity> btn_BuyGold;
+  qm::Handle<qm::Entity> btn_Setting;
+  qm::Handle<qm::Entity> btn_SignIn;
+  qm::Handle<qm::Entity> btn_DailyAD;
+  qm::Handle<qm::Entity> btn_Mission;
+  qm::Handle<qm::Entity> btn_Charts;
+  qm::Handle<qm::Entity> btn_AddTiLi;
+  qm::Handle<qm::Entity> btn_Dragon;
+  qm::Handle<qm::Entity> btn_Rank;
+  qm::Handle<qm::Entity> btn_Task;
 
   qm::Handle<qm::Image> redPoint1;
   qm::Handle<qm::Image> redPoint2;
-  qm::Handle<qm::GameObject> LastPosObj;  // the far end of the air-drop button's path
-  qm::Handle<qm::GameObject> jianTou1;
-  qm::Handle<qm::GameObject> jianTou2;
+  qm::Handle<qm::Entity> LastPosObj;  // the far end of the air-drop button's path
+  qm::Handle<qm::Entity> jianTou1;
+  qm::Handle<qm::Entity> jianTou2;
   qm::Handle<qm::Image> recyleButtonImage;  // handed to the controller
   std::vector<qm::Prefab> PanelList;        // handed to the controller
 
@@ -89,19 +89,19 @@ class ComposeUIManager : public qm::MonoBehaviour {
   double totalMoney = 0;
   int LastDiamondCount = 0;
   std::string incomecolorText1, incomecolorText2, speedcolorText1, speedcolorText2;
-  qm::Vector3 vec12{1.2f, 1.2f, 1.2f};
-  qm::Vector3 AirdropInitPos;
-  qm::Vector3 AirdropLastPos;
+  qm::Vec3 vec12{1.2f, 1.2f, 1.2f};
+  qm::Vec3 AirdropInitPos;
+  qm::Vec3 AirdropLastPos;
   qm::Tween AirMovetween;
 
   // Side menu.
   bool isOpen = false;      // out
   bool MenuIsOpen = false;  // moving
 
-  void Awake() override;
+  void OnCreate() override;
   void Start() override;
   void Update() override;
-  void OnApplicationFocus(bool hasFocus) override;
+  void OnAppFocus(bool hasFocus) override;
   void OnDestroy() override;
 
   // Income per second: writes ComposeGameController::TotalMoney and the record's
@@ -170,8 +170,8 @@ class ComposeUIManager : public qm::MonoBehaviour {
   void Bind();
   void Listen(bool on);
   void Pop(qm::Transform* label, float up, float down);
-  void PlayStartBtnAnimation(qm::GameObject* obj);
-  void PlayStartBtnAnimation2(qm::GameObject* obj);
+  void PlayStartBtnAnimation(qm::Entity* obj);
+  void PlayStartBtnAnimation2(qm::Entity* obj);
   void JianTouTween1();
   void JianTouTween2();
   void PlayClick();
@@ -181,7 +181,7 @@ class ComposeUIManager : public qm::MonoBehaviour {
 
   bool listening_ = false;
   // Start-button pulse: two pulses on real time, a rest of 2 s of game time.
-  qm::Handle<qm::GameObject> pulseObj_;
+  qm::Handle<qm::Entity> pulseObj_;
   int pulseCount_ = 0;
   float pulseRest_ = 0;
   bool canPulse_ = true;

@@ -3,7 +3,7 @@
 #include "framework/LoadSceneManager.h"
 #include "framework/SaveDataCom.h"
 #include "merge/ComposeUIManager.h"
-#include "platform/GameObject.h"
+#include "platform/Entity.h"
 #include "platform/UI.h"
 #include "services/LogServerManager.h"
 
@@ -137,7 +137,7 @@ void ComposeUIManager::SlideMenu(bool out) {
   isOpen = out;
   qm::Handle<ComposeUIManager> self(this);
   qm::Transform* menu = btn_Menu->transform();
-  qm::DOLocalMoveX(menu, menu->localPosition().x + (out ? kMenuSlide : -kMenuSlide), kMenuSeconds)
+  qm::TweenLocalMoveX(menu, menu->localPosition().x + (out ? kMenuSlide : -kMenuSlide), kMenuSeconds)
       .OnComplete([self, out] {
         if (!self) return;
         self->MenuIsOpen = false;
@@ -146,7 +146,7 @@ void ComposeUIManager::SlideMenu(bool out) {
   if (btn_MenuClose) {
     if (out) btn_MenuClose->SetActive(true);
     if (auto* backdrop = btn_MenuClose->GetComponent<qm::Image>())
-      qm::DOFade(backdrop, out ? kMenuBackdropAlpha : 0.0f, kMenuSeconds);
+      qm::TweenFade(backdrop, out ? kMenuBackdropAlpha : 0.0f, kMenuSeconds);
   }
   PlayClick();
 }

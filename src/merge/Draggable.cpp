@@ -12,8 +12,8 @@
 #include "merge/BowsManager.h"
 #include "merge/ComposeGameController.h"
 #include "merge/DroppableSpace.h"
-#include "platform/GameObject.h"
-#include "platform/ParticleSystem.h"
+#include "platform/Entity.h"
+#include "platform/Particles.h"
 #include "platform/UI.h"
 #include "platform/World.h"
 #include "services/AppLogManager.h"
@@ -23,9 +23,9 @@
 namespace CompoundInterface {
 
 using qm::Color;
-using qm::GameObject;
+using qm::Entity;
 using qm::Handle;
-using qm::Vector3;
+using qm::Vec3;
 
 namespace {
 constexpr const char* kFlyRoutine = "waitToFly";
@@ -38,7 +38,7 @@ void Play(AudioType type) {
   if (ComAudio* audio = ComAudio::Instance()) audio->PlaySound(type);
 }
 
-DroppableSpace* SpaceOf(GameObject* space) { return space ? space->GetComponent<DroppableSpace>() : nullptr; }
+DroppableSpace* SpaceOf(Entity* space) { return space ? space->GetComponent<DroppableSpace>() : nullptr; }
 
 int EntryAt(int index) {
   const auto& list = SaveDataCom::Instance().SpaceUseList;
@@ -55,7 +55,7 @@ bool Draggable::Guarded() const {
   return tutorialHold || isLevelUp;
 }
 
-void Draggable::Initialization(int id, GameObject* space) {
+void Draggable::Initialization(int id, Entity* space) {
   ComposeGameController* controller = ComposeGameController::Instance();
   ID = id;
   if (controller && controller->bowsPool && id >= 0 && id < static_cast<int>(controller->bowsPool->allBows.size())) {
@@ -65,7 +65,7 @@ void Draggable::Initialization(int id, GameObject* space) {
   }
   if (incomeText) incomeText->text = "+$" + ComposeGameController::GetString(money);
   if (!image_Gun)
-    if (qm::Transform* child = transform()->Find("Image")) image_Gun = child->gameObject()->GetComponent<qm::Image>();
+    if (qm::Transform* child = transform()->Find("Image")) image_Gun = child->entity()->GetComponent<qm::Image>();
   if (controller) {
     const int sprite = ComposeGameController::GetImageId(id, false);
     if (sprite >= 0 && sprite < static_cast<int>(controller->Sprite_Gun.size())) {
@@ -78,21 +78,21 @@ void Draggable::Initialization(int id, GameObject* space) {
   auto& list = SaveDataCom::Instance().SpaceUseList;
   const int index = SpaceIndex(space);
   if (list && index >= 0 && index < static_cast<int>(list->size())) {
-    (*list)[static_cast<size_t>(index)] = TableNumber::ParseInt(gameObject()->name).value_or(ID);
+    (*list)[static_cast<size_t>(index)] = TableNumber::ParseInt(entity()->name).value_or(ID);
     ComEventCenter::Broadcast(ComEventTypeEnum::FreshRevenue);
   }
   if (levelText) levelText->text = std::to_string(ID + 1);
   if (levelMask && controller) levelMask->sprite = controller->GetGunLevelMask(ID);
-  StopCoroutine(kFlyRoutine);
+  StopRoutine(kFlyRoutine);
   if (incomeText) {
     incomeText->transform()->SetLocalPosition(initIncomcePos);
     incomeText->color = kTransparentWhite;
   }
-  StartCoroutine(kFlyRoutine, waitToFly());
+  StartRoutine(kFlyRoutine, waitToFly());
 }
 
 void Draggable::Start() {
-  if (qm::Transform* child = transform()->Find("Image")) image_Gun = child->gameObject()->GetComponent<qm::Image>();
+  if (qm::Transform* child = transform()->Find("Image")) image_Gun = child->entity()->GetComponent<qm::Image>();
   if (incomeText) initIncomcePos = incomeText->transform()->localPosition();
   if (ComposeGameController* controller = ComposeGameController::Instance()) {
     recyleButtonImage = controller->recyleButtonImage;
@@ -109,15 +109,15 @@ qm::Routine Draggable::waitToFly() {
       incomeText->transform()->SetLocalPosition(initIncomcePos);
       incomeText->color = kTransparentWhite;
     }
-    co_await qm::WaitForSeconds(FlyTime);
+    co_await qm::WaitSeconds(FlyTime);
     if (Handle<qm::Text> label = incomeText) {
-      qm::DOFade(label.get(), 1, 0.5f).SetEase(qm::Ease::Linear).OnComplete([label] {
-        if (label) qm::DOFade(label.get(), 0, 0.5f).SetEase(qm::Ease::Linear);
+      qm::TweenFade(label.get(), 1, 0.5f).SetEase(qm::Ease::Linear).OnComplete([label] {
+        if (label) qm::TweenFade(label.get(), 0, 0.5f).SetEase(qm::Ease::Linear);
       });
-      qm::DOLocalMoveY(label->transform(), initIncomcePos.y + 100, 1.0f);
+      qm::TweenLocalMoveY(label->transform(), initIncomcePos.y + 100, 1.0f);
     }
     if (image_Gun)
-      qm::DOScale(image_Gun->transform(), 1.2f, 0.3f).SetLoops(2, qm::LoopType::Yoyo).SetEase(qm::Ease::InOutBack);
+      qm::TweenScale(image_Gun->transform(), 1.2f, 0.3f).SetLoops(2, qm::LoopType::Yoyo).SetEase(qm::Ease::InOutBack);
   }
 }
 
@@ -131,7 +131,7 @@ void Draggable::ListenResetDrag(bool on) {
   listeningResetDrag_ = on;
 }
 
-void Draggable::OnBeginDrag(qm::PointerEventData& /*e*/) {
+void Draggable::OnBeginDrag(qm::PointerInfo& /*e*/) {
   if (Guarded()) return;
   // One gun at a time: a second finger's drag is refused until the first one ends.
   if (dragged_ && dragged_.get() != this) return;
@@ -141,30 +141,30 @@ void Draggable::OnBeginDrag(qm::PointerEventData& /*e*/) {
   isDraging = true;
   if (recyleButtonImage) {
     bigger.Kill();
-    bigger = qm::DOScale(recyleButtonImage->transform(), 1.2f, 0.1f).SetDelay(0.04f);
+    bigger = qm::TweenScale(recyleButtonImage->transform(), 1.2f, 0.1f).SetDelay(0.04f);
     recyleButtonImage->color = Color::white();
   }
 }
 
-void Draggable::OnDrag(qm::PointerEventData& e) {
+void Draggable::OnDrag(qm::PointerInfo& e) {
   if (Guarded() || dragged_.get() != this) return;
   transform()->SetAsLastSibling();
   qm::Image* image = bowsManager ? bowsManager->Image_Drag.get() : nullptr;
   if (!image) return;
   if (dragedImage) image->sprite = dragedImage->sprite;
   if (!drag) {
-    image->gameObject()->SetActive(true);
+    image->entity()->SetActive(true);
     drag = image;
     image->transform()->SetAsLastSibling();
     if (dragedImage) dragedImage->color = Color::white().WithAlpha(0.5f);
   }
-  Vector3 world;
-  if (qm::RectTransformUtility::ScreenPointToWorldPointInRectangle(image->rectTransform(), e.position,
+  Vec3 world;
+  if (qm::RectTransformUtility::ScreenPointToWorldPointInRectangle(image->uiTransform(), e.position,
                                                                    e.pressEventCamera, world))
     image->transform()->SetPosition(world);
 }
 
-void Draggable::OnEndDrag(qm::PointerEventData& /*e*/) {
+void Draggable::OnEndDrag(qm::PointerInfo& /*e*/) {
   if (dragged_.get() != this) return;
   dragged_ = nullptr;
   ResetGlobalState();
@@ -178,16 +178,16 @@ void Draggable::RestoreOwnImage() {
   dragedImage->color = Color::white();
   dragedImage->transform()->SetParent(transform(), false);
   dragedImage->transform()->SetSiblingIndex(1);
-  dragedImage->transform()->SetLocalPosition(Vector3::zero());
+  dragedImage->transform()->SetLocalPosition(Vec3::zero());
 }
 
 void Draggable::ResetGlobalState() {
-  if (bowsManager && bowsManager->Image_Drag) bowsManager->Image_Drag->gameObject()->SetActive(false);
+  if (bowsManager && bowsManager->Image_Drag) bowsManager->Image_Drag->entity()->SetActive(false);
   drag.reset();
   SetTwinkleOnCombinable(false);
   bigger.Kill();
   if (recyleButtonImage) {
-    bigger = qm::DOScale(recyleButtonImage->transform(), 1.0f, 0.1f);
+    bigger = qm::TweenScale(recyleButtonImage->transform(), 1.0f, 0.1f);
     recyleButtonImage->color = kRecycleIdle;
   }
 }
@@ -201,8 +201,8 @@ void Draggable::ResetImage() {
 void Draggable::SetTwinkleOnCombinable(bool on) {
   if (!bowsManager) return;
   for (qm::Transform* child : bowsManager->transform()->children()) {
-    GameObject* other = child->gameObject();
-    if (other == gameObject() || other->name != gameObject()->name) continue;
+    Entity* other = child->entity();
+    if (other == entity() || other->name != entity()->name) continue;
     if (auto* gun = other->GetComponent<Draggable>()) gun->SetEffect(on);
   }
 }
@@ -218,13 +218,13 @@ void Draggable::SetUseSpace(int index, int value) {
   ComEventCenter::Broadcast(ComEventTypeEnum::FreshRevenue);
 }
 
-void Draggable::CheckAndExecute(GameObject* target) {
+void Draggable::CheckAndExecute(Entity* target) {
   if (Guarded() || !target) return;
   // Only the drag this gun took part in drops (a refused second drag does nothing).
   if (!isDraging || dragged_.get() != this) return;
   const bool tutorialDone = TutorialDone();
 
-  if (target->CompareTag("Space")) {
+  if (target->HasTag("Space")) {
     DroppableSpace* space = target->GetComponent<DroppableSpace>();
     if (!space || space->isOccupied || !tutorialDone) return;
     ChangeSpace(target);
@@ -233,7 +233,7 @@ void Draggable::CheckAndExecute(GameObject* target) {
   }
 
   auto* other = target->GetComponent<Draggable>();
-  if (target->CompareTag("Draggable") && target->name == gameObject()->name && target != gameObject()) {
+  if (target->HasTag("Draggable") && target->name == entity()->name && target != entity()) {
     // A gun that is already merging is no target: a third gun dropped during the wait stays.
     if (!other || other->isLevelUp) return;
     const int limit = bowsManager ? bowsManager->maxLevelLimit : 50;
@@ -243,15 +243,15 @@ void Draggable::CheckAndExecute(GameObject* target) {
     }
     NeedDes = target;
     other->ShowCompose();
-    StartCoroutine(kLevelUpRoutine, waitToLevelUp());
+    StartRoutine(kLevelUpRoutine, waitToLevelUp());
     if (ComposeGameController* controller = ComposeGameController::Instance(); controller && controller->WaitToDesPool) {
       transform()->SetParent(controller->WaitToDesPool->transform(), false);
-      transform()->SetLocalPosition(Vector3::zero());
+      transform()->SetLocalPosition(Vec3::zero());
     }
     return;
   }
 
-  if (target->CompareTag("Draggable") && target->name != gameObject()->name && tutorialDone) {
+  if (target->HasTag("Draggable") && target->name != entity()->name && tutorialDone) {
     if (!other || other->isLevelUp) return;
     ExchangeSpaceWith(target);
     Play(AudioType::Exchange);
@@ -270,7 +270,7 @@ void Draggable::CheckAndExecute(GameObject* target) {
   }
 }
 
-void Draggable::ChangeSpace(GameObject* space) {
+void Draggable::ChangeSpace(Entity* space) {
   const int own = SpaceIndex(currentOccupiedSpace.get());
   SetUseSpace(SpaceIndex(space), EntryAt(own));
   SetUseSpace(own, -1);
@@ -280,11 +280,11 @@ void Draggable::ChangeSpace(GameObject* space) {
   currentOccupiedSpace = space;
 }
 
-void Draggable::ExchangeSpaceWith(GameObject* otherGun) {
+void Draggable::ExchangeSpaceWith(Entity* otherGun) {
   auto* other = otherGun ? otherGun->GetComponent<Draggable>() : nullptr;
   if (!other || !currentOccupiedSpace || !other->currentOccupiedSpace) return;
-  Handle<GameObject> a = currentOccupiedSpace;
-  Handle<GameObject> b = other->currentOccupiedSpace;
+  Handle<Entity> a = currentOccupiedSpace;
+  Handle<Entity> b = other->currentOccupiedSpace;
   const int ia = SpaceIndex(a.get());
   const int ib = SpaceIndex(b.get());
   const int ea = EntryAt(ia);
@@ -299,15 +299,15 @@ void Draggable::ExchangeSpaceWith(GameObject* otherGun) {
 
 void Draggable::ShowCompose() {
   isLevelUp = true;
-  if (image_Left) image_Left->gameObject()->SetActive(true);
-  if (image_Right) image_Right->gameObject()->SetActive(true);
-  if (dragedImage) dragedImage->gameObject()->SetActive(false);
+  if (image_Left) image_Left->entity()->SetActive(true);
+  if (image_Right) image_Right->entity()->SetActive(true);
+  if (dragedImage) dragedImage->entity()->SetActive(false);
 
   ComposeGameController* controller = ComposeGameController::Instance();
-  Handle<GameObject> particle;
+  Handle<Entity> particle;
   if (controller && controller->ComposeParticle.valid() && controller->ParticlePool) {
     qm::Transform* pool = controller->ParticlePool->transform();
-    GameObject* copy = CompoundInterface::ObjectPool::Instance()->CreateObject("合成特效", controller->ComposeParticle,
+    Entity* copy = CompoundInterface::ObjectPool::Instance()->CreateObject("合成特效", controller->ComposeParticle,
                                                                                pool, 2.0f);
     if (copy) {
       if (copy->transform()->parent() != pool) copy->transform()->SetParent(pool, false);
@@ -319,22 +319,22 @@ void Draggable::ShowCompose() {
 
   const float home = image_Gun ? image_Gun->transform()->localPosition().x : 0.0f;
   if (Handle<qm::Image> left = image_Left) {
-    qm::DOLocalMoveX(left->transform(), home - kHalfSpread, 0.14f).SetEase(qm::Ease::InBack).OnComplete([left, home] {
-      if (left) qm::DOLocalMoveX(left->transform(), home, 0.1f).SetEase(qm::Ease::InBack).SetDelay(0.04f);
+    qm::TweenLocalMoveX(left->transform(), home - kHalfSpread, 0.14f).SetEase(qm::Ease::InBack).OnComplete([left, home] {
+      if (left) qm::TweenLocalMoveX(left->transform(), home, 0.1f).SetEase(qm::Ease::InBack).SetDelay(0.04f);
     });
   }
   if (Handle<qm::Image> right = image_Right) {
-    qm::DOLocalMoveX(right->transform(), home + kHalfSpread, 0.14f)
+    qm::TweenLocalMoveX(right->transform(), home + kHalfSpread, 0.14f)
         .SetEase(qm::Ease::InBack)
         .OnComplete([right, home, particle] {
           if (!right) return;
-          qm::DOLocalMoveX(right->transform(), home, 0.1f)
+          qm::TweenLocalMoveX(right->transform(), home, 0.1f)
               .SetEase(qm::Ease::InBack)
               .SetDelay(0.04f)
               .OnStart([particle] {
                 if (!particle) return;
                 particle->SetActive(true);
-                if (auto* ps = particle->GetComponent<qm::ParticleSystem>()) ps->Play();
+                if (auto* ps = particle->GetComponent<qm::Particles>()) ps->Play();
               });
         });
   }
@@ -346,19 +346,19 @@ void Draggable::ShowCompose() {
 }
 
 qm::Routine Draggable::waitToLevelUp() {
-  co_await qm::WaitForSeconds(kMergeWait);
+  co_await qm::WaitSeconds(kMergeWait);
   Play(AudioType::Compose);
-  Handle<GameObject> target = NeedDes;
+  Handle<Entity> target = NeedDes;
   if (target) qm::Destroy(target.get());
   InstantiateNextLevelWith(target.get());
   ResetGlobalState();
-  qm::Destroy(gameObject());
+  qm::Destroy(entity());
 }
 
-void Draggable::InstantiateNextLevelWith(GameObject* target) {
+void Draggable::InstantiateNextLevelWith(Entity* target) {
   if (ID >= 50 || !target) return;
   auto* other = target->GetComponent<Draggable>();
-  GameObject* space = other ? other->currentOccupiedSpace.get() : nullptr;
+  Entity* space = other ? other->currentOccupiedSpace.get() : nullptr;
   if (!space) return;
   if (bowsManager) bowsManager->AddBow(ID, space);
   SetUseSpace(SpaceIndex(space), ID + 1);
@@ -370,7 +370,7 @@ void Draggable::Recycle() {
   if (auto* own = SpaceOf(currentOccupiedSpace.get())) own->isOccupied = false;
   SetUseSpace(SpaceIndex(currentOccupiedSpace.get()), -1);
   ComposeGameController* controller = ComposeGameController::Instance();
-  const int row = TableNumber::ParseInt(gameObject()->name).value_or(ID);
+  const int row = TableNumber::ParseInt(entity()->name).value_or(ID);
   if (controller && controller->bowsPool && row >= 0 && row < static_cast<int>(controller->bowsPool->allBows.size())) {
     // Half the base table price: neither the price growth nor the discount.
     const double pay = ComposeGameController::GetDouble(controller->bowsPool->allBows[static_cast<size_t>(row)].planePrice) * 0.5;
@@ -388,14 +388,14 @@ void Draggable::Recycle() {
   RecoverPar();
   ResetGlobalState();
   ListenResetDrag(false);
-  qm::Destroy(gameObject());
+  qm::Destroy(entity());
   if (LogServerManager* log = LogServerManager::Instance()) log->LogUseSell();
 }
 
 void Draggable::RecoverPar() {
   ComposeGameController* controller = ComposeGameController::Instance();
   if (!controller || !recyleButtonImage) return;
-  if (qm::ParticleSystem* ps = controller->CloneParToPlay("回收特效", controller->RecoverParticle, 2.0f,
+  if (qm::Particles* ps = controller->CloneParToPlay("回收特效", controller->RecoverParticle, 2.0f,
                                                           recyleButtonImage->transform()->position()))
     ps->Play();
 }

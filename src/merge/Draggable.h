@@ -4,13 +4,13 @@
 // recycle button, select for battle on the showcase. One gun is dragged at a time.
 #pragma once
 
-#include "platform/EventSystem.h"
+#include "platform/PointerRouter.h"
 #include "platform/Math.h"
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 #include "platform/Tween.h"
 
 namespace qm {
-class GameObject;
+class Entity;
 class Image;
 class Text;
 }  // namespace qm
@@ -19,48 +19,48 @@ namespace CompoundInterface {
 
 class BowsManager;
 
-class Draggable : public qm::MonoBehaviour,
-                  public qm::IBeginDragHandler,
-                  public qm::IDragHandler,
-                  public qm::IEndDragHandler {
+class Draggable : public qm::Script,
+                  public qm::BeginDragTarget,
+                  public qm::DragTarget,
+                  public qm::EndDragTarget {
  public:
   static constexpr float kMergeWait = 0.3f;
 
   int ID = 0;  // level − 1; the object is named by it
-  qm::Handle<qm::GameObject> currentOccupiedSpace;
+  qm::Handle<qm::Entity> currentOccupiedSpace;
   qm::Handle<qm::Image> dragedImage;  // the main picture: the child "Image"
-  qm::Handle<qm::GameObject> effectImage;  // twinkle shown while an equal gun is dragged
+  qm::Handle<qm::Entity> effectImage;  // twinkle shown while an equal gun is dragged
   qm::Handle<qm::Text> levelText;     // its parent is the label holder
   qm::Handle<qm::Text> incomeText;
   qm::Handle<qm::Image> image_Left;
   qm::Handle<qm::Image> image_Right;
   qm::Handle<qm::Image> image_Gun;
   qm::Handle<qm::Image> levelMask;
-  qm::Vector3 initIncomcePos;
+  qm::Vec3 initIncomcePos;
   qm::Handle<qm::Image> recyleButtonImage;
   qm::Handle<BowsManager> bowsManager;
   double FlyTime = 0;  // seconds between income pops
   double money = 0;    // coins per second shown in the income pop
   bool isDraging = false;
   qm::Tween bigger;  // the recycle button's scale animation
-  qm::Handle<qm::GameObject> NeedDes;  // the gun this one merges into
+  qm::Handle<qm::Entity> NeedDes;  // the gun this one merges into
   bool isLevelUp = false;              // a merge target; cannot be dragged
   qm::Handle<qm::Image> drag;          // the drag image once this drag has shown it
 
   // The gun being dragged, or null.
   static Draggable* Dragged() { return dragged_.get(); }
 
-  void Initialization(int id, qm::GameObject* space);
+  void Initialization(int id, qm::Entity* space);
 
-  void OnBeginDrag(qm::PointerEventData& e) override;
-  void OnDrag(qm::PointerEventData& e) override;
-  void OnEndDrag(qm::PointerEventData& e) override;
+  void OnBeginDrag(qm::PointerInfo& e) override;
+  void OnDrag(qm::PointerInfo& e) override;
+  void OnEndDrag(qm::PointerInfo& e) override;
 
   // The drop rules, for a drop on `target`.
-  void CheckAndExecute(qm::GameObject* target);
-  void ChangeSpace(qm::GameObject* space);
-  void ExchangeSpaceWith(qm::GameObject* other);
-  void InstantiateNextLevelWith(qm::GameObject* target);
+  void CheckAndExecute(qm::Entity* target);
+  void ChangeSpace(qm::Entity* space);
+  void ExchangeSpaceWith(qm::Entity* other);
+  void InstantiateNextLevelWith(qm::Entity* target);
   void ShowCompose();
   // Entry `index` of the space list = `value`, then FreshRevenue.
   void SetUseSpace(int index, int value);

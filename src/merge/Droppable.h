@@ -2,14 +2,14 @@
 // drop to the dragged gun's rules together with its own object.
 #pragma once
 
-#include "platform/EventSystem.h"
-#include "platform/MonoBehaviour.h"
+#include "platform/PointerRouter.h"
+#include "platform/Script.h"
 
 namespace CompoundInterface {
 
-class Droppable : public qm::MonoBehaviour, public qm::IDropHandler {
+class Droppable : public qm::Script, public qm::DropTarget {
  public:
-  void OnDrop(qm::PointerEventData& e) override;
+  void OnDrop(qm::PointerInfo& e) override;
 };
 
 }  // namespace CompoundInterface

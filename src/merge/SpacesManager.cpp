@@ -7,16 +7,16 @@
 #include "framework/SaveDataCom.h"
 #include "merge/ComposeGameController.h"
 #include "merge/DroppableSpace.h"
-#include "platform/Debug.h"
-#include "platform/GameObject.h"
+#include "platform/Trace.h"
+#include "platform/Entity.h"
 #include "platform/World.h"
 
 namespace CompoundInterface {
 
-using qm::GameObject;
+using qm::Entity;
 using qm::Transform;
 
-void SpacesManager::Awake() {
+void SpacesManager::OnCreate() {
   if (auto* controller = ComposeGameController::Instance()) controller->spacesManager = this;
 }
 
@@ -35,8 +35,8 @@ void SpacesManager::OnDestroy() {
   listening_ = false;
 }
 
-GameObject* SpacesManager::MakeSpace(int index) {
-  GameObject* space = qm::Instantiate(spacePrefab, transform());
+Entity* SpacesManager::MakeSpace(int index) {
+  Entity* space = qm::CloneTemplate(spacePrefab, transform());
   if (!space) return nullptr;
   space->name = std::to_string(index);
   space->tag = "Space";
@@ -46,9 +46,9 @@ GameObject* SpacesManager::MakeSpace(int index) {
 std::vector<Transform*> SpacesManager::GetUnoccupied() {
   std::vector<Transform*> free;
   for (Transform* child : transform()->children()) {
-    auto* space = child->gameObject()->GetComponent<DroppableSpace>();
+    auto* space = child->entity()->GetComponent<DroppableSpace>();
     if (!space) {
-      qm::Debug::LogError(child->gameObject()->name + "不包含DroppableSpace组件");
+      qm::Trace::LogError(child->entity()->name + "不包含DroppableSpace组件");
       continue;
     }
     if (!space->isOccupied) free.push_back(child);
@@ -64,10 +64,10 @@ void SpacesManager::AddSpace() {
 
 void SpacesManager::CheckAndAddSpace() {
   if (transform()->childCount() > 11) {
-    qm::Debug::Log("空间已到数量上限");
+    qm::Trace::Log("空间已到数量上限");
     return;
   }
-  qm::Instantiate(spacePrefab, transform());
+  qm::CloneTemplate(spacePrefab, transform());
 }
 
 float SpacesManager::BoardWidth(int spaces) {
@@ -83,9 +83,9 @@ void SpacesManager::ComputeOriginalSize(bool first) {
     NowNum = std::max(NowNum, originalSpaceCount);
   }
   const float width = BoardWidth(originalSpaceCount);
-  qm::RectTransform* board = rectTransform();
+  qm::UiTransform* board = uiTransform();
   if (!board || board->rect().width == width) return;
-  board->SetSizeWithCurrentAnchors(qm::RectTransform::Axis::Horizontal, width);
+  board->SetSizeWithCurrentAnchors(qm::UiTransform::Axis::Horizontal, width);
   ComEventCenter::Broadcast(ComEventTypeEnum::ResetSpacePos);
 }
 

@@ -5,24 +5,24 @@
 
 #include <vector>
 
-#include "platform/MonoBehaviour.h"
-#include "platform/Resources.h"
+#include "platform/Script.h"
+#include "platform/Assets.h"
 
 namespace qm {
-class GameObject;
+class Entity;
 class Transform;
 }  // namespace qm
 
 namespace CompoundInterface {
 
-class SpacesManager : public qm::MonoBehaviour {
+class SpacesManager : public qm::Script {
  public:
   static constexpr int maxSpaceCount = 12;
 
   qm::Prefab spacePrefab;
   int originalSpaceCount = 0;  // spaces the board should have
   int NowNum = 0;              // spaces made so far
-  std::vector<qm::Handle<qm::GameObject>> SpaceList;
+  std::vector<qm::Handle<qm::Entity>> SpaceList;
 
   // The free spaces, in child order.
   std::vector<qm::Transform*> GetUnoccupied();
@@ -34,12 +34,12 @@ class SpacesManager : public qm::MonoBehaviour {
   // Board width for a number of spaces.
   static float BoardWidth(int spaces);
 
-  void Awake() override;
+  void OnCreate() override;
   void Start() override;
   void OnDestroy() override;
 
  private:
-  qm::GameObject* MakeSpace(int index);
+  qm::Entity* MakeSpace(int index);
   bool listening_ = false;
 };
 

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "platform/Automation.h"
-#include "platform/Debug.h"
+#include "platform/Trace.h"
 #include "platform/EngineCore.h"
 #include "platform/MainThread.h"
 #include "platform/Time.h"
@@ -21,7 +21,7 @@ struct State {
   bool paused = false;
   int shows = 0;
   int loads = 0;
-  Handle<GameObject> overlay;
+  Handle<Entity> overlay;
 };
 State& S() {
   static State s;
@@ -31,17 +31,17 @@ State& S() {
 void EndVideo(bool rewarded) {
   if (!S().showing) return;
   S().showing = false;
-  if (GameObject* o = S().overlay.get()) Destroy(o);
+  if (Entity* o = S().overlay.get()) Destroy(o);
   S().overlay = nullptr;
   if (rewarded) {
-    S().events.rewardedVideoAdEnded.Invoke();
-    S().events.rewardedVideoAdRewarded.Invoke("DefaultRewardedVideo");
+    S().events.rewardedVideoAdEnded.Emit();
+    S().events.rewardedVideoAdRewarded.Emit("DefaultRewardedVideo");
   }
-  S().events.rewardedVideoAdClosed.Invoke();
+  S().events.rewardedVideoAdClosed.Emit();
 }
 
 // The full-screen "video" of the window backend: a countdown on real time.
-class AdOverlay : public MonoBehaviour {
+class AdOverlay : public Script {
  public:
   Handle<Text> label;
   double left = 5.0;
@@ -52,22 +52,22 @@ class AdOverlay : public MonoBehaviour {
 };
 
 void ShowOverlay() {
-  auto* root = GameObject::CreateUI("AdVideo");
+  auto* root = Entity::CreateUI("AdVideo");
   root->AddComponent<Canvas>()->sortingOrder = 10000;
-  DontDestroyOnLoad(root);
-  auto* back = GameObject::CreateUI("Back", root->transform());
-  back->rectTransform()->Stretch();
+  KeepAcrossScenes(root);
+  auto* back = Entity::CreateUI("Back", root->transform());
+  back->uiTransform()->Stretch();
   back->AddComponent<Image>()->color = Color(0.05f, 0.05f, 0.08f, 0.96f);
-  auto* label = GameObject::CreateUI("Countdown", root->transform());
-  label->rectTransform()->sizeDelta = {900, 200};
+  auto* label = Entity::CreateUI("Countdown", root->transform());
+  label->uiTransform()->sizeDelta = {900, 200};
   auto* text = label->AddComponent<Text>();
   text->fontSize = 90;
   text->font = Font{"NotoSansHans-Bold"};
-  auto* close = GameObject::CreateUI("Close", root->transform());
-  close->rectTransform()->anchorMin = close->rectTransform()->anchorMax = {1, 1};
-  close->rectTransform()->anchoredPosition = {-110, -110};
-  close->rectTransform()->sizeDelta = {140, 140};
-  close->AddComponent<Image>()->sprite = Resources::LoadSprite("UI/close");
+  auto* close = Entity::CreateUI("Close", root->transform());
+  close->uiTransform()->anchorMin = close->uiTransform()->anchorMax = {1, 1};
+  close->uiTransform()->anchoredPosition = {-110, -110};
+  close->uiTransform()->sizeDelta = {140, 140};
+  close->AddComponent<Image>()->sprite = Assets::LoadSprite("UI/close");
   auto* overlay = root->AddComponent<AdOverlay>();
   overlay->label = text;
   close->AddComponent<Button>()->onClick.AddListener([overlay] {
@@ -100,7 +100,7 @@ AdSdk::Events& AdSdk::events() { return S().events; }
 void AdSdk::Init(const std::string& appKey, const std::vector<std::string>& adUnits) {
   bool wellFormed = appKey.size() == 8;
   for (char c : appKey) wellFormed = wellFormed && std::isxdigit(static_cast<unsigned char>(c)) && !std::isupper(c);
-  if (!wellFormed) Debug::LogWarning("ad SDK: the application key setting is not eight lowercase hex digits");
+  if (!wellFormed) Trace::LogWarning("ad SDK: the application key setting is not eight lowercase hex digits");
   (void)adUnits;
   S().initialized = true;
   Automation::RegisterCommand("ad", AdCommand);
@@ -111,7 +111,7 @@ void AdSdk::ValidateIntegration() {}
 
 void AdSdk::LoadInterstitial() {
   ++S().loads;
-  MainThread::Post([] { S().events.interstitialAdReady.Invoke(); });
+  MainThread::Post([] { S().events.interstitialAdReady.Emit(); });
 }
 
 bool AdSdk::IsRewardedVideoAvailable() { return S().initialized && S().available && !S().showing; }
@@ -120,21 +120,21 @@ void AdSdk::ShowRewardedVideo() {
   ++S().shows;
   if (S().failNext || !S().available) {
     S().failNext = false;
-    MainThread::Post([] { S().events.rewardedVideoAdShowFailed.Invoke("the video could not be shown"); });
+    MainThread::Post([] { S().events.rewardedVideoAdShowFailed.Emit("the video could not be shown"); });
     return;
   }
   S().showing = true;
-  S().events.rewardedVideoAdOpened.Invoke();
-  S().events.rewardedVideoAdStarted.Invoke();
+  S().events.rewardedVideoAdOpened.Emit();
+  S().events.rewardedVideoAdStarted.Emit();
   if (Engine* e = Engine::TryGet(); e && !e->backend().isHeadless()) ShowOverlay();
 }
 
-void AdSdk::OnApplicationPause(bool paused) { S().paused = paused; }
+void AdSdk::OnAppPause(bool paused) { S().paused = paused; }
 
 void AdSdk::SetAvailable(bool available) {
   if (S().available == available) return;
   S().available = available;
-  S().events.rewardedVideoAvailabilityChanged.Invoke(available);
+  S().events.rewardedVideoAvailabilityChanged.Emit(available);
 }
 
 void AdSdk::FailNextShow() { S().failNext = true; }

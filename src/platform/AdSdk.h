@@ -3,7 +3,7 @@
 // Availability is a switch (on by default). A shown video plays until it is finished or
 // skipped: headless runs wait for the automation driver (`ad finish`, `ad skip`); the
 // window shows a full-screen countdown with a close button. Callbacks arrive on the main
-// thread, like the real SDK's.
+// thread, as the game expects.
 #pragma once
 
 #include <string>
@@ -15,13 +15,13 @@ namespace qm {
 
 struct AdSdk {
   struct Events {
-    UIEvent<> rewardedVideoAdOpened, rewardedVideoAdClosed, rewardedVideoAdStarted, rewardedVideoAdEnded;
-    UIEvent<bool> rewardedVideoAvailabilityChanged;
-    UIEvent<std::string> rewardedVideoAdRewarded;  // placement
-    UIEvent<std::string> rewardedVideoAdShowFailed;  // error
-    UIEvent<> interstitialAdReady, interstitialAdShowSucceeded, interstitialAdClicked, interstitialAdOpened,
+    Signal<> rewardedVideoAdOpened, rewardedVideoAdClosed, rewardedVideoAdStarted, rewardedVideoAdEnded;
+    Signal<bool> rewardedVideoAvailabilityChanged;
+    Signal<std::string> rewardedVideoAdRewarded;  // placement
+    Signal<std::string> rewardedVideoAdShowFailed;  // error
+    Signal<> interstitialAdReady, interstitialAdShowSucceeded, interstitialAdClicked, interstitialAdOpened,
         interstitialAdClosed;
-    UIEvent<std::string> interstitialAdLoadFailed, interstitialAdShowFailed;  // error
+    Signal<std::string> interstitialAdLoadFailed, interstitialAdShowFailed;  // error
   };
   static Events& events();
 
@@ -32,7 +32,7 @@ struct AdSdk {
   static void LoadInterstitial();
   static bool IsRewardedVideoAvailable();
   static void ShowRewardedVideo();
-  static void OnApplicationPause(bool paused);
+  static void OnAppPause(bool paused);
 
   // Control of the stand-in (driver and tests).
   static void SetAvailable(bool available);

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Application.h"
+#include "platform/App.h"
 
 namespace qm {
 
@@ -24,7 +24,7 @@ void AttributionSdk::TrackEvent(const AttributionEvent& e) {
   nlohmann::ordered_json params = nlohmann::ordered_json::array();
   for (auto& [k, v] : e.params) params.push_back({k, v});
   line["params"] = params;
-  std::string dir = Application::persistentDataPath();
+  std::string dir = App::persistentDataPath();
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   std::ofstream out(dir + "/attribution.jsonl", std::ios::app);

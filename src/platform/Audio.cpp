@@ -46,7 +46,7 @@ bool AudioSource::isPlaying() const {
   return Time::realtimeSinceStartup - startedAt_ < clip.length / p;
 }
 
-void AudioSource::Awake() {
+void AudioSource::OnCreate() {
   if (playOnAwake) Play();
 }
 

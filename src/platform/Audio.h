@@ -2,12 +2,12 @@
 // the window backend plays it through the mixer.
 #pragma once
 
-#include "platform/MonoBehaviour.h"
-#include "platform/Resources.h"
+#include "platform/Script.h"
+#include "platform/Assets.h"
 
 namespace qm {
 
-class AudioSource : public MonoBehaviour {
+class AudioSource : public Script {
  public:
   AudioClip clip;
   float volume = 1;
@@ -26,7 +26,7 @@ class AudioSource : public MonoBehaviour {
   // The volume the mixer should use now (0 while muted).
   float effectiveVolume() const { return mute ? 0.0f : volume; }
 
-  void Awake() override;
+  void OnCreate() override;
   void OnDisable() override;
 
  private:

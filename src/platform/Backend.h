@@ -23,7 +23,7 @@ struct KeyEvent {
 struct FrameInput {
   std::vector<KeyEvent> keys;  // in the order they happened
   std::vector<Touch> touches;  // the whole touch list of the frame
-  Vector3 acceleration{0, 0, -1};
+  Vec3 acceleration{0, 0, -1};
 };
 
 struct FrameEvents {

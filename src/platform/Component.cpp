@@ -1,16 +1,16 @@
 #include "platform/Component.h"
 
 #include "platform/EngineCore.h"
-#include "platform/GameObject.h"
+#include "platform/Entity.h"
 
 namespace qm {
 
 Transform* Component::transform() const { return go_->transform(); }
-RectTransform* Component::rectTransform() const { return go_->rectTransform(); }
+UiTransform* Component::uiTransform() const { return go_->uiTransform(); }
 const std::string& Component::name() const { return go_->name; }
-bool Component::CompareTag(const std::string& tag) const { return go_->tag == tag; }
+bool Component::HasTag(const std::string& tag) const { return go_->tag == tag; }
 
-void Behaviour::SetEnabled(bool on) {
+void Switchable::SetEnabled(bool on) {
   if (enabled_ == on) return;
   if (auto* e = Engine::TryGet()) {
     e->SetEnabled(this, on);
@@ -19,6 +19,6 @@ void Behaviour::SetEnabled(bool on) {
   }
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject()->activeInHierarchy(); }
+bool Switchable::isActiveAndEnabled() const { return enabled_ && entity()->activeInHierarchy(); }
 
 }  // namespace qm

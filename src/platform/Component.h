@@ -8,18 +8,18 @@
 
 namespace qm {
 
-class GameObject;
+class Entity;
 class Transform;
-class RectTransform;
+class UiTransform;
 
 class Component : public Object {
  public:
-  GameObject* gameObject() const { return go_; }
+  Entity* entity() const { return go_; }
   Transform* transform() const;
   // The object's rect transform, or null for a plain transform.
-  RectTransform* rectTransform() const;
+  UiTransform* uiTransform() const;
   const std::string& name() const;
-  bool CompareTag(const std::string& tag) const;
+  bool HasTag(const std::string& tag) const;
 
   template <class T> T* GetComponent() const;
   template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -28,13 +28,13 @@ class Component : public Object {
   template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
  private:
-  friend class GameObject;
+  friend class Entity;
   friend class Engine;
-  GameObject* go_ = nullptr;
+  Entity* go_ = nullptr;
 };
 
 // A component that can be switched on and off.
-class Behaviour : public Component {
+class Switchable : public Component {
  public:
   bool enabled() const { return enabled_; }
   void SetEnabled(bool on);

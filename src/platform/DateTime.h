@@ -77,7 +77,7 @@ class DateTime {
   bool operator==(const DateTime& o) const { return ticks_ == o.ticks_; }
   auto operator<=>(const DateTime& o) const { return ticks_ <=> o.ticks_; }
 
-  DateTime ToLocalTime() const;      // unspecified counts as UTC, as in the runtime it ports
+  DateTime ToLocalTime() const;      // unspecified counts as UTC
   DateTime ToUniversalTime() const;  // unspecified counts as local
   int64_t ToUnixSeconds() const;     // whole seconds since 1970-01-01 UTC
   // UTC offset in minutes of a local time (0 for other kinds).

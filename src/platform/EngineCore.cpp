@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/Audio.h"
-#include "platform/Debug.h"
-#include "platform/EventSystem.h"
+#include "platform/Trace.h"
+#include "platform/PointerRouter.h"
 #include "platform/Http.h"
 #include "platform/MainThread.h"
 #include "platform/Messages.h"
@@ -15,8 +15,8 @@
 namespace qm {
 
 struct Engine::RoutineEntry {
-  Handle<MonoBehaviour> owner;
-  const MonoBehaviour* ownerKey = nullptr;
+  Handle<Script> owner;
+  const Script* ownerKey = nullptr;
   std::string name;
   Routine::Handle h;
   std::shared_ptr<bool> done = std::make_shared<bool>(false);
@@ -25,9 +25,9 @@ struct Engine::RoutineEntry {
   bool stopped = false;
 };
 
-struct Engine::InvokeEntry {
-  Handle<MonoBehaviour> owner;
-  const MonoBehaviour* ownerKey = nullptr;
+struct Engine::DelayedCall {
+  Handle<Script> owner;
+  const Script* ownerKey = nullptr;
   std::string name;
   std::function<void()> fn;
   double next = 0;
@@ -46,7 +46,7 @@ std::vector<std::function<void()>>& Posted() {
 void MainThread::Post(std::function<void()> fn) { Posted().push_back(std::move(fn)); }
 
 bool SendMessageTo(const std::string& objectName, const std::string& method, const std::string& argument) {
-  GameObject* go = GameObject::Find(objectName);
+  Entity* go = Entity::Find(objectName);
   if (!go) return false;
   bool taken = false;
   std::vector<Handle<Component>> comps;
@@ -62,7 +62,7 @@ double RealTimeNow() { return Time::realtimeSinceStartup; }
 }  // namespace detail
 
 Engine::Engine(Backend& backend)
-    : backend_(backend), eventSystem_(std::make_unique<EventSystem>()), tweens_(std::make_unique<TweenManager>()) {
+    : backend_(backend), eventSystem_(std::make_unique<PointerRouter>()), tweens_(std::make_unique<TweenManager>()) {
   if (current_) throw std::logic_error("only one engine may run at a time");
   current_ = this;
   Time::timeScale = 1.0f;
@@ -75,7 +75,7 @@ Engine::Engine(Backend& backend)
   scene_->loaded_ = true;
   activeScene_ = scene_.get();
   persistent_ = std::make_unique<Scene>();
-  persistent_->name_ = "DontDestroyOnLoad";
+  persistent_->name_ = "KeepAcrossScenes";
   persistent_->loaded_ = true;
 }
 
@@ -105,22 +105,22 @@ std::vector<Scene*> Engine::loadedScenes() const { return {scene_.get(), persist
 void Engine::ReportException(const char* what, const Component* c, const char* message) {
   ++exceptionCount_;
   std::string line = std::string("Exception in ") + what;
-  if (c && c->gameObject()) line += " of '" + c->gameObject()->name + "'";
+  if (c && c->entity()) line += " of '" + c->entity()->name + "'";
   line += ": ";
   line += message;
-  Debug::LogException(line);
+  Trace::LogException(line);
   if (rethrowExceptions) throw std::runtime_error(line);
 }
 
 // --- objects ---
 
-GameObject* Engine::NewObject(std::string name, Transform* parent, bool ui) {
-  std::unique_ptr<GameObject> go(new GameObject(std::move(name)));
-  GameObject* raw = go.get();
-  raw->scene_ = parent ? parent->gameObject()->scene_ : activeScene_;
+Entity* Engine::NewObject(std::string name, Transform* parent, bool ui) {
+  std::unique_ptr<Entity> go(new Entity(std::move(name)));
+  Entity* raw = go.get();
+  raw->scene_ = parent ? parent->entity()->scene_ : activeScene_;
   std::unique_ptr<Transform> t;
   if (ui)
-    t = std::make_unique<RectTransform>();
+    t = std::make_unique<UiTransform>();
   else
     t = std::make_unique<Transform>();
   t->go_ = raw;
@@ -128,33 +128,33 @@ GameObject* Engine::NewObject(std::string name, Transform* parent, bool ui) {
   raw->components_.push_back(std::move(t));
   objects_.emplace(raw, std::move(go));
   raw->transform_->AttachTo(parent, -1);
-  raw->activeInHierarchy_ = parent ? parent->gameObject()->activeInHierarchy_ : true;
+  raw->activeInHierarchy_ = parent ? parent->entity()->activeInHierarchy_ : true;
   return raw;
 }
 
 namespace {
 unsigned KindOf(const Component* c) {
   unsigned k = 0;
-  if (dynamic_cast<const LayoutGroup*>(c)) k |= GameObject::kLayoutGroup;
-  if (dynamic_cast<const ContentSizeFitter*>(c)) k |= GameObject::kSizeFitter;
-  if (dynamic_cast<const Graphic*>(c)) k |= GameObject::kGraphic;
-  if (dynamic_cast<const CanvasGroup*>(c)) k |= GameObject::kCanvasGroup;
-  if (dynamic_cast<const Mask*>(c)) k |= GameObject::kMask;
-  if (dynamic_cast<const Canvas*>(c)) k |= GameObject::kCanvas;
+  if (dynamic_cast<const Layout*>(c)) k |= Entity::kLayoutGroup;
+  if (dynamic_cast<const FitToContent*>(c)) k |= Entity::kSizeFitter;
+  if (dynamic_cast<const Graphic*>(c)) k |= Entity::kGraphic;
+  if (dynamic_cast<const AlphaGroup*>(c)) k |= Entity::kCanvasGroup;
+  if (dynamic_cast<const Mask*>(c)) k |= Entity::kMask;
+  if (dynamic_cast<const Canvas*>(c)) k |= Entity::kCanvas;
   return k;
 }
 }  // namespace
 
 void Engine::OnComponentAdded(Component* c) {
-  c->gameObject()->kinds_ |= KindOf(c);
+  c->entity()->kinds_ |= KindOf(c);
   if (auto* a = dynamic_cast<AudioSource*>(c)) audioSources.push_back(a);
-  auto* mb = dynamic_cast<MonoBehaviour*>(c);
+  auto* mb = dynamic_cast<Script*>(c);
   if (!mb) return;
   behaviours_.push_back(mb);
   if (!buildStack_.empty()) {
     mb->pendingWake_ = true;
     buildStack_.back().push_back(mb);
-  } else if (mb->gameObject()->activeInHierarchy_) {
+  } else if (mb->entity()->activeInHierarchy_) {
     Wake(mb);
   }
 }
@@ -166,19 +166,19 @@ void Engine::EndBuild() {
   auto list = std::move(buildStack_.back());
   buildStack_.pop_back();
   for (auto& h : list) {
-    MonoBehaviour* mb = h.get();
+    Script* mb = h.get();
     if (!mb) continue;
     mb->pendingWake_ = false;
-    if (mb->gameObject()->activeInHierarchy_) Wake(mb);
+    if (mb->entity()->activeInHierarchy_) Wake(mb);
   }
 }
 
-void Engine::Wake(MonoBehaviour* mb) {
+void Engine::Wake(Script* mb) {
   if (!mb->awoken_) {
     mb->awoken_ = true;
-    Guard("Awake", mb, [&] { mb->Awake(); });
+    Guard("OnCreate", mb, [&] { mb->OnCreate(); });
   }
-  if (mb->enabled_ && mb->gameObject()->activeInHierarchy_ && !mb->enableCalled_) {
+  if (mb->enabled_ && mb->entity()->activeInHierarchy_ && !mb->enableCalled_) {
     mb->enableCalled_ = true;
     Guard("OnEnable", mb, [&] { mb->OnEnable(); });
   }
@@ -188,19 +188,19 @@ void Engine::Wake(MonoBehaviour* mb) {
   }
 }
 
-void Engine::SetActive(GameObject* go, bool on) {
+void Engine::SetActive(Entity* go, bool on) {
   go->activeSelf_ = on;
   Transform* p = go->transform_->parent();
-  PropagateActive(go, p ? p->gameObject()->activeInHierarchy_ : true);
+  PropagateActive(go, p ? p->entity()->activeInHierarchy_ : true);
 }
 
-void Engine::PropagateActive(GameObject* go, bool parentActive) {
+void Engine::PropagateActive(Entity* go, bool parentActive) {
   bool now = go->activeSelf_ && parentActive;
   if (now == go->activeInHierarchy_) return;
   go->activeInHierarchy_ = now;
-  Handle<GameObject> self(go);
+  Handle<Entity> self(go);
   for (size_t i = 0; i < go->components_.size(); ++i) {
-    auto* mb = dynamic_cast<MonoBehaviour*>(go->components_[i].get());
+    auto* mb = dynamic_cast<Script*>(go->components_[i].get());
     if (!mb) continue;
     if (now) {
       if (!mb->pendingWake_) Wake(mb);
@@ -214,70 +214,70 @@ void Engine::PropagateActive(GameObject* go, bool parentActive) {
   std::vector<Transform*> kids = go->transform_->children();
   for (Transform* k : kids) {
     if (!self) return;
-    if (k->parent() == go->transform_) PropagateActive(k->gameObject(), go->activeInHierarchy_);
+    if (k->parent() == go->transform_) PropagateActive(k->entity(), go->activeInHierarchy_);
   }
 }
 
-void Engine::SetEnabled(Behaviour* b, bool on) {
+void Engine::SetEnabled(Switchable* b, bool on) {
   b->enabled_ = on;
-  auto* mb = dynamic_cast<MonoBehaviour*>(b);
+  auto* mb = dynamic_cast<Script*>(b);
   if (!mb || !mb->awoken_ || mb->pendingWake_) return;
   if (on) {
-    if (mb->gameObject()->activeInHierarchy_) Wake(mb);
+    if (mb->entity()->activeInHierarchy_) Wake(mb);
   } else if (mb->enableCalled_) {
     mb->enableCalled_ = false;
     Guard("OnDisable", mb, [&] { mb->OnDisable(); });
   }
 }
 
-void Engine::MarkPersistent(GameObject* go) {
+void Engine::MarkPersistent(Entity* go) {
   if (go->transform_->parent()) {
-    Debug::LogWarning("DontDestroyOnLoad only works for root objects: '" + go->name + "'");
+    Trace::LogWarning("KeepAcrossScenes only works for root objects: '" + go->name + "'");
     return;
   }
   if (go->scene_ == persistent_.get()) return;
   go->transform_->Detach();
-  std::vector<GameObject*> stack{go};
+  std::vector<Entity*> stack{go};
   while (!stack.empty()) {
-    GameObject* g = stack.back();
+    Entity* g = stack.back();
     stack.pop_back();
     g->scene_ = persistent_.get();
-    for (Transform* c : g->transform_->children()) stack.push_back(c->gameObject());
+    for (Transform* c : g->transform_->children()) stack.push_back(c->entity());
   }
   go->transform_->AttachTo(nullptr, -1);
 }
 
-std::vector<GameObject*>& Engine::RootsOf(GameObject* go) {
+std::vector<Entity*>& Engine::RootsOf(Entity* go) {
   Scene* s = go->scene_ ? go->scene_ : activeScene_;
   return s->roots_;
 }
 
-void Engine::AfterReparent(GameObject* go) {
+void Engine::AfterReparent(Entity* go) {
   Transform* p = go->transform_->parent();
-  if (p && p->gameObject()->scene_ != go->scene_) {
-    Scene* s = p->gameObject()->scene_;
-    std::vector<GameObject*> stack{go};
+  if (p && p->entity()->scene_ != go->scene_) {
+    Scene* s = p->entity()->scene_;
+    std::vector<Entity*> stack{go};
     while (!stack.empty()) {
-      GameObject* g = stack.back();
+      Entity* g = stack.back();
       stack.pop_back();
       g->scene_ = s;
-      for (Transform* c : g->transform_->children()) stack.push_back(c->gameObject());
+      for (Transform* c : g->transform_->children()) stack.push_back(c->entity());
     }
   }
-  PropagateActive(go, p ? p->gameObject()->activeInHierarchy_ : true);
+  PropagateActive(go, p ? p->entity()->activeInHierarchy_ : true);
 }
 
-void Engine::ForEachObject(bool includeInactive, const std::function<bool(GameObject*)>& fn) const {
-  std::vector<GameObject*> stack;
+void Engine::ForEachObject(bool includeInactive, const std::function<bool(Entity*)>& fn) const {
+  std::vector<Entity*> stack;
   for (Scene* s : loadedScenes()) {
     for (auto it = s->roots_.rbegin(); it != s->roots_.rend(); ++it) stack.push_back(*it);
     while (!stack.empty()) {
-      GameObject* g = stack.back();
+      Entity* g = stack.back();
       stack.pop_back();
       if (!includeInactive && !g->activeInHierarchy_) continue;
       if (!fn(g)) return;
       const auto& kids = g->transform_->children();
-      for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+      for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->entity());
     }
   }
 }
@@ -291,19 +291,19 @@ void Engine::Destroy(Object* obj, double delay) {
     return;
   }
   if (dynamic_cast<Transform*>(obj)) {
-    Debug::LogError("Destroying a transform is not allowed; destroy its object instead");
+    Trace::LogError("Destroying a transform is not allowed; destroy its object instead");
     return;
   }
   if (obj->destroyPending_) return;
   obj->destroyPending_ = true;
-  if (auto* go = dynamic_cast<GameObject*>(obj)) {
-    std::vector<GameObject*> stack{go};
+  if (auto* go = dynamic_cast<Entity*>(obj)) {
+    std::vector<Entity*> stack{go};
     while (!stack.empty()) {
-      GameObject* g = stack.back();
+      Entity* g = stack.back();
       stack.pop_back();
       g->destroyPending_ = true;
       for (auto& c : g->components_) c->destroyPending_ = true;
-      for (Transform* c : g->transform_->children()) stack.push_back(c->gameObject());
+      for (Transform* c : g->transform_->children()) stack.push_back(c->entity());
     }
   }
   destroyQueue_.emplace_back(obj);
@@ -319,13 +319,13 @@ void Engine::FlushDestroyed() {
 }
 
 void Engine::DestroyNow(Object* obj) {
-  if (auto* go = dynamic_cast<GameObject*>(obj)) {
+  if (auto* go = dynamic_cast<Entity*>(obj)) {
     DestroyObjectTree(go);
     return;
   }
   auto* c = static_cast<Component*>(obj);
-  GameObject* go = c->gameObject();
-  if (auto* mb = dynamic_cast<MonoBehaviour*>(c)) {
+  Entity* go = c->entity();
+  if (auto* mb = dynamic_cast<Script*>(c)) {
     if (mb->enableCalled_) {
       mb->enableCalled_ = false;
       Guard("OnDisable", mb, [&] { mb->OnDisable(); });
@@ -341,34 +341,34 @@ void Engine::DestroyNow(Object* obj) {
 }
 
 namespace {
-void CollectTree(GameObject* go, std::vector<GameObject*>& out) {
+void CollectTree(Entity* go, std::vector<Entity*>& out) {
   out.push_back(go);
-  for (Transform* c : go->transform()->children()) CollectTree(c->gameObject(), out);
+  for (Transform* c : go->transform()->children()) CollectTree(c->entity(), out);
 }
 }  // namespace
 
-void Engine::DestroyObjectTree(GameObject* go) {
-  Handle<GameObject> self(go);
-  std::vector<GameObject*> tree;
+void Engine::DestroyObjectTree(Entity* go) {
+  Handle<Entity> self(go);
+  std::vector<Entity*> tree;
   CollectTree(go, tree);
-  std::vector<Handle<MonoBehaviour>> mbs;
-  for (GameObject* g : tree)
+  std::vector<Handle<Script>> mbs;
+  for (Entity* g : tree)
     for (auto& c : g->components_)
-      if (auto* mb = dynamic_cast<MonoBehaviour*>(c.get())) mbs.emplace_back(mb);
+      if (auto* mb = dynamic_cast<Script*>(c.get())) mbs.emplace_back(mb);
   for (auto& h : mbs)
-    if (MonoBehaviour* mb = h.get(); mb && mb->enableCalled_) {
+    if (Script* mb = h.get(); mb && mb->enableCalled_) {
       mb->enableCalled_ = false;
       Guard("OnDisable", mb, [&] { mb->OnDisable(); });
     }
   for (auto& h : mbs)
-    if (MonoBehaviour* mb = h.get(); mb && mb->awoken_) Guard("OnDestroy", mb, [&] { mb->OnDestroy(); });
+    if (Script* mb = h.get(); mb && mb->awoken_) Guard("OnDestroy", mb, [&] { mb->OnDestroy(); });
   if (!self) return;
   // Handlers may have added or moved children: take the tree as it stands now.
   tree.clear();
   CollectTree(go, tree);
   go->transform_->Detach();
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
-    GameObject* g = *it;
+    Entity* g = *it;
     for (auto& c : g->components_) ForgetComponent(c.get());
     objects_.erase(g);
   }
@@ -383,7 +383,7 @@ void Engine::ForgetComponent(Component* c) {
     }
   }
   tweens_->KillTarget(c, false);
-  auto* mb = dynamic_cast<MonoBehaviour*>(c);
+  auto* mb = dynamic_cast<Script*>(c);
   if (!mb) return;
   auto it = std::find(behaviours_.begin(), behaviours_.end(), mb);
   if (it != behaviours_.end()) *it = nullptr;
@@ -394,14 +394,14 @@ void Engine::ForgetComponent(Component* c) {
       r->stopped = true;
       *r->done = true;
     }
-  for (auto& inv : invokes_)
+  for (auto& inv : delayedCalls_)
     if (inv->ownerKey == mb) inv->cancelled = true;
 }
 
 void Engine::DestroyAll(Scene* scene) {
-  std::vector<GameObject*> roots = scene->roots_;
-  for (GameObject* g : roots) g->destroyPending_ = true;
-  for (GameObject* g : roots)
+  std::vector<Entity*> roots = scene->roots_;
+  for (Entity* g : roots) g->destroyPending_ = true;
+  for (Entity* g : roots)
     if (objects_.count(g)) DestroyObjectTree(g);
 }
 
@@ -443,7 +443,7 @@ void Engine::Step() {
   eventSystem_->Process(input_.touches);
   RunUpdates(false);
   RunRoutines(false);
-  RunInvokes();
+  RunDelayedCalls();
   detail::PollHttp();
   if (!Posted().empty()) {
     auto work = std::move(Posted());
@@ -480,9 +480,9 @@ void Engine::RunStarts() {
   auto list = std::move(pendingStart_);
   pendingStart_.clear();
   for (auto& h : list) {
-    MonoBehaviour* mb = h.get();
+    Script* mb = h.get();
     if (!mb || mb->started_) continue;
-    if (mb->enabled_ && mb->gameObject()->activeInHierarchy_ && !mb->destroyPending()) {
+    if (mb->enabled_ && mb->entity()->activeInHierarchy_ && !mb->destroyPending()) {
       mb->started_ = true;
       mb->queuedForStart_ = false;
       Guard("Start", mb, [&] { mb->Start(); });
@@ -495,50 +495,50 @@ void Engine::RunStarts() {
 void Engine::RunUpdates(bool late) {
   size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
-    MonoBehaviour* mb = behaviours_[i];
-    if (!mb || !mb->started_ || !mb->enabled_ || mb->destroyPending() || !mb->gameObject()->activeInHierarchy_)
+    Script* mb = behaviours_[i];
+    if (!mb || !mb->started_ || !mb->enabled_ || mb->destroyPending() || !mb->entity()->activeInHierarchy_)
       continue;
     if (late)
-      Guard("LateUpdate", mb, [&] { mb->LateUpdate(); });
+      Guard("AfterUpdate", mb, [&] { mb->AfterUpdate(); });
     else
       Guard("Update", mb, [&] { mb->Update(); });
   }
 }
 
-void Engine::DeliverToBehaviours(const std::function<void(MonoBehaviour*)>& fn) {
-  std::vector<Handle<MonoBehaviour>> list;
+void Engine::DeliverToBehaviours(const std::function<void(Script*)>& fn) {
+  std::vector<Handle<Script>> list;
   list.reserve(behaviours_.size());
-  for (MonoBehaviour* mb : behaviours_)
+  for (Script* mb : behaviours_)
     if (mb) list.emplace_back(mb);
   for (auto& h : list) {
-    MonoBehaviour* mb = h.get();
-    if (mb && mb->awoken_ && mb->enabled_ && mb->gameObject()->activeInHierarchy_) fn(mb);
+    Script* mb = h.get();
+    if (mb && mb->awoken_ && mb->enabled_ && mb->entity()->activeInHierarchy_) fn(mb);
   }
 }
 
 void Engine::SendFocus(bool focus) {
   hasFocus_ = focus;
   if (!focus) {
-    DeliverToBehaviours([&](MonoBehaviour* mb) { Guard("OnApplicationFocus", mb, [&] { mb->OnApplicationFocus(false); }); });
-    DeliverToBehaviours([&](MonoBehaviour* mb) { Guard("OnApplicationPause", mb, [&] { mb->OnApplicationPause(true); }); });
+    DeliverToBehaviours([&](Script* mb) { Guard("OnAppFocus", mb, [&] { mb->OnAppFocus(false); }); });
+    DeliverToBehaviours([&](Script* mb) { Guard("OnAppPause", mb, [&] { mb->OnAppPause(true); }); });
   } else {
-    DeliverToBehaviours([&](MonoBehaviour* mb) { Guard("OnApplicationPause", mb, [&] { mb->OnApplicationPause(false); }); });
-    DeliverToBehaviours([&](MonoBehaviour* mb) { Guard("OnApplicationFocus", mb, [&] { mb->OnApplicationFocus(true); }); });
+    DeliverToBehaviours([&](Script* mb) { Guard("OnAppPause", mb, [&] { mb->OnAppPause(false); }); });
+    DeliverToBehaviours([&](Script* mb) { Guard("OnAppFocus", mb, [&] { mb->OnAppFocus(true); }); });
   }
 }
 
 void Engine::SendQuit() {
   quitSent_ = true;
-  DeliverToBehaviours([&](MonoBehaviour* mb) { Guard("OnApplicationQuit", mb, [&] { mb->OnApplicationQuit(); }); });
+  DeliverToBehaviours([&](Script* mb) { Guard("OnAppQuit", mb, [&] { mb->OnAppQuit(); }); });
 }
 
 // --- routines ---
 
-Coroutine Engine::StartRoutine(MonoBehaviour* owner, const std::string& name, Routine r) {
+RoutineHandle Engine::StartRoutine(Script* owner, const std::string& name, Routine r) {
   if (!r) return {};
-  if (!owner->gameObject()->activeInHierarchy_) {
-    Debug::LogError("Coroutine '" + name + "' couldn't be started because the game object '" +
-                    owner->gameObject()->name + "' is inactive");
+  if (!owner->entity()->activeInHierarchy_) {
+    Trace::LogError("RoutineHandle '" + name + "' couldn't be started because the game object '" +
+                    owner->entity()->name + "' is inactive");
     return {};
   }
   auto e = std::make_unique<RoutineEntry>();
@@ -550,7 +550,7 @@ Coroutine Engine::StartRoutine(MonoBehaviour* owner, const std::string& name, Ro
   std::shared_ptr<bool> done = raw->done;
   routines_.push_back(std::move(e));
   ResumeRoutine(*raw);
-  return Coroutine(done);
+  return RoutineHandle(done);
 }
 
 void Engine::ResumeRoutine(RoutineEntry& e) {
@@ -575,7 +575,7 @@ void Engine::ResumeRoutine(RoutineEntry& e) {
   if (e.stopped) *e.done = true;
 }
 
-void Engine::StopRoutines(MonoBehaviour* owner, const std::string* name, const Coroutine* which) {
+void Engine::StopRoutines(Script* owner, const std::string* name, const RoutineHandle* which) {
   for (auto& r : routines_) {
     if (r->stopped || r->ownerKey != owner) continue;
     if (name && r->name != *name) continue;
@@ -585,7 +585,7 @@ void Engine::StopRoutines(MonoBehaviour* owner, const std::string* name, const C
   }
 }
 
-bool Engine::IsRoutineRunning(const MonoBehaviour* owner, const std::string& name) const {
+bool Engine::IsRoutineRunning(const Script* owner, const std::string& name) const {
   for (auto& r : routines_)
     if (!r->stopped && r->ownerKey == owner && r->name == name) return true;
   return false;
@@ -640,9 +640,9 @@ void Engine::RunRoutines(bool endOfFrame) {
   }
 }
 
-void Engine::AddInvoke(MonoBehaviour* owner, const std::string& name, std::function<void()> fn, double delay,
+void Engine::AddDelayedCall(Script* owner, const std::string& name, std::function<void()> fn, double delay,
                        double rate) {
-  auto e = std::make_unique<InvokeEntry>();
+  auto e = std::make_unique<DelayedCall>();
   e->owner = owner;
   e->ownerKey = owner;
   e->name = name;
@@ -650,24 +650,24 @@ void Engine::AddInvoke(MonoBehaviour* owner, const std::string& name, std::funct
   e->next = Time::time + std::max(0.0, delay);
   e->rate = rate;
   e->createdFrame = Time::frameCount;
-  invokes_.push_back(std::move(e));
+  delayedCalls_.push_back(std::move(e));
 }
 
-void Engine::CancelInvokes(MonoBehaviour* owner, const std::string* name) {
-  for (auto& e : invokes_)
+void Engine::CancelDelayedCalls(Script* owner, const std::string* name) {
+  for (auto& e : delayedCalls_)
     if (e->ownerKey == owner && (!name || e->name == *name)) e->cancelled = true;
 }
 
-bool Engine::IsInvoking(const MonoBehaviour* owner, const std::string& name) const {
-  for (auto& e : invokes_)
+bool Engine::IsCallPending(const Script* owner, const std::string& name) const {
+  for (auto& e : delayedCalls_)
     if (!e->cancelled && e->ownerKey == owner && e->name == name) return true;
   return false;
 }
 
-void Engine::RunInvokes() {
-  size_t n = invokes_.size();
+void Engine::RunDelayedCalls() {
+  size_t n = delayedCalls_.size();
   for (size_t i = 0; i < n; ++i) {
-    InvokeEntry* e = invokes_[i].get();
+    DelayedCall* e = delayedCalls_[i].get();
     if (e->cancelled) continue;
     if (!e->owner) {
       e->cancelled = true;
@@ -681,32 +681,32 @@ void Engine::RunInvokes() {
     auto fn = e->fn;
     Guard(("invoke " + e->name).c_str(), e->owner.get(), fn);
   }
-  invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](auto& e) { return e->cancelled; }),
-                 invokes_.end());
+  delayedCalls_.erase(std::remove_if(delayedCalls_.begin(), delayedCalls_.end(), [](auto& e) { return e->cancelled; }),
+                 delayedCalls_.end());
 }
 
 // --- scenes ---
 
 void Engine::LoadScene(const std::string& name) {
   if (!HasScene(name)) {
-    Debug::LogError("Scene '" + name + "' couldn't be loaded: no such scene");
+    Trace::LogError("Scene '" + name + "' couldn't be loaded: no such scene");
     return;
   }
   pendingLoad_ = name;
 }
 
-std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name) {
+std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(const std::string& name) {
   if (!HasScene(name)) {
-    Debug::LogError("Scene '" + name + "' couldn't be loaded: no such scene");
+    Trace::LogError("Scene '" + name + "' couldn't be loaded: no such scene");
     return nullptr;
   }
-  pendingAsync_ = std::make_unique<PendingAsync>(PendingAsync{name, std::make_shared<AsyncOperation>()});
+  pendingAsync_ = std::make_unique<PendingAsync>(PendingAsync{name, std::make_shared<SceneLoad>()});
   return pendingAsync_->op;
 }
 
 void Engine::LoadSceneNow(const std::string& name) {
   if (!HasScene(name)) {
-    Debug::LogError("Scene '" + name + "' couldn't be loaded: no such scene");
+    Trace::LogError("Scene '" + name + "' couldn't be loaded: no such scene");
     return;
   }
   pendingLoad_.clear();
@@ -723,7 +723,7 @@ void Engine::ProcessSceneLoad() {
     return;
   }
   if (!pendingAsync_) return;
-  AsyncOperation& op = *pendingAsync_->op;
+  SceneLoad& op = *pendingAsync_->op;
   if (op.progress < 0.9f) {
     op.progress = std::min(0.9f, op.progress + 0.9f / static_cast<float>(std::max(1, backgroundLoadFrames)));
   } else if (op.allowSceneActivation) {

@@ -13,15 +13,15 @@
 
 #include "platform/Backend.h"
 #include "platform/Input.h"
-#include "platform/GameObject.h"
-#include "platform/MonoBehaviour.h"
-#include "platform/Resources.h"
+#include "platform/Entity.h"
+#include "platform/Script.h"
+#include "platform/Assets.h"
 #include "platform/Routine.h"
-#include "platform/SceneManager.h"
+#include "platform/SceneLoader.h"
 
 namespace qm {
 
-class EventSystem;
+class PointerRouter;
 class TweenManager;
 class AudioSource;
 
@@ -37,10 +37,10 @@ class Engine {
   static Engine* TryGet() { return current_; }
 
   Backend& backend() { return backend_; }
-  EventSystem& eventSystem() { return *eventSystem_; }
+  PointerRouter& eventSystem() { return *eventSystem_; }
   TweenManager& tweens() { return *tweens_; }
 
-  // Runs one frame: input, Start, pointer events, Update, routines, tweens, LateUpdate,
+  // Runs one frame: input, Start, pointer events, Update, routines, tweens, AfterUpdate,
   // layout and drawing, end-of-frame routines, destruction, scene switches.
   void Step();
   // Application callbacks, delivered at once to every active and enabled behaviour.
@@ -59,50 +59,50 @@ class Engine {
   Scene* activeScene() const { return activeScene_; }
   Scene* persistentScene() const { return persistent_.get(); }
   std::vector<Scene*> loadedScenes() const;
-  void RegisterScene(const std::string& name, SceneManager::Builder b) { sceneBuilders_[name] = std::move(b); }
+  void RegisterScene(const std::string& name, SceneLoader::Builder b) { sceneBuilders_[name] = std::move(b); }
   bool HasScene(const std::string& name) const { return sceneBuilders_.count(name) != 0; }
   void LoadScene(const std::string& name);
   // Builds a scene at once (the first scene of a run, tests).
   void LoadSceneNow(const std::string& name);
-  std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+  std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
   // Frames a background load takes to reach 0.9.
   int backgroundLoadFrames = 30;
 
   // Templates and sprites.
   std::map<std::string, PrefabBuilder, std::less<>> prefabs;
-  std::map<std::string, Vector2, std::less<>> spriteSizes;
+  std::map<std::string, Vec2, std::less<>> spriteSizes;
 
   // Builder scope: components added inside it wake when the outermost... innermost scope
   // ends, so the builder can set their fields first.
   void BeginBuild();
   void EndBuild();
 
-  // Object model hooks used by GameObject, Component and friends.
-  GameObject* NewObject(std::string name, Transform* parent, bool ui);
+  // Object model hooks used by Entity, Component and friends.
+  Entity* NewObject(std::string name, Transform* parent, bool ui);
   void OnComponentAdded(Component* c);
-  void SetActive(GameObject* go, bool on);
-  void SetEnabled(Behaviour* b, bool on);
+  void SetActive(Entity* go, bool on);
+  void SetEnabled(Switchable* b, bool on);
   void Destroy(Object* obj, double delay);
-  void MarkPersistent(GameObject* go);
+  void MarkPersistent(Entity* go);
   // After a parent change: the object joins its parent's scene, active flags follow.
-  void AfterReparent(GameObject* go);
-  std::vector<GameObject*>& RootsOf(GameObject* go);
+  void AfterReparent(Entity* go);
+  std::vector<Entity*>& RootsOf(Entity* go);
 
   // Routines and delayed calls.
-  Coroutine StartRoutine(MonoBehaviour* owner, const std::string& name, Routine r);
-  void StopRoutines(MonoBehaviour* owner, const std::string* name, const Coroutine* which);
-  bool IsRoutineRunning(const MonoBehaviour* owner, const std::string& name) const;
+  RoutineHandle StartRoutine(Script* owner, const std::string& name, Routine r);
+  void StopRoutines(Script* owner, const std::string* name, const RoutineHandle* which);
+  bool IsRoutineRunning(const Script* owner, const std::string& name) const;
   size_t runningRoutineCount() const;
-  void AddInvoke(MonoBehaviour* owner, const std::string& name, std::function<void()> fn, double delay, double rate);
-  void CancelInvokes(MonoBehaviour* owner, const std::string* name);
-  bool IsInvoking(const MonoBehaviour* owner, const std::string& name) const;
+  void AddDelayedCall(Script* owner, const std::string& name, std::function<void()> fn, double delay, double rate);
+  void CancelDelayedCalls(Script* owner, const std::string* name);
+  bool IsCallPending(const Script* owner, const std::string& name) const;
 
   // Audio sources, for the backends.
   std::vector<AudioSource*> audioSources;
 
   // Visits every object of the loaded scenes in hierarchy order (the persistent scene
   // last); the visitor returns false to stop.
-  void ForEachObject(bool includeInactive, const std::function<bool(GameObject*)>& fn) const;
+  void ForEachObject(bool includeInactive, const std::function<bool(Entity*)>& fn) const;
 
   // Runs a callback with the frame loop's exception handling.
   template <class F>
@@ -121,8 +121,8 @@ class Engine {
   struct InputState {
     std::vector<uint8_t> held, down, up;  // by KeyCode
     std::vector<Touch> touches;
-    Vector3 acceleration{0, 0, -1};
-    Vector2 pointer;  // last position of touch 0
+    Vec3 acceleration{0, 0, -1};
+    Vec2 pointer;  // last position of touch 0
   };
   const InputState& input() const { return input_; }
 
@@ -130,33 +130,33 @@ class Engine {
 
  private:
   struct RoutineEntry;
-  struct InvokeEntry;
+  struct DelayedCall;
 
-  void Wake(MonoBehaviour* mb);
-  void PropagateActive(GameObject* go, bool parentActive);
+  void Wake(Script* mb);
+  void PropagateActive(Entity* go, bool parentActive);
   void RunStarts();
   void RunUpdates(bool late);
   void RunRoutines(bool endOfFrame);
-  void RunInvokes();
+  void RunDelayedCalls();
   void ResumeRoutine(RoutineEntry& e);
   void FlushDestroyed();
   void DestroyNow(Object* obj);
-  void DestroyObjectTree(GameObject* go);
+  void DestroyObjectTree(Entity* go);
   void ForgetComponent(Component* c);
   void ProcessSceneLoad();
   void SwitchScene(const std::string& name);
   void DestroyAll(Scene* scene);
-  void DeliverToBehaviours(const std::function<void(MonoBehaviour*)>& fn);
+  void DeliverToBehaviours(const std::function<void(Script*)>& fn);
 
   static inline Engine* current_ = nullptr;
   Backend& backend_;
-  std::unique_ptr<EventSystem> eventSystem_;
+  std::unique_ptr<PointerRouter> eventSystem_;
   std::unique_ptr<TweenManager> tweens_;
 
-  std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
-  std::vector<MonoBehaviour*> behaviours_;  // creation order; null where removed
-  std::vector<Handle<MonoBehaviour>> pendingStart_;
-  std::vector<std::vector<Handle<MonoBehaviour>>> buildStack_;
+  std::unordered_map<Entity*, std::unique_ptr<Entity>> objects_;
+  std::vector<Script*> behaviours_;  // creation order; null where removed
+  std::vector<Handle<Script>> pendingStart_;
+  std::vector<std::vector<Handle<Script>>> buildStack_;
   std::vector<Handle<Object>> destroyQueue_;
   struct DelayedDestroy {
     Handle<Object> target;
@@ -165,16 +165,16 @@ class Engine {
   std::vector<DelayedDestroy> delayedDestroy_;
 
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
-  std::vector<std::unique_ptr<InvokeEntry>> invokes_;
+  std::vector<std::unique_ptr<DelayedCall>> delayedCalls_;
 
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<Scene> persistent_;
   Scene* activeScene_ = nullptr;
-  std::map<std::string, SceneManager::Builder> sceneBuilders_;
+  std::map<std::string, SceneLoader::Builder> sceneBuilders_;
   std::string pendingLoad_;
   struct PendingAsync {
     std::string name;
-    std::shared_ptr<AsyncOperation> op;
+    std::shared_ptr<SceneLoad> op;
   };
   std::unique_ptr<PendingAsync> pendingAsync_;
 

@@ -106,14 +106,14 @@ bool Input::GetMouseButtonUp(int button) {
   return t && (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled);
 }
 
-Vector3 Input::mousePosition() {
+Vec3 Input::mousePosition() {
   const Engine::InputState* s = State();
-  return s ? Vector3(s->pointer.x, s->pointer.y, 0) : Vector3();
+  return s ? Vec3(s->pointer.x, s->pointer.y, 0) : Vec3();
 }
 
-Vector3 Input::acceleration() {
+Vec3 Input::acceleration() {
   const Engine::InputState* s = State();
-  return s ? s->acceleration : Vector3(0, 0, -1);
+  return s ? s->acceleration : Vec3(0, 0, -1);
 }
 
 }  // namespace qm

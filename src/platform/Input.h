@@ -31,8 +31,8 @@ std::string_view TouchPhaseName(TouchPhase p);
 
 struct Touch {
   int fingerId = 0;
-  Vector2 position;       // screen units: the 1080 x 1920 canvas, origin lower left
-  Vector2 deltaPosition;  // since the previous frame
+  Vec2 position;       // screen units: the 1080 x 1920 canvas, origin lower left
+  Vec2 deltaPosition;  // since the previous frame
   TouchPhase phase = TouchPhase::Began;
 };
 
@@ -50,9 +50,9 @@ struct Input {
   static bool GetMouseButton(int button);
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
-  static Vector3 mousePosition();
+  static Vec3 mousePosition();
 
-  static Vector3 acceleration();
+  static Vec3 acceleration();
 };
 
 }  // namespace qm

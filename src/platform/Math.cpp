@@ -10,7 +10,7 @@ float Wrap360(float deg) {
   return r;
 }
 
-void ToMatrix3(Quaternion q, float r[3][3]) {
+void ToMatrix3(Quat q, float r[3][3]) {
   float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
   float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
   float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
@@ -19,8 +19,8 @@ void ToMatrix3(Quaternion q, float r[3][3]) {
   r[2][0] = 2 * (xz - wy);     r[2][1] = 2 * (yz + wx);     r[2][2] = 1 - 2 * (xx + yy);
 }
 
-Quaternion FromMatrix3(const float m[3][3]) {
-  Quaternion q;
+Quat FromMatrix3(const float m[3][3]) {
+  Quat q;
   float trace = m[0][0] + m[1][1] + m[2][2];
   if (trace > 0) {
     float s = std::sqrt(trace + 1.0f) * 2;
@@ -51,21 +51,21 @@ Quaternion FromMatrix3(const float m[3][3]) {
 }
 }  // namespace
 
-Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
-  Vector3 n = axis.normalized();
-  float half = degrees * Mathf::Deg2Rad * 0.5f;
+Quat Quat::AngleAxis(float degrees, Vec3 axis) {
+  Vec3 n = axis.normalized();
+  float half = degrees * Calc::Deg2Rad * 0.5f;
   float s = std::sin(half);
   return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
-Quaternion Quaternion::Euler(float ex, float ey, float ez) {
-  return AngleAxis(ey, Vector3::up()) * AngleAxis(ex, Vector3::right()) * AngleAxis(ez, Vector3::forward());
+Quat Quat::Euler(float ex, float ey, float ez) {
+  return AngleAxis(ey, Vec3::up()) * AngleAxis(ex, Vec3::right()) * AngleAxis(ez, Vec3::forward());
 }
 
-Vector3 Quaternion::eulerAngles() const {
+Vec3 Quat::eulerAngles() const {
   float r[3][3];
   ToMatrix3(*this, r);
-  float sx = Mathf::Clamp(-r[1][2], -1.0f, 1.0f);
+  float sx = Calc::Clamp(-r[1][2], -1.0f, 1.0f);
   float ex = std::asin(sx);
   float ey, ez;
   if (std::fabs(sx) < 0.99999f) {
@@ -75,31 +75,31 @@ Vector3 Quaternion::eulerAngles() const {
     ey = std::atan2(-r[2][0], r[0][0]);
     ez = 0;
   }
-  return {Wrap360(ex * Mathf::Rad2Deg), Wrap360(ey * Mathf::Rad2Deg), Wrap360(ez * Mathf::Rad2Deg)};
+  return {Wrap360(ex * Calc::Rad2Deg), Wrap360(ey * Calc::Rad2Deg), Wrap360(ez * Calc::Rad2Deg)};
 }
 
-Vector3 Quaternion::operator*(Vector3 v) const {
-  Vector3 u{x, y, z};
-  Vector3 t = Vector3::Cross(u, v) * 2.0f;
-  return v + t * w + Vector3::Cross(u, t);
+Vec3 Quat::operator*(Vec3 v) const {
+  Vec3 u{x, y, z};
+  Vec3 t = Vec3::Cross(u, v) * 2.0f;
+  return v + t * w + Vec3::Cross(u, t);
 }
 
-Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
-  Vector3 f = forward.normalized();
+Quat Quat::LookRotation(Vec3 forward, Vec3 up) {
+  Vec3 f = forward.normalized();
   if (f.sqrMagnitude() < 1e-10f) return identity();
-  Vector3 r = Vector3::Cross(up, f).normalized();
-  if (r.sqrMagnitude() < 1e-10f) r = Vector3::Cross(Vector3::forward(), f).normalized();
-  Vector3 u = Vector3::Cross(f, r);
+  Vec3 r = Vec3::Cross(up, f).normalized();
+  if (r.sqrMagnitude() < 1e-10f) r = Vec3::Cross(Vec3::forward(), f).normalized();
+  Vec3 u = Vec3::Cross(f, r);
   float m[3][3] = {{r.x, u.x, f.x}, {r.y, u.y, f.y}, {r.z, u.z, f.z}};
   return FromMatrix3(m);
 }
 
-Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
-  t = Mathf::Clamp01(t);
+Quat Quat::Slerp(Quat a, Quat b, float t) {
+  t = Calc::Clamp01(t);
   float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
   if (dot < 0) { b = {-b.x, -b.y, -b.z, -b.w}; dot = -dot; }
   if (dot > 0.9995f) {
-    Quaternion q{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
+    Quat q{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
     float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
     return {q.x / n, q.y / n, q.z / n, q.w / n};
   }
@@ -109,10 +109,10 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
   return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
 }
 
-Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion q, Vector3 s) {
+Mat4 Mat4::TRS(Vec3 t, Quat q, Vec3 s) {
   float r[3][3];
   ToMatrix3(q, r);
-  Matrix4x4 out;
+  Mat4 out;
   for (int i = 0; i < 3; ++i) {
     out.m[i][0] = r[i][0] * s.x;
     out.m[i][1] = r[i][1] * s.y;
@@ -124,8 +124,8 @@ Matrix4x4 Matrix4x4::TRS(Vector3 t, Quaternion q, Vector3 s) {
   return out;
 }
 
-Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
-  Matrix4x4 out;
+Mat4 Mat4::operator*(const Mat4& o) const {
+  Mat4 out;
   for (int i = 0; i < 4; ++i)
     for (int j = 0; j < 4; ++j) {
       float s = 0;
@@ -135,25 +135,25 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
   return out;
 }
 
-Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
+Vec3 Mat4::MultiplyPoint(Vec3 p) const {
   return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
           m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
           m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
 }
 
-Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
+Vec3 Mat4::MultiplyVector(Vec3 v) const {
   return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
           m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
 }
 
-Matrix4x4 Matrix4x4::inverse() const {
+Mat4 Mat4::inverse() const {
   // The engine only builds affine matrices: invert the 3x3 part, then the translation.
   const auto& a = m;
   float c00 = a[1][1] * a[2][2] - a[1][2] * a[2][1];
   float c01 = a[1][2] * a[2][0] - a[1][0] * a[2][2];
   float c02 = a[1][0] * a[2][1] - a[1][1] * a[2][0];
   float det = a[0][0] * c00 + a[0][1] * c01 + a[0][2] * c02;
-  Matrix4x4 out;
+  Mat4 out;
   if (std::fabs(det) < 1e-12f) return out;
   float id = 1.0f / det;
   out.m[0][0] = c00 * id;

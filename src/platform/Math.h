@@ -7,7 +7,7 @@
 
 namespace qm {
 
-struct Mathf {
+struct Calc {
   static constexpr float PI = 3.14159265358979323846f;
   static constexpr float Deg2Rad = PI / 180.0f;
   static constexpr float Rad2Deg = 180.0f / PI;
@@ -29,97 +29,97 @@ struct Mathf {
   static float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
 };
 
-struct Vector2 {
+struct Vec2 {
   float x = 0, y = 0;
-  constexpr Vector2() = default;
-  constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
-  static constexpr Vector2 zero() { return {0, 0}; }
-  static constexpr Vector2 one() { return {1, 1}; }
-  constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
-  constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
-  constexpr Vector2 operator-() const { return {-x, -y}; }
-  constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
-  constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
-  Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-  Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-  constexpr bool operator==(const Vector2&) const = default;
-  static constexpr Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+  constexpr Vec2() = default;
+  constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
+  static constexpr Vec2 zero() { return {0, 0}; }
+  static constexpr Vec2 one() { return {1, 1}; }
+  constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
+  constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+  constexpr Vec2 operator-() const { return {-x, -y}; }
+  constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
+  constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
+  Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
+  Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+  constexpr bool operator==(const Vec2&) const = default;
+  static constexpr Vec2 Scale(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
   float magnitude() const { return std::sqrt(x * x + y * y); }
-  static float Distance(Vector2 a, Vector2 b) { return (a - b).magnitude(); }
-  static Vector2 Lerp(Vector2 a, Vector2 b, float t) { t = Mathf::Clamp01(t); return a + (b - a) * t; }
+  static float Distance(Vec2 a, Vec2 b) { return (a - b).magnitude(); }
+  static Vec2 Lerp(Vec2 a, Vec2 b, float t) { t = Calc::Clamp01(t); return a + (b - a) * t; }
 };
 
-struct Vector3 {
+struct Vec3 {
   float x = 0, y = 0, z = 0;
-  constexpr Vector3() = default;
-  constexpr Vector3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
-  constexpr Vector3(Vector2 v) : x(v.x), y(v.y), z(0) {}
-  constexpr explicit operator Vector2() const { return {x, y}; }
-  static constexpr Vector3 zero() { return {0, 0, 0}; }
-  static constexpr Vector3 one() { return {1, 1, 1}; }
-  static constexpr Vector3 up() { return {0, 1, 0}; }
-  static constexpr Vector3 down() { return {0, -1, 0}; }
-  static constexpr Vector3 right() { return {1, 0, 0}; }
-  static constexpr Vector3 left() { return {-1, 0, 0}; }
-  static constexpr Vector3 forward() { return {0, 0, 1}; }
-  static constexpr Vector3 back() { return {0, 0, -1}; }
-  constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
-  constexpr Vector3 operator-(Vector3 o) const { return {x - o.x, y - o.y, z - o.z}; }
-  constexpr Vector3 operator-() const { return {-x, -y, -z}; }
-  constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
-  constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
-  Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-  Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-  Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
-  constexpr bool operator==(const Vector3&) const = default;
+  constexpr Vec3() = default;
+  constexpr Vec3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
+  constexpr Vec3(Vec2 v) : x(v.x), y(v.y), z(0) {}
+  constexpr explicit operator Vec2() const { return {x, y}; }
+  static constexpr Vec3 zero() { return {0, 0, 0}; }
+  static constexpr Vec3 one() { return {1, 1, 1}; }
+  static constexpr Vec3 up() { return {0, 1, 0}; }
+  static constexpr Vec3 down() { return {0, -1, 0}; }
+  static constexpr Vec3 right() { return {1, 0, 0}; }
+  static constexpr Vec3 left() { return {-1, 0, 0}; }
+  static constexpr Vec3 forward() { return {0, 0, 1}; }
+  static constexpr Vec3 back() { return {0, 0, -1}; }
+  constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
+  constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
+  constexpr Vec3 operator-() const { return {-x, -y, -z}; }
+  constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
+  constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
+  Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
+  Vec3& operator-=(Vec3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
+  Vec3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+  constexpr bool operator==(const Vec3&) const = default;
   float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
   constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
-  Vector3 normalized() const {
+  Vec3 normalized() const {
     float m = magnitude();
     return m > 1e-5f ? *this / m : zero();
   }
-  static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-  static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-  static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
+  static constexpr Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+  static constexpr float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+  static constexpr Vec3 Cross(Vec3 a, Vec3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
   }
-  static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
-  static Vector3 Lerp(Vector3 a, Vector3 b, float t) { t = Mathf::Clamp01(t); return a + (b - a) * t; }
-  static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
-  static Vector3 MoveTowards(Vector3 cur, Vector3 target, float maxDelta) {
-    Vector3 d = target - cur;
+  static float Distance(Vec3 a, Vec3 b) { return (a - b).magnitude(); }
+  static Vec3 Lerp(Vec3 a, Vec3 b, float t) { t = Calc::Clamp01(t); return a + (b - a) * t; }
+  static Vec3 LerpUnclamped(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+  static Vec3 MoveTowards(Vec3 cur, Vec3 target, float maxDelta) {
+    Vec3 d = target - cur;
     float m = d.magnitude();
     if (m <= maxDelta || m == 0.0f) return target;
     return cur + d / m * maxDelta;
   }
-  static float Angle(Vector3 a, Vector3 b) {
+  static float Angle(Vec3 a, Vec3 b) {
     float den = std::sqrt(a.sqrMagnitude() * b.sqrMagnitude());
     if (den < 1e-15f) return 0.0f;
-    return std::acos(Mathf::Clamp(Dot(a, b) / den, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+    return std::acos(Calc::Clamp(Dot(a, b) / den, -1.0f, 1.0f)) * Calc::Rad2Deg;
   }
 };
-constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
-constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
+constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
 
-struct Quaternion {
+struct Quat {
   float x = 0, y = 0, z = 0, w = 1;
-  constexpr Quaternion() = default;
-  constexpr Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
-  static constexpr Quaternion identity() { return {0, 0, 0, 1}; }
+  constexpr Quat() = default;
+  constexpr Quat(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+  static constexpr Quat identity() { return {0, 0, 0, 1}; }
   // Rotation by Euler angles in degrees, applied z, then x, then y.
-  static Quaternion Euler(float ex, float ey, float ez);
-  static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
-  static Quaternion AngleAxis(float degrees, Vector3 axis);
-  static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
-  static Quaternion Slerp(Quaternion a, Quaternion b, float t);
-  Vector3 eulerAngles() const;  // degrees in [0, 360)
-  Quaternion inverse() const { return {-x, -y, -z, w}; }
-  Quaternion operator*(Quaternion o) const {
+  static Quat Euler(float ex, float ey, float ez);
+  static Quat Euler(Vec3 e) { return Euler(e.x, e.y, e.z); }
+  static Quat AngleAxis(float degrees, Vec3 axis);
+  static Quat LookRotation(Vec3 forward, Vec3 up = Vec3::up());
+  static Quat Slerp(Quat a, Quat b, float t);
+  Vec3 eulerAngles() const;  // degrees in [0, 360)
+  Quat inverse() const { return {-x, -y, -z, w}; }
+  Quat operator*(Quat o) const {
     return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
             w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
   }
-  Vector3 operator*(Vector3 v) const;
-  constexpr bool operator==(const Quaternion&) const = default;
+  Vec3 operator*(Vec3 v) const;
+  constexpr bool operator==(const Quat&) const = default;
 };
 
 struct Color {
@@ -139,7 +139,7 @@ struct Color {
   static constexpr Color gray() { return {0.5f, 0.5f, 0.5f, 1}; }
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
   static Color Lerp(Color a, Color b, float t) {
-    t = Mathf::Clamp01(t);
+    t = Calc::Clamp01(t);
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
   }
   constexpr bool operator==(const Color&) const = default;
@@ -153,22 +153,22 @@ struct Rect {
   constexpr float yMin() const { return y; }
   constexpr float xMax() const { return x + width; }
   constexpr float yMax() const { return y + height; }
-  constexpr Vector2 center() const { return {x + width / 2, y + height / 2}; }
-  constexpr Vector2 size() const { return {width, height}; }
-  constexpr Vector2 min() const { return {x, y}; }
-  constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  constexpr Vec2 center() const { return {x + width / 2, y + height / 2}; }
+  constexpr Vec2 size() const { return {width, height}; }
+  constexpr Vec2 min() const { return {x, y}; }
+  constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
   constexpr bool operator==(const Rect&) const = default;
 };
 
 // Affine transform as a 4x4 matrix, column vectors, m[row][col].
-struct Matrix4x4 {
+struct Mat4 {
   float m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
-  static Matrix4x4 TRS(Vector3 t, Quaternion r, Vector3 s);
-  Matrix4x4 operator*(const Matrix4x4& o) const;
-  Vector3 MultiplyPoint(Vector3 p) const;
-  Vector3 MultiplyVector(Vector3 v) const;
-  Matrix4x4 inverse() const;  // general inverse; identity when singular
-  Vector3 translation() const { return {m[0][3], m[1][3], m[2][3]}; }
+  static Mat4 TRS(Vec3 t, Quat r, Vec3 s);
+  Mat4 operator*(const Mat4& o) const;
+  Vec3 MultiplyPoint(Vec3 p) const;
+  Vec3 MultiplyVector(Vec3 v) const;
+  Mat4 inverse() const;  // general inverse; identity when singular
+  Vec3 translation() const { return {m[0][3], m[1][3], m[2][3]}; }
 };
 
 }  // namespace qm

@@ -1,9 +1,9 @@
 // Timed routines: C++20 coroutines run by the engine's frame scheduler.
 //
 //   qm::Routine Blink(float period) {
-//     for (;;) { co_await qm::WaitForSeconds(period); Toggle(); }
+//     for (;;) { co_await qm::WaitSeconds(period); Toggle(); }
 //   }
-//   StartCoroutine("Blink", Blink(0.5f));
+//   StartRoutine("Blink", Blink(0.5f));
 //
 // A routine runs at once up to its first wait. Waits resume after the frame's Update calls
 // (end-of-frame waits after drawing). Game-time waits stop while the time scale is 0.
@@ -90,15 +90,15 @@ inline WaitAwaiter MakeWait(WaitKind kind, double until = 0, std::function<bool(
 // Wait for the next frame.
 inline detail::WaitAwaiter NextFrame() { return detail::MakeWait(WaitKind::NextFrame); }
 // Wait for game seconds (scaled by the time scale).
-inline detail::WaitAwaiter WaitForSeconds(double s) {
+inline detail::WaitAwaiter WaitSeconds(double s) {
   return detail::MakeWait(WaitKind::GameSeconds, detail::GameTimeNow() + s);
 }
 // Wait for real seconds, independent of the time scale.
-inline detail::WaitAwaiter WaitForSecondsRealtime(double s) {
+inline detail::WaitAwaiter WaitRealSeconds(double s) {
   return detail::MakeWait(WaitKind::RealSeconds, detail::RealTimeNow() + s);
 }
 // Wait until the end of this frame, after drawing.
-inline detail::WaitAwaiter WaitForEndOfFrame() { return detail::MakeWait(WaitKind::EndOfFrame); }
+inline detail::WaitAwaiter WaitFrameEnd() { return detail::MakeWait(WaitKind::EndOfFrame); }
 // Wait until `pred` returns true (checked once per frame, first in the next frame).
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> pred) {
   return detail::MakeWait(WaitKind::Until, 0, std::move(pred));
@@ -107,11 +107,11 @@ inline detail::WaitAwaiter WaitWhile(std::function<bool()> pred) {
   return detail::MakeWait(WaitKind::Until, 0, [p = std::move(pred)] { return !p(); });
 }
 
-// A started routine, as returned by StartCoroutine. Await it to wait for its end.
-class Coroutine {
+// A started routine, as returned by StartRoutine. Await it to wait for its end.
+class RoutineHandle {
  public:
-  Coroutine() = default;
-  explicit Coroutine(std::shared_ptr<bool> done) : done_(std::move(done)) {}
+  RoutineHandle() = default;
+  explicit RoutineHandle(std::shared_ptr<bool> done) : done_(std::move(done)) {}
   bool finished() const { return !done_ || *done_; }
   explicit operator bool() const { return static_cast<bool>(done_); }
   detail::WaitAwaiter operator co_await() const {
@@ -120,7 +120,7 @@ class Coroutine {
     w.done = done_;
     return detail::WaitAwaiter{std::move(w)};
   }
-  bool operator==(const Coroutine& o) const { return done_ == o.done_; }
+  bool operator==(const RoutineHandle& o) const { return done_ == o.done_; }
 
  private:
   friend class Engine;

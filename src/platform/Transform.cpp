@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/Application.h"
-#include "platform/Debug.h"
+#include "platform/App.h"
+#include "platform/Trace.h"
 #include "platform/EngineCore.h"
-#include "platform/GameObject.h"
+#include "platform/Entity.h"
 
 namespace qm {
 
@@ -23,7 +23,7 @@ Transform* Transform::Find(std::string_view path) const {
     if (part.empty()) continue;
     const Transform* next = nullptr;
     for (Transform* c : cur->children_)
-      if (c->gameObject()->name == part) {
+      if (c->entity()->name == part) {
         next = c;
         break;
       }
@@ -39,8 +39,8 @@ int Transform::GetSiblingIndex() const {
     auto it = std::find(list.begin(), list.end(), this);
     return static_cast<int>(it - list.begin());
   }
-  auto& roots = Engine::Get().RootsOf(gameObject());
-  auto it = std::find(roots.begin(), roots.end(), gameObject());
+  auto& roots = Engine::Get().RootsOf(entity());
+  auto it = std::find(roots.begin(), roots.end(), entity());
   return static_cast<int>(it - roots.begin());
 }
 
@@ -51,10 +51,10 @@ void Transform::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
   } else {
-    auto& roots = Engine::Get().RootsOf(gameObject());
-    roots.erase(std::find(roots.begin(), roots.end(), gameObject()));
+    auto& roots = Engine::Get().RootsOf(entity());
+    roots.erase(std::find(roots.begin(), roots.end(), entity()));
     index = std::clamp(index, 0, static_cast<int>(roots.size()));
-    roots.insert(roots.begin() + index, gameObject());
+    roots.insert(roots.begin() + index, entity());
   }
 }
 
@@ -79,8 +79,8 @@ void Transform::Detach() {
     list.erase(std::find(list.begin(), list.end(), this));
     parent_ = nullptr;
   } else {
-    auto& roots = Engine::Get().RootsOf(gameObject());
-    auto it = std::find(roots.begin(), roots.end(), gameObject());
+    auto& roots = Engine::Get().RootsOf(entity());
+    auto it = std::find(roots.begin(), roots.end(), entity());
     if (it != roots.end()) roots.erase(it);
   }
 }
@@ -92,109 +92,109 @@ void Transform::AttachTo(Transform* p, int index) {
     if (index < 0 || index > static_cast<int>(list.size())) index = static_cast<int>(list.size());
     list.insert(list.begin() + index, this);
   } else {
-    auto& roots = Engine::Get().RootsOf(gameObject());
+    auto& roots = Engine::Get().RootsOf(entity());
     if (index < 0 || index > static_cast<int>(roots.size())) index = static_cast<int>(roots.size());
-    roots.insert(roots.begin() + index, gameObject());
+    roots.insert(roots.begin() + index, entity());
   }
 }
 
 void Transform::SetParent(Transform* p, bool worldPositionStays) {
   if (p == parent_) return;
   if (p && p->IsChildOf(this)) {
-    Debug::LogError("SetParent: an object cannot become a child of its own child");
+    Trace::LogError("SetParent: an object cannot become a child of its own child");
     return;
   }
-  Vector3 worldPos = position();
-  Quaternion worldRot = rotation();
-  Vector3 worldScale = lossyScale();
+  Vec3 worldPos = position();
+  Quat worldRot = rotation();
+  Vec3 worldScale = lossyScale();
   Detach();
   AttachTo(p, -1);
-  Engine::Get().AfterReparent(gameObject());
+  Engine::Get().AfterReparent(entity());
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
-    Vector3 ps = p ? p->lossyScale() : Vector3::one();
+    Vec3 ps = p ? p->lossyScale() : Vec3::one();
     auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
     localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
   }
 }
 
-void Transform::SetLocalEulerAngles(Vector3 e) {
+void Transform::SetLocalEulerAngles(Vec3 e) {
   localEuler_ = e;
-  localRotation_ = Quaternion::Euler(e);
+  localRotation_ = Quat::Euler(e);
 }
 
-void Transform::SetLocalRotation(Quaternion q) {
+void Transform::SetLocalRotation(Quat q) {
   localRotation_ = q;
   localEuler_ = q.eulerAngles();
 }
 
-Matrix4x4 Transform::localMatrix() const { return Matrix4x4::TRS(localPosition(), localRotation_, localScale_); }
+Mat4 Transform::localMatrix() const { return Mat4::TRS(localPosition(), localRotation_, localScale_); }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
+Mat4 Transform::localToWorldMatrix() const {
   return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
 }
 
-Vector3 Transform::position() const {
+Vec3 Transform::position() const {
   return parent_ ? parent_->localToWorldMatrix().MultiplyPoint(localPosition()) : localPosition();
 }
 
-void Transform::SetPosition(Vector3 p) {
+void Transform::SetPosition(Vec3 p) {
   SetLocalPosition(parent_ ? parent_->worldToLocalMatrix().MultiplyPoint(p) : p);
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
-void Transform::SetRotation(Quaternion q) { SetLocalRotation(parent_ ? parent_->rotation().inverse() * q : q); }
+void Transform::SetRotation(Quat q) { SetLocalRotation(parent_ ? parent_->rotation().inverse() * q : q); }
 
-Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+Vec3 Transform::lossyScale() const {
+  return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
-void Transform::Translate(Vector3 d, Space space) {
+void Transform::Translate(Vec3 d, Space space) {
   SetPosition(position() + (space == Space::Self ? TransformDirection(d) : d));
 }
 
-void Transform::Rotate(Vector3 euler, Space space) {
+void Transform::Rotate(Vec3 euler, Space space) {
   if (space == Space::Self)
-    SetLocalRotation(localRotation_ * Quaternion::Euler(euler));
+    SetLocalRotation(localRotation_ * Quat::Euler(euler));
   else
-    SetRotation(Quaternion::Euler(euler) * rotation());
+    SetRotation(Quat::Euler(euler) * rotation());
 }
 
-void Transform::LookAt(Vector3 target, Vector3 up) { SetRotation(Quaternion::LookRotation(target - position(), up)); }
+void Transform::LookAt(Vec3 target, Vec3 up) { SetRotation(Quat::LookRotation(target - position(), up)); }
 
-// --- RectTransform ---
+// --- UiTransform ---
 
-Rect RectTransform::parentRect() const {
+Rect UiTransform::parentRect() const {
   if (!parent()) return Rect(0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height));
-  if (auto* pr = dynamic_cast<const RectTransform*>(parent())) return pr->rect();
+  if (auto* pr = dynamic_cast<const UiTransform*>(parent())) return pr->rect();
   return Rect();
 }
 
-Vector2 RectTransform::referencePoint() const {
+Vec2 UiTransform::referencePoint() const {
   Rect pr = parentRect();
-  Vector2 a = anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot);
-  return pr.min() + Vector2::Scale(pr.size(), a);
+  Vec2 a = anchorMin + Vec2::Scale(anchorMax - anchorMin, pivot);
+  return pr.min() + Vec2::Scale(pr.size(), a);
 }
 
-Vector3 RectTransform::localPosition() const {
-  Vector2 p = referencePoint() + anchoredPosition;
+Vec3 UiTransform::localPosition() const {
+  Vec2 p = referencePoint() + anchoredPosition;
   return {p.x, p.y, localZ_};
 }
 
-void RectTransform::SetLocalPosition(Vector3 p) {
-  anchoredPosition = Vector2(p.x, p.y) - referencePoint();
+void UiTransform::SetLocalPosition(Vec3 p) {
+  anchoredPosition = Vec2(p.x, p.y) - referencePoint();
   localZ_ = p.z;
 }
 
-Rect RectTransform::rect() const {
+Rect UiTransform::rect() const {
   Rect pr = parentRect();
-  Vector2 size = Vector2::Scale(pr.size(), anchorMax - anchorMin) + sizeDelta;
+  Vec2 size = Vec2::Scale(pr.size(), anchorMax - anchorMin) + sizeDelta;
   return Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y);
 }
 
-void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+void UiTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   Rect pr = parentRect();
   if (axis == Axis::Horizontal)
     sizeDelta.x = size - pr.width * (anchorMax.x - anchorMin.x);
@@ -202,24 +202,24 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     sizeDelta.y = size - pr.height * (anchorMax.y - anchorMin.y);
 }
 
-void RectTransform::Stretch() {
+void UiTransform::Stretch() {
   anchorMin = {0, 0};
   anchorMax = {1, 1};
   sizeDelta = {0, 0};
   anchoredPosition = {0, 0};
 }
 
-void RectTransform::GetWorldCorners(Vector3 out[4]) const {
+void UiTransform::GetWorldCorners(Vec3 out[4]) const {
   Rect r = rect();
-  Matrix4x4 m = localToWorldMatrix();
+  Mat4 m = localToWorldMatrix();
   out[0] = m.MultiplyPoint({r.xMin(), r.yMin(), 0});
   out[1] = m.MultiplyPoint({r.xMin(), r.yMax(), 0});
   out[2] = m.MultiplyPoint({r.xMax(), r.yMax(), 0});
   out[3] = m.MultiplyPoint({r.xMax(), r.yMin(), 0});
 }
 
-Rect RectTransform::worldRect() const {
-  Vector3 c[4];
+Rect UiTransform::worldRect() const {
+  Vec3 c[4];
   GetWorldCorners(c);
   float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
   for (auto& v : c) {

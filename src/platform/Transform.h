@@ -28,82 +28,82 @@ class Transform : public Component {
   Transform* root();
   bool IsChildOf(const Transform* p) const;
 
-  virtual Vector3 localPosition() const { return localPosition_; }
-  virtual void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  virtual Vec3 localPosition() const { return localPosition_; }
+  virtual void SetLocalPosition(Vec3 p) { localPosition_ = p; }
   // Euler angles are returned exactly as they were last set.
-  Vector3 localEulerAngles() const { return localEuler_; }
-  void SetLocalEulerAngles(Vector3 e);
-  Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q);
-  Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  Vec3 localEulerAngles() const { return localEuler_; }
+  void SetLocalEulerAngles(Vec3 e);
+  Quat localRotation() const { return localRotation_; }
+  void SetLocalRotation(Quat q);
+  Vec3 localScale() const { return localScale_; }
+  void SetLocalScale(Vec3 s) { localScale_ = s; }
 
-  Vector3 position() const;
-  void SetPosition(Vector3 p);
-  Quaternion rotation() const;
-  void SetRotation(Quaternion q);
-  Vector3 eulerAngles() const { return rotation().eulerAngles(); }
-  void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
-  Vector3 lossyScale() const;
+  Vec3 position() const;
+  void SetPosition(Vec3 p);
+  Quat rotation() const;
+  void SetRotation(Quat q);
+  Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+  void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
+  Vec3 lossyScale() const;
 
-  Matrix4x4 localToWorldMatrix() const;
-  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
-  Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
-  Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
-  Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
-  Vector3 InverseTransformDirection(Vector3 d) const { return rotation().inverse() * d; }
-  Vector3 forward() const { return rotation() * Vector3::forward(); }
-  Vector3 right() const { return rotation() * Vector3::right(); }
-  Vector3 up() const { return rotation() * Vector3::up(); }
-  void Translate(Vector3 d, Space space = Space::Self);
-  void Rotate(Vector3 euler, Space space = Space::Self);
-  void LookAt(Vector3 target, Vector3 up = Vector3::up());
+  Mat4 localToWorldMatrix() const;
+  Mat4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+  Vec3 TransformPoint(Vec3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
+  Vec3 InverseTransformPoint(Vec3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
+  Vec3 TransformDirection(Vec3 d) const { return rotation() * d; }
+  Vec3 InverseTransformDirection(Vec3 d) const { return rotation().inverse() * d; }
+  Vec3 forward() const { return rotation() * Vec3::forward(); }
+  Vec3 right() const { return rotation() * Vec3::right(); }
+  Vec3 up() const { return rotation() * Vec3::up(); }
+  void Translate(Vec3 d, Space space = Space::Self);
+  void Rotate(Vec3 euler, Space space = Space::Self);
+  void LookAt(Vec3 target, Vec3 up = Vec3::up());
 
  protected:
-  virtual Matrix4x4 localMatrix() const;
-  Vector3 localPosition_{};
+  virtual Mat4 localMatrix() const;
+  Vec3 localPosition_{};
 
  private:
-  friend class GameObject;
+  friend class Entity;
   friend class Engine;
   void Detach();
   void AttachTo(Transform* p, int index);
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
-  Vector3 localEuler_{};
-  Quaternion localRotation_{};
-  Vector3 localScale_{1, 1, 1};
+  Vec3 localEuler_{};
+  Quat localRotation_{};
+  Vec3 localScale_{1, 1, 1};
 };
 
 // Interface placement in canvas units of the 1080 x 1920 portrait reference, y up.
 // Anchors, pivot, size and anchored position are the stored values; the local position
 // follows from them and from the parent's rectangle.
-class RectTransform final : public Transform {
+class UiTransform final : public Transform {
  public:
   enum class Axis { Horizontal, Vertical };
 
-  Vector2 anchorMin{0.5f, 0.5f};
-  Vector2 anchorMax{0.5f, 0.5f};
-  Vector2 pivot{0.5f, 0.5f};
-  Vector2 sizeDelta{100, 100};
-  Vector2 anchoredPosition{};
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 sizeDelta{100, 100};
+  Vec2 anchoredPosition{};
 
-  Vector3 localPosition() const override;
-  void SetLocalPosition(Vector3 p) override;
+  Vec3 localPosition() const override;
+  void SetLocalPosition(Vec3 p) override;
   // The rectangle in local space, around the pivot.
   Rect rect() const;
   void SetSizeWithCurrentAnchors(Axis axis, float size);
   // Anchors spread over the whole parent, no margins.
   void Stretch();
   // Corners in world space: lower left, upper left, upper right, lower right.
-  void GetWorldCorners(Vector3 out[4]) const;
+  void GetWorldCorners(Vec3 out[4]) const;
   // Axis-aligned bounds of the world corners.
   Rect worldRect() const;
 
  private:
   Rect parentRect() const;
-  Vector2 referencePoint() const;
+  Vec2 referencePoint() const;
   float localZ_ = 0;
 };
 

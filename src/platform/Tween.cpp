@@ -32,7 +32,7 @@ struct TweenState {
 
 namespace {
 constexpr float kBack = 1.70158f;
-constexpr float kPi = Mathf::PI;
+constexpr float kPi = Calc::PI;
 
 float BounceOut(float t) {
   if (t < 1 / 2.75f) return 7.5625f * t * t;
@@ -54,8 +54,8 @@ Tween MakeTween(const Object* target, float duration, std::function<T()> get, st
 }
 
 float LerpF(float a, float b, float t) { return a + (b - a) * t; }
-Vector3 LerpV3(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
-Vector2 LerpV2(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
+Vec3 LerpV3(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+Vec2 LerpV2(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 Color LerpC(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
@@ -136,7 +136,7 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
   }
   return *this;
 }
-Tween& Tween::SetUpdate(bool independentUpdate) {
+Tween& Tween::SetRealTime(bool independentUpdate) {
   if (auto s = s_.lock()) s->realTime = independentUpdate;
   return *this;
 }
@@ -275,105 +275,105 @@ void TweenManager::KillAll() {
 
 // --- shortcuts ---
 
-Tween DOScale(Transform* t, Vector3 end, float duration) {
-  return MakeTween<Vector3>(
-      t, duration, [t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, end, LerpV3);
+Tween TweenScale(Transform* t, Vec3 end, float duration) {
+  return MakeTween<Vec3>(
+      t, duration, [t] { return t->localScale(); }, [t](Vec3 v) { t->SetLocalScale(v); }, end, LerpV3);
 }
-Tween DOScale(Transform* t, float end, float duration) { return DOScale(t, Vector3(end, end, end), duration); }
-Tween DOScaleX(Transform* t, float end, float duration) {
+Tween TweenScale(Transform* t, float end, float duration) { return TweenScale(t, Vec3(end, end, end), duration); }
+Tween TweenScaleX(Transform* t, float end, float duration) {
   return MakeTween<float>(
       t, duration, [t] { return t->localScale().x; },
       [t](float v) { auto s = t->localScale(); s.x = v; t->SetLocalScale(s); }, end, LerpF);
 }
-Tween DOScaleY(Transform* t, float end, float duration) {
+Tween TweenScaleY(Transform* t, float end, float duration) {
   return MakeTween<float>(
       t, duration, [t] { return t->localScale().y; },
       [t](float v) { auto s = t->localScale(); s.y = v; t->SetLocalScale(s); }, end, LerpF);
 }
-Tween DOMove(Transform* t, Vector3 end, float duration) {
-  return MakeTween<Vector3>(
-      t, duration, [t] { return t->position(); }, [t](Vector3 v) { t->SetPosition(v); }, end, LerpV3);
+Tween TweenMove(Transform* t, Vec3 end, float duration) {
+  return MakeTween<Vec3>(
+      t, duration, [t] { return t->position(); }, [t](Vec3 v) { t->SetPosition(v); }, end, LerpV3);
 }
-Tween DOMoveX(Transform* t, float end, float duration) {
+Tween TweenMoveX(Transform* t, float end, float duration) {
   return MakeTween<float>(
       t, duration, [t] { return t->position().x; },
       [t](float v) { auto p = t->position(); p.x = v; t->SetPosition(p); }, end, LerpF);
 }
-Tween DOMoveY(Transform* t, float end, float duration) {
+Tween TweenMoveY(Transform* t, float end, float duration) {
   return MakeTween<float>(
       t, duration, [t] { return t->position().y; },
       [t](float v) { auto p = t->position(); p.y = v; t->SetPosition(p); }, end, LerpF);
 }
-Tween DOLocalMove(Transform* t, Vector3 end, float duration) {
-  return MakeTween<Vector3>(
-      t, duration, [t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, end, LerpV3);
+Tween TweenLocalMove(Transform* t, Vec3 end, float duration) {
+  return MakeTween<Vec3>(
+      t, duration, [t] { return t->localPosition(); }, [t](Vec3 v) { t->SetLocalPosition(v); }, end, LerpV3);
 }
-Tween DOLocalMoveX(Transform* t, float end, float duration) {
+Tween TweenLocalMoveX(Transform* t, float end, float duration) {
   return MakeTween<float>(
       t, duration, [t] { return t->localPosition().x; },
       [t](float v) { auto p = t->localPosition(); p.x = v; t->SetLocalPosition(p); }, end, LerpF);
 }
-Tween DOLocalMoveY(Transform* t, float end, float duration) {
+Tween TweenLocalMoveY(Transform* t, float end, float duration) {
   return MakeTween<float>(
       t, duration, [t] { return t->localPosition().y; },
       [t](float v) { auto p = t->localPosition(); p.y = v; t->SetLocalPosition(p); }, end, LerpF);
 }
-Tween DORotate(Transform* t, Vector3 endEuler, float duration) {
-  return MakeTween<Vector3>(
-      t, duration, [t] { return t->eulerAngles(); }, [t](Vector3 v) { t->SetEulerAngles(v); }, endEuler, LerpV3);
+Tween TweenRotate(Transform* t, Vec3 endEuler, float duration) {
+  return MakeTween<Vec3>(
+      t, duration, [t] { return t->eulerAngles(); }, [t](Vec3 v) { t->SetEulerAngles(v); }, endEuler, LerpV3);
 }
-Tween DOLocalRotate(Transform* t, Vector3 endEuler, float duration) {
-  return MakeTween<Vector3>(
-      t, duration, [t] { return t->localEulerAngles(); }, [t](Vector3 v) { t->SetLocalEulerAngles(v); }, endEuler,
+Tween TweenLocalRotate(Transform* t, Vec3 endEuler, float duration) {
+  return MakeTween<Vec3>(
+      t, duration, [t] { return t->localEulerAngles(); }, [t](Vec3 v) { t->SetLocalEulerAngles(v); }, endEuler,
       LerpV3);
 }
-Tween DOAnchorPos(RectTransform* t, Vector2 end, float duration) {
-  return MakeTween<Vector2>(
-      t, duration, [t] { return t->anchoredPosition; }, [t](Vector2 v) { t->anchoredPosition = v; }, end, LerpV2);
+Tween TweenAnchor(UiTransform* t, Vec2 end, float duration) {
+  return MakeTween<Vec2>(
+      t, duration, [t] { return t->anchoredPosition; }, [t](Vec2 v) { t->anchoredPosition = v; }, end, LerpV2);
 }
-Tween DOAnchorPosX(RectTransform* t, float end, float duration) {
+Tween TweenAnchorX(UiTransform* t, float end, float duration) {
   return MakeTween<float>(
       t, duration, [t] { return t->anchoredPosition.x; }, [t](float v) { t->anchoredPosition.x = v; }, end, LerpF);
 }
-Tween DOAnchorPosY(RectTransform* t, float end, float duration) {
+Tween TweenAnchorY(UiTransform* t, float end, float duration) {
   return MakeTween<float>(
       t, duration, [t] { return t->anchoredPosition.y; }, [t](float v) { t->anchoredPosition.y = v; }, end, LerpF);
 }
-Tween DOSizeDelta(RectTransform* t, Vector2 end, float duration) {
-  return MakeTween<Vector2>(
-      t, duration, [t] { return t->sizeDelta; }, [t](Vector2 v) { t->sizeDelta = v; }, end, LerpV2);
+Tween TweenSize(UiTransform* t, Vec2 end, float duration) {
+  return MakeTween<Vec2>(
+      t, duration, [t] { return t->sizeDelta; }, [t](Vec2 v) { t->sizeDelta = v; }, end, LerpV2);
 }
-Tween DOFade(Graphic* g, float endAlpha, float duration) {
+Tween TweenFade(Graphic* g, float endAlpha, float duration) {
   return MakeTween<float>(
       g, duration, [g] { return g->color.a; }, [g](float a) { g->color.a = a; }, endAlpha, LerpF);
 }
-Tween DOColor(Graphic* g, Color end, float duration) {
+Tween TweenColor(Graphic* g, Color end, float duration) {
   return MakeTween<Color>(
       g, duration, [g] { return g->color; }, [g](Color c) { g->color = c; }, end, LerpC);
 }
-Tween DOFillAmount(Image* img, float end, float duration) {
+Tween TweenFill(Image* img, float end, float duration) {
   return MakeTween<float>(
       img, duration, [img] { return img->fillAmount; }, [img](float v) { img->fillAmount = v; }, end, LerpF);
 }
-Tween DOFade(CanvasGroup* g, float endAlpha, float duration) {
+Tween TweenFade(AlphaGroup* g, float endAlpha, float duration) {
   return MakeTween<float>(
       g, duration, [g] { return g->alpha; }, [g](float a) { g->alpha = a; }, endAlpha, LerpF);
 }
 
-int DOKill(const Object* target, bool complete) { return Manager().KillTarget(target, complete); }
+int KillTweens(const Object* target, bool complete) { return Manager().KillTarget(target, complete); }
 
-Tween DOTween::To(std::function<float()> get, std::function<void(float)> set, float end, float duration,
+Tween Tweens::To(std::function<float()> get, std::function<void(float)> set, float end, float duration,
                   const Object* target) {
   return MakeTween<float>(target, duration, std::move(get), std::move(set), end, LerpF);
 }
-Tween DOTween::To(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 end, float duration,
+Tween Tweens::To(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end, float duration,
                   const Object* target) {
-  return MakeTween<Vector3>(target, duration, std::move(get), std::move(set), end, LerpV3);
+  return MakeTween<Vec3>(target, duration, std::move(get), std::move(set), end, LerpV3);
 }
-Tween DOTween::To(std::function<Color()> get, std::function<void(Color)> set, Color end, float duration,
+Tween Tweens::To(std::function<Color()> get, std::function<void(Color)> set, Color end, float duration,
                   const Object* target) {
   return MakeTween<Color>(target, duration, std::move(get), std::move(set), end, LerpC);
 }
-void DOTween::KillAll() { Manager().KillAll(); }
+void Tweens::KillAll() { Manager().KillAll(); }
 
 }  // namespace qm

@@ -1,9 +1,9 @@
 // Tweens: values animated over time with easing, delay, loops and callbacks.
 //
-//   qm::DOScale(t, 1.2f, 0.3f).SetEase(qm::Ease::OutBack).OnComplete([] { ... });
+//   qm::TweenScale(t, 1.2f, 0.3f).SetEase(qm::Ease::OutBack).OnComplete([] { ... });
 //
 // A tween reads its start value when it starts (after its delay) and runs on game time
-// unless SetUpdate(true) puts it on real time. It is killed with its target.
+// unless SetRealTime(true) puts it on real time. It is killed with its target.
 #pragma once
 
 #include <functional>
@@ -16,10 +16,10 @@
 namespace qm {
 
 class Transform;
-class RectTransform;
+class UiTransform;
 class Graphic;
 class Image;
-class CanvasGroup;
+class AlphaGroup;
 
 enum class Ease {
   Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
@@ -45,7 +45,7 @@ class Tween {
   // Loops: -1 repeats for ever. Yoyo plays every other loop backwards.
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
   // true: real time, independent of the time scale.
-  Tween& SetUpdate(bool independentUpdate);
+  Tween& SetRealTime(bool independentUpdate);
   Tween& OnStart(std::function<void()> fn);
   Tween& OnUpdate(std::function<void()> fn);
   Tween& OnComplete(std::function<void()> fn);
@@ -80,40 +80,40 @@ class TweenManager {
 };
 
 // Shortcuts on transforms, rect transforms and graphics.
-Tween DOScale(Transform* t, Vector3 end, float duration);
-Tween DOScale(Transform* t, float end, float duration);
-Tween DOScaleX(Transform* t, float end, float duration);
-Tween DOScaleY(Transform* t, float end, float duration);
-Tween DOMove(Transform* t, Vector3 end, float duration);
-Tween DOMoveX(Transform* t, float end, float duration);
-Tween DOMoveY(Transform* t, float end, float duration);
-Tween DOLocalMove(Transform* t, Vector3 end, float duration);
-Tween DOLocalMoveX(Transform* t, float end, float duration);
-Tween DOLocalMoveY(Transform* t, float end, float duration);
-Tween DORotate(Transform* t, Vector3 endEuler, float duration);
-Tween DOLocalRotate(Transform* t, Vector3 endEuler, float duration);
-Tween DOAnchorPos(RectTransform* t, Vector2 end, float duration);
-Tween DOAnchorPosX(RectTransform* t, float end, float duration);
-Tween DOAnchorPosY(RectTransform* t, float end, float duration);
-Tween DOSizeDelta(RectTransform* t, Vector2 end, float duration);
-Tween DOFade(Graphic* g, float endAlpha, float duration);
-Tween DOColor(Graphic* g, Color end, float duration);
-Tween DOFillAmount(Image* img, float end, float duration);
-Tween DOFade(CanvasGroup* g, float endAlpha, float duration);
+Tween TweenScale(Transform* t, Vec3 end, float duration);
+Tween TweenScale(Transform* t, float end, float duration);
+Tween TweenScaleX(Transform* t, float end, float duration);
+Tween TweenScaleY(Transform* t, float end, float duration);
+Tween TweenMove(Transform* t, Vec3 end, float duration);
+Tween TweenMoveX(Transform* t, float end, float duration);
+Tween TweenMoveY(Transform* t, float end, float duration);
+Tween TweenLocalMove(Transform* t, Vec3 end, float duration);
+Tween TweenLocalMoveX(Transform* t, float end, float duration);
+Tween TweenLocalMoveY(Transform* t, float end, float duration);
+Tween TweenRotate(Transform* t, Vec3 endEuler, float duration);
+Tween TweenLocalRotate(Transform* t, Vec3 endEuler, float duration);
+Tween TweenAnchor(UiTransform* t, Vec2 end, float duration);
+Tween TweenAnchorX(UiTransform* t, float end, float duration);
+Tween TweenAnchorY(UiTransform* t, float end, float duration);
+Tween TweenSize(UiTransform* t, Vec2 end, float duration);
+Tween TweenFade(Graphic* g, float endAlpha, float duration);
+Tween TweenColor(Graphic* g, Color end, float duration);
+Tween TweenFill(Image* img, float end, float duration);
+Tween TweenFade(AlphaGroup* g, float endAlpha, float duration);
 
 // Kills the tweens of a target (a transform, a graphic ...); returns how many.
-int DOKill(const Object* target, bool complete = false);
+int KillTweens(const Object* target, bool complete = false);
 
-struct DOTween {
+struct Tweens {
   // Value tweens between a getter and a setter. `target` ties the tween's life to an
-  // object and makes it killable with DOKill; null leaves it free.
+  // object and makes it killable with KillTweens; null leaves it free.
   static Tween To(std::function<float()> get, std::function<void(float)> set, float end, float duration,
                   const Object* target = nullptr);
-  static Tween To(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 end, float duration,
+  static Tween To(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end, float duration,
                   const Object* target = nullptr);
   static Tween To(std::function<Color()> get, std::function<void(Color)> set, Color end, float duration,
                   const Object* target = nullptr);
-  static int Kill(const Object* target, bool complete = false) { return DOKill(target, complete); }
+  static int Kill(const Object* target, bool complete = false) { return KillTweens(target, complete); }
   static void KillAll();
 };
 

@@ -11,13 +11,13 @@ namespace qm {
 namespace {
 Transform* Up(const Transform* t) { return t ? t->parent() : nullptr; }
 
-Vector2 AlignFactors(TextAnchor a) {
+Vec2 AlignFactors(TextAnchor a) {
   int i = static_cast<int>(a);
   return {static_cast<float>(i % 3) * 0.5f, static_cast<float>(i / 3) * 0.5f};  // x: left..right, y: top..bottom
 }
 
 // Places a child with its top-left corner at (x, y) below the parent's top-left corner.
-void PlaceTopLeft(RectTransform* child, float x, float y, Vector2 size) {
+void PlaceTopLeft(UiTransform* child, float x, float y, Vec2 size) {
   child->anchorMin = {0, 1};
   child->anchorMax = {0, 1};
   child->sizeDelta = size;
@@ -25,46 +25,46 @@ void PlaceTopLeft(RectTransform* child, float x, float y, Vector2 size) {
 }
 }  // namespace
 
-void Canvas::Awake() {
-  if (auto* rt = rectTransform(); rt && !transform()->parent()) rt->Stretch();
+void Canvas::OnCreate() {
+  if (auto* rt = uiTransform(); rt && !transform()->parent()) rt->Stretch();
 }
 
 float Graphic::inheritedAlpha() const {
   float a = color.a;
   for (const Transform* t = transform(); t; t = Up(t))
-    if (t->gameObject()->Has(GameObject::kCanvasGroup))
-      if (auto* g = t->gameObject()->GetComponent<CanvasGroup>(); g && g->enabled()) a *= g->alpha;
+    if (t->entity()->Has(Entity::kCanvasGroup))
+      if (auto* g = t->entity()->GetComponent<AlphaGroup>(); g && g->enabled()) a *= g->alpha;
   return a;
 }
 
 void Image::SetNativeSize() {
   if (!sprite.valid()) return;
-  if (auto* rt = rectTransform()) rt->sizeDelta = sprite.size;
+  if (auto* rt = uiTransform()) rt->sizeDelta = sprite.size;
 }
 
-bool Selectable::IsInteractable() const {
+bool Interactive::IsInteractable() const {
   if (!interactable) return false;
   for (const Transform* t = transform(); t; t = Up(t))
-    if (auto* g = t->gameObject()->GetComponent<CanvasGroup>(); g && g->enabled() && !g->interactable) return false;
+    if (auto* g = t->entity()->GetComponent<AlphaGroup>(); g && g->enabled() && !g->interactable) return false;
   return true;
 }
 
-void Button::OnPointerClick(PointerEventData&) {
-  if (isActiveAndEnabled() && IsInteractable()) onClick.Invoke();
+void Button::OnPointerClick(PointerInfo&) {
+  if (isActiveAndEnabled() && IsInteractable()) onClick.Emit();
 }
-void Button::OnPointerDown(PointerEventData&) { pressed_ = IsInteractable(); }
-void Button::OnPointerUp(PointerEventData&) { pressed_ = false; }
+void Button::OnPointerDown(PointerInfo&) { pressed_ = IsInteractable(); }
+void Button::OnPointerUp(PointerInfo&) { pressed_ = false; }
 
 void Toggle::SetIsOn(bool on) {
   if (isOn_ == on) return;
   SetIsOnWithoutNotify(on);
-  onValueChanged.Invoke(on);
+  onValueChanged.Emit(on);
 }
 void Toggle::SetIsOnWithoutNotify(bool on) {
   isOn_ = on;
   if (Graphic* g = graphic.get()) g->SetEnabled(on);
 }
-void Toggle::OnPointerClick(PointerEventData&) {
+void Toggle::OnPointerClick(PointerInfo&) {
   if (isActiveAndEnabled() && IsInteractable()) SetIsOn(!isOn_);
 }
 void Toggle::Start() {
@@ -82,7 +82,7 @@ void Slider::SetValueWithoutNotify(float v) {
 void Slider::SetValue(float v) {
   float old = value_;
   SetValueWithoutNotify(v);
-  if (value_ != old) onValueChanged.Invoke(value_);
+  if (value_ != old) onValueChanged.Emit(value_);
 }
 float Slider::normalizedValue() const {
   if (maxValue == minValue) return 0;
@@ -93,27 +93,27 @@ void Slider::UpdateVisuals() {
   bool horizontal = direction == Direction::LeftToRight || direction == Direction::RightToLeft;
   bool reversed = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
   int axis = horizontal ? 0 : 1;
-  auto set = [&](Vector2& v, float f) { (axis == 0 ? v.x : v.y) = f; };
-  if (RectTransform* f = fillRect.get()) {
-    Vector2 mn = f->anchorMin, mx = f->anchorMax;
+  auto set = [&](Vec2& v, float f) { (axis == 0 ? v.x : v.y) = f; };
+  if (UiTransform* f = fillRect.get()) {
+    Vec2 mn = f->anchorMin, mx = f->anchorMax;
     set(mn, reversed ? 1 - n : 0);
     set(mx, reversed ? 1 : n);
     f->anchorMin = mn;
     f->anchorMax = mx;
   }
-  if (RectTransform* h = handleRect.get()) {
-    Vector2 mn = h->anchorMin, mx = h->anchorMax;
+  if (UiTransform* h = handleRect.get()) {
+    Vec2 mn = h->anchorMin, mx = h->anchorMax;
     set(mn, reversed ? 1 - n : n);
     set(mx, reversed ? 1 - n : n);
     h->anchorMin = mn;
     h->anchorMax = mx;
   }
 }
-void Slider::SetFromPointer(const PointerEventData& e) {
-  RectTransform* area = nullptr;
-  if (RectTransform* f = fillRect.get()) area = dynamic_cast<RectTransform*>(f->parent());
-  if (!area) area = rectTransform();
-  Vector2 local;
+void Slider::SetFromPointer(const PointerInfo& e) {
+  UiTransform* area = nullptr;
+  if (UiTransform* f = fillRect.get()) area = dynamic_cast<UiTransform*>(f->parent());
+  if (!area) area = uiTransform();
+  Vec2 local;
   if (!area || !RectTransformUtility::ScreenPointToLocalPointInRectangle(area, e.position, nullptr, local)) return;
   Rect r = area->rect();
   bool horizontal = direction == Direction::LeftToRight || direction == Direction::RightToLeft;
@@ -123,32 +123,32 @@ void Slider::SetFromPointer(const PointerEventData& e) {
   if (direction == Direction::RightToLeft || direction == Direction::TopToBottom) n = 1 - n;
   SetValue(minValue + n * (maxValue - minValue));
 }
-void Slider::OnPointerDown(PointerEventData& e) {
+void Slider::OnPointerDown(PointerInfo& e) {
   if (IsInteractable()) SetFromPointer(e);
 }
-void Slider::OnDrag(PointerEventData& e) {
+void Slider::OnDrag(PointerInfo& e) {
   if (IsInteractable()) SetFromPointer(e);
 }
-void Slider::OnInitializePotentialDrag(PointerEventData& e) { e.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerInfo& e) { e.useDragThreshold = false; }
 
 // --- scroll view ---
 
-RectTransform* ScrollRect::view() const {
-  RectTransform* v = viewport.get();
-  return v ? v : rectTransform();
+UiTransform* ScrollView::view() const {
+  UiTransform* v = viewport.get();
+  return v ? v : uiTransform();
 }
 
-Vector2 ScrollRect::ClampOffset(Vector2 anchored) const {
-  RectTransform* c = content.get();
-  RectTransform* v = view();
+Vec2 ScrollView::ClampOffset(Vec2 anchored) const {
+  UiTransform* c = content.get();
+  UiTransform* v = view();
   if (!c || !v) return anchored;
-  Vector2 saved = c->anchoredPosition;
+  Vec2 saved = c->anchoredPosition;
   c->anchoredPosition = anchored;
   Rect cr = c->worldRect(), vr = v->worldRect();
   c->anchoredPosition = saved;
-  Vector3 scale = c->parent() ? c->parent()->lossyScale() : Vector3::one();
+  Vec3 scale = c->parent() ? c->parent()->lossyScale() : Vec3::one();
   float sx = std::fabs(scale.x) > 1e-6f ? scale.x : 1, sy = std::fabs(scale.y) > 1e-6f ? scale.y : 1;
-  Vector2 shift;
+  Vec2 shift;
   if (cr.width <= vr.width)
     shift.x = vr.xMin() - cr.xMin();
   else if (cr.xMin() > vr.xMin())
@@ -161,12 +161,12 @@ Vector2 ScrollRect::ClampOffset(Vector2 anchored) const {
     shift.y = vr.yMax() - cr.yMax();
   else if (cr.yMin() > vr.yMin())
     shift.y = vr.yMin() - cr.yMin();
-  return anchored + Vector2(shift.x / sx, shift.y / sy);
+  return anchored + Vec2(shift.x / sx, shift.y / sy);
 }
 
-Vector2 ScrollRect::normalizedPosition() const {
-  RectTransform* c = content.get();
-  RectTransform* v = view();
+Vec2 ScrollView::normalizedPosition() const {
+  UiTransform* c = content.get();
+  UiTransform* v = view();
   if (!c || !v) return {};
   Rect cr = c->worldRect(), vr = v->worldRect();
   float nx = cr.width > vr.width ? (vr.xMin() - cr.xMin()) / (cr.width - vr.width) : 0;
@@ -174,46 +174,46 @@ Vector2 ScrollRect::normalizedPosition() const {
   return {std::clamp(nx, 0.0f, 1.0f), std::clamp(ny, 0.0f, 1.0f)};
 }
 
-void ScrollRect::SetNormalizedPosition(Vector2 p) {
-  RectTransform* c = content.get();
-  RectTransform* v = view();
+void ScrollView::SetNormalizedPosition(Vec2 p) {
+  UiTransform* c = content.get();
+  UiTransform* v = view();
   if (!c || !v) return;
   Rect cr = c->worldRect(), vr = v->worldRect();
-  Vector3 scale = c->parent() ? c->parent()->lossyScale() : Vector3::one();
+  Vec3 scale = c->parent() ? c->parent()->lossyScale() : Vec3::one();
   float sx = std::fabs(scale.x) > 1e-6f ? scale.x : 1, sy = std::fabs(scale.y) > 1e-6f ? scale.y : 1;
-  Vector2 a = c->anchoredPosition;
+  Vec2 a = c->anchoredPosition;
   if (horizontal && cr.width > vr.width) a.x += ((vr.xMin() - p.x * (cr.width - vr.width)) - cr.xMin()) / sx;
   if (vertical && cr.height > vr.height) a.y += ((vr.yMin() - p.y * (cr.height - vr.height)) - cr.yMin()) / sy;
   c->anchoredPosition = ClampOffset(a);
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity = {}; }
+void ScrollView::OnInitializePotentialDrag(PointerInfo&) { velocity = {}; }
 
-void ScrollRect::OnBeginDrag(PointerEventData& e) {
+void ScrollView::OnBeginDrag(PointerInfo& e) {
   if (!content) return;
   dragging_ = true;
   pointerStart_ = e.position;
   contentStart_ = content->anchoredPosition;
 }
 
-void ScrollRect::OnDrag(PointerEventData& e) {
-  RectTransform* c = content.get();
+void ScrollView::OnDrag(PointerInfo& e) {
+  UiTransform* c = content.get();
   if (!dragging_ || !c) return;
-  Vector3 scale = c->parent() ? c->parent()->lossyScale() : Vector3::one();
-  Vector2 d = e.position - pointerStart_;
-  Vector2 a = contentStart_;
+  Vec3 scale = c->parent() ? c->parent()->lossyScale() : Vec3::one();
+  Vec2 d = e.position - pointerStart_;
+  Vec2 a = contentStart_;
   if (horizontal && std::fabs(scale.x) > 1e-6f) a.x += d.x / scale.x;
   if (vertical && std::fabs(scale.y) > 1e-6f) a.y += d.y / scale.y;
   c->anchoredPosition = ClampOffset(a);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) {
+void ScrollView::OnEndDrag(PointerInfo&) {
   dragging_ = false;
-  onEndDrag.Invoke();
+  onEndDrag.Emit();
 }
 
-void ScrollRect::LateUpdate() {
-  RectTransform* c = content.get();
+void ScrollView::AfterUpdate() {
+  UiTransform* c = content.get();
   if (!c) return;
   float dt = Time::unscaledDeltaTime;
   if (dragging_) {
@@ -221,39 +221,39 @@ void ScrollRect::LateUpdate() {
   } else if (inertia && (velocity.x != 0 || velocity.y != 0)) {
     velocity = velocity * std::pow(decelerationRate, dt);
     if (velocity.magnitude() < 1) velocity = {};
-    Vector2 a = c->anchoredPosition + velocity * dt;
-    Vector2 clamped = ClampOffset(a);
+    Vec2 a = c->anchoredPosition + velocity * dt;
+    Vec2 clamped = ClampOffset(a);
     if (!(clamped == a)) velocity = {};
     c->anchoredPosition = clamped;
   }
-  if (!(c->anchoredPosition == lastAnchored_)) onValueChanged.Invoke(normalizedPosition());
+  if (!(c->anchoredPosition == lastAnchored_)) onValueChanged.Emit(normalizedPosition());
   lastAnchored_ = c->anchoredPosition;
 }
 
 // --- layout ---
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-  std::vector<RectTransform*> out;
+std::vector<UiTransform*> Layout::LayoutChildren() const {
+  std::vector<UiTransform*> out;
   for (Transform* t : transform()->children()) {
-    auto* rt = dynamic_cast<RectTransform*>(t);
-    if (!rt || !t->gameObject()->activeInHierarchy()) continue;
-    if (auto* le = t->gameObject()->GetComponent<LayoutElement>(); le && le->enabled() && le->ignoreLayout) continue;
+    auto* rt = dynamic_cast<UiTransform*>(t);
+    if (!rt || !t->entity()->activeInHierarchy()) continue;
+    if (auto* le = t->entity()->GetComponent<LayoutSize>(); le && le->enabled() && le->ignoreLayout) continue;
     out.push_back(rt);
   }
   return out;
 }
 
-Vector2 HorizontalOrVerticalLayoutGroup::ArrangeAxis(bool apply, bool horizontalAxis) {
+Vec2 LinearLayout::ArrangeAxis(bool apply, bool horizontalAxis) {
   auto kids = LayoutChildren();
-  RectTransform* self = rectTransform();
+  UiTransform* self = uiTransform();
   if (!self) return {};
   Rect r = self->rect();
   float innerW = r.width - padding.left - padding.right;
   float innerH = r.height - padding.top - padding.bottom;
-  std::vector<Vector2> sizes;
+  std::vector<Vec2> sizes;
   float mainSum = 0, crossMax = 0;
-  for (RectTransform* k : kids) {
-    Vector2 s = k->rect().size();
+  for (UiTransform* k : kids) {
+    Vec2 s = k->rect().size();
     if (horizontalAxis && childControlHeight && childForceExpandHeight) s.y = innerH;
     if (!horizontalAxis && childControlWidth && childForceExpandWidth) s.x = innerW;
     sizes.push_back(s);
@@ -261,15 +261,15 @@ Vector2 HorizontalOrVerticalLayoutGroup::ArrangeAxis(bool apply, bool horizontal
     crossMax = std::max(crossMax, horizontalAxis ? s.y : s.x);
   }
   float spacingSum = kids.empty() ? 0 : spacing * static_cast<float>(kids.size() - 1);
-  Vector2 need = horizontalAxis
-                     ? Vector2(mainSum + spacingSum + padding.left + padding.right, crossMax + padding.top + padding.bottom)
-                     : Vector2(crossMax + padding.left + padding.right, mainSum + spacingSum + padding.top + padding.bottom);
+  Vec2 need = horizontalAxis
+                     ? Vec2(mainSum + spacingSum + padding.left + padding.right, crossMax + padding.top + padding.bottom)
+                     : Vec2(crossMax + padding.left + padding.right, mainSum + spacingSum + padding.top + padding.bottom);
   if (!apply) return need;
-  Vector2 align = AlignFactors(childAlignment);
+  Vec2 align = AlignFactors(childAlignment);
   float pos = horizontalAxis ? padding.left + (innerW - mainSum - spacingSum) * align.x
                              : padding.top + (innerH - mainSum - spacingSum) * align.y;
   for (size_t i = 0; i < kids.size(); ++i) {
-    Vector2 s = sizes[i];
+    Vec2 s = sizes[i];
     if (horizontalAxis) {
       float y = padding.top + (innerH - s.y) * align.y;
       PlaceTopLeft(kids[i], pos, y, s);
@@ -283,9 +283,9 @@ Vector2 HorizontalOrVerticalLayoutGroup::ArrangeAxis(bool apply, bool horizontal
   return need;
 }
 
-Vector2 GridLayoutGroup::Arrange(bool apply) {
+Vec2 GridLayout::Arrange(bool apply) {
   auto kids = LayoutChildren();
-  RectTransform* self = rectTransform();
+  UiTransform* self = uiTransform();
   if (!self) return {};
   Rect r = self->rect();
   int n = static_cast<int>(kids.size());
@@ -303,9 +303,9 @@ Vector2 GridLayoutGroup::Arrange(bool apply) {
   int usedCols = std::min(cols, std::max(1, n));
   float blockW = usedCols * cellSize.x + (usedCols - 1) * spacing.x;
   float blockH = rows * cellSize.y + (rows - 1) * spacing.y;
-  Vector2 need(blockW + padding.left + padding.right, blockH + padding.top + padding.bottom);
+  Vec2 need(blockW + padding.left + padding.right, blockH + padding.top + padding.bottom);
   if (!apply) return need;
-  Vector2 align = AlignFactors(childAlignment);
+  Vec2 align = AlignFactors(childAlignment);
   float x0 = padding.left + (innerW - blockW) * align.x;
   float y0 = padding.top + (innerH - blockH) * align.y;
   for (int i = 0; i < n; ++i) {
@@ -317,17 +317,17 @@ Vector2 GridLayoutGroup::Arrange(bool apply) {
 }
 
 namespace {
-std::vector<GameObject*> CanvasRoots() {
-  std::vector<GameObject*> out;
+std::vector<Entity*> CanvasRoots() {
+  std::vector<Entity*> out;
   Engine& e = Engine::Get();
   for (Scene* s : e.loadedScenes())
-    for (GameObject* g : s->GetRootGameObjects())
-      if (g->activeInHierarchy() && g->Has(GameObject::kCanvas)) out.push_back(g);
+    for (Entity* g : s->GetRootGameObjects())
+      if (g->activeInHierarchy() && g->Has(Entity::kCanvas)) out.push_back(g);
   return out;
 }
 
-bool OwnSorting(GameObject* g, int* order) {
-  if (!g->Has(GameObject::kCanvas)) return false;
+bool OwnSorting(Entity* g, int* order) {
+  if (!g->Has(Entity::kCanvas)) return false;
   auto* c = g->GetComponent<Canvas>();
   if (!c || !c->enabled()) return false;
   if (order) *order = c->sortingOrder;
@@ -336,54 +336,54 @@ bool OwnSorting(GameObject* g, int* order) {
 
 // Canvases that take their own place in the drawing order: roots and nested canvases with
 // their own sorting, found in hierarchy order.
-void CollectLayers(GameObject* g, std::vector<std::pair<int, GameObject*>>& out) {
+void CollectLayers(Entity* g, std::vector<std::pair<int, Entity*>>& out) {
   int order = 0;
   if (OwnSorting(g, &order)) out.push_back({order, g});
   for (Transform* c : g->transform()->children())
-    if (c->gameObject()->activeInHierarchy()) CollectLayers(c->gameObject(), out);
+    if (c->entity()->activeInHierarchy()) CollectLayers(c->entity(), out);
 }
 
-void FitSizes(GameObject* g) {
+void FitSizes(Entity* g) {
   for (Transform* c : g->transform()->children())
-    if (c->gameObject()->activeInHierarchy()) FitSizes(c->gameObject());
-  if (!g->Has(GameObject::kSizeFitter)) return;
-  auto* fit = g->GetComponent<ContentSizeFitter>();
+    if (c->entity()->activeInHierarchy()) FitSizes(c->entity());
+  if (!g->Has(Entity::kSizeFitter)) return;
+  auto* fit = g->GetComponent<FitToContent>();
   if (!fit || !fit->enabled()) return;
-  auto* group = g->GetComponent<LayoutGroup>();
-  auto* rt = g->rectTransform();
+  auto* group = g->GetComponent<Layout>();
+  auto* rt = g->uiTransform();
   if (!group || !rt) return;
-  Vector2 need = group->Arrange(false);
-  if (fit->horizontalFit == ContentSizeFitter::FitMode::PreferredSize)
-    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, need.x);
-  if (fit->verticalFit == ContentSizeFitter::FitMode::PreferredSize)
-    rt->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, need.y);
+  Vec2 need = group->Arrange(false);
+  if (fit->horizontalFit == FitToContent::FitMode::PreferredSize)
+    rt->SetSizeWithCurrentAnchors(UiTransform::Axis::Horizontal, need.x);
+  if (fit->verticalFit == FitToContent::FitMode::PreferredSize)
+    rt->SetSizeWithCurrentAnchors(UiTransform::Axis::Vertical, need.y);
 }
 
-void ArrangeTree(GameObject* g) {
-  if (g->Has(GameObject::kLayoutGroup))
-    if (auto* group = g->GetComponent<LayoutGroup>(); group && group->enabled()) group->Arrange(true);
+void ArrangeTree(Entity* g) {
+  if (g->Has(Entity::kLayoutGroup))
+    if (auto* group = g->GetComponent<Layout>(); group && group->enabled()) group->Arrange(true);
   for (Transform* c : g->transform()->children())
-    if (c->gameObject()->activeInHierarchy()) ArrangeTree(c->gameObject());
+    if (c->entity()->activeInHierarchy()) ArrangeTree(c->entity());
 }
 
-void VisitDrawn(GameObject* g, const std::function<void(GameObject*)>& fn, bool top) {
+void VisitDrawn(Entity* g, const std::function<void(Entity*)>& fn, bool top) {
   if (!top && OwnSorting(g, nullptr)) return;  // drawn in its own layer
   fn(g);
   for (Transform* c : g->transform()->children())
-    if (c->gameObject()->activeInHierarchy()) VisitDrawn(c->gameObject(), fn, false);
+    if (c->entity()->activeInHierarchy()) VisitDrawn(c->entity(), fn, false);
 }
 }  // namespace
 
 void LayoutPass() {
-  for (GameObject* root : CanvasRoots()) {
+  for (Entity* root : CanvasRoots()) {
     FitSizes(root);
     ArrangeTree(root);
   }
 }
 
-void ForEachDrawn(const std::function<void(GameObject*)>& fn) {
-  std::vector<std::pair<int, GameObject*>> layers;
-  for (GameObject* root : CanvasRoots()) CollectLayers(root, layers);
+void ForEachDrawn(const std::function<void(Entity*)>& fn) {
+  std::vector<std::pair<int, Entity*>> layers;
+  for (Entity* root : CanvasRoots()) CollectLayers(root, layers);
   std::stable_sort(layers.begin(), layers.end(), [](auto& a, auto& b) { return a.first < b.first; });
   for (auto& l : layers) VisitDrawn(l.second, fn, true);
 }

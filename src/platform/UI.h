@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "platform/EventSystem.h"
-#include "platform/MonoBehaviour.h"
-#include "platform/Resources.h"
+#include "platform/PointerRouter.h"
+#include "platform/Script.h"
+#include "platform/Assets.h"
 #include "platform/Transform.h"
 
 namespace qm {
 
 // A list of callbacks (a button's click, a slider's change).
 template <class... Args>
-class UIEvent {
+class Signal {
  public:
   void AddListener(std::function<void(Args...)> fn) { fns_.push_back(std::move(fn)); }
   void RemoveAllListeners() { fns_.clear(); }
-  void Invoke(Args... args) {
+  void Emit(Args... args) {
     auto copy = fns_;
     for (auto& f : copy) f(args...);
   }
@@ -35,15 +35,15 @@ class UIEvent {
 // A root of interface drawing. Its rect transform covers the whole screen; canvases draw
 // in order of `sortingOrder`, then of the hierarchy. A canvas inside another one draws with
 // its parent, unless `overrideSorting` lets it take its own place in that order.
-class Canvas : public MonoBehaviour {
+class Canvas : public Script {
  public:
   int sortingOrder = 0;
   bool overrideSorting = false;
-  void Awake() override;
+  void OnCreate() override;
 };
 
 // Multiplies the alpha of everything below it and can make it ignore the pointer.
-class CanvasGroup : public MonoBehaviour {
+class AlphaGroup : public Script {
  public:
   float alpha = 1;
   bool interactable = true;
@@ -57,7 +57,7 @@ struct Material {
   std::map<std::string, Color> vectors;
 };
 
-class Graphic : public MonoBehaviour {
+class Graphic : public Script {
  public:
   Color color = Color::white();
   bool raycastTarget = true;
@@ -103,12 +103,12 @@ class Text : public Graphic {
 };
 
 // Clips its children to its rect; hides its own graphic unless `showMaskGraphic`.
-class Mask : public MonoBehaviour {
+class Mask : public Script {
  public:
   bool showMaskGraphic = true;
 };
 
-class Selectable : public MonoBehaviour {
+class Interactive : public Script {
  public:
   bool interactable = true;
   Handle<Graphic> targetGraphic;
@@ -116,95 +116,95 @@ class Selectable : public MonoBehaviour {
   bool IsInteractable() const;
 };
 
-class Button : public Selectable, public IPointerClickHandler, public IPointerDownHandler, public IPointerUpHandler {
+class Button : public Interactive, public PointerClickTarget, public PointerDownTarget, public PointerUpTarget {
  public:
-  UIEvent<> onClick;
+  Signal<> onClick;
   bool pressed() const { return pressed_; }
-  void OnPointerClick(PointerEventData& e) override;
-  void OnPointerDown(PointerEventData& e) override;
-  void OnPointerUp(PointerEventData& e) override;
+  void OnPointerClick(PointerInfo& e) override;
+  void OnPointerDown(PointerInfo& e) override;
+  void OnPointerUp(PointerInfo& e) override;
 
  private:
   bool pressed_ = false;
 };
 
-class Toggle : public Selectable, public IPointerClickHandler {
+class Toggle : public Interactive, public PointerClickTarget {
  public:
   Handle<Graphic> graphic;  // shown while on
-  UIEvent<bool> onValueChanged;
+  Signal<bool> onValueChanged;
   bool isOn() const { return isOn_; }
   void SetIsOn(bool on);
   void SetIsOnWithoutNotify(bool on);
-  void OnPointerClick(PointerEventData& e) override;
+  void OnPointerClick(PointerInfo& e) override;
   void Start() override;
 
  private:
   bool isOn_ = false;
 };
 
-class Slider : public Selectable, public IPointerDownHandler, public IDragHandler, public IInitializePotentialDragHandler {
+class Slider : public Interactive, public PointerDownTarget, public DragTarget, public InitializePotentialDragTarget {
  public:
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
   float minValue = 0;
   float maxValue = 1;
   bool wholeNumbers = false;
   Direction direction = Direction::LeftToRight;
-  Handle<RectTransform> fillRect;
-  Handle<RectTransform> handleRect;
-  UIEvent<float> onValueChanged;
+  Handle<UiTransform> fillRect;
+  Handle<UiTransform> handleRect;
+  Signal<float> onValueChanged;
 
   float value() const { return value_; }
   void SetValue(float v);
   void SetValueWithoutNotify(float v);
   float normalizedValue() const;
-  void OnPointerDown(PointerEventData& e) override;
-  void OnDrag(PointerEventData& e) override;
-  void OnInitializePotentialDrag(PointerEventData& e) override;
+  void OnPointerDown(PointerInfo& e) override;
+  void OnDrag(PointerInfo& e) override;
+  void OnInitializePotentialDrag(PointerInfo& e) override;
   void Start() override { UpdateVisuals(); }
 
  private:
   float Clamp(float v) const;
   void UpdateVisuals();
-  void SetFromPointer(const PointerEventData& e);
+  void SetFromPointer(const PointerInfo& e);
   float value_ = 0;
 };
 
 // Drag to scroll a content rect inside a viewport.
-class ScrollRect : public MonoBehaviour, public IInitializePotentialDragHandler, public IBeginDragHandler,
-                   public IDragHandler, public IEndDragHandler {
+class ScrollView : public Script, public InitializePotentialDragTarget, public BeginDragTarget,
+                   public DragTarget, public EndDragTarget {
  public:
-  Handle<RectTransform> content;
-  Handle<RectTransform> viewport;  // its own rect when unset
+  Handle<UiTransform> content;
+  Handle<UiTransform> viewport;  // its own rect when unset
   bool horizontal = false;
   bool vertical = true;
   bool inertia = true;
   float decelerationRate = 0.135f;
-  UIEvent<Vector2> onValueChanged;
-  UIEvent<> onEndDrag;
-  Vector2 velocity;
+  Signal<Vec2> onValueChanged;
+  Signal<> onEndDrag;
+  Vec2 velocity;
 
   // 0..1 per axis: 0 is the left / bottom end.
-  Vector2 normalizedPosition() const;
-  void SetNormalizedPosition(Vector2 p);
+  Vec2 normalizedPosition() const;
+  void SetNormalizedPosition(Vec2 p);
   void StopMovement() { velocity = {}; }
 
-  void OnInitializePotentialDrag(PointerEventData& e) override;
-  void OnBeginDrag(PointerEventData& e) override;
-  void OnDrag(PointerEventData& e) override;
-  void OnEndDrag(PointerEventData& e) override;
-  void LateUpdate() override;
+  void OnInitializePotentialDrag(PointerInfo& e) override;
+  void OnBeginDrag(PointerInfo& e) override;
+  void OnDrag(PointerInfo& e) override;
+  void OnEndDrag(PointerInfo& e) override;
+  void AfterUpdate() override;
 
  private:
-  RectTransform* view() const;
-  Vector2 ClampOffset(Vector2 anchored) const;
+  UiTransform* view() const;
+  Vec2 ClampOffset(Vec2 anchored) const;
   bool dragging_ = false;
-  Vector2 pointerStart_;
-  Vector2 contentStart_;
-  Vector2 lastAnchored_;
+  Vec2 pointerStart_;
+  Vec2 contentStart_;
+  Vec2 lastAnchored_;
 };
 
 // Layout of the children of a rect, done once per frame before drawing.
-class LayoutGroup : public MonoBehaviour {
+class Layout : public Script {
  public:
   struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
@@ -212,13 +212,13 @@ class LayoutGroup : public MonoBehaviour {
   Padding padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
   // Places the children; returns the size the content needs (padding included).
-  virtual Vector2 Arrange(bool apply) = 0;
+  virtual Vec2 Arrange(bool apply) = 0;
 
  protected:
-  std::vector<RectTransform*> LayoutChildren() const;
+  std::vector<UiTransform*> LayoutChildren() const;
 };
 
-class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+class LinearLayout : public Layout {
  public:
   float spacing = 0;
   bool childControlWidth = false;
@@ -227,37 +227,37 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   bool childForceExpandHeight = false;
 
  protected:
-  Vector2 ArrangeAxis(bool apply, bool horizontalAxis);
+  Vec2 ArrangeAxis(bool apply, bool horizontalAxis);
 };
 
-class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+class RowLayout : public LinearLayout {
  public:
-  Vector2 Arrange(bool apply) override { return ArrangeAxis(apply, true); }
+  Vec2 Arrange(bool apply) override { return ArrangeAxis(apply, true); }
 };
 
-class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+class ColumnLayout : public LinearLayout {
  public:
-  Vector2 Arrange(bool apply) override { return ArrangeAxis(apply, false); }
+  Vec2 Arrange(bool apply) override { return ArrangeAxis(apply, false); }
 };
 
-class GridLayoutGroup : public LayoutGroup {
+class GridLayout : public Layout {
  public:
   enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
-  Vector2 cellSize{100, 100};
-  Vector2 spacing;
+  Vec2 cellSize{100, 100};
+  Vec2 spacing;
   Constraint constraint = Constraint::Flexible;
   int constraintCount = 2;
-  Vector2 Arrange(bool apply) override;
+  Vec2 Arrange(bool apply) override;
 };
 
 // Keeps a child out of its parent's layout group.
-class LayoutElement : public MonoBehaviour {
+class LayoutSize : public Script {
  public:
   bool ignoreLayout = false;
 };
 
 // Sizes its rect to what its layout group needs.
-class ContentSizeFitter : public MonoBehaviour {
+class FitToContent : public Script {
  public:
   enum class FitMode { Unconstrained, PreferredSize };
   FitMode horizontalFit = FitMode::Unconstrained;
@@ -270,6 +270,6 @@ void LayoutPass();
 
 // Active objects of the interface in drawing order: canvases by sorting order, then depth
 // first through the hierarchy.
-void ForEachDrawn(const std::function<void(GameObject*)>& fn);
+void ForEachDrawn(const std::function<void(Entity*)>& fn);
 
 }  // namespace qm

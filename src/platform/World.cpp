@@ -1,20 +1,20 @@
 #include "platform/World.h"
 
-#include "platform/Debug.h"
+#include "platform/Trace.h"
 #include "platform/EngineCore.h"
 
 namespace qm {
 
 namespace {
 // Builds inside a builder scope so the copy's components wake once it is complete.
-GameObject* Build(const Prefab& prefab, Transform* parent) {
+Entity* Build(const Prefab& prefab, Transform* parent) {
   if (!prefab.valid()) {
-    Debug::LogError("Instantiate: the template '" + prefab.path + "' does not exist");
+    Trace::LogError("CloneTemplate: the template '" + prefab.path + "' does not exist");
     return nullptr;
   }
   Engine& e = Engine::Get();
   e.BeginBuild();
-  GameObject* go = nullptr;
+  Entity* go = nullptr;
   e.Guard(("building template " + prefab.path).c_str(), nullptr, [&] { go = prefab.build(parent); });
   if (go) go->name += "(Clone)";
   e.EndBuild();
@@ -22,15 +22,15 @@ GameObject* Build(const Prefab& prefab, Transform* parent) {
 }
 }  // namespace
 
-GameObject* Instantiate(const Prefab& prefab, Transform* parent, bool worldPositionStays) {
+Entity* CloneTemplate(const Prefab& prefab, Transform* parent, bool worldPositionStays) {
   if (!worldPositionStays || !parent) return Build(prefab, parent);
-  GameObject* go = Build(prefab, nullptr);
+  Entity* go = Build(prefab, nullptr);
   if (go) go->transform()->SetParent(parent, true);
   return go;
 }
 
-GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
-  GameObject* go = Build(prefab, parent);
+Entity* CloneTemplate(const Prefab& prefab, Vec3 position, Quat rotation, Transform* parent) {
+  Entity* go = Build(prefab, parent);
   if (go) {
     go->transform()->SetPosition(position);
     go->transform()->SetRotation(rotation);
@@ -40,12 +40,12 @@ GameObject* Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotat
 
 void Destroy(Object* obj) { Engine::Get().Destroy(obj, 0); }
 void Destroy(Object* obj, float delay) { Engine::Get().Destroy(obj, delay); }
-void DontDestroyOnLoad(GameObject* go) {
+void KeepAcrossScenes(Entity* go) {
   if (go) Engine::Get().MarkPersistent(go);
 }
 
 namespace detail {
-void ForEachObject(bool includeInactive, const std::function<bool(GameObject*)>& fn) {
+void ForEachObject(bool includeInactive, const std::function<bool(Entity*)>& fn) {
   Engine::Get().ForEachObject(includeInactive, fn);
 }
 }  // namespace detail

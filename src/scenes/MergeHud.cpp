@@ -17,11 +17,11 @@ namespace {
 
 using namespace ui;
 using qm::Color;
-using qm::GameObject;
+using qm::Entity;
 using qm::Image;
 using qm::Text;
 using qm::Transform;
-using qm::Vector2;
+using qm::Vec2;
 
 const Color kGold = Color::FromBytes(255, 214, 90);
 const Color kPale = Color::FromBytes(235, 240, 255);
@@ -29,17 +29,17 @@ constexpr float kSideX = 468;
 constexpr float kSideButton = 120;
 constexpr float kMenuClosedX = -598;  // only the handle shows at the left edge
 
-GameObject* RoundButton(const char* name, Transform* parent, const std::string& sprite, Vector2 at,
+Entity* RoundButton(const char* name, Transform* parent, const std::string& sprite, Vec2 at,
                         float size = kSideButton) {
-  GameObject* button = Rect(name, parent, {size, size}, at);
+  Entity* button = Rect(name, parent, {size, size}, at);
   Picture(button, sprite, true);
   return button;
 }
 
 // A notice dot in the top right corner of `button`, hidden until there is news.
-Image* RedPoint(const char* name, GameObject* button) {
-  const Vector2 size = button->rectTransform()->sizeDelta;
-  GameObject* dot = Rect(name, button->transform(), {36, 36}, {size.x / 2 - 12, size.y / 2 - 12});
+Image* RedPoint(const char* name, Entity* button) {
+  const Vec2 size = button->uiTransform()->sizeDelta;
+  Entity* dot = Rect(name, button->transform(), {36, 36}, {size.x / 2 - 12, size.y / 2 - 12});
   Image* image = Picture(dot, "UI/redpoint", false);
   dot->SetActive(false);
   return image;
@@ -48,18 +48,18 @@ Image* RedPoint(const char* name, GameObject* button) {
 // Coins, diamonds and the stamina plus on the first row; income per second, player level
 // and the experience bar on the second.
 void BuildTopBar(Transform* parent, ComposeUIManager* hud, ComposeGameController* controller) {
-  GameObject* top = Rect("Top", parent, {1080, 184}, {0, 868});
+  Entity* top = Rect("Top", parent, {1080, 184}, {0, 868});
   Picture(top, "UI/top_bar_dark", false);
   Transform* t = top->transform();
 
   Picture(Rect("CoinBar", t, {400, 76}, {-295, 42}), "UI/bar_black", false);
-  GameObject* coins = Rect("coinsImage", t, {96, 96}, {-470, 42});
+  Entity* coins = Rect("coinsImage", t, {96, 96}, {-470, 42});
   Picture(coins, "UI/coin", false);
   hud->text_Gold = BoldLabel(Rect("text_Gold", t, {250, 70}, {-300, 42}), 46);
   hud->btn_BuyGold = RoundButton("btn_BuyGold", t, "UI/btn_add_gold", {-130, 42}, 62);
 
   Picture(Rect("DiamondBar", t, {300, 76}, {130, 42}), "UI/bar_black", false);
-  GameObject* diamonds = Rect("diamondImage", t, {90, 90}, {0, 42});
+  Entity* diamonds = Rect("diamondImage", t, {90, 90}, {0, 42});
   Picture(diamonds, "UI/diamond", false);
   hud->text_Diamond = BoldLabel(Rect("text_Diamond", t, {200, 70}, {150, 42}), 46);
 
@@ -69,23 +69,23 @@ void BuildTopBar(Transform* parent, ComposeUIManager* hud, ComposeGameController
   Picture(Rect("IncomeIcon", t, {56, 56}, {-470, -46}), "UI/coin", false);
   hud->text_GoldSecond = BoldLabel(Rect("text_GoldSecond", t, {300, 56}, {-285, -46}), 38, kGold);
 
-  GameObject* levelIcon = Rect("LevelIcon", t, {84, 84}, {30, -46});
+  Entity* levelIcon = Rect("LevelIcon", t, {84, 84}, {30, -46});
   Picture(levelIcon, "Icon/Star_yellow", false);
   hud->text_Level = BoldLabel(Rect("text_Level", levelIcon->transform(), {84, 84}), 34, Color::FromBytes(60, 40, 0));
 
-  GameObject* slider = Rect("LevelSlider", t, {360, 34}, {270, -46});
+  Entity* slider = Rect("LevelSlider", t, {360, 34}, {270, -46});
   Picture(Stretched("Background", slider->transform()), "UI/slider_track", false);
-  GameObject* fill = Stretched("Fill", slider->transform());
+  Entity* fill = Stretched("Fill", slider->transform());
   Picture(fill, "UI/slider_fill", false);
   auto* bar = slider->AddComponent<qm::Slider>();
   bar->interactable = false;
-  bar->fillRect = fill->rectTransform();
+  bar->fillRect = fill->uiTransform();
   hud->LevelSlider = bar;
 
-  GameObject* goldAdd = Rect("GoldAddText", t, {300, 60}, {-295, -110});
+  Entity* goldAdd = Rect("GoldAddText", t, {300, 60}, {-295, -110});
   Text* goldAddText = BoldLabel(goldAdd, 40, kGold);
   goldAdd->SetActive(false);
-  GameObject* diamondAdd = Rect("DiamondAddText", t, {300, 60}, {130, -110});
+  Entity* diamondAdd = Rect("DiamondAddText", t, {300, 60}, {130, -110});
   Text* diamondAddText = BoldLabel(diamondAdd, 40, Color::FromBytes(190, 160, 255));
   diamondAdd->SetActive(false);
 
@@ -97,7 +97,7 @@ void BuildTopBar(Transform* parent, ComposeUIManager* hud, ComposeGameController
 
 // The income and speed multipliers under the top bar.
 void BuildMultipliers(Transform* parent, ComposeUIManager* hud) {
-  GameObject* row = Rect("Multipliers", parent, {1080, 56}, {0, 742});
+  Entity* row = Rect("Multipliers", parent, {1080, 56}, {0, 742});
   Transform* t = row->transform();
   Picture(Rect("IncomeTag", t, {280, 50}, {-370, 0}), "UI/bar_black", false);
   hud->text_Income = BoldLabel(Rect("text_Income", t, {270, 50}, {-370, 0}), 30, kPale);
@@ -109,22 +109,22 @@ void BuildMultipliers(Transform* parent, ComposeUIManager* hud) {
 void BuildSideButtons(Transform* parent, ComposeUIManager* hud) {
   hud->btn_RotateWheel = RoundButton("btn_RotateWheel", parent, "UI/btn_wheel_purple", {kSideX, 610});
   hud->btn_DailyAD = RoundButton("btn_DailyAD", parent, "UI/btn_video_green", {kSideX, 475});
-  GameObject* endless = RoundButton("btn_StartEndless", parent, "UI/btn_endless_battle_red", {kSideX, 340});
+  Entity* endless = RoundButton("btn_StartEndless", parent, "UI/btn_endless_battle_red", {kSideX, 340});
   hud->btn_StartEndless = endless;
   hud->HighKill = BoldLabel(Rect("HighKill", endless->transform(), {140, 40}, {0, -72}), 28, kPale);
   hud->btn_Book = RoundButton("btn_Book", parent, "UI/btn_collection_trophy_blue", {kSideX, 190});
   hud->btn_Change = RoundButton("btn_Change", parent, "UI/btn_change_arrow_orange", {-420, 200}, 110);
 
-  GameObject* airdrop = Rect("btn_Airdrop", parent, {140, 140}, {-330, 560});
+  Entity* airdrop = Rect("btn_Airdrop", parent, {140, 140}, {-330, 560});
   Picture(airdrop, "UI/airdrop_crate", true);
-  GameObject* show = Rect("AirDropShow", airdrop->transform(), {140, 140});
+  Entity* show = Rect("AirDropShow", airdrop->transform(), {140, 140});
   auto* visual = show->AddComponent<AirDrop>();
-  GameObject* parachute = Rect("Parachute", show->transform(), {160, 110}, {0, 90});
+  Entity* parachute = Rect("Parachute", show->transform(), {160, 110}, {0, 90});
   Picture(parachute, "UI/parachute_glow", false);
-  GameObject* crate = Rect("Crate", show->transform(), {120, 120});
+  Entity* crate = Rect("Crate", show->transform(), {120, 120});
   Picture(crate, "UI/airdrop_crate", false);
-  visual->parachute = parachute->rectTransform();
-  visual->crate = crate->rectTransform();
+  visual->parachute = parachute->uiTransform();
+  visual->crate = crate->uiTransform();
   airdrop->SetActive(false);
   hud->btn_Airdrop = airdrop;
   hud->LastPosObj = Rect("LastPosObj", parent, {10, 10}, {330, 560});
@@ -132,22 +132,22 @@ void BuildSideButtons(Transform* parent, ComposeUIManager* hud) {
 
 // The side menu: a strip at the left edge that slides out over a dimmed backdrop.
 void BuildMenu(Transform* parent, ComposeUIManager* hud) {
-  GameObject* close = Stretched("btn_MenuClose", parent);
+  Entity* close = Stretched("btn_MenuClose", parent);
   Image* backdrop = Picture(close, "UI/menu_backdrop", true);
   backdrop->color = Color(0, 0, 0, 0);
   close->SetActive(false);
   hud->btn_MenuClose = close;
 
-  GameObject* menu = Rect("btn_Menu", parent, {240, 600}, {kMenuClosedX, 430});
+  Entity* menu = Rect("btn_Menu", parent, {240, 600}, {kMenuClosedX, 430});
   Picture(menu, "UI/menu_panel_dark", true);
   Transform* t = menu->transform();
-  GameObject* handle = Rect("Handle", t, {62, 150}, {89, 0});
+  Entity* handle = Rect("Handle", t, {62, 150}, {89, 0});
   Picture(handle, "UI/btn_menu_list_orange", true);
   hud->redPoint2 = RedPoint("redPoint2", handle);
   struct Item {
     const char* name;
     const char* sprite;
-    qm::Handle<GameObject> ComposeUIManager::*field;
+    qm::Handle<Entity> ComposeUIManager::*field;
   };
   const Item items[] = {
       {"btn_SignIn", "UI/btn_signin", &ComposeUIManager::btn_SignIn},
@@ -168,10 +168,10 @@ void BuildMenu(Transform* parent, ComposeUIManager* hud) {
 
 // The start button with its two arrows, above the bottom bar.
 void BuildStart(Transform* parent, ComposeUIManager* hud) {
-  GameObject* row = Rect("StartRow", parent, {1080, 120}, {0, -715});
+  Entity* row = Rect("StartRow", parent, {1080, 120}, {0, -715});
   Transform* t = row->transform();
   hud->btn_Start = RoundButton("btn_Start", t, "UI/btn_start_orange", {0, 0}, 110);
-  hud->btn_Start->rectTransform()->sizeDelta = {440, 110};
+  hud->btn_Start->uiTransform()->sizeDelta = {440, 110};
   hud->jianTou1 = Rect("jianTou1", t, {60, 60}, {-300, 0});
   Picture(hud->jianTou1.get(), "UI/jiantou_arrow_orange", false);
   hud->jianTou1->transform()->SetLocalEulerAngles({0, 0, 90});  // pointing at the button
@@ -182,24 +182,24 @@ void BuildStart(Transform* parent, ComposeUIManager* hud) {
 
 // Recycle, the quick buy with its gun and price, the speed-up with its countdown, the shop.
 void BuildBottomBar(Transform* parent, ComposeUIManager* hud) {
-  GameObject* bottom = Rect("Bottom", parent, {1080, 180}, {0, -870});
+  Entity* bottom = Rect("Bottom", parent, {1080, 180}, {0, -870});
   Picture(bottom, "UI/bottom_bar_dark", false);
   Transform* t = bottom->transform();
 
-  GameObject* recycle = Rect("RecycleButton", t, {150, 150}, {-445, 0});
+  Entity* recycle = Rect("RecycleButton", t, {150, 150}, {-445, 0});
   Image* recycleImage = Picture(recycle, "UI/btn_recycle", true);
   recycleImage->color = Color::FromBytes(255, 255, 255, 200);
   recycle->AddComponent<CompoundInterface::Droppable>();
   hud->recyleButtonImage = recycleImage;
 
-  GameObject* buy = Rect("btn_Buy", t, {330, 160}, {-170, 0});
+  Entity* buy = Rect("btn_Buy", t, {330, 160}, {-170, 0});
   Transform* b = buy->transform();
-  GameObject* face = Stretched("Image", b);
+  Entity* face = Stretched("Image", b);
   Picture(face, "UI/btn_buy_green", true);
   face->AddComponent<SetFlowTexMaterial>();
   Image* gun = Picture(Rect("Image_Buy", b, {120, 120}, {-95, 6}), "ComResources/Gun/1", false);
   gun->preserveAspect = true;
-  GameObject* level = Rect("LevelBg", b, {96, 40}, {-95, 58});
+  Entity* level = Rect("LevelBg", b, {96, 40}, {-95, 58});
   Picture(level, "UI/bar_black", false);
   BoldLabel(Rect("Text", level->transform(), {96, 40}), 26);
   BoldLabel(Rect("Name", b, {190, 44}, {60, 36}), 28);
@@ -207,7 +207,7 @@ void BuildBottomBar(Transform* parent, ComposeUIManager* hud) {
   hud->text_BuyMoney = BoldLabel(Rect("Text", b, {160, 56}, {80, -34}), 38);
   hud->btn_Buy = buy;
 
-  GameObject* speed = RoundButton("btn_Double", t, "UI/btn_speed_blue", {85, 0}, 150);
+  Entity* speed = RoundButton("btn_Double", t, "UI/btn_speed_blue", {85, 0}, 150);
   hud->text_SpeedButton = BoldLabel(Rect("text_SpeedButton", speed->transform(), {150, 50}, {0, -52}), 34);
   hud->btn_Double = speed;
   hud->btn_Shop = RoundButton("btn_Shop", t, "UI/btn_shop_orange", {260, 0}, 150);
@@ -215,7 +215,7 @@ void BuildBottomBar(Transform* parent, ComposeUIManager* hud) {
 
 }  // namespace
 
-ComposeUIManager* BuildMergeHud(GameObject* compose, Transform* ui, ComposeGameController* controller) {
+ComposeUIManager* BuildMergeHud(Entity* compose, Transform* ui, ComposeGameController* controller) {
   // Fields first: the component wakes when the scene builder is done.
   auto* hud = compose->AddComponent<ComposeUIManager>();
   BuildMultipliers(ui, hud);
@@ -224,7 +224,7 @@ ComposeUIManager* BuildMergeHud(GameObject* compose, Transform* ui, ComposeGameC
   BuildBottomBar(ui, hud);
   BuildTopBar(ui, hud, controller);
   BuildMenu(ui, hud);
-  hud->PanelList = {qm::Resources::LoadPrefab(kTipsPanelTemplate), qm::Resources::LoadPrefab(kJuHuaPanelTemplate)};
+  hud->PanelList = {qm::Assets::LoadPrefab(kTipsPanelTemplate), qm::Assets::LoadPrefab(kJuHuaPanelTemplate)};
   return hud;
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 namespace qm {
-class GameObject;
+class Entity;
 class Transform;
 }  // namespace qm
 
@@ -14,6 +14,6 @@ namespace game {
 
 // Builds the HUD under `ui` and adds its component to `compose`; call it after the board so
 // that the HUD starts last. Hands the reward fly-in's targets to `controller`.
-ComposeUIManager* BuildMergeHud(qm::GameObject* compose, qm::Transform* ui, ComposeGameController* controller);
+ComposeUIManager* BuildMergeHud(qm::Entity* compose, qm::Transform* ui, ComposeGameController* controller);
 
 }  // namespace game

@@ -27,11 +27,11 @@ using CompoundInterface::Droppable;
 using CompoundInterface::DroppableSpace;
 using CompoundInterface::SpacesManager;
 using qm::Color;
-using qm::GameObject;
+using qm::Entity;
 using qm::Image;
 using qm::Text;
 using qm::Transform;
-using qm::Vector2;
+using qm::Vec2;
 
 constexpr const char* kSpaceTemplate = "ComResources/2DPrefabs/Space";
 constexpr const char* kGunTemplate = "ComResources/2DPrefabs/Gun";
@@ -40,8 +40,8 @@ constexpr float kCell = 230;
 constexpr float kCellSpacing = 20;
 
 // A board space: the drop target with its occupied flag, and "Item" where boxes sit.
-GameObject* BuildSpace(Transform* parent) {
-  GameObject* space = Rect("Space", parent, {kCell, kCell});
+Entity* BuildSpace(Transform* parent) {
+  Entity* space = Rect("Space", parent, {kCell, kCell});
   space->tag = "Space";
   Picture(space, "UI/space", true);
   space->AddComponent<DroppableSpace>();
@@ -52,26 +52,26 @@ GameObject* BuildSpace(Transform* parent) {
 // The board gun. Children: 0 level-band frame, 1 the picture "Image" (the drag source),
 // 2 and 3 the halves of the merge animation, 4 the level label's holder, 5 the income
 // label, 6 the twinkle shown while an equal gun is dragged.
-GameObject* BuildGun(Transform* parent) {
-  GameObject* gun = Rect("Gun", parent, {210, 210});
+Entity* BuildGun(Transform* parent) {
+  Entity* gun = Rect("Gun", parent, {210, 210});
   gun->tag = "Draggable";
   Transform* t = gun->transform();
   Image* frame = Picture(Rect("LevelMask", t, {210, 210}), "UI/level_frame_1", true);
   Image* picture = Picture(Rect("Image", t, {170, 170}), "ComResources/Gun/1", true);
   picture->preserveAspect = true;
-  GameObject* left = Rect("Left", t, {170, 170});
+  Entity* left = Rect("Left", t, {170, 170});
   Image* leftImage = Picture(left, "ComResources/Gun/1", false);
   left->SetActive(false);
-  GameObject* right = Rect("Right", t, {170, 170});
+  Entity* right = Rect("Right", t, {170, 170});
   Image* rightImage = Picture(right, "ComResources/Gun/1", false);
   right->SetActive(false);
-  GameObject* holder = Rect("LevelBg", t, {64, 64}, {76, 76});
+  Entity* holder = Rect("LevelBg", t, {64, 64}, {76, 76});
   Picture(holder, "UI/level_dot", false);
   holder->SetActive(false);
   Text* level = Label(Rect("Text", holder->transform(), {64, 64}), 36);
   Text* income = Label(Rect("Income", t, {260, 60}), 38, Color(1, 1, 1, 0));
-  income->font = qm::Resources::LoadFont("NotoSansHans-Bold");
-  GameObject* effect = Rect("Effect", t, {220, 220});
+  income->font = qm::Assets::LoadFont("NotoSansHans-Bold");
+  Entity* effect = Rect("Effect", t, {220, 220});
   Picture(effect, "UI/twinkle_glow", false);
   effect->AddComponent<TwinkleController>()->twinkleSpeed = 2;
   effect->SetActive(false);
@@ -91,13 +91,13 @@ GameObject* BuildGun(Transform* parent) {
 
 // A box of `kind`: a canvas of its own, the child "Image" with the button; the winged box
 // (kind 4) has its wings as the first child of "Image".
-GameObject* BuildBox(int kind, Transform* parent) {
+Entity* BuildBox(int kind, Transform* parent) {
   const std::string name = "Box" + std::to_string(kind);
-  GameObject* box = Rect(name.c_str(), parent, {200, 200});
+  Entity* box = Rect(name.c_str(), parent, {200, 200});
   auto* canvas = box->AddComponent<qm::Canvas>();
   canvas->overrideSorting = true;
   canvas->sortingOrder = 1;
-  GameObject* image = Rect("Image", box->transform(), {190, 190});
+  Entity* image = Rect("Image", box->transform(), {190, 190});
   if (kind == 4) Picture(Rect("Wings", image->transform(), {360, 160}), "UI/box_wings", true);
   auto* picture = Picture(image, name, true);
   image->AddComponent<qm::Button>()->targetGraphic = picture;
@@ -122,54 +122,54 @@ constexpr ParticleLook kParticles[] = {
     {"PlayerLevelUpParticle3", Color(1, 1, 0.6f), 1.5f, false},
 };
 
-GameObject* BuildParticle(const ParticleLook& look, Transform* parent) {
-  GameObject* go = Rect(look.name, parent, {300, 300});
-  auto* ps = go->AddComponent<qm::ParticleSystem>();
+Entity* BuildParticle(const ParticleLook& look, Transform* parent) {
+  Entity* go = Rect(look.name, parent, {300, 300});
+  auto* ps = go->AddComponent<qm::Particles>();
   ps->startColor = look.color;
   ps->duration = look.duration;
   ps->loop = look.loop;
   return go;
 }
 
-qm::Prefab Particle(const char* name) { return qm::Resources::LoadPrefab(std::string(kParticleFolder) + name); }
+qm::Prefab Particle(const char* name) { return qm::Assets::LoadPrefab(std::string(kParticleFolder) + name); }
 
 // The screen: the HUD bar on top, the showcase, the board, the start button and the
 // bottom bar; the HUD lives on "Canvas/Compose".
 void BuildMergeScene() {
   EnsureRunServices();
 
-  GameObject* canvas = GameObject::CreateUI("Canvas");
+  Entity* canvas = Entity::CreateUI("Canvas");
   canvas->AddComponent<qm::Canvas>();
-  GameObject* compose = Stretched("Compose", canvas->transform());
+  Entity* compose = Stretched("Compose", canvas->transform());
   Transform* hud = compose->transform();
   Picture(Stretched("Background", hud), "UI/bg_merge", false);
 
   // Start order: controller, spaces, guns, then the HUD.
-  auto* controller = GameObject::Create("ComposeGameController")->AddComponent<ComposeGameController>();
+  auto* controller = Entity::Create("ComposeGameController")->AddComponent<ComposeGameController>();
 
-  GameObject* carBg = Rect("CarBg", hud, {1000, 520}, {0, 420});
+  Entity* carBg = Rect("CarBg", hud, {1000, 520}, {0, 420});
   Picture(carBg, "UI/car_bg", true);
   carBg->AddComponent<Droppable>();
 
-  GameObject* board = Rect("Board", hud, {1080, 760}, {0, -280});
-  GameObject* spaces = Rect("Spaces", board->transform(), {SpacesManager::BoardWidth(4), 730});
-  auto* grid = spaces->AddComponent<qm::GridLayoutGroup>();
+  Entity* board = Rect("Board", hud, {1080, 760}, {0, -280});
+  Entity* spaces = Rect("Spaces", board->transform(), {SpacesManager::BoardWidth(4), 730});
+  auto* grid = spaces->AddComponent<qm::GridLayout>();
   grid->cellSize = {kCell, kCell};
   grid->spacing = {kCellSpacing, kCellSpacing};
   grid->childAlignment = qm::TextAnchor::MiddleCenter;
   auto* spacesManager = spaces->AddComponent<SpacesManager>();
-  spacesManager->spacePrefab = qm::Resources::LoadPrefab(kSpaceTemplate);
-  GameObject* bows = Stretched("Bows", board->transform());
+  spacesManager->spacePrefab = qm::Assets::LoadPrefab(kSpaceTemplate);
+  Entity* bows = Stretched("Bows", board->transform());
   auto* bowsManager = bows->AddComponent<BowsManager>();
 
-  GameObject* ui = Stretched("UI", hud);
+  Entity* ui = Stretched("UI", hud);
 
-  GameObject* particles = Stretched("ParticlePool", hud);
-  GameObject* waiting = Rect("WaitToDesPool", hud, {10, 10});
-  auto* hidden = waiting->AddComponent<qm::CanvasGroup>();
+  Entity* particles = Stretched("ParticlePool", hud);
+  Entity* waiting = Rect("WaitToDesPool", hud, {10, 10});
+  auto* hidden = waiting->AddComponent<qm::AlphaGroup>();
   hidden->alpha = 0;
   hidden->blocksRaycasts = false;
-  GameObject* dragImage = Rect("Image_Drag", hud, {190, 190});
+  Entity* dragImage = Rect("Image_Drag", hud, {190, 190});
   auto* dragCanvas = dragImage->AddComponent<qm::Canvas>();
   dragCanvas->overrideSorting = true;
   dragCanvas->sortingOrder = 5;
@@ -177,14 +177,14 @@ void BuildMergeScene() {
   drag->preserveAspect = true;
   dragImage->SetActive(false);
 
-  GameObject* popups = Stretched("PopUpWindows", canvas->transform());
+  Entity* popups = Stretched("PopUpWindows", canvas->transform());
   auto* popupCanvas = popups->AddComponent<qm::Canvas>();
   popupCanvas->overrideSorting = true;
   popupCanvas->sortingOrder = 10;
 
   bowsManager->Image_Drag = drag;
   for (int band = 1; band <= 5; ++band)
-    controller->GunLevelMask.push_back(qm::Resources::LoadSprite("UI/level_frame_" + std::to_string(band)));
+    controller->GunLevelMask.push_back(qm::Assets::LoadSprite("UI/level_frame_" + std::to_string(band)));
   controller->ParticlePool = particles;
   controller->WaitToDesPool = waiting;
   controller->ComposeParticle = Particle("ComposeParticle");
@@ -201,15 +201,15 @@ void BuildMergeScene() {
 }  // namespace
 
 void RegisterMergeScene() {
-  qm::Resources::RegisterPrefab(kSpaceTemplate, BuildSpace);
-  qm::Resources::RegisterPrefab(kGunTemplate, BuildGun);
+  qm::Assets::RegisterPrefab(kSpaceTemplate, BuildSpace);
+  qm::Assets::RegisterPrefab(kGunTemplate, BuildGun);
   for (int kind = 1; kind <= 5; ++kind)
-    qm::Resources::RegisterPrefab(BowsManager::kBoxTemplate + std::to_string(kind),
+    qm::Assets::RegisterPrefab(BowsManager::kBoxTemplate + std::to_string(kind),
                                   [kind](Transform* parent) { return BuildBox(kind, parent); });
   for (const ParticleLook& look : kParticles)
-    qm::Resources::RegisterPrefab(std::string(kParticleFolder) + look.name,
+    qm::Assets::RegisterPrefab(std::string(kParticleFolder) + look.name,
                                   [&look](Transform* parent) { return BuildParticle(look, parent); });
-  qm::SceneManager::RegisterScene(LoadSceneManager::ComposeScene, BuildMergeScene);
+  qm::SceneLoader::RegisterScene(LoadSceneManager::ComposeScene, BuildMergeScene);
 }
 
 }  // namespace game

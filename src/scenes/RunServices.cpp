@@ -5,7 +5,7 @@
 #include "framework/LanguageManager.h"
 #include "framework/PanelManager.h"
 #include "framework/SaveManagerCom.h"
-#include "platform/GameObject.h"
+#include "platform/Entity.h"
 #include "platform/World.h"
 #include "services/AppLogManager.h"
 #include "services/DeepLink.h"
@@ -15,11 +15,11 @@
 namespace game {
 
 void EnsureRunServices() {
-  if (qm::GameObject::Find("GameRoot")) return;
+  if (qm::Entity::Find("GameRoot")) return;
   // The host survives scene loads (the panel stack marks it when it starts; done here too
   // so that a scene loaded in the first frame keeps it).
-  auto* root = qm::GameObject::Create("GameRoot");
-  qm::DontDestroyOnLoad(root);
+  auto* root = qm::Entity::Create("GameRoot");
+  qm::KeepAcrossScenes(root);
   root->AddComponent<LanguageManager>();
   root->AddComponent<SaveManagerCom>();
   root->AddComponent<GameManager>();

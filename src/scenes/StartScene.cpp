@@ -8,10 +8,10 @@ namespace game {
 
 namespace {
 
-qm::Text* Label(const char* name, qm::Transform* parent, qm::Vector2 size, qm::Vector2 at, int fontSize) {
-  auto* go = qm::GameObject::CreateUI(name, parent);
-  go->rectTransform()->sizeDelta = size;
-  go->rectTransform()->anchoredPosition = at;
+qm::Text* Label(const char* name, qm::Transform* parent, qm::Vec2 size, qm::Vec2 at, int fontSize) {
+  auto* go = qm::Entity::CreateUI(name, parent);
+  go->uiTransform()->sizeDelta = size;
+  go->uiTransform()->anchoredPosition = at;
   auto* text = go->AddComponent<qm::Text>();
   text->fontSize = fontSize;
   text->font = qm::Font{"NotoSansHans-Bold"};
@@ -26,20 +26,20 @@ qm::Text* Label(const char* name, qm::Transform* parent, qm::Vector2 size, qm::V
 // "ProgressSliderText"; the LoadManager sits on the canvas.
 void BuildStartScene() {
   EnsureRunServices();
-  auto* canvas = qm::GameObject::CreateUI("Canvas");
+  auto* canvas = qm::Entity::CreateUI("Canvas");
   canvas->AddComponent<qm::Canvas>();
-  auto* back = qm::GameObject::CreateUI("Background", canvas->transform());
-  back->rectTransform()->Stretch();
+  auto* back = qm::Entity::CreateUI("Background", canvas->transform());
+  back->uiTransform()->Stretch();
   back->AddComponent<qm::Image>()->color = qm::Color(0.09f, 0.11f, 0.14f, 1);
 
   Label("Title", canvas->transform(), {900, 200}, {0, 300}, 110)->text = "Quellmark";
 
-  auto* bar = qm::GameObject::CreateUI("ProgressBar", canvas->transform());
-  bar->rectTransform()->sizeDelta = {800, 44};
-  bar->rectTransform()->anchoredPosition = {0, -500};
+  auto* bar = qm::Entity::CreateUI("ProgressBar", canvas->transform());
+  bar->uiTransform()->sizeDelta = {800, 44};
+  bar->uiTransform()->anchoredPosition = {0, -500};
   bar->AddComponent<qm::Image>()->color = qm::Color(0.22f, 0.25f, 0.3f, 1);
-  auto* fill = qm::GameObject::CreateUI("Fill", bar->transform());
-  fill->rectTransform()->Stretch();
+  auto* fill = qm::Entity::CreateUI("Fill", bar->transform());
+  fill->uiTransform()->Stretch();
   auto* fillImage = fill->AddComponent<qm::Image>();
   fillImage->color = qm::Color(0.96f, 0.72f, 0.2f, 1);
   fillImage->type = qm::Image::Type::Filled;
@@ -55,6 +55,6 @@ void BuildStartScene() {
   percent->text = LoadManager::PercentText(loader->value, 0);
 }
 
-void RegisterStartScene() { qm::SceneManager::RegisterScene(kStartScene, BuildStartScene); }
+void RegisterStartScene() { qm::SceneLoader::RegisterScene(kStartScene, BuildStartScene); }
 
 }  // namespace game

@@ -8,27 +8,27 @@
 
 namespace game::ui {
 
-inline qm::GameObject* Rect(const char* name, qm::Transform* parent, qm::Vector2 size, qm::Vector2 at = {}) {
-  qm::GameObject* go = qm::GameObject::CreateUI(name, parent);
-  go->rectTransform()->sizeDelta = size;
-  go->rectTransform()->anchoredPosition = at;
+inline qm::Entity* Rect(const char* name, qm::Transform* parent, qm::Vec2 size, qm::Vec2 at = {}) {
+  qm::Entity* go = qm::Entity::CreateUI(name, parent);
+  go->uiTransform()->sizeDelta = size;
+  go->uiTransform()->anchoredPosition = at;
   return go;
 }
 
-inline qm::GameObject* Stretched(const char* name, qm::Transform* parent) {
-  qm::GameObject* go = qm::GameObject::CreateUI(name, parent);
-  go->rectTransform()->Stretch();
+inline qm::Entity* Stretched(const char* name, qm::Transform* parent) {
+  qm::Entity* go = qm::Entity::CreateUI(name, parent);
+  go->uiTransform()->Stretch();
   return go;
 }
 
-inline qm::Image* Picture(qm::GameObject* go, const std::string& sprite, bool takesPointer) {
+inline qm::Image* Picture(qm::Entity* go, const std::string& sprite, bool takesPointer) {
   auto* image = go->AddComponent<qm::Image>();
-  image->sprite = qm::Resources::LoadSprite(sprite);
+  image->sprite = qm::Assets::LoadSprite(sprite);
   image->raycastTarget = takesPointer;
   return image;
 }
 
-inline qm::Text* Label(qm::GameObject* go, int size, qm::Color color = qm::Color::white()) {
+inline qm::Text* Label(qm::Entity* go, int size, qm::Color color = qm::Color::white()) {
   auto* text = go->AddComponent<qm::Text>();
   text->fontSize = size;
   text->color = color;
@@ -37,9 +37,9 @@ inline qm::Text* Label(qm::GameObject* go, int size, qm::Color color = qm::Color
   return text;
 }
 
-inline qm::Text* BoldLabel(qm::GameObject* go, int size, qm::Color color = qm::Color::white()) {
+inline qm::Text* BoldLabel(qm::Entity* go, int size, qm::Color color = qm::Color::white()) {
   qm::Text* text = Label(go, size, color);
-  text->font = qm::Resources::LoadFont("NotoSansHans-Bold");
+  text->font = qm::Assets::LoadFont("NotoSansHans-Bold");
   return text;
 }
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "platform/Debug.h"
+#include "platform/Trace.h"
 #include "platform/Settings.h"
 
 bool AdjustEventID::IsToken(std::string_view text) {
@@ -18,7 +18,7 @@ std::string AdjustEventID::SettingToken(std::string_view name) {
   if (token && IsToken(*token)) return *token;
   static std::set<std::string> reported;
   if (reported.insert(key).second)
-    qm::Debug::LogWarning("attribution: the setting " + key + " is not a six-character token; event not sent");
+    qm::Trace::LogWarning("attribution: the setting " + key + " is not a six-character token; event not sent");
   return {};
 }
 

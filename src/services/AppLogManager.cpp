@@ -1,6 +1,6 @@
 #include "services/AppLogManager.h"
 
-void AppLogManager::Awake() { instance = this; }
+void AppLogManager::OnCreate() { instance = this; }
 
 void AppLogManager::Start() { GunAbcVersion = std::string(kGunAbcVersion); }
 

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 #include "platform/Object.h"
 #include "services/AppLogRecords.h"
 
-class AppLogManager : public qm::MonoBehaviour {
+class AppLogManager : public qm::Script {
  public:
   static inline qm::Handle<AppLogManager> instance;
   static AppLogManager* Instance() { return instance.get(); }
@@ -19,7 +19,7 @@ class AppLogManager : public qm::MonoBehaviour {
 
   void CallAppLog(const header&) {}
 
-  void Awake() override;
+  void OnCreate() override;
   void Start() override;
   void OnDestroy() override;
 };

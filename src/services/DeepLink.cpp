@@ -4,8 +4,8 @@
 
 #include "framework/SaveDataCom.h"
 #include "platform/AndroidBridge.h"
-#include "platform/Debug.h"
-#include "platform/GameObject.h"
+#include "platform/Trace.h"
+#include "platform/Entity.h"
 #include "platform/World.h"
 #include "services/AdjustEventID.h"
 #include "services/LogServerManager.h"
@@ -66,9 +66,9 @@ std::string DeepLink::Printable(const std::string& text) {
   return out;
 }
 
-void DeepLink::Awake() { DontDestroyOnLoad(gameObject()); }
+void DeepLink::OnCreate() { KeepAcrossScenes(entity()); }
 
-void DeepLink::Start() { DeepLinkBridge::Start(gameObject()->name); }
+void DeepLink::Start() { DeepLinkBridge::Start(entity()->name); }
 
 bool DeepLink::OnMessage(const std::string& method, const std::string& argument) {
   if (method != "ReceiveURI") return false;
@@ -77,10 +77,10 @@ bool DeepLink::OnMessage(const std::string& method, const std::string& argument)
 }
 
 void DeepLink::ReceiveURI(const std::string& uri) {
-  const bool wasOn = Debug::loggerEnabled();
-  Debug::SetLoggerEnabled(true);
-  Debug::Log("收到DeepLink回调" + Printable(uri));
-  Debug::SetLoggerEnabled(wasOn);
+  const bool wasOn = Trace::loggerEnabled();
+  Trace::SetLoggerEnabled(true);
+  Trace::Log("收到DeepLink回调" + Printable(uri));
+  Trace::SetLoggerEnabled(wasOn);
 
   if (uri.empty() || uri.size() > kMaxUriBytes || !IsUtf8(uri)) return;
   SaveDataCom& save = SaveDataCom::Instance();

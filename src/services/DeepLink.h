@@ -7,14 +7,14 @@
 #include <string>
 
 #include "platform/Messages.h"
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 
-class DeepLink : public qm::MonoBehaviour, public qm::IMessageReceiver {
+class DeepLink : public qm::Script, public qm::IMessageReceiver {
  public:
   // Longer addresses are outside input we do not keep.
   static constexpr size_t kMaxUriBytes = 2048;
 
-  void Awake() override;
+  void OnCreate() override;
   void Start() override;
   // Called by the bridge through a message to this object.
   void ReceiveURI(const std::string& uri);

@@ -6,7 +6,7 @@
 #include "framework/LanguageManager.h"
 #include "framework/SaveDataCom.h"
 #include "platform/AdSdk.h"
-#include "platform/Application.h"
+#include "platform/App.h"
 #include "platform/Settings.h"
 #include "platform/Time.h"
 #include "services/LogServerManager.h"
@@ -39,7 +39,7 @@ const IronSourceManager::RewardRoute kRoutes[] = {
     {18, E::TaskRewardCallBack, &L::LogRankTaskReward, &L::LogRankTaskReward},
 };
 
-bool Reachable() { return Application::internetReachability() != NetworkReachability::NotReachable; }
+bool Reachable() { return App::internetReachability() != NetReach::Offline; }
 
 std::string NoNetworkTip() {
   return LanguageManager::isChineseVersion ? "请检查网络连接..." : "Please Check Your Network Connection";
@@ -57,7 +57,7 @@ const IronSourceManager::RewardRoute* IronSourceManager::Route(int code) {
   return &kRoutes[code - 1];
 }
 
-void IronSourceManager::Awake() {
+void IronSourceManager::OnCreate() {
   instance = this;
   isID = Settings::GetString("ad_app_key", "");
 }
@@ -70,8 +70,8 @@ void IronSourceManager::Start() {
   AdSdk::Init(isID, {"rewardedVideo", "interstitial"});
   RegisterCallbacks();
   // The SDK's self-check writes its findings to the console: developer builds only.
-  if (Application::isDebugBuild()) AdSdk::ValidateIntegration();
-  InterstitialC = StartCoroutine(WaitSomeTime([this] { myLoadInterstitial(); }));
+  if (App::isDebugBuild()) AdSdk::ValidateIntegration();
+  InterstitialC = StartRoutine(WaitSomeTime([this] { myLoadInterstitial(); }));
 }
 
 // The SDK's lists keep their listeners for the run; a listener whose manager is gone does
@@ -156,13 +156,13 @@ void IronSourceManager::InterstitialAdClosedEvent() { myReloadInterstitial(); }
 void IronSourceManager::myLoadInterstitial() { AdSdk::LoadInterstitial(); }
 
 void IronSourceManager::myReloadInterstitial() {
-  if (InterstitialC && !InterstitialC.finished()) StopCoroutine(InterstitialC);
-  InterstitialC = StartCoroutine(WaitSomeTime([this] { myLoadInterstitial(); }));
+  if (InterstitialC && !InterstitialC.finished()) StopRoutine(InterstitialC);
+  InterstitialC = StartRoutine(WaitSomeTime([this] { myLoadInterstitial(); }));
 }
 
 Routine IronSourceManager::WaitSomeTime(std::function<void()> action) {
-  co_await WaitForSeconds(waitSecond);
+  co_await WaitSeconds(waitSecond);
   action();
 }
 
-void IronSourceManager::OnApplicationPause(bool paused) { AdSdk::OnApplicationPause(paused); }
+void IronSourceManager::OnAppPause(bool paused) { AdSdk::OnAppPause(paused); }

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "framework/ComEventTypeEnum.h"
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 #include "platform/Object.h"
 
 class LogServerManager;
 
-class IronSourceManager : public qm::MonoBehaviour {
+class IronSourceManager : public qm::Script {
  public:
   static inline qm::Handle<IronSourceManager> instance;
   static IronSourceManager* Instance() { return instance.get(); }
@@ -33,7 +33,7 @@ class IronSourceManager : public qm::MonoBehaviour {
   bool isGetReward = false;
   std::string isID;       // the SDK's application key
   float waitSecond = 1;   // game seconds before each interstitial load
-  qm::Coroutine InterstitialC;
+  qm::RoutineHandle InterstitialC;
   bool isPlayAd = false;
 
   // Shows a rewarded video, or a tip when none is ready or there is no network. The
@@ -60,10 +60,10 @@ class IronSourceManager : public qm::MonoBehaviour {
   void InterstitialAdOpenedEvent() {}
   void InterstitialAdClosedEvent();
 
-  void Awake() override;
+  void OnCreate() override;
   void Start() override;
   void OnDestroy() override;
-  void OnApplicationPause(bool paused) override;
+  void OnAppPause(bool paused) override;
 
  private:
   void RegisterCallbacks();

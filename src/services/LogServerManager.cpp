@@ -4,9 +4,9 @@
 #include <climits>
 
 #include "framework/SaveManagerCom.h"
-#include "platform/Application.h"
+#include "platform/App.h"
 #include "platform/AttributionSdk.h"
-#include "platform/Debug.h"
+#include "platform/Trace.h"
 #include "platform/Http.h"
 #include "platform/Settings.h"
 #include "platform/Time.h"
@@ -38,19 +38,19 @@ int ToInt(int64_t v) {
 
 // --- life ---
 
-void LogServerManager::Awake() {
+void LogServerManager::OnCreate() {
   instance = this;
   eventdic = &AdjustEventID::eventdic();
   isPause = false;
   isFocus = false;
   url = Settings::GetString("event_log_url", "");
-  if (url.empty()) Debug::Log("Event log off: no event_log_url is set");
+  if (url.empty()) Trace::Log("Event log off: no event_log_url is set");
 }
 
 void LogServerManager::Start() {
   PhoneUid_Field = "adid";
-  PhoneUid = SystemInfo::deviceUniqueIdentifier();
-  Version = Application::version();
+  PhoneUid = DeviceInfo::deviceUniqueIdentifier();
+  Version = App::version();
 }
 
 void LogServerManager::OnDestroy() {
@@ -81,7 +81,7 @@ void LogServerManager::SendAd(const char* id, const char* type) {
 }
 
 void LogServerManager::SendGuide(const char* id, const char* name) {
-  Debug::Log(std::string("新手引导: ") + id);
+  Trace::Log(std::string("新手引导: ") + id);
   AdjustEvent(Named(eventdic).at("guide_step"), {{"id", id}, {"name", name}}, "guide_step");
 }
 
@@ -109,19 +109,19 @@ void LogServerManager::LogMissionPassEvent(const std::string& stage, int value) 
               "stage_end");
   StageLevel = stage;
   EventValue = value;
-  StartCoroutine(PostLevel(url));
+  StartRoutine(PostLevel(url));
   levelTime = 0;
 }
 
 void LogServerManager::LogEnterFirst() {
   EventName = "启动游戏";
-  StartCoroutine(Post(url));
+  StartRoutine(Post(url));
   AdjustEvent(Named(eventdic).at("open"), "open");
 }
 
 void LogServerManager::LogLoadSuccess() {
   EventName = "加载成功";
-  StartCoroutine(Post(url));
+  StartRoutine(Post(url));
   AdjustEvent(AdjustEventID::SettingToken("LogLoadSuccess"), "LogLoadSuccess");
 }
 
@@ -167,7 +167,7 @@ Routine LogServerManager::Post(std::string toUrl) {
   auto response = Http::Post(toUrl, EventLogJson(j), kJsonHeader);
   auto finished = [response] { return response->done; };
   co_await WaitUntil(finished);
-  Debug::Log("Status Code: " + std::to_string(response->status));
+  Trace::Log("Status Code: " + std::to_string(response->status));
 }
 
 Routine LogServerManager::PostLevel(std::string toUrl) {
@@ -197,17 +197,17 @@ Routine LogServerManager::PostLevel(std::string toUrl) {
 
 void LogServerManager::SentMessage(const std::string& message) {
   EventName = message;
-  StartCoroutine(Post(url));
+  StartRoutine(Post(url));
 }
 
 void LogServerManager::AB(const std::string& AdName) {
   EventName = AdName;
-  StartCoroutine(Post(url));
+  StartRoutine(Post(url));
 }
 
-void LogServerManager::SendUrlMessage() { StartCoroutine(Post(url)); }
+void LogServerManager::SendUrlMessage() { StartRoutine(Post(url)); }
 
-void LogServerManager::SendUrlLevelMessage() { StartCoroutine(PostLevel(url)); }
+void LogServerManager::SendUrlLevelMessage() { StartRoutine(PostLevel(url)); }
 
 void LogServerManager::Init() {
   EventValue = 0;
@@ -224,12 +224,12 @@ void LogServerManager::loge(const std::string& message) {
       while (cut > 0 && (static_cast<unsigned char>(rest[cut]) & 0xC0) == 0x80) --cut;
       if (cut == 0) cut = kPiece;
       const std::string piece = rest.substr(0, cut);
-      Debug::LogError(piece);
+      Trace::LogError(piece);
       for (size_t at = rest.find(piece); at != std::string::npos; at = rest.find(piece)) rest.erase(at, piece.size());
     }
     rest = "[Validator]  jsonString ++   :" + rest;
   }
-  Debug::LogError(rest);
+  Trace::LogError(rest);
 }
 
 // --- online-time log (nothing calls OnlineTimeLogInit, so it stays off) ---
@@ -252,7 +252,7 @@ void LogServerManager::CloseOnlineTimeLog() {
   if (!is_init_online_time_log) return;
   auto& list = _online_data.time_log_list;
   if (!list || list->empty()) {
-    Debug::Log("online time log: no interval is open");
+    Trace::Log("online time log: no interval is open");
     return;
   }
   const int index = _online_data.online_time_log_index;
@@ -261,7 +261,7 @@ void LogServerManager::CloseOnlineTimeLog() {
     CheckSendOnlineTimeLog();
     SaveOnlineTimeLog();
   } else {
-    Debug::LogError("online time log: list length " + std::to_string(list->size()) + ", index " +
+    Trace::LogError("online time log: list length " + std::to_string(list->size()) + ", index " +
                     std::to_string(index));
   }
 }
@@ -271,7 +271,7 @@ void LogServerManager::CheckSendOnlineTimeLog() {
   const int now = ToInt(UnixNow());
   if (now - _online_data.OnlineTimeLogSendTime < static_cast<int>(ONLINE_TIME_LOG_PER_LOG)) return;
   _online_data.OnlineTimeLogSendTime = now;
-  StartCoroutine(PostOnlineTimeLog(url.empty() ? std::string() : url + "online_time/"));
+  StartRoutine(PostOnlineTimeLog(url.empty() ? std::string() : url + "online_time/"));
   if (_online_data.time_log_list) _online_data.time_log_list->clear();
   OpenOnlineTimeLog();
 }
@@ -316,15 +316,15 @@ Routine LogServerManager::PostOnlineTimeLog(std::string toUrl) {
   nlohmann::ordered_json j;
   for (const auto& [key, value] : OnlineTimeLogDic) j[key] = value.ToJson();
   const std::string body = EventLogJson(j);
-  Debug::LogError("[PostOnlineTimeLog] : " + body);
+  Trace::LogError("[PostOnlineTimeLog] : " + body);
   if (toUrl.empty()) co_return;
   auto response = Http::Post(toUrl, body, kJsonHeader);
   auto finished = [response] { return response->done; };
   co_await WaitUntil(finished);
 }
 
-void LogServerManager::OnApplicationPause(bool) {
-  Debug::Log(std::string("OnApplicationPause isPause:") + (isPause ? "true" : "false") +
+void LogServerManager::OnAppPause(bool) {
+  Trace::Log(std::string("OnAppPause isPause:") + (isPause ? "true" : "false") +
              " isFocus:" + (isFocus ? "true" : "false"));
   if (isPause)
     isFocus = true;
@@ -333,8 +333,8 @@ void LogServerManager::OnApplicationPause(bool) {
   isPause = true;
 }
 
-void LogServerManager::OnApplicationFocus(bool) {
-  Debug::Log(std::string("OnApplicationFocus isPause:") + (isPause ? "true" : "false") +
+void LogServerManager::OnAppFocus(bool) {
+  Trace::Log(std::string("OnAppFocus isPause:") + (isPause ? "true" : "false") +
              " isFocus:" + (isFocus ? "true" : "false"));
   if (isFocus) {
     OpenOnlineTimeLog();

@@ -13,12 +13,12 @@
 
 #include "framework/SaveDataCom.h"
 #include "platform/DateTime.h"
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 #include "platform/Object.h"
 #include "services/AdjustEventID.h"
 #include "services/EventLogRecords.h"
 
-class LogServerManager : public qm::MonoBehaviour {
+class LogServerManager : public qm::Script {
  public:
   using ParamList = std::vector<std::pair<std::string, std::string>>;
 
@@ -206,12 +206,12 @@ class LogServerManager : public qm::MonoBehaviour {
   // Online-time log.
   void OnlineTimeLogInit();
 
-  void Awake() override;
+  void OnCreate() override;
   void Start() override;
   void Update() override;
   void OnDestroy() override;
-  void OnApplicationPause(bool paused) override;
-  void OnApplicationFocus(bool hasFocus) override;
+  void OnAppPause(bool paused) override;
+  void OnAppFocus(bool hasFocus) override;
 
   // Whole seconds since 1970-01-01 UTC.
   static int64_t UnixNow();

@@ -33,10 +33,10 @@ TEST_F(ComAudioTest, EveryAudioTypeHasItsClip) {
 
 TEST_F(ComAudioTest, ClicksWithinTenSecondsTakeTheirOwnSourcesAndReuseThemAfter) {
   // A button that clicks on press, as the screens' buttons do.
-  auto* btn = qm::GameObject::CreateUI("btn_Buy", qm::GameObject::Find("Canvas")->transform());
+  auto* btn = qm::Entity::CreateUI("btn_Buy", qm::Entity::Find("Canvas")->transform());
   btn->AddComponent<qm::Image>();
   UIEventListener::Get(btn)->OnMouseDown.Add(
-      [](qm::GameObject*) { ComAudio::Instance()->PlaySound(AudioType::Click); });
+      [](qm::Entity*) { ComAudio::Instance()->PlaySound(AudioType::Click); });
   for (int i = 0; i < 3; ++i) {
     Drive("tap Canvas/btn_Buy");
     Drive("wait 3");
@@ -91,7 +91,7 @@ TEST_F(ComAudioTest, BattleMusicAndUnmutingReuseTheOneMusicSource) {
   ASSERT_TRUE(Audio().bgm);
   EXPECT_FLOAT_EQ(Audio().bgm->volume, 0.7f);
   StepSeconds(20);  // the music source is never collected
-  EXPECT_TRUE(Audio().bgm->gameObject()->activeSelf());
+  EXPECT_TRUE(Audio().bgm->entity()->activeSelf());
 
   // The settings panel: mute, then unmute and start the merge music again.
   Audio().MuteBgm(true);

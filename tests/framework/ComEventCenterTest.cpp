@@ -26,7 +26,7 @@ struct Listener {
   void Number(int v);
   void Text(const std::string& s);
   void Pair(int a, int b);
-  void Place(int id, GameObject* space);
+  void Place(int id, Entity* space);
   void Fail();
   void RemoveB();
   void Five(int, int, int, int, int);
@@ -75,7 +75,7 @@ void Listener::Flag(bool v) { bus->log += tag + (v ? "T" : "F"); }
 void Listener::Number(int v) { bus->log += tag + std::to_string(v); }
 void Listener::Text(const std::string& s) { bus->log += tag + "'" + s + "'"; }
 void Listener::Pair(int x, int y) { bus->log += tag + std::to_string(x) + "," + std::to_string(y); }
-void Listener::Place(int id, GameObject* space) { bus->log += tag + std::to_string(id) + (space ? "@" : "@null"); }
+void Listener::Place(int id, Entity* space) { bus->log += tag + std::to_string(id) + (space ? "@" : "@null"); }
 void Listener::Fail() {
   bus->log += tag + "!";
   throw std::runtime_error("listener failed");
@@ -189,9 +189,9 @@ TEST(ComEventCenter, EdgeCases) {
        [](Bus& s) {
          s.Add(E::AddItemNeedObj, EventCallBack(&s.a, &Listener::Place));
          s.Add(E::AddItemNeedObj, EventCallBack(&s.b, &Listener::Pair));
-         s.Send(E::AddItemNeedObj, 4, static_cast<GameObject*>(nullptr));
+         s.Send(E::AddItemNeedObj, 4, static_cast<Entity*>(nullptr));
        },
-       "[尝试为事件AddItemNeedObj添加不同类型的委托，当前事件所对应的委托是EventCallBack<int, GameObject*>，"
+       "[尝试为事件AddItemNeedObj添加不同类型的委托，当前事件所对应的委托是EventCallBack<int, Entity*>，"
        "要添加的委托类型为EventCallBack<int, int>]a4@null"},
       {"removing with another signature raises the removing-type error",
        [](Bus& s) {

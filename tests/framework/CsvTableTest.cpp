@@ -9,7 +9,7 @@
 #include "framework/QuickBuyPool.h"
 #include "framework/SignInPool.h"
 #include "framework/TableLoader.h"
-#include "platform/Resources.h"
+#include "platform/Assets.h"
 #include "support/EngineFixture.h"
 
 TEST(CsvTable, ReadsQuotedCellsLineBreaksAndBothLineEnds) {
@@ -68,11 +68,11 @@ class TableFiles : public qmtest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    saved_ = qm::Resources::root();
-    qm::Resources::SetRoot(dir.path());
+    saved_ = qm::Assets::root();
+    qm::Assets::SetRoot(dir.path());
   }
   void TearDown() override {
-    qm::Resources::SetRoot(saved_);
+    qm::Assets::SetRoot(saved_);
     EngineTest::TearDown();
   }
   void Write(const std::string& resource, const std::string& text) {
@@ -138,8 +138,8 @@ TEST_F(TableFiles, TryLoadReportsAndGivesNoTable) {
   EXPECT_NE(lines[1].text.find("Data/Nothing"), std::string::npos);
 
   // Still reported while the game's logger is off.
-  qm::Debug::SetLoggerEnabled(false);
+  qm::Trace::SetLoggerEnabled(false);
   EXPECT_FALSE(TableLoader::TryLoad<CompoundInterface::QuickBuyPool>("Data/Quick").has_value());
-  qm::Debug::SetLoggerEnabled(true);
+  qm::Trace::SetLoggerEnabled(true);
   EXPECT_EQ(qm::Console::TakeNew().size(), 1u);
 }

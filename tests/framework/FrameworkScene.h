@@ -18,10 +18,10 @@
 namespace qmtest {
 
 // Stands in for the merge controller: publishes its panel list while it lives.
-class PanelListOwner : public qm::MonoBehaviour {
+class PanelListOwner : public qm::Script {
  public:
   std::vector<qm::Prefab> panels;
-  void Awake() override {
+  void OnCreate() override {
     PanelManager::PublishPanelList(PanelManager::ListOwner::ComposeGameController, this, &panels);
   }
 };
@@ -34,7 +34,7 @@ class FrameworkScene : public EngineTest {
     game::RegisterFrameworkTemplates();
     engine->RegisterScene("test", [this] { BuildScene(); });
     engine->LoadSceneNow("test");
-    auto* host = qm::GameObject::Create("GameRoot");
+    auto* host = qm::Entity::Create("GameRoot");
     host->AddComponent<GameManager>();
     host->AddComponent<PanelManager>();
     host->AddComponent<ComAudio>();
@@ -47,15 +47,15 @@ class FrameworkScene : public EngineTest {
 
   // The scene's panel templates; tests add theirs before the scene is built.
   virtual void AddPanels(std::vector<qm::Prefab>& panels) {
-    panels.push_back(qm::Resources::LoadPrefab(game::kTipsPanelTemplate));
+    panels.push_back(qm::Assets::LoadPrefab(game::kTipsPanelTemplate));
   }
 
   void BuildScene() {
-    auto* canvas = qm::GameObject::CreateUI("Canvas");
+    auto* canvas = qm::Entity::CreateUI("Canvas");
     canvas->AddComponent<qm::Canvas>();
-    auto* pop = qm::GameObject::CreateUI("PopUpWindows", canvas->transform());
-    pop->rectTransform()->Stretch();
-    auto* owner = qm::GameObject::Create("Controller")->AddComponent<PanelListOwner>();
+    auto* pop = qm::Entity::CreateUI("PopUpWindows", canvas->transform());
+    pop->uiTransform()->Stretch();
+    auto* owner = qm::Entity::Create("Controller")->AddComponent<PanelListOwner>();
     AddPanels(owner->panels);
   }
 

@@ -34,8 +34,8 @@ class GameManagerTest : public qmtest::EngineTest {
     SaveDataCom::Unload();
     SaveManagerCom::needSave = true;
     SocialSdk::Reset();
-    host = GameObject::Create("Managers");
-    DontDestroyOnLoad(host);
+    host = Entity::Create("Managers");
+    KeepAcrossScenes(host);
     host->AddComponent<SaveManagerCom>();
     game = host->AddComponent<GameManager>();
     Step();
@@ -58,14 +58,14 @@ class GameManagerTest : public qmtest::EngineTest {
     return n;
   }
 
-  GameObject* host = nullptr;
+  Entity* host = nullptr;
   GameManager* game = nullptr;
 };
 
 TEST_F(GameManagerTest, CreationAndStart) {
   EXPECT_EQ(GameManager::Instance.get(), game);
   EXPECT_EQ(game->PlayerHp(), 300.0f);
-  EXPECT_EQ(Application::targetFrameRate, 60);
+  EXPECT_EQ(App::targetFrameRate, 60);
   EXPECT_TRUE(game->canSuperReward);
   EXPECT_EQ(game->MaxDragonHP, 10000);
   // The SDK was started and the app activated once.
@@ -88,7 +88,7 @@ TEST_F(GameManagerTest, ShowTipsListensWhileTheManagerLives) {
   EXPECT_EQ(shown.size(), 1u);
   EXPECT_FALSE(GameManager::Instance);
   // A later manager (SDK already up) only activates the app.
-  host = GameObject::Create("Managers");
+  host = Entity::Create("Managers");
   host->AddComponent<GameManager>();
   Step();
   EXPECT_EQ(SocialSdk::activationCount(), 2);

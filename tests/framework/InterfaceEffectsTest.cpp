@@ -9,30 +9,30 @@
 
 namespace {
 
-using qm::GameObject;
+using qm::Entity;
 
 class EffectsTest : public qmtest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    canvas = GameObject::CreateUI("Canvas");
+    canvas = Entity::CreateUI("Canvas");
     canvas->AddComponent<qm::Canvas>();
   }
-  GameObject* Element(const char* name) {
-    auto* go = GameObject::CreateUI(name, canvas->transform());
+  Entity* Element(const char* name) {
+    auto* go = Entity::CreateUI(name, canvas->transform());
     go->AddComponent<qm::Image>();
     return go;
   }
-  GameObject* canvas = nullptr;
+  Entity* canvas = nullptr;
 };
 
 TEST_F(EffectsTest, ASpriteAnimationPlayedOnceStopsOnItsLastPicture) {
-  GameObject* go = Element("Fire");
+  Entity* go = Element("Fire");
   // Added inside a builder scope so the pictures are in place when it is enabled.
   engine->BeginBuild();
   auto* anim = go->AddComponent<SpriteAnim>();
-  anim->animationSprites = {qm::Resources::LoadSprite("a"), qm::Resources::LoadSprite("b"),
-                            qm::Resources::LoadSprite("c")};
+  anim->animationSprites = {qm::Assets::LoadSprite("a"), qm::Assets::LoadSprite("b"),
+                            qm::Assets::LoadSprite("c")};
   anim->isonce = true;
   engine->EndBuild();
   auto* image = go->GetComponent<qm::Image>();
@@ -49,10 +49,10 @@ TEST_F(EffectsTest, ASpriteAnimationPlayedOnceStopsOnItsLastPicture) {
 }
 
 TEST_F(EffectsTest, ARepeatingSpriteAnimationStartsAgainAfterItsPause) {
-  GameObject* go = Element("Shine");
+  Entity* go = Element("Shine");
   engine->BeginBuild();
   auto* anim = go->AddComponent<SpriteAnim>();
-  anim->animationSprites = {qm::Resources::LoadSprite("a"), qm::Resources::LoadSprite("b")};
+  anim->animationSprites = {qm::Assets::LoadSprite("a"), qm::Assets::LoadSprite("b")};
   anim->TimeSpan = 1;
   engine->EndBuild();
   auto* image = go->GetComponent<qm::Image>();
@@ -65,7 +65,7 @@ TEST_F(EffectsTest, ARepeatingSpriteAnimationStartsAgainAfterItsPause) {
 }
 
 TEST_F(EffectsTest, TwinkleFadesGreyOutAndInShowingEachEndTwice) {
-  GameObject* go = Element("Hint");
+  Entity* go = Element("Hint");
   go->AddComponent<TwinkleController>();  // speed 1: a step every 0.1 s
   auto* image = go->GetComponent<qm::Image>();
   std::vector<int> seen;
@@ -79,7 +79,7 @@ TEST_F(EffectsTest, TwinkleFadesGreyOutAndInShowingEachEndTwice) {
 }
 
 TEST_F(EffectsTest, TwinkleSpeedZeroHoldsStillUntilItIsSet) {
-  GameObject* go = Element("Hint");
+  Entity* go = Element("Hint");
   engine->BeginBuild();
   auto* twinkle = go->AddComponent<TwinkleController>();
   twinkle->twinkleSpeed = 0;
@@ -93,7 +93,7 @@ TEST_F(EffectsTest, TwinkleSpeedZeroHoldsStillUntilItIsSet) {
 }
 
 TEST_F(EffectsTest, FlowLightSweepsWithItsMaterialAndPausesOffIt) {
-  GameObject* go = Element("btn_QuickBuy");
+  Entity* go = Element("btn_QuickBuy");
   engine->BeginBuild();
   auto* flow = go->AddComponent<SetFlowTexMaterial>();
   flow->skewRadio = 3;
@@ -125,7 +125,7 @@ TEST_F(EffectsTest, FlowLightSweepsWithItsMaterialAndPausesOffIt) {
 
 class GravityTest : public EffectsTest {
  protected:
-  void Tilt(qm::Vector3 a, int frames) {
+  void Tilt(qm::Vec3 a, int frames) {
     for (int i = 0; i < frames; ++i) {
       qm::FrameInput in;
       in.acceleration = a;
@@ -136,28 +136,28 @@ class GravityTest : public EffectsTest {
 };
 
 TEST_F(GravityTest, TheElementStaysWhereItWasLaidOutWithoutTilt) {
-  GameObject* go = Element("Gun");
-  go->rectTransform()->anchoredPosition = {100, 200};
+  Entity* go = Element("Gun");
+  go->uiTransform()->anchoredPosition = {100, 200};
   engine->BeginBuild();
   go->AddComponent<GravityAnimation>()->tager = go->transform();
   engine->EndBuild();
   Tilt({0, 0, -1}, 120);
-  EXPECT_NEAR(go->rectTransform()->anchoredPosition.x, 100, 1e-3);
-  EXPECT_NEAR(go->rectTransform()->anchoredPosition.y, 200, 1e-3);
+  EXPECT_NEAR(go->uiTransform()->anchoredPosition.x, 100, 1e-3);
+  EXPECT_NEAR(go->uiTransform()->anchoredPosition.y, 200, 1e-3);
 }
 
 TEST_F(GravityTest, ASidewaysTiltMovesTheElementTheOtherWayOnly) {
-  GameObject* go = Element("Gun");
-  go->rectTransform()->anchoredPosition = {100, 200};
+  Entity* go = Element("Gun");
+  go->uiTransform()->anchoredPosition = {100, 200};
   engine->BeginBuild();
   go->AddComponent<GravityAnimation>()->tager = go->transform();
   engine->EndBuild();
   Tilt({0.5f, 0.3f, -0.8f}, 180);
   // Target turn -0.5 x 35; the position follows it at 1.5 times.
-  EXPECT_NEAR(go->rectTransform()->anchoredPosition.x, 100 - 0.5 * 35 * 1.5, 0.05);
-  EXPECT_NEAR(go->rectTransform()->anchoredPosition.y, 200, 1e-3);
+  EXPECT_NEAR(go->uiTransform()->anchoredPosition.x, 100 - 0.5 * 35 * 1.5, 0.05);
+  EXPECT_NEAR(go->uiTransform()->anchoredPosition.y, 200, 1e-3);
   Tilt({0, 0, -1}, 180);
-  EXPECT_NEAR(go->rectTransform()->anchoredPosition.x, 100, 0.05);
+  EXPECT_NEAR(go->uiTransform()->anchoredPosition.x, 100, 0.05);
 }
 
 }  // namespace

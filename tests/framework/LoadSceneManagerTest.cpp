@@ -7,7 +7,7 @@
 #include "framework/LanguageManager.h"
 #include "framework/LoadSceneManager.h"
 #include "framework/SaveDataCom.h"
-#include "platform/GameObject.h"
+#include "platform/Entity.h"
 #include "platform/UI.h"
 #include "support/EngineFixture.h"
 
@@ -77,7 +77,7 @@ class LanguageChoice : public qmtest::EngineTest {
     SaveDataCom::Unload();
     EngineTest::TearDown();
   }
-  void SetDevice(const std::string& language) { qm::Application::Configure(data.path(), language); }
+  void SetDevice(const std::string& language) { qm::App::Configure(data.path(), language); }
 };
 
 TEST_F(LanguageChoice, ChineseOnlyForSimplifiedChinese) {
@@ -98,7 +98,7 @@ TEST_F(LanguageChoice, ChineseOnlyForSimplifiedChinese) {
 TEST_F(LanguageChoice, ManagerDecidesWhenCreatedAndLoadsTheFonts) {
   SetDevice("ChineseSimplified");
   qm::Console::TakeNew();
-  qm::GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();
+  qm::Entity::Create("LanguageManager")->AddComponent<LanguageManager>();
   EXPECT_TRUE(LanguageManager::isChineseVersion);
   EXPECT_EQ(LanguageManager::font.name, "NotoSansHans-Bold");
   EXPECT_EQ(LanguageManager::fontxi.name, "NotoSansHans-Regular");
@@ -128,7 +128,7 @@ class CnTransferTest : public qmtest::EngineTest {
   }
   // An interface element with a text or an image and a CnTransfer, started.
   CnTransfer* Element(bool text, bool image, const std::function<void(CnTransfer&)>& setup) {
-    qm::GameObject* go = qm::GameObject::CreateUI("Label");
+    qm::Entity* go = qm::Entity::CreateUI("Label");
     if (text) {
       qm::Text* t = go->AddComponent<qm::Text>();
       t->text = "Start";
@@ -144,8 +144,8 @@ class CnTransferTest : public qmtest::EngineTest {
 };
 
 TEST_F(CnTransferTest, ChineseSwapsTextFontAndPicture) {
-  qm::Application::Configure(data.path(), "ChineseSimplified");
-  qm::GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();
+  qm::App::Configure(data.path(), "ChineseSimplified");
+  qm::Entity::Create("LanguageManager")->AddComponent<LanguageManager>();
 
   CnTransfer* plain = Element(true, false, [](CnTransfer& c) { c.cnString = "开始"; });
   EXPECT_EQ(plain->languageText->text, "开始");
@@ -165,7 +165,7 @@ TEST_F(CnTransferTest, ChineseSwapsTextFontAndPicture) {
     c.cnString = "隐藏";
     c.isShow = false;
   });
-  EXPECT_FALSE(hidden->gameObject()->activeSelf());
+  EXPECT_FALSE(hidden->entity()->activeSelf());
   EXPECT_EQ(hidden->languageText->text, "隐藏");
   EXPECT_EQ(hidden->languageText->font.name, "NotoSansHans-Bold");
 
@@ -175,21 +175,21 @@ TEST_F(CnTransferTest, ChineseSwapsTextFontAndPicture) {
   });
   EXPECT_FALSE(picture->languageText);
   EXPECT_EQ(picture->languageImage->sprite.name, "UI/StartCn");
-  EXPECT_EQ(picture->rectTransform()->sizeDelta, (qm::Vector2{300, 120}));
+  EXPECT_EQ(picture->uiTransform()->sizeDelta, (qm::Vec2{300, 120}));
 
   CnTransfer* keep = Element(false, true, [](CnTransfer&) {});
   EXPECT_EQ(keep->languageImage->sprite.name, "UI/StartEn");
 }
 
 TEST_F(CnTransferTest, EnglishLeavesTheElementAlone) {
-  qm::GameObject::Create("LanguageManager")->AddComponent<LanguageManager>();
+  qm::Entity::Create("LanguageManager")->AddComponent<LanguageManager>();
   ASSERT_FALSE(LanguageManager::isChineseVersion);
   CnTransfer* c = Element(true, true, [](CnTransfer& t) {
     t.cnString = "开始";
     t.isShow = false;
     t.cnSprite = qm::Sprite{"UI/StartCn", {300, 120}};
   });
-  EXPECT_TRUE(c->gameObject()->activeSelf());
+  EXPECT_TRUE(c->entity()->activeSelf());
   EXPECT_EQ(c->languageText->text, "Start");
   EXPECT_EQ(c->languageText->fontSize, 40);
   EXPECT_EQ(c->languageText->fontStyle, qm::FontStyle::Bold);

@@ -15,11 +15,11 @@
 namespace {
 
 // Keeps what the percentage text shows in each frame, as it is drawn.
-class ShownProbe : public qm::MonoBehaviour {
+class ShownProbe : public qm::Script {
  public:
   std::vector<std::string>* shown = nullptr;
   qm::Handle<qm::Text> text;
-  void LateUpdate() override { shown->push_back(text->text); }
+  void AfterUpdate() override { shown->push_back(text->text); }
 };
 
 // A launch: the game's scenes, with a small merge scene when the real one is not there.
@@ -31,15 +31,15 @@ class LoadingScreenTest : public qmtest::EngineTest {
     qm::AdSdk::Reset();
     qm::AttributionSdk::Reset();
     game::RegisterGame();
-    if (!qm::SceneManager::HasScene("demo")) engine->RegisterScene("demo", [] { qm::GameObject::Create("Board"); });
+    if (!qm::SceneLoader::HasScene("demo")) engine->RegisterScene("demo", [] { qm::Entity::Create("Board"); });
   }
   void TearDown() override {
     EngineTest::TearDown();
     SaveDataCom::Unload();
     qm::AdSdk::Reset();
   }
-  std::string SceneName() { return qm::SceneManager::GetActiveScene()->name(); }
-  std::string Shown() { return qm::GameObject::Find("Canvas/ProgressSliderText")->GetComponent<qm::Text>()->text; }
+  std::string SceneName() { return qm::SceneLoader::GetActiveScene()->name(); }
+  std::string Shown() { return qm::Entity::Find("Canvas/ProgressSliderText")->GetComponent<qm::Text>()->text; }
 };
 
 struct LoadCase {
@@ -57,9 +57,9 @@ TEST_F(LoadingScreenTest, TheCountRisesOnePointPerFrameAndTheMergeSceneWaitsForH
     EXPECT_EQ(Shown(), "0.00%");
     qm::AttributionSdk::Reset();
     std::vector<std::string> drawn;
-    auto* probe = qm::GameObject::Create("Probe")->AddComponent<ShownProbe>();
+    auto* probe = qm::Entity::Create("Probe")->AddComponent<ShownProbe>();
     probe->shown = &drawn;
-    probe->text = qm::GameObject::Find("Canvas/ProgressSliderText")->GetComponent<qm::Text>();
+    probe->text = qm::Entity::Find("Canvas/ProgressSliderText")->GetComponent<qm::Text>();
 
     int frames = 0, last = 0;
     while (SceneName() == "start" && frames < 400) {
@@ -93,7 +93,7 @@ TEST_F(LoadingScreenTest, TheCountRisesOnePointPerFrameAndTheMergeSceneWaitsForH
     int successes = 0;
     for (const auto& e : qm::AttributionSdk::tracked()) successes += e.name == "LogLoadSuccess";
     EXPECT_EQ(successes, 1);
-    qm::Destroy(qm::GameObject::Find("GameRoot"));
+    qm::Destroy(qm::Entity::Find("GameRoot"));
     Step();
     SaveDataCom::Unload();
   }
@@ -106,14 +106,14 @@ TEST_F(HeldActivationTest, TheLoadSuccessIsPostedOnceWhileTheSwitchWaits) {
   SaveDataCom::Unload();
   qm::AttributionSdk::Reset();
   engine->RegisterScene("held", [] {
-    qm::GameObject::Create("Services")->AddComponent<LogServerManager>();
-    qm::GameObject::CreateUI("Canvas")->AddComponent<LoadManager>();
+    qm::Entity::Create("Services")->AddComponent<LogServerManager>();
+    qm::Entity::CreateUI("Canvas")->AddComponent<LoadManager>();
   });
   engine->LoadSceneNow("held");
   Step();
   auto* loader = qm::FindObjectOfType<LoadManager>();
   ASSERT_NE(loader, nullptr);
-  loader->_async = std::make_shared<qm::AsyncOperation>();  // ready, and never switching
+  loader->_async = std::make_shared<qm::SceneLoad>();  // ready, and never switching
   loader->_async->progress = 0.9f;
   loader->_async->allowSceneActivation = false;
   Step(160);

@@ -8,10 +8,10 @@
 
 namespace {
 
-using qm::GameObject;
+using qm::Entity;
 
 qm::Prefab Effect() {
-  return qm::Prefab{"Effects/Spark", [](qm::Transform* parent) { return GameObject::Create("Spark", parent); }};
+  return qm::Prefab{"Effects/Spark", [](qm::Transform* parent) { return Entity::Create("Spark", parent); }};
 }
 
 class CompoundPoolTest : public qmtest::EngineTest {
@@ -24,8 +24,8 @@ class CompoundPoolTest : public qmtest::EngineTest {
 };
 
 TEST_F(CompoundPoolTest, CopiesAreCollectedAfterTheirTimeAndReusedFromTheFront) {
-  GameObject* a = pool->CreateObject("spark", Effect(), 2);
-  GameObject* b = pool->CreateObject("spark", Effect(), 2);
+  Entity* a = pool->CreateObject("spark", Effect(), 2);
+  Entity* b = pool->CreateObject("spark", Effect(), 2);
   ASSERT_NE(a, nullptr);
   EXPECT_NE(a, b);
   EXPECT_EQ(a->name, "Spark(Clone)");
@@ -35,15 +35,15 @@ TEST_F(CompoundPoolTest, CopiesAreCollectedAfterTheirTimeAndReusedFromTheFront) 
   StepSeconds(0.2);
   EXPECT_FALSE(a->activeSelf());
   EXPECT_FALSE(b->activeSelf());
-  GameObject* again = pool->CreateObject("spark", Effect(), 2);
+  Entity* again = pool->CreateObject("spark", Effect(), 2);
   EXPECT_EQ(again, a);
   EXPECT_FALSE(again->activeSelf());  // handed out as it was; the caller activates it
   EXPECT_EQ(pool->cache["spark"].size(), 2u);
 }
 
 TEST_F(CompoundPoolTest, TimeZeroInTheParentFormIsNeverCollected) {
-  auto* parent = GameObject::Create("Audio");
-  GameObject* a = pool->CreateObject("music", Effect(), parent->transform(), 0);
+  auto* parent = Entity::Create("Audio");
+  Entity* a = pool->CreateObject("music", Effect(), parent->transform(), 0);
   EXPECT_EQ(a->transform()->parent(), parent->transform());
   StepSeconds(30);
   EXPECT_TRUE(a->activeSelf());
@@ -53,7 +53,7 @@ TEST_F(CompoundPoolTest, TimeZeroInTheParentFormIsNeverCollected) {
 }
 
 TEST_F(CompoundPoolTest, AnEarlierCollectDoesNotTakeACopyHandedOutAgain) {
-  GameObject* a = pool->CreateObject("spark", Effect(), 1);
+  Entity* a = pool->CreateObject("spark", Effect(), 1);
   StepSeconds(0.5);
   a->SetActive(false);  // the caller is done early
   ASSERT_EQ(pool->CreateObject("spark", Effect(), 1), a);
@@ -65,22 +65,22 @@ TEST_F(CompoundPoolTest, AnEarlierCollectDoesNotTakeACopyHandedOutAgain) {
 }
 
 TEST_F(CompoundPoolTest, ThePlacingFormMovesAndActivatesTheCopy) {
-  GameObject* a = pool->CreateObject("spark", Effect(), qm::Vector3(1, 2, 3), qm::Quaternion::identity());
+  Entity* a = pool->CreateObject("spark", Effect(), qm::Vec3(1, 2, 3), qm::Quat::identity());
   EXPECT_TRUE(a->activeSelf());
   EXPECT_EQ(pool->i, 1);
   a->SetActive(false);
-  GameObject* b = pool->CreateObject("spark", Effect(), qm::Vector3(4, 5, 6), qm::Quaternion::identity());
+  Entity* b = pool->CreateObject("spark", Effect(), qm::Vec3(4, 5, 6), qm::Quat::identity());
   EXPECT_EQ(b, a);
   EXPECT_TRUE(b->activeSelf());
-  EXPECT_EQ(b->transform()->position(), qm::Vector3(4, 5, 6));
+  EXPECT_EQ(b->transform()->position(), qm::Vec3(4, 5, 6));
   EXPECT_EQ(pool->i, 1);
   StepSeconds(5);
   EXPECT_TRUE(b->activeSelf());
 }
 
 TEST_F(CompoundPoolTest, ClearAllDestroysEveryCopyOfEveryKey) {
-  qm::Handle<GameObject> a = pool->CreateObject("a", Effect(), 5);
-  qm::Handle<GameObject> b = pool->CreateObject("b", Effect(), 5);
+  qm::Handle<Entity> a = pool->CreateObject("a", Effect(), 5);
+  qm::Handle<Entity> b = pool->CreateObject("b", Effect(), 5);
   pool->Clear("none");
   pool->ClearAll();
   EXPECT_TRUE(pool->cache.empty());
@@ -92,14 +92,14 @@ TEST_F(CompoundPoolTest, ClearAllDestroysEveryCopyOfEveryKey) {
 
 TEST_F(CompoundPoolTest, ThePoolOutlivesASceneAndForgetsTheCopiesThatDidNot) {
   engine->RegisterScene("other", [] {});
-  qm::Handle<GameObject> a = pool->CreateObject("spark", Effect(), 0.5f);
+  qm::Handle<Entity> a = pool->CreateObject("spark", Effect(), 0.5f);
   StepSeconds(1);
   ASSERT_FALSE(a->activeSelf());
-  qm::SceneManager::LoadScene("other");
+  qm::SceneLoader::LoadScene("other");
   Step();
   EXPECT_EQ(CompoundInterface::ObjectPool::Instance(), pool);
   EXPECT_FALSE(a);
-  GameObject* fresh = pool->CreateObject("spark", Effect(), 0.5f);
+  Entity* fresh = pool->CreateObject("spark", Effect(), 0.5f);
   ASSERT_NE(fresh, nullptr);
   EXPECT_EQ(pool->cache["spark"].size(), 1u);
 }
@@ -108,9 +108,9 @@ class BattlePoolTest : public qmtest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    qm::Resources::RegisterPrefab("Prefabs/bullet2", [](qm::Transform* parent) {
-      auto* go = GameObject::Create("bulletModel", parent);
-      auto* skin = GameObject::Create("SKIN", go->transform());
+    qm::Assets::RegisterPrefab("Prefabs/bullet2", [](qm::Transform* parent) {
+      auto* go = Entity::Create("bulletModel", parent);
+      auto* skin = Entity::Create("SKIN", go->transform());
       skin->transform()->SetLocalPosition({0, 5, 0});
       go->transform()->SetLocalPosition({7, 0, 0});
       return go;
@@ -120,8 +120,8 @@ class BattlePoolTest : public qmtest::EngineTest {
 
 TEST_F(BattlePoolTest, MakesNamedCopiesAndReusesRecycledOnesOnce) {
   ObjectPool* pool = ObjectPool::Instance();
-  EXPECT_EQ(pool->gameObject()->name, "MyObjectPool");
-  GameObject* a = pool->GetObj("bullet2");
+  EXPECT_EQ(pool->entity()->name, "MyObjectPool");
+  Entity* a = pool->GetObj("bullet2");
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->name, "bullet2");
   pool->RecycleObj(a);
@@ -134,18 +134,18 @@ TEST_F(BattlePoolTest, MakesNamedCopiesAndReusesRecycledOnesOnce) {
 
 TEST_F(BattlePoolTest, ThePlacingFormPutsTheCopyAndItsSkinAtTheSpot) {
   ObjectPool* pool = ObjectPool::Instance();
-  auto* spot = GameObject::Create("Point");
+  auto* spot = Entity::Create("Point");
   spot->transform()->SetPosition({10, 0, 0});
-  GameObject* a = pool->GetObj("bullet2", spot->transform());
+  Entity* a = pool->GetObj("bullet2", spot->transform());
   EXPECT_EQ(a->transform()->parent(), spot->transform());
-  EXPECT_EQ(a->transform()->localPosition(), qm::Vector3(7, 0, 0));  // a new copy keeps its own placement
+  EXPECT_EQ(a->transform()->localPosition(), qm::Vec3(7, 0, 0));  // a new copy keeps its own placement
   a->transform()->Find("SKIN")->SetLocalPosition({1, 1, 1});
   pool->RecycleObj(a);
-  auto* other = GameObject::Create("Point2");
+  auto* other = Entity::Create("Point2");
   EXPECT_EQ(pool->GetObj("bullet2", other->transform()), a);
   EXPECT_EQ(a->transform()->parent(), other->transform());
-  EXPECT_EQ(a->transform()->localPosition(), qm::Vector3::zero());
-  EXPECT_EQ(a->transform()->Find("SKIN")->localPosition(), qm::Vector3::zero());
+  EXPECT_EQ(a->transform()->localPosition(), qm::Vec3::zero());
+  EXPECT_EQ(a->transform()->Find("SKIN")->localPosition(), qm::Vec3::zero());
   EXPECT_TRUE(a->activeSelf());
 }
 
@@ -158,19 +158,19 @@ TEST_F(BattlePoolTest, AMissingTemplateGivesNothingAndSaysSo) {
 }
 
 TEST_F(BattlePoolTest, TheLastPoolCreatedIsUsedAndAGoneOneIsReplaced) {
-  auto* first = GameObject::Create("P1")->AddComponent<ObjectPool>();
-  auto* second = GameObject::Create("P2")->AddComponent<ObjectPool>();
+  auto* first = Entity::Create("P1")->AddComponent<ObjectPool>();
+  auto* second = Entity::Create("P2")->AddComponent<ObjectPool>();
   EXPECT_EQ(ObjectPool::Instance(), second);
-  qm::Destroy(second->gameObject());
-  qm::Destroy(first->gameObject());
+  qm::Destroy(second->entity());
+  qm::Destroy(first->entity());
   Step();
   EXPECT_EQ(ObjectPool::instance, nullptr);
-  EXPECT_EQ(ObjectPool::Instance()->gameObject()->name, "MyObjectPool");
+  EXPECT_EQ(ObjectPool::Instance()->entity()->name, "MyObjectPool");
 }
 
 TEST_F(BattlePoolTest, AnEffectWithoutParticleSystemsGoesBackInItsFirstFrame) {
   ObjectPool* pool = ObjectPool::Instance();
-  GameObject* hit = pool->GetObj("bullet2");
+  Entity* hit = pool->GetObj("bullet2");
   hit->AddComponent<RecyclePool>();
   EXPECT_TRUE(hit->activeSelf());
   Step();
@@ -180,8 +180,8 @@ TEST_F(BattlePoolTest, AnEffectWithoutParticleSystemsGoesBackInItsFirstFrame) {
 
 TEST_F(BattlePoolTest, AnEffectGoesBackWhenItsLastParticleSystemStops) {
   ObjectPool* pool = ObjectPool::Instance();
-  GameObject* hit = pool->GetObj("bullet2");
-  auto* spark = GameObject::Create("spark", hit->transform())->AddComponent<qm::ParticleSystem>();
+  Entity* hit = pool->GetObj("bullet2");
+  auto* spark = Entity::Create("spark", hit->transform())->AddComponent<qm::Particles>();
   spark->duration = 0.5f;
   spark->Play();
   hit->AddComponent<RecyclePool>();

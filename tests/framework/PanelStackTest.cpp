@@ -15,8 +15,8 @@ std::vector<std::string> calls;
 class RecPanel : public PanelBase {
  public:
   std::string kind;
-  void Awake() override {
-    PanelBase::Awake();
+  void OnCreate() override {
+    PanelBase::OnCreate();
     calls.push_back(kind + ".made");
   }
   void OnEnter() override {
@@ -34,19 +34,19 @@ class RecPanel : public PanelBase {
 // Root → "Back" (image, with a button when `blackBack`) → "Content" → "btn_Video" / "btn_Get".
 qm::Prefab PanelTemplate(const std::string& kind, bool blackBack) {
   return qm::Prefab{"Panels/" + kind, [kind, blackBack](qm::Transform* parent) {
-                      auto* root = qm::GameObject::CreateUI(kind, parent);
-                      root->rectTransform()->Stretch();
-                      auto* back = qm::GameObject::CreateUI("Back", root->transform());
-                      back->rectTransform()->Stretch();
+                      auto* root = qm::Entity::CreateUI(kind, parent);
+                      root->uiTransform()->Stretch();
+                      auto* back = qm::Entity::CreateUI("Back", root->transform());
+                      back->uiTransform()->Stretch();
                       back->AddComponent<qm::Image>()->color = qm::Color(0, 0, 0, 0);
                       if (blackBack) back->AddComponent<qm::Button>();
-                      auto* content = qm::GameObject::CreateUI("Content", back->transform());
-                      content->rectTransform()->sizeDelta = {600, 800};
-                      auto* video = qm::GameObject::CreateUI("btn_Video", content->transform());
+                      auto* content = qm::Entity::CreateUI("Content", back->transform());
+                      content->uiTransform()->sizeDelta = {600, 800};
+                      auto* video = qm::Entity::CreateUI("btn_Video", content->transform());
                       video->AddComponent<qm::Image>();
-                      auto* get = qm::GameObject::CreateUI("btn_Get", content->transform());
+                      auto* get = qm::Entity::CreateUI("btn_Get", content->transform());
                       get->AddComponent<qm::Image>();
-                      auto* label = qm::GameObject::CreateUI("Text", get->transform());
+                      auto* label = qm::Entity::CreateUI("Text", get->transform());
                       label->AddComponent<qm::Text>()->text = "Get";
                       get->SetActive(false);
                       auto* panel = root->AddComponent<RecPanel>();
@@ -74,8 +74,8 @@ TEST_F(PanelStackTest, PushPausesTheTopBeforeMakingTheNextAndPopResumesIt) {
   Panels().PushPanel(ComPanelType::StorePanel);
   RecPanel* store = Top();
   ASSERT_NE(store, nullptr);
-  EXPECT_EQ(store->gameObject()->name, "StorePanel(Clone)");
-  EXPECT_EQ(store->transform()->parent()->gameObject()->name, "PopUpWindows");
+  EXPECT_EQ(store->entity()->name, "StorePanel(Clone)");
+  EXPECT_EQ(store->transform()->parent()->entity()->name, "PopUpWindows");
   Panels().PushPanel(ComPanelType::SettingPanel);
   EXPECT_EQ(calls, (std::vector<std::string>{"StorePanel.made", "StorePanel.enter", "StorePanel.pause",
                                              "SettingPanel.made", "SettingPanel.enter"}));
@@ -112,7 +112,7 @@ TEST_F(PanelStackTest, AToastOverAnOpenPanelLeavesTheStackAlone) {
   ComEventCenter::Broadcast(ComEventTypeEnum::ShowTips, "金币不足");
   auto* toast = dynamic_cast<TipsPanel*>(Panels().GetUI(ComPanelType::TipsPanel));
   ASSERT_NE(toast, nullptr);
-  EXPECT_EQ(toast->gameObject()->name, "TipsPanel(Clone)");
+  EXPECT_EQ(toast->entity()->name, "TipsPanel(Clone)");
   EXPECT_EQ(toast->tipsText->text, "金币不足");
   EXPECT_EQ(Panels().GetPopPeek(), store);
   EXPECT_EQ(Panels().panelBases.size(), 1u);
@@ -123,7 +123,7 @@ TEST_F(PanelStackTest, ClearAllForgetsInstancesButKeepsTemplates) {
   Panels().PushPanel(ComPanelType::StorePanel);
   qm::Handle<PanelBase> first(Top());
   // The list's owner goes away: the template found before is still known.
-  qm::Destroy(qm::GameObject::Find("Controller"));
+  qm::Destroy(qm::Entity::Find("Controller"));
   Step();
   Panels().ClearAll();
   EXPECT_EQ(Panels().GetPopPeek(), nullptr);
@@ -136,7 +136,7 @@ TEST_F(PanelStackTest, ClearAllForgetsInstancesButKeepsTemplates) {
 TEST_F(PanelStackTest, AMissingTemplateIsLookedUpAgainInTheNextScene) {
   engine->RegisterScene("next", [this] {
     BuildScene();
-    qm::GameObject::Find("Controller")->GetComponent<qmtest::PanelListOwner>()->panels.push_back(
+    qm::Entity::Find("Controller")->GetComponent<qmtest::PanelListOwner>()->panels.push_back(
         PanelTemplate("ChartsPanel", false));
   });
   Panels().PushPanel(ComPanelType::StorePanel);
@@ -149,25 +149,25 @@ TEST_F(PanelStackTest, AMissingTemplateIsLookedUpAgainInTheNextScene) {
   EXPECT_TRUE(calls.empty());  // the store panel was not paused
   EXPECT_EQ(Panels().panelBases.size(), 1u);
 
-  qm::SceneManager::LoadScene("next");
+  qm::SceneLoader::LoadScene("next");
   Step();
   Panels().ClearAll();
   Panels().PushPanel(ComPanelType::ChartsPanel);
   ASSERT_NE(Top(), nullptr);
   EXPECT_EQ(Top()->kind, "ChartsPanel");
-  EXPECT_EQ(Top()->transform()->parent(), qm::GameObject::Find("Canvas/PopUpWindows")->transform());
+  EXPECT_EQ(Top()->transform()->parent(), qm::Entity::Find("Canvas/PopUpWindows")->transform());
 }
 
 TEST_F(PanelStackTest, OpenAndCloseAnimateOnGameTime) {
   Panels().PushPanel(ComPanelType::StorePanel);
   RecPanel* store = Top();
   qm::Transform* content = store->content();
-  auto* backdrop = store->backdrop()->gameObject()->GetComponent<qm::Image>();
-  EXPECT_EQ(store->transform()->localScale(), qm::Vector3::one());
-  EXPECT_EQ(content->localScale(), qm::Vector3::zero());
+  auto* backdrop = store->backdrop()->entity()->GetComponent<qm::Image>();
+  EXPECT_EQ(store->transform()->localScale(), qm::Vec3::one());
+  EXPECT_EQ(content->localScale(), qm::Vec3::zero());
   qm::Time::timeScale = 0;
   StepSeconds(1);
-  EXPECT_EQ(content->localScale(), qm::Vector3::zero());
+  EXPECT_EQ(content->localScale(), qm::Vec3::zero());
   qm::Time::timeScale = 1;
   StepSeconds(0.25);
   EXPECT_NEAR(content->localScale().x, 1, 1e-4);
@@ -175,10 +175,10 @@ TEST_F(PanelStackTest, OpenAndCloseAnimateOnGameTime) {
 
   Panels().PopPanel();
   StepSeconds(0.25);
-  EXPECT_EQ(store->transform()->localScale(), qm::Vector3::zero());
+  EXPECT_EQ(store->transform()->localScale(), qm::Vec3::zero());
   EXPECT_NEAR(content->localScale().x, 0, 1e-4);
   EXPECT_NEAR(backdrop->color.a, 0, 1e-4);
-  EXPECT_TRUE(store->gameObject()->activeSelf());
+  EXPECT_TRUE(store->entity()->activeSelf());
 }
 
 TEST_F(PanelStackTest, ReopeningDuringTheCloseLeavesThePanelShown) {
@@ -188,7 +188,7 @@ TEST_F(PanelStackTest, ReopeningDuringTheCloseLeavesThePanelShown) {
   Step(3);
   Panels().PushPanel(ComPanelType::StorePanel);
   StepSeconds(0.3);
-  EXPECT_EQ(Top()->transform()->localScale(), qm::Vector3::one());
+  EXPECT_EQ(Top()->transform()->localScale(), qm::Vec3::one());
   EXPECT_NEAR(Top()->content()->localScale().x, 1, 1e-4);
 }
 
@@ -211,7 +211,7 @@ TEST_F(PanelStackTest, VideoButtonPulsesOnRealTimeAndRestsOnGameTime) {
   RecPanel* store = Top();
   qm::Transform* video = store->content()->Find("btn_Video");
   qm::Time::timeScale = 0;  // a video or a pause
-  store->PlayAdButtonAnimation(video->gameObject());
+  store->PlayAdButtonAnimation(video->entity());
   StepSeconds(0.3);
   EXPECT_NEAR(video->localScale().x, 1.1, 1e-4);
   StepSeconds(0.3);
@@ -233,9 +233,9 @@ TEST_F(PanelStackTest, VideoButtonPulsesOnRealTimeAndRestsOnGameTime) {
 TEST_F(PanelStackTest, CollectButtonComesLateOnGameTime) {
   Panels().PushPanel(ComPanelType::StorePanel);
   RecPanel* store = Top();
-  qm::GameObject* get = store->content()->Find("btn_Get")->gameObject();
+  qm::Entity* get = store->content()->Find("btn_Get")->entity();
   qm::Time::timeScale = 0;
-  store->StartCoroutine(store->DelayShowGetButton(get));
+  store->StartRoutine(store->DelayShowGetButton(get));
   StepSeconds(3);
   EXPECT_FALSE(get->activeSelf());
 
@@ -256,20 +256,20 @@ using SingletonTest = qmtest::EngineTest;
 
 TEST_F(SingletonTest, FirstRequestMakesTheHostAndLaterOnesReuseIt) {
   EXPECT_EQ(SingletonTypeName(typeid(PanelManager)), "PanelManager");
-  EXPECT_EQ(qm::GameObject::Find("Vantle Single ofCompoundInterface.ObjectPool"), nullptr);
+  EXPECT_EQ(qm::Entity::Find("Vantle Single ofCompoundInterface.ObjectPool"), nullptr);
   CompoundInterface::ObjectPool* pool = CompoundInterface::ObjectPool::Instance();
   ASSERT_NE(pool, nullptr);
-  EXPECT_EQ(pool->gameObject()->name, "Vantle Single ofCompoundInterface.ObjectPool");
+  EXPECT_EQ(pool->entity()->name, "Vantle Single ofCompoundInterface.ObjectPool");
   EXPECT_EQ(CompoundInterface::ObjectPool::Instance(), pool);
   PanelManager* panels = PanelManager::Instance();
-  EXPECT_EQ(panels->gameObject()->name, "Vantle Single ofPanelManager");
+  EXPECT_EQ(panels->entity()->name, "Vantle Single ofPanelManager");
 }
 
 TEST_F(SingletonTest, AComponentInTheSceneIsTakenAndASecondOneIsNot) {
-  auto* first = qm::GameObject::Create("A")->AddComponent<PanelManager>();
-  auto* second = qm::GameObject::Create("B")->AddComponent<PanelManager>();
+  auto* first = qm::Entity::Create("A")->AddComponent<PanelManager>();
+  auto* second = qm::Entity::Create("B")->AddComponent<PanelManager>();
   EXPECT_EQ(PanelManager::Instance(), first);
-  qm::Destroy(first->gameObject());
+  qm::Destroy(first->entity());
   Step();
   // The instance reads as gone; the next request takes the one still in the scene.
   EXPECT_EQ(PanelManager::Instance(), second);

@@ -18,7 +18,7 @@
 
 #include "framework/IOHelper.h"
 #include "framework/SaveDataCom.h"
-#include "platform/Debug.h"
+#include "platform/Trace.h"
 #include "platform/Settings.h"
 #include "support/EngineFixture.h"
 

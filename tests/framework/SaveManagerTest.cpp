@@ -41,8 +41,8 @@ class SaveManagerTest : public qmtest::EngineTest {
     SaveDataCom::Unload();
   }
   void Launch() {
-    host = GameObject::Create("Managers");
-    DontDestroyOnLoad(host);
+    host = Entity::Create("Managers");
+    KeepAcrossScenes(host);
     saver = host->AddComponent<SaveManagerCom>();
     game = host->AddComponent<GameManager>();
     host->AddComponent<LogServerManager>();
@@ -66,7 +66,7 @@ class SaveManagerTest : public qmtest::EngineTest {
   }
   std::optional<SaveDataCom> FileRecord() const { return IOHelper::GetData(File()); }
 
-  GameObject* host = nullptr;
+  Entity* host = nullptr;
   SaveManagerCom* saver = nullptr;
   GameManager* game = nullptr;
 };

@@ -32,7 +32,7 @@
 #include "framework/TableError.h"
 #include "framework/TableNumber.h"
 #include "framework/TimeItemPool.h"
-#include "platform/GameObject.h"
+#include "platform/Entity.h"
 #include "support/EngineFixture.h"
 
 using namespace CompoundInterface;
@@ -258,7 +258,7 @@ class ShippedBattleTables : public qmtest::EngineTest {};
 
 TEST_F(ShippedBattleTables, DataObjectLoadsFourConsistentTables) {
   qm::Console::TakeNew();
-  qm::GameObject* go = qm::GameObject::Create("GetAssetData");
+  qm::Entity* go = qm::Entity::Create("GetAssetData");
   go->AddComponent<GetAssetData>();
   ASSERT_TRUE(GetAssetData::Instance);
   const GetAssetData& data = *GetAssetData::Instance;

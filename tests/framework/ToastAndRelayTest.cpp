@@ -15,8 +15,8 @@ class ToastTest : public qmtest::FrameworkScene {
   TipsPanel* Tips() {
     return dynamic_cast<TipsPanel*>(Panels().GetUI(ComPanelType::TipsPanel));
   }
-  float Y() { return Tips()->rectTransform()->anchoredPosition.y; }
-  bool Shown() { return Tips()->transform()->localScale() == qm::Vector3::one(); }
+  float Y() { return Tips()->uiTransform()->anchoredPosition.y; }
+  bool Shown() { return Tips()->transform()->localScale() == qm::Vec3::one(); }
 };
 
 TEST_F(ToastTest, SlidesHoldsAndLeavesOnRealTimeDuringAPause) {
@@ -33,7 +33,7 @@ TEST_F(ToastTest, SlidesHoldsAndLeavesOnRealTimeDuringAPause) {
   EXPECT_NEAR(Y(), TipsPanel::kLeaveY, 0.5);
   EXPECT_NEAR(Tips()->tipsText->color.a, 0, 1e-3);
   EXPECT_NEAR(Tips()->tipsImage->color.a, 0, 1e-3);
-  EXPECT_EQ(Tips()->transform()->localScale(), qm::Vector3::zero());
+  EXPECT_EQ(Tips()->transform()->localScale(), qm::Vec3::zero());
 }
 
 TEST_F(ToastTest, ASecondToastRestartsAndIsNotHiddenByTheFirst) {
@@ -57,27 +57,27 @@ TEST_F(ToastTest, TwoToastsCloseTogetherShowTheSecondText) {
   Toast("second");
   EXPECT_EQ(Tips()->tipsText->text, "second");
   EXPECT_FLOAT_EQ(Y(), TipsPanel::kHiddenY);
-  EXPECT_EQ(qm::GameObject::Find("Canvas/PopUpWindows")->transform()->childCount(), 1);
+  EXPECT_EQ(qm::Entity::Find("Canvas/PopUpWindows")->transform()->childCount(), 1);
 }
 
 // A button with a listener that records every relayed event.
 class RelayTest : public qmtest::EngineTest {
  public:
-  void OnPress(qm::GameObject* go) { events.push_back(go->name + ".method"); }
+  void OnPress(qm::Entity* go) { events.push_back(go->name + ".method"); }
 
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    auto* canvas = qm::GameObject::CreateUI("Canvas");
+    auto* canvas = qm::Entity::CreateUI("Canvas");
     canvas->AddComponent<qm::Canvas>();
-    button = qm::GameObject::CreateUI("btn_Buy", canvas->transform());
-    button->rectTransform()->sizeDelta = {200, 100};
+    button = qm::Entity::CreateUI("btn_Buy", canvas->transform());
+    button->uiTransform()->sizeDelta = {200, 100};
     button->AddComponent<qm::Image>();
-    auto* far = qm::GameObject::CreateUI("Far", canvas->transform());
-    far->rectTransform()->anchoredPosition = {0, 600};
+    auto* far = qm::Entity::CreateUI("Far", canvas->transform());
+    far->uiTransform()->anchoredPosition = {0, 600};
     auto* l = UIEventListener::Get(button);
     auto rec = [this](const char* what) {
-      return [this, what](qm::GameObject* go) { events.push_back(go->name + "." + what); };
+      return [this, what](qm::Entity* go) { events.push_back(go->name + "." + what); };
     };
     l->OnMouseDown.Add(rec("down"));
     l->OnMouseUp.Add(rec("up"));
@@ -88,7 +88,7 @@ class RelayTest : public qmtest::EngineTest {
     std::ostringstream out;
     qm::Driver(*engine, out).Execute(line);
   }
-  qm::GameObject* button = nullptr;
+  qm::Entity* button = nullptr;
   std::vector<std::string> events;
 };
 
@@ -117,7 +117,7 @@ using SpinnerTest = qmtest::EngineTest;
 
 TEST_F(SpinnerTest, TurnsWhileShownAndHidesAfterSixSecondsOfGameTime) {
   game::RegisterFrameworkTemplates();
-  qm::GameObject* spinner = qm::Instantiate(qm::Resources::LoadPrefab(game::kJuHuaPanelTemplate));
+  qm::Entity* spinner = qm::CloneTemplate(qm::Assets::LoadPrefab(game::kJuHuaPanelTemplate));
   ASSERT_NE(spinner, nullptr);
   auto* juhua = spinner->GetComponent<JuHuaPanel>();
   Step(45);
@@ -131,7 +131,7 @@ TEST_F(SpinnerTest, TurnsWhileShownAndHidesAfterSixSecondsOfGameTime) {
 
   // Shown again: the turn starts from 0 and the six seconds count anew.
   spinner->SetActive(true);
-  EXPECT_EQ(juhua->JuHua->localRotation(), qm::Quaternion::identity());
+  EXPECT_EQ(juhua->JuHua->localRotation(), qm::Quat::identity());
   StepSeconds(5.9);
   EXPECT_TRUE(spinner->activeSelf());
   juhua->CloseMySelf();

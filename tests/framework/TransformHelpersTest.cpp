@@ -15,18 +15,18 @@
 
 namespace {
 
-using qm::GameObject;
+using qm::Entity;
 
 class HelpersTest : public qmtest::EngineTest {};
 
 TEST_F(HelpersTest, FindInAllChildSearchesDepthFirstAndSkipsInactiveUnlessAsked) {
-  auto* root = GameObject::Create("Root");
-  auto* a = GameObject::Create("A", root->transform());
-  auto* deep = GameObject::Create("Target", a->transform());
-  auto* b = GameObject::Create("B", root->transform());
-  GameObject::Create("Target", b->transform());
-  auto* hidden = GameObject::Create("Hidden", b->transform());
-  auto* onlyInactive = GameObject::Create("Secret", hidden->transform());
+  auto* root = Entity::Create("Root");
+  auto* a = Entity::Create("A", root->transform());
+  auto* deep = Entity::Create("Target", a->transform());
+  auto* b = Entity::Create("B", root->transform());
+  Entity::Create("Target", b->transform());
+  auto* hidden = Entity::Create("Hidden", b->transform());
+  auto* onlyInactive = Entity::Create("Secret", hidden->transform());
   hidden->SetActive(false);
 
   EXPECT_EQ(ExtraTransform::FindInAllChild(root->transform(), "Root", false), root->transform());
@@ -37,8 +37,8 @@ TEST_F(HelpersTest, FindInAllChildSearchesDepthFirstAndSkipsInactiveUnlessAsked)
 }
 
 TEST_F(HelpersTest, ClearChildRemovesEveryChildAtTheEndOfTheFrame) {
-  auto* root = GameObject::Create("List");
-  for (int i = 0; i < 3; ++i) GameObject::Create(std::to_string(i), root->transform());
+  auto* root = Entity::Create("List");
+  for (int i = 0; i < 3; ++i) Entity::Create(std::to_string(i), root->transform());
   ExtraTransform::ClearChild(root->transform());
   EXPECT_EQ(root->transform()->childCount(), 3);
   Step();
@@ -46,9 +46,9 @@ TEST_F(HelpersTest, ClearChildRemovesEveryChildAtTheEndOfTheFrame) {
 }
 
 TEST_F(HelpersTest, WorldAndLocalCoordinatesAreSetApart) {
-  auto* parent = GameObject::Create("P");
+  auto* parent = Entity::Create("P");
   parent->transform()->SetPosition({10, 0, 0});
-  auto* t = GameObject::Create("C", parent->transform())->transform();
+  auto* t = Entity::Create("C", parent->transform())->transform();
   ExtraTransform::SetPositionX(t, 4);  // world 4 = local -6 under the parent at 10
   ExtraTransform::SetlocalPositionY(t, 5);
   EXPECT_NEAR(t->localPosition().x, -6, 1e-4);
@@ -56,13 +56,13 @@ TEST_F(HelpersTest, WorldAndLocalCoordinatesAreSetApart) {
 }
 
 TEST_F(HelpersTest, ANewCoverPointIsFree) {
-  auto* point = GameObject::Create("Point")->AddComponent<PointManager>();
+  auto* point = Entity::Create("Point")->AddComponent<PointManager>();
   EXPECT_TRUE(point->IsEmptyPoint);
   EXPECT_EQ(point->CurrentType, PointType::Left);
 }
 
 TEST_F(HelpersTest, ShowFpsReadsTheFrameRate) {
-  auto* label = GameObject::CreateUI("FPS");
+  auto* label = Entity::CreateUI("FPS");
   auto* text = label->AddComponent<qm::Text>();
   engine->BeginBuild();
   label->AddComponent<ShowFPS>()->fpsText = text;
@@ -74,7 +74,7 @@ TEST_F(HelpersTest, ShowFpsReadsTheFrameRate) {
 // The screenshot tool: off unless asked for, and silent without a frame to capture.
 TEST_F(HelpersTest, ScreenshotToolDoesNothingWhenOffOrHeadless) {
   const std::string folder = data.path() + "/ScreenShot";
-  auto* tool = GameObject::Create("Shot")->AddComponent<JiePing>();
+  auto* tool = Entity::Create("Shot")->AddComponent<JiePing>();
   StepSeconds(2);
   EXPECT_EQ(tool->index, 0);
   qm::Settings::Set(JiePing::kSetting, true);
@@ -110,11 +110,11 @@ class CaptureBackend final : public qm::Backend {
 
 TEST(ScreenshotToolTest, WhenOnItWritesNumberedCapturesEveryHalfSecond) {
   qmtest::TempDir data;
-  qm::Application::Configure(data.path(), "English");
+  qm::App::Configure(data.path(), "English");
   CaptureBackend backend;
   auto engine = std::make_unique<qm::Engine>(backend);
   qm::Settings::Set(JiePing::kSetting, true);
-  GameObject::Create("Shot")->AddComponent<JiePing>();
+  Entity::Create("Shot")->AddComponent<JiePing>();
   for (int i = 0; i < 95; ++i) engine->Step();  // 1.58 s
   qm::Settings::Set(JiePing::kSetting, false);
   const std::string folder = data.path() + "/ScreenShot";

@@ -87,7 +87,7 @@ TEST_F(BoostTest, AStartWithoutBoostTimeLeftChangesNothingAndPlaysNoDrop) {
   EXPECT_FLOAT_EQ(Save().income, 1);
   EXPECT_FLOAT_EQ(Save().LastIncomeTime, 0);
   for (const auto& play : backend.audioLog) EXPECT_NE(play.clip, "ComResources/Audio/Drop");
-  EXPECT_EQ(qm::GameObject::Find("DropCoinsParticle(Clone)"), nullptr);
+  EXPECT_EQ(qm::Entity::Find("DropCoinsParticle(Clone)"), nullptr);
 }
 
 class OfflineTest : public MergeHudTest {
@@ -143,7 +143,7 @@ TEST_F(OfflineTest, UnderAnHourPaysNothingAndKeepsTheLeaveTime) {
 TEST_F(OfflineTest, TheOfflinePopupIsAskedForWithThePay) {
   SaveDataCom r = Away(2 * 3600);
   Start(r);
-  qm::Debug::SetLoggerEnabled(true);
+  qm::Trace::SetLoggerEnabled(true);
   qm::Console::TakeNew();
   // A second computation, as a later return would make it.
   Save().LastOpenGameTime = qm::DateTime::Now().AddHours(-2);
@@ -224,7 +224,7 @@ TEST_F(OfflineTest, FocusRulesRecomputeOfflineIncomeFromTheSecondReturnOn) {
   EXPECT_EQ(TakePanels(), std::vector<std::string>{"OfflinePanel"});
 
   // While the offline popup is on top, a return pays nothing new.
-  auto* popup = qm::GameObject::CreateUI("OfflinePanel(Clone)", qm::GameObject::Find("PopUpWindows")->transform());
+  auto* popup = qm::Entity::CreateUI("OfflinePanel(Clone)", qm::Entity::Find("PopUpWindows")->transform());
   PanelManager::Instance()->SetDefaultPopPanel(ComPanelType::OfflinePanel, popup->AddComponent<PanelBase>());
   Controller().offlineMoney = 0;
   Drive("focus lost");

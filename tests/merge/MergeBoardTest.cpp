@@ -28,10 +28,10 @@ TEST_F(MergeSceneTest, FirstRunShowsOneGunOnAFourSpaceBoard) {
   StartOnFile();  // no save file: the first-run record
   EXPECT_EQ(SpaceList(), Spaces({0}));
   EXPECT_EQ(Board(), (std::map<int, std::string>{{0, "0"}}));
-  auto* spaces = qm::GameObject::Find("Canvas/Compose/Board/Spaces");
+  auto* spaces = qm::Entity::Find("Canvas/Compose/Board/Spaces");
   ASSERT_EQ(spaces->transform()->childCount(), 4);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(spaces->transform()->GetChild(i)->gameObject()->name, std::to_string(i));
-  EXPECT_FLOAT_EQ(spaces->rectTransform()->rect().width, 650);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(spaces->transform()->GetChild(i)->entity()->name, std::to_string(i));
+  EXPECT_FLOAT_EQ(spaces->uiTransform()->rect().width, 650);
   EXPECT_TRUE(Occupied(0));
   EXPECT_FALSE(Occupied(1));
   nlohmann::json label = Query("get " + std::string(kBows) + "/0/Income");
@@ -48,9 +48,9 @@ TEST_F(MergeSceneTest, SpacesFollowThePlayerLevel) {
     SaveDataCom r = Record(Spaces({1}));
     r.PlayerLevel = c.playerLevel;
     Start(r);
-    auto* spaces = qm::GameObject::Find("Canvas/Compose/Board/Spaces");
+    auto* spaces = qm::Entity::Find("Canvas/Compose/Board/Spaces");
     EXPECT_EQ(spaces->transform()->childCount(), c.spaces) << "level " << c.playerLevel;
-    EXPECT_FLOAT_EQ(spaces->rectTransform()->rect().width, c.width) << "level " << c.playerLevel;
+    EXPECT_FLOAT_EQ(spaces->uiTransform()->rect().width, c.width) << "level " << c.playerLevel;
     SaveDataCom::Unload();
   }
 }
@@ -59,14 +59,14 @@ TEST_F(MergeSceneTest, AddSpaceGrowsTheBoardUpToPlayerLevelNine) {
   SaveDataCom r = Record(Spaces({0}));
   r.PlayerLevel = 6;  // 9 spaces
   Start(r);
-  auto* spaces = qm::GameObject::Find("Canvas/Compose/Board/Spaces");
+  auto* spaces = qm::Entity::Find("Canvas/Compose/Board/Spaces");
   Save().PlayerLevel = 7;
   ComEventCenter::Broadcast(ComEventTypeEnum::AddSpace);
   Step(2);
   EXPECT_EQ(spaces->transform()->childCount(), 10);
-  EXPECT_EQ(spaces->transform()->GetChild(9)->gameObject()->name, "9");
-  EXPECT_EQ(spaces->transform()->GetChild(9)->gameObject()->tag, "Space");
-  EXPECT_FLOAT_EQ(spaces->rectTransform()->rect().width, 1150);
+  EXPECT_EQ(spaces->transform()->GetChild(9)->entity()->name, "9");
+  EXPECT_EQ(spaces->transform()->GetChild(9)->entity()->tag, "Space");
+  EXPECT_FLOAT_EQ(spaces->uiTransform()->rect().width, 1150);
   // The guns are put back on their spaces after the resize.
   StepSeconds(0.2);
   EXPECT_EQ(Board(), (std::map<int, std::string>{{0, "0"}}));
@@ -236,8 +236,8 @@ TEST_F(MergeSceneTest, DropOnTheShowcaseSelectsTheGun) {
 TEST_F(MergeSceneTest, EqualGunsTwinkleWhileOneIsDragged) {
   Start(Record(Spaces({2, 2, 5, 2})));
   auto effect = [&](int space) {
-    for (qm::Transform* child : qm::GameObject::Find(kBows)->transform()->children()) {
-      auto* gun = child->gameObject()->GetComponent<Draggable>();
+    for (qm::Transform* child : qm::Entity::Find(kBows)->transform()->children()) {
+      auto* gun = child->entity()->GetComponent<Draggable>();
       if (gun && gun->currentOccupiedSpace.get() == SpaceObject(space)) return gun->effectImage->activeSelf();
     }
     ADD_FAILURE() << "no gun on space " << space;

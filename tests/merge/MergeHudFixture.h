@@ -10,7 +10,7 @@
 #include "framework/GameManager.h"
 #include "framework/LanguageManager.h"
 #include "merge/MergeSceneFixture.h"
-#include "platform/Debug.h"
+#include "platform/Trace.h"
 
 namespace qmtest {
 
@@ -29,12 +29,12 @@ class MergeHudTest : public MergeSceneTest {
   // Starts the scene; the console keeps lines again from here on (the board switched it off).
   void StartHud(const SaveDataCom& record) {
     Start(record);
-    qm::Debug::SetLoggerEnabled(true);
+    qm::Trace::SetLoggerEnabled(true);
     qm::Console::TakeNew();
   }
 
   // An object by path or by its name, also when it is inactive.
-  qm::GameObject* Object(const std::string& object) {
+  qm::Entity* Object(const std::string& object) {
     std::ostringstream out;
     return qm::Driver(*engine, out).Resolve(object);
   }

@@ -70,7 +70,7 @@ class MultiplierTest : public MergeHudTest, public ::testing::WithParamInterface
 
 TEST_P(MultiplierTest, ShowsBothMultipliers) {
   const MultiplierCase& c = GetParam();
-  qm::Application::Configure(data.path(), c.language);
+  qm::App::Configure(data.path(), c.language);
   SaveDataCom r = Record(Spaces({0}));
   r.income = c.income;
   r.LastIncomeTime = c.incomeSeconds;
@@ -151,7 +151,7 @@ TEST_F(QuickBuyTest, TooFewCoinsBuyNothingAndShowNothing) {
   EXPECT_EQ(Save().CoinsNum, 99);
   EXPECT_EQ((*Save().BeiList)[0], 1.0);
   EXPECT_TRUE(TakeSounds().empty());
-  EXPECT_EQ(qm::GameObject::Find("TipsPanel(Clone)"), nullptr);
+  EXPECT_EQ(qm::Entity::Find("TipsPanel(Clone)"), nullptr);
   // The coin tick makes it affordable: the tint follows.
   StepSeconds(1.1);
   EXPECT_GE(Save().CoinsNum, 100);
@@ -196,7 +196,7 @@ TEST_F(QuickBuyTest, DuringTheTutorialStepTwoBuysOnTheFirstFreeSpaceAndAdvances)
 
 TEST_F(MergeHudTest, TheCoinPopComesToRestAtItsOwnSizeHoweverOftenItRestarts) {
   StartHud(Record(Spaces({0})));
-  auto* label = qm::GameObject::Find("text_Gold")->transform();
+  auto* label = qm::Entity::Find("text_Gold")->transform();
   for (int frame = 0; frame < 20; ++frame) {
     if (frame % 3 != 2) Controller().AddCoins(1);  // restarts mid-pop, also during the way back
     Step();
@@ -279,7 +279,7 @@ TEST_P(OpenerTest, OpensItsPopupOnPressOnceTheTutorialIsDone) {
     r.HaveComputeEnterGame = done;
     StartHud(r);
     TakeSounds();
-    qm::GameObject* button = Object(c.button);
+    qm::Entity* button = Object(c.button);
     ASSERT_NE(button, nullptr) << c.button;
     button->SetActive(true);  // the air-drop button shows only with a drop
     Drive("down " + std::string(c.button));
@@ -335,7 +335,7 @@ TEST_F(MergeHudTest, TheWheelOpensFromGunLevelSevenElseSaysWhen) {
 
 TEST_F(MergeHudTest, TheMenuSlidesOutAndBackAndIgnoresTouchesWhileMoving) {
   StartHud(Record(Spaces({0})));
-  qm::Transform* menu = qm::GameObject::Find("btn_Menu")->transform();
+  qm::Transform* menu = qm::Entity::Find("btn_Menu")->transform();
   const float in = menu->localPosition().x;
   EXPECT_FALSE(Active("btn_MenuClose"));
   Drive("tap " + std::string(kMenuHandle));
@@ -360,14 +360,14 @@ TEST_F(MergeHudTest, TheMenuSlidesOutAndBackAndIgnoresTouchesWhileMoving) {
 
 TEST_F(MergeHudTest, NothingOfTheScreenListensOnceItIsGone) {
   StartHud(Record(Spaces({0})));
-  auto* hud = qm::GameObject::Find("Canvas/Compose")->GetComponent<ComposeUIManager>();
+  auto* hud = qm::Entity::Find("Canvas/Compose")->GetComponent<ComposeUIManager>();
   ASSERT_EQ(Controller().UIInstance.get(), hud);
   // Registered at start: the HUD hears the refresh events.
   Save().CoinsNum = 123;
   ComEventCenter::Broadcast(ComEventTypeEnum::FreshCoins);
   EXPECT_EQ(Text("text_Gold"), "123.00");
 
-  engine->RegisterScene("empty", [] { qm::GameObject::Create("Nothing"); });
+  engine->RegisterScene("empty", [] { qm::Entity::Create("Nothing"); });
   engine->LoadSceneNow("empty");
   Step();
   const ComEventTypeEnum events[] = {

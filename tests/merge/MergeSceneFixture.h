@@ -80,7 +80,7 @@ class MergeSceneTest : public EngineTest {
   SaveDataCom& Save() { return SaveDataCom::Instance(); }
   std::vector<int> SpaceList() { return Save().SpaceUseList.value_or(std::vector<int>{}); }
 
-  qm::GameObject* SpaceObject(int i) { return qm::GameObject::Find(Space(i)); }
+  qm::Entity* SpaceObject(int i) { return qm::Entity::Find(Space(i)); }
   bool Occupied(int i) {
     auto* s = SpaceObject(i)->GetComponent<CompoundInterface::DroppableSpace>();
     return s && s->isOccupied;
@@ -88,24 +88,24 @@ class MergeSceneTest : public EngineTest {
   // The guns on the board: space index to gun name; each gun must stand on its space.
   std::map<int, std::string> Board() {
     std::map<int, std::string> out;
-    qm::GameObject* bows = qm::GameObject::Find(kBows);
+    qm::Entity* bows = qm::Entity::Find(kBows);
     for (qm::Transform* child : bows->transform()->children()) {
-      auto* gun = child->gameObject()->GetComponent<CompoundInterface::Draggable>();
-      if (!gun || !gun->currentOccupiedSpace || gun->gameObject()->destroyPending()) continue;
+      auto* gun = child->entity()->GetComponent<CompoundInterface::Draggable>();
+      if (!gun || !gun->currentOccupiedSpace || gun->entity()->destroyPending()) continue;
       const int index = std::stoi(gun->currentOccupiedSpace->name);
       EXPECT_EQ(out.count(index), 0u) << "two guns on space " << index;
-      qm::Vector3 a = gun->transform()->position(), b = gun->currentOccupiedSpace->transform()->position();
-      EXPECT_NEAR(a.x, b.x, 0.01) << "gun " << gun->gameObject()->name;
-      EXPECT_NEAR(a.y, b.y, 0.01) << "gun " << gun->gameObject()->name;
-      out[index] = gun->gameObject()->name;
+      qm::Vec3 a = gun->transform()->position(), b = gun->currentOccupiedSpace->transform()->position();
+      EXPECT_NEAR(a.x, b.x, 0.01) << "gun " << gun->entity()->name;
+      EXPECT_NEAR(a.y, b.y, 0.01) << "gun " << gun->entity()->name;
+      out[index] = gun->entity()->name;
     }
     return out;
   }
   // Children of the board object that are not guns (boxes).
   std::vector<std::string> Boxes() {
     std::vector<std::string> out;
-    for (qm::Transform* child : qm::GameObject::Find(kBows)->transform()->children())
-      if (!child->gameObject()->GetComponent<CompoundInterface::Draggable>()) out.push_back(child->gameObject()->name);
+    for (qm::Transform* child : qm::Entity::Find(kBows)->transform()->children())
+      if (!child->entity()->GetComponent<CompoundInterface::Draggable>()) out.push_back(child->entity()->name);
     return out;
   }
 };

@@ -25,8 +25,8 @@ class RewardTest : public MergeHudTest {
   }
   std::vector<BoxScript*> BoxScripts() {
     std::vector<BoxScript*> out;
-    for (qm::Transform* child : qm::GameObject::Find(kBows)->transform()->children())
-      if (auto* box = child->gameObject()->GetComponent<BoxScript>(); box && !child->gameObject()->destroyPending())
+    for (qm::Transform* child : qm::Entity::Find(kBows)->transform()->children())
+      if (auto* box = child->entity()->GetComponent<BoxScript>(); box && !child->entity()->destroyPending())
         out.push_back(box);
     return out;
   }
@@ -169,8 +169,8 @@ TEST_F(RewardTest, BoxesFollowTheirSpacesWhenTheBoardGrows) {
   StepSeconds(0.3);
   ASSERT_EQ(BoxScripts().size(), 2u);
   for (BoxScript* box : BoxScripts()) {
-    qm::Vector3 at = box->transform()->position();
-    qm::Vector3 item = box->gettargetSpace->transform()->Find("Item")->position();
+    qm::Vec3 at = box->transform()->position();
+    qm::Vec3 item = box->gettargetSpace->transform()->Find("Item")->position();
     EXPECT_NEAR(at.x, item.x, 0.01) << box->gettargetSpace->name;
     EXPECT_NEAR(at.y, item.y, 0.01) << box->gettargetSpace->name;
   }

@@ -9,16 +9,16 @@
 namespace {
 
 // A panel that shows its label after a button press and a late object after one second.
-class Board : public qm::MonoBehaviour {
+class Board : public qm::Script {
  public:
   qm::Handle<qm::Text> label;
-  qm::Handle<qm::GameObject> late;
+  qm::Handle<qm::Entity> late;
   void Start() override {
     GetComponentInChildren<qm::Button>()->onClick.AddListener([this] {
       label->text = "clicked";
-      qm::Debug::Log("pressed");
+      qm::Trace::Log("pressed");
     });
-    Invoke("show", [this] { late->SetActive(true); }, 1.0f);
+    CallLater("show", [this] { late->SetActive(true); }, 1.0f);
   }
 };
 
@@ -27,24 +27,24 @@ class DriverTest : public qmtest::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     engine->RegisterScene("test", [] {
-      auto* canvas = qm::GameObject::CreateUI("Canvas");
+      auto* canvas = qm::Entity::CreateUI("Canvas");
       canvas->AddComponent<qm::Canvas>();
-      auto* ui = qm::GameObject::CreateUI("UI", canvas->transform());
-      auto* btn = qm::GameObject::CreateUI("btn_Buy", ui->transform());
-      btn->rectTransform()->sizeDelta = {300, 100};
-      btn->rectTransform()->anchoredPosition = {0, -500};
-      btn->AddComponent<qm::Image>()->sprite = qm::Resources::LoadSprite("UI/buy");
+      auto* ui = qm::Entity::CreateUI("UI", canvas->transform());
+      auto* btn = qm::Entity::CreateUI("btn_Buy", ui->transform());
+      btn->uiTransform()->sizeDelta = {300, 100};
+      btn->uiTransform()->anchoredPosition = {0, -500};
+      btn->AddComponent<qm::Image>()->sprite = qm::Assets::LoadSprite("UI/buy");
       btn->AddComponent<qm::Button>();
-      auto* text = qm::GameObject::CreateUI("text_Label", ui->transform());
+      auto* text = qm::Entity::CreateUI("text_Label", ui->transform());
       auto* t = text->AddComponent<qm::Text>();
       t->text = "idle";
-      auto* late = qm::GameObject::CreateUI("Late", canvas->transform());
+      auto* late = qm::Entity::CreateUI("Late", canvas->transform());
       late->SetActive(false);
       auto* b = ui->AddComponent<Board>();
       b->label = t;
       b->late = late;
-      qm::GameObject::CreateUI("dup", canvas->transform());
-      qm::GameObject::CreateUI("dup", ui->transform());
+      qm::Entity::CreateUI("dup", canvas->transform());
+      qm::Entity::CreateUI("dup", ui->transform());
     });
     engine->LoadSceneNow("test");
   }

@@ -9,14 +9,14 @@ namespace {
 
 std::vector<std::string> calls;
 
-class Probe : public qm::MonoBehaviour {
+class Probe : public qm::Script {
  public:
   std::string tag;
-  void Awake() override { calls.push_back(tag + ".Awake"); }
+  void OnCreate() override { calls.push_back(tag + ".OnCreate"); }
   void OnEnable() override { calls.push_back(tag + ".OnEnable"); }
   void Start() override { calls.push_back(tag + ".Start"); }
   void Update() override { calls.push_back(tag + ".Update"); }
-  void LateUpdate() override { calls.push_back(tag + ".LateUpdate"); }
+  void AfterUpdate() override { calls.push_back(tag + ".AfterUpdate"); }
   void OnDisable() override { calls.push_back(tag + ".OnDisable"); }
   void OnDestroy() override { calls.push_back(tag + ".OnDestroy"); }
 };
@@ -29,8 +29,8 @@ class Spawner : public Probe {
     Probe::Update();
     if (spawned) return;
     spawned = true;
-    auto* go = qm::GameObject::Create("late");
-    go->AddComponent<Probe>()->tag = "late";  // outside a builder: Awake runs at once, before the tag is set
+    auto* go = qm::Entity::Create("late");
+    go->AddComponent<Probe>()->tag = "late";  // outside a builder: OnCreate runs at once, before the tag is set
   }
 };
 
@@ -44,26 +44,26 @@ class LifecycleTest : public qmtest::EngineTest {
 
 TEST_F(LifecycleTest, SceneObjectsWakeTogetherThenStartBeforeTheirFirstUpdate) {
   engine->RegisterScene("s", [] {
-    auto* a = qm::GameObject::Create("a");
+    auto* a = qm::Entity::Create("a");
     a->AddComponent<Probe>()->tag = "a";
-    auto* b = qm::GameObject::Create("b", a->transform());
+    auto* b = qm::Entity::Create("b", a->transform());
     b->AddComponent<Probe>()->tag = "b";
   });
   engine->LoadSceneNow("s");
-  // Inside the scene builder the fields are set before Awake runs.
-  EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+  // Inside the scene builder the fields are set before OnCreate runs.
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.OnCreate", "a.OnEnable", "b.OnCreate", "b.OnEnable"}));
   calls.clear();
   Step();
-  EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate",
-                                             "b.LateUpdate"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update", "a.AfterUpdate",
+                                             "b.AfterUpdate"}));
 }
 
 TEST_F(LifecycleTest, ComponentMadeDuringUpdateStartsNextFrame) {
-  auto* go = qm::GameObject::Create("spawner");
+  auto* go = qm::Entity::Create("spawner");
   go->AddComponent<Spawner>()->tag = "s";
   Step();  // s starts and spawns
-  // Outside a builder Awake runs inside AddComponent, before the tag was set.
-  EXPECT_NE(std::find(calls.begin(), calls.end(), ".Awake"), calls.end());
+  // Outside a builder OnCreate runs inside AddComponent, before the tag was set.
+  EXPECT_NE(std::find(calls.begin(), calls.end(), ".OnCreate"), calls.end());
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "late.Update"), 0);
   calls.clear();
   Step();
@@ -76,12 +76,12 @@ TEST_F(LifecycleTest, ComponentMadeDuringUpdateStartsNextFrame) {
 }
 
 TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndHandlesReadNull) {
-  auto* go = qm::GameObject::Create("victim");
-  auto* child = qm::GameObject::Create("child", go->transform());
+  auto* go = qm::Entity::Create("victim");
+  auto* child = qm::Entity::Create("child", go->transform());
   auto* p = child->AddComponent<Probe>();
   p->tag = "c";
   Step();
-  qm::Handle<qm::GameObject> hGo(go), hChild(child);
+  qm::Handle<qm::Entity> hGo(go), hChild(child);
   qm::Handle<Probe> hProbe(p);
   calls.clear();
   qm::Destroy(go);
@@ -95,12 +95,12 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndHandlesReadNull) {
   EXPECT_THROW(hProbe->tag.size(), qm::NullReference);
   // A destroyed object gets no more Update, and OnDisable comes before OnDestroy.
   EXPECT_EQ(calls, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"}));
-  EXPECT_EQ(qm::GameObject::Find("child"), nullptr);
+  EXPECT_EQ(qm::Entity::Find("child"), nullptr);
 }
 
 TEST_F(LifecycleTest, DeactivationDisablesChildrenAndReactivationEnablesThem) {
-  auto* root = qm::GameObject::Create("root");
-  auto* kid = qm::GameObject::Create("kid", root->transform());
+  auto* root = qm::Entity::Create("root");
+  auto* kid = qm::Entity::Create("kid", root->transform());
   kid->AddComponent<Probe>()->tag = "k";
   Step();
   calls.clear();
@@ -110,39 +110,39 @@ TEST_F(LifecycleTest, DeactivationDisablesChildrenAndReactivationEnablesThem) {
   Step();
   root->SetActive(true);
   Step();
-  EXPECT_EQ(calls, (std::vector<std::string>{"k.OnDisable", "k.OnEnable", "k.Update", "k.LateUpdate"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"k.OnDisable", "k.OnEnable", "k.Update", "k.AfterUpdate"}));
 }
 
 TEST_F(LifecycleTest, ComponentOnInactiveObjectWakesWhenFirstActivated) {
-  auto* go = qm::GameObject::Create("off");
+  auto* go = qm::Entity::Create("off");
   go->SetActive(false);
   go->AddComponent<Probe>()->tag = "x";
   Step();
   EXPECT_TRUE(calls.empty());
   go->SetActive(true);
   Step();
-  EXPECT_EQ(calls.front(), "x.Awake");
+  EXPECT_EQ(calls.front(), "x.OnCreate");
   EXPECT_NE(std::find(calls.begin(), calls.end(), "x.Start"), calls.end());
 }
 
 TEST_F(LifecycleTest, FindByPathNameAndTag) {
-  auto* canvas = qm::GameObject::CreateUI("Canvas");
-  auto* compose = qm::GameObject::CreateUI("Compose", canvas->transform());
-  auto* btn = qm::GameObject::CreateUI("btn_Buy", compose->transform());
+  auto* canvas = qm::Entity::CreateUI("Canvas");
+  auto* compose = qm::Entity::CreateUI("Compose", canvas->transform());
+  auto* btn = qm::Entity::CreateUI("btn_Buy", compose->transform());
   btn->tag = "Space";
-  EXPECT_EQ(qm::GameObject::Find("Canvas/Compose/btn_Buy"), btn);
-  EXPECT_EQ(qm::GameObject::Find("btn_Buy"), btn);
-  EXPECT_EQ(qm::GameObject::FindWithTag("Space"), btn);
+  EXPECT_EQ(qm::Entity::Find("Canvas/Compose/btn_Buy"), btn);
+  EXPECT_EQ(qm::Entity::Find("btn_Buy"), btn);
+  EXPECT_EQ(qm::Entity::FindWithTag("Space"), btn);
   EXPECT_EQ(canvas->transform()->Find("Compose/btn_Buy"), btn->transform());
   compose->SetActive(false);
   // The scene search sees active objects only; a child search sees inactive ones too.
-  EXPECT_EQ(qm::GameObject::Find("Canvas/Compose/btn_Buy"), nullptr);
+  EXPECT_EQ(qm::Entity::Find("Canvas/Compose/btn_Buy"), nullptr);
   EXPECT_EQ(canvas->transform()->Find("Compose/btn_Buy"), btn->transform());
-  EXPECT_EQ(canvas->GetComponentInChildren<qm::RectTransform>(false), canvas->rectTransform());
+  EXPECT_EQ(canvas->GetComponentInChildren<qm::UiTransform>(false), canvas->uiTransform());
 }
 
 TEST_F(LifecycleTest, EngineTeardownRunsOnDestroy) {
-  qm::GameObject::Create("a")->AddComponent<Probe>()->tag = "a";
+  qm::Entity::Create("a")->AddComponent<Probe>()->tag = "a";
   Step();
   calls.clear();
   engine.reset();

@@ -8,24 +8,24 @@ namespace {
 
 std::vector<std::string> events;
 
-class Recorder : public qm::MonoBehaviour,
-                 public qm::IPointerDownHandler,
-                 public qm::IPointerUpHandler,
-                 public qm::IPointerClickHandler,
-                 public qm::IBeginDragHandler,
-                 public qm::IDragHandler,
-                 public qm::IEndDragHandler,
-                 public qm::IDropHandler {
+class Recorder : public qm::Script,
+                 public qm::PointerDownTarget,
+                 public qm::PointerUpTarget,
+                 public qm::PointerClickTarget,
+                 public qm::BeginDragTarget,
+                 public qm::DragTarget,
+                 public qm::EndDragTarget,
+                 public qm::DropTarget {
  public:
-  void OnPointerDown(qm::PointerEventData&) override { events.push_back(name() + ".down"); }
-  void OnPointerUp(qm::PointerEventData&) override { events.push_back(name() + ".up"); }
-  void OnPointerClick(qm::PointerEventData&) override { events.push_back(name() + ".click"); }
-  void OnBeginDrag(qm::PointerEventData&) override { events.push_back(name() + ".begin"); }
-  void OnDrag(qm::PointerEventData&) override {
+  void OnPointerDown(qm::PointerInfo&) override { events.push_back(name() + ".down"); }
+  void OnPointerUp(qm::PointerInfo&) override { events.push_back(name() + ".up"); }
+  void OnPointerClick(qm::PointerInfo&) override { events.push_back(name() + ".click"); }
+  void OnBeginDrag(qm::PointerInfo&) override { events.push_back(name() + ".begin"); }
+  void OnDrag(qm::PointerInfo&) override {
     if (events.empty() || events.back() != name() + ".drag") events.push_back(name() + ".drag");
   }
-  void OnEndDrag(qm::PointerEventData&) override { events.push_back(name() + ".end"); }
-  void OnDrop(qm::PointerEventData&) override { events.push_back(name() + ".drop"); }
+  void OnEndDrag(qm::PointerInfo&) override { events.push_back(name() + ".end"); }
+  void OnDrop(qm::PointerInfo&) override { events.push_back(name() + ".drop"); }
 };
 
 class PointerTest : public qmtest::EngineTest {
@@ -33,7 +33,7 @@ class PointerTest : public qmtest::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     events.clear();
-    auto* canvas = qm::GameObject::CreateUI("Canvas");
+    auto* canvas = qm::Entity::CreateUI("Canvas");
     canvas->AddComponent<qm::Canvas>();
     back = Panel("back", canvas, {540, 960}, {1080, 1920});
     a = Panel("a", canvas, {300, 500}, {200, 200});
@@ -42,22 +42,22 @@ class PointerTest : public qmtest::EngineTest {
     top = Panel("top", canvas, {300, 500}, {100, 100});
     Step();
   }
-  qm::GameObject* Panel(const char* n, qm::GameObject* parent, qm::Vector2 centre, qm::Vector2 size) {
-    auto* go = qm::GameObject::CreateUI(n, parent->transform());
-    go->rectTransform()->anchorMin = go->rectTransform()->anchorMax = {0, 0};
-    go->rectTransform()->anchoredPosition = centre;
-    go->rectTransform()->sizeDelta = size;
+  qm::Entity* Panel(const char* n, qm::Entity* parent, qm::Vec2 centre, qm::Vec2 size) {
+    auto* go = qm::Entity::CreateUI(n, parent->transform());
+    go->uiTransform()->anchorMin = go->uiTransform()->anchorMax = {0, 0};
+    go->uiTransform()->anchoredPosition = centre;
+    go->uiTransform()->sizeDelta = size;
     go->AddComponent<qm::Image>();
     go->AddComponent<Recorder>();
     return go;
   }
-  void Touch(qm::TouchPhase ph, qm::Vector2 p) {
+  void Touch(qm::TouchPhase ph, qm::Vec2 p) {
     qm::FrameInput in;
     in.touches.push_back(qm::Touch{0, p, {}, ph});
     backend.Inject(in);
     Step();
   }
-  qm::GameObject *back, *a, *b, *top;
+  qm::Entity *back, *a, *b, *top;
 };
 
 TEST_F(PointerTest, PressGoesToTheTopmostTargetAndClickNeedsReleaseOverIt) {
@@ -112,7 +112,7 @@ namespace {
 
 TEST_F(PointerTest, ANestedCanvasWithItsOwnSortingIsHitAboveLaterSiblings) {
   // "a" is drawn below "b2", which covers it; its own canvas lifts it above.
-  auto* b2 = Panel("b2", a->transform()->parent()->gameObject(), {300, 500}, {300, 300});
+  auto* b2 = Panel("b2", a->transform()->parent()->entity(), {300, 500}, {300, 300});
   Step();
   Touch(qm::TouchPhase::Began, {230, 430});
   Touch(qm::TouchPhase::Ended, {230, 430});

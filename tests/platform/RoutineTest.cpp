@@ -5,7 +5,7 @@
 
 namespace {
 
-class Ticker : public qm::MonoBehaviour {
+class Ticker : public qm::Script {
  public:
   int ticks = 0;
   int starts = 0;
@@ -13,13 +13,13 @@ class Ticker : public qm::MonoBehaviour {
   qm::Routine Tick(double period) {
     ++starts;
     for (;;) {
-      co_await qm::WaitForSeconds(period);
+      co_await qm::WaitSeconds(period);
       ++ticks;
     }
   }
   qm::Routine RealTick(double period) {
     for (;;) {
-      co_await qm::WaitForSecondsRealtime(period);
+      co_await qm::WaitRealSeconds(period);
       ++realTicks;
     }
   }
@@ -28,26 +28,26 @@ class Ticker : public qm::MonoBehaviour {
 using RoutineTest = qmtest::EngineTest;
 
 TEST_F(RoutineTest, NamedRoutineRestartedAfterStopRunsOnce) {
-  auto* t = qm::GameObject::Create("t")->AddComponent<Ticker>();
+  auto* t = qm::Entity::Create("t")->AddComponent<Ticker>();
   Step();
-  t->StartCoroutine("Tick", t->Tick(1.0));
-  t->StopCoroutine("Tick");
-  t->StartCoroutine("Tick", t->Tick(1.0));
+  t->StartRoutine("Tick", t->Tick(1.0));
+  t->StopRoutine("Tick");
+  t->StartRoutine("Tick", t->Tick(1.0));
   EXPECT_EQ(t->starts, 2);
   EXPECT_TRUE(t->IsRoutineRunning("Tick"));
   StepSeconds(3.0);
   EXPECT_EQ(t->ticks, 3);  // one instance ticking once per second, not two
-  t->StopCoroutine("Tick");
+  t->StopRoutine("Tick");
   EXPECT_FALSE(t->IsRoutineRunning("Tick"));
   StepSeconds(2.0);
   EXPECT_EQ(t->ticks, 3);
 }
 
 TEST_F(RoutineTest, TimeScaleZeroStopsGameTimeButNotRealTime) {
-  auto* t = qm::GameObject::Create("t")->AddComponent<Ticker>();
+  auto* t = qm::Entity::Create("t")->AddComponent<Ticker>();
   Step();
-  t->StartCoroutine("Tick", t->Tick(0.5));
-  t->StartCoroutine("RealTick", t->RealTick(0.5));
+  t->StartRoutine("Tick", t->Tick(0.5));
+  t->StartRoutine("RealTick", t->RealTick(0.5));
   qm::Time::timeScale = 0;
   StepSeconds(2.0);
   EXPECT_EQ(t->ticks, 0);
@@ -58,35 +58,35 @@ TEST_F(RoutineTest, TimeScaleZeroStopsGameTimeButNotRealTime) {
 }
 
 TEST_F(RoutineTest, RoutinesEndWithTheirObjectsDeactivationAndDestruction) {
-  auto* go = qm::GameObject::Create("t");
+  auto* go = qm::Entity::Create("t");
   auto* t = go->AddComponent<Ticker>();
   Step();
-  t->StartCoroutine("Tick", t->Tick(0.1));
+  t->StartRoutine("Tick", t->Tick(0.1));
   go->SetActive(false);
   EXPECT_FALSE(t->IsRoutineRunning("Tick"));
   go->SetActive(true);
-  t->StartCoroutine("Tick", t->Tick(0.1));
+  t->StartRoutine("Tick", t->Tick(0.1));
   qm::Destroy(go);
   Step(30);  // the frame of a destroyed routine is released, not resumed
   EXPECT_EQ(engine->runningRoutineCount(), 0u);
 }
 
-TEST_F(RoutineTest, InvokeAndInvokeRepeatingByName) {
-  auto* t = qm::GameObject::Create("t")->AddComponent<Ticker>();
+TEST_F(RoutineTest, CallLaterAndCallRepeatingByName) {
+  auto* t = qm::Entity::Create("t")->AddComponent<Ticker>();
   Step();
   int once = 0, rep = 0;
-  t->Invoke("once", [&] { ++once; }, 1.0f);
-  t->InvokeRepeating("rep", [&] { ++rep; }, 0.5f, 0.5f);
+  t->CallLater("once", [&] { ++once; }, 1.0f);
+  t->CallRepeating("rep", [&] { ++rep; }, 0.5f, 0.5f);
   StepSeconds(2.0);
   EXPECT_EQ(once, 1);
   EXPECT_EQ(rep, 4);
-  t->CancelInvoke("rep");
-  EXPECT_FALSE(t->IsInvoking("rep"));
+  t->CancelCall("rep");
+  EXPECT_FALSE(t->IsCallPending("rep"));
   StepSeconds(1.0);
   EXPECT_EQ(rep, 4);
 }
 
-class Holder : public qm::MonoBehaviour {
+class Holder : public qm::Script {
  public:
   qm::Routine Hold(std::shared_ptr<int> p) {
     auto ready = [p] { return *p == 2; };
@@ -96,31 +96,31 @@ class Holder : public qm::MonoBehaviour {
 
 TEST_F(RoutineTest, AStoppedOrDestroyedRoutineReleasesWhatItHoldsOnce) {
   auto shared = std::make_shared<int>(1);
-  auto* h = qm::GameObject::Create("h")->AddComponent<Holder>();
-  h->StartCoroutine("Hold", h->Hold(shared));
-  h->StartCoroutine("Hold2", h->Hold(shared));
+  auto* h = qm::Entity::Create("h")->AddComponent<Holder>();
+  h->StartRoutine("Hold", h->Hold(shared));
+  h->StartRoutine("Hold2", h->Hold(shared));
   Step();
   EXPECT_EQ(shared.use_count(), 7);  // ours; per routine its parameter, its lambda and the wait
-  h->StopCoroutine("Hold");
+  h->StopRoutine("Hold");
   Step();
   EXPECT_EQ(shared.use_count(), 4);
-  qm::Destroy(h->gameObject());
+  qm::Destroy(h->entity());
   Step();
   EXPECT_EQ(shared.use_count(), 1);
 }
 
 TEST_F(RoutineTest, WaitUntilAndEndOfFrame) {
-  auto* t = qm::GameObject::Create("t")->AddComponent<Ticker>();
+  auto* t = qm::Entity::Create("t")->AddComponent<Ticker>();
   Step();
   bool flag = false;
   int stage = 0;
   auto body = [&]() -> qm::Routine {
     co_await qm::WaitUntil([&] { return flag; });
     stage = 1;
-    co_await qm::WaitForEndOfFrame();
+    co_await qm::WaitFrameEnd();
     stage = 2;
   };
-  t->StartCoroutine(body());
+  t->StartRoutine(body());
   Step(3);
   EXPECT_EQ(stage, 0);
   flag = true;

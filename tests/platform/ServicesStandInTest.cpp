@@ -55,7 +55,7 @@ TEST_F(StandInTest, SlowOrMissingServersDoNotHoldAFrame) {
   EXPECT_EQ(a->status, 200);
 }
 
-class Receiver : public qm::MonoBehaviour, public qm::IMessageReceiver {
+class Receiver : public qm::Script, public qm::IMessageReceiver {
  public:
   std::vector<std::string> got;
   bool OnMessage(const std::string& method, const std::string& arg) override {
@@ -66,7 +66,7 @@ class Receiver : public qm::MonoBehaviour, public qm::IMessageReceiver {
 };
 
 TEST_F(StandInTest, DeepLinkBridgeAnswersByMessageInALaterFrame) {
-  auto* r = qm::GameObject::Create("DeepLink")->AddComponent<Receiver>();
+  auto* r = qm::Entity::Create("DeepLink")->AddComponent<Receiver>();
   qm::Settings::Set("launch_deep_link", "quellmark://open?x=1");
   qm::DeepLinkBridge::Start("DeepLink");
   EXPECT_TRUE(r->got.empty());

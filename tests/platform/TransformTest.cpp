@@ -5,18 +5,18 @@ namespace {
 
 using TransformTest = qmtest::EngineTest;
 
-void ExpectNear(qm::Vector3 a, qm::Vector3 b) {
+void ExpectNear(qm::Vec3 a, qm::Vec3 b) {
   EXPECT_NEAR(a.x, b.x, 1e-3f);
   EXPECT_NEAR(a.y, b.y, 1e-3f);
   EXPECT_NEAR(a.z, b.z, 1e-3f);
 }
 
 TEST_F(TransformTest, ParentChangeKeepsWorldOrLocalPlacement) {
-  auto* p = qm::GameObject::Create("p")->transform();
+  auto* p = qm::Entity::Create("p")->transform();
   p->SetLocalPosition({10, 20, 0});
   p->SetLocalScale({2, 2, 2});
   p->SetLocalEulerAngles({0, 0, 90});
-  auto* c = qm::GameObject::Create("c")->transform();
+  auto* c = qm::Entity::Create("c")->transform();
   c->SetPosition({5, 5, 0});
   c->SetParent(p, true);
   ExpectNear(c->position(), {5, 5, 0});
@@ -27,28 +27,28 @@ TEST_F(TransformTest, ParentChangeKeepsWorldOrLocalPlacement) {
   c->SetLocalEulerAngles({});
   c->SetParent(p, false);
   // Kept local values: rotated by 90 degrees, doubled, then moved.
-  qm::Vector3 local = c->localPosition();
-  ExpectNear(c->position(), qm::Vector3(10 - 2 * local.y, 20 + 2 * local.x, 0));
-  EXPECT_EQ(c->localEulerAngles(), qm::Vector3());
+  qm::Vec3 local = c->localPosition();
+  ExpectNear(c->position(), qm::Vec3(10 - 2 * local.y, 20 + 2 * local.x, 0));
+  EXPECT_EQ(c->localEulerAngles(), qm::Vec3());
 }
 
 TEST_F(TransformTest, EulerAnglesReadBackAsSetAndRotationsCompose) {
-  auto* t = qm::GameObject::Create("t")->transform();
+  auto* t = qm::Entity::Create("t")->transform();
   t->SetLocalEulerAngles({0, 0, -30});
-  EXPECT_EQ(t->localEulerAngles(), qm::Vector3(0, 0, -30));
+  EXPECT_EQ(t->localEulerAngles(), qm::Vec3(0, 0, -30));
   ExpectNear(t->rotation().eulerAngles(), {0, 0, 330});
-  ExpectNear(qm::Quaternion::Euler(30, 45, 60).eulerAngles(), {30, 45, 60});
+  ExpectNear(qm::Quat::Euler(30, 45, 60).eulerAngles(), {30, 45, 60});
 }
 
 TEST_F(TransformTest, RectAnchorsFollowTheParentSize) {
-  auto* canvas = qm::GameObject::CreateUI("Canvas");
+  auto* canvas = qm::Entity::CreateUI("Canvas");
   canvas->AddComponent<qm::Canvas>();
   Step();
-  qm::Rect r = canvas->rectTransform()->worldRect();
+  qm::Rect r = canvas->uiTransform()->worldRect();
   EXPECT_EQ(r, qm::Rect(0, 0, 1080, 1920));
-  auto* board = qm::GameObject::CreateUI("board", canvas->transform())->rectTransform();
+  auto* board = qm::Entity::CreateUI("board", canvas->transform())->uiTransform();
   board->sizeDelta = {650, 400};
-  auto* corner = qm::GameObject::CreateUI("corner", board->transform())->rectTransform();
+  auto* corner = qm::Entity::CreateUI("corner", board->transform())->uiTransform();
   corner->anchorMin = corner->anchorMax = {1, 1};  // pinned to the board's upper right
   corner->sizeDelta = {10, 10};
   ExpectNear(corner->position(), {540 + 325, 960 + 200, 0});
@@ -59,16 +59,16 @@ TEST_F(TransformTest, RectAnchorsFollowTheParentSize) {
 }
 
 TEST_F(TransformTest, GridLayoutPlacesChildrenRowByRowInTheNextFrame) {
-  auto* canvas = qm::GameObject::CreateUI("Canvas");
+  auto* canvas = qm::Entity::CreateUI("Canvas");
   canvas->AddComponent<qm::Canvas>();
-  auto* board = qm::GameObject::CreateUI("board", canvas->transform());
-  board->rectTransform()->sizeDelta = {650, 650};
-  auto* grid = board->AddComponent<qm::GridLayoutGroup>();
+  auto* board = qm::Entity::CreateUI("board", canvas->transform());
+  board->uiTransform()->sizeDelta = {650, 650};
+  auto* grid = board->AddComponent<qm::GridLayout>();
   grid->cellSize = {200, 200};
   grid->spacing = {25, 25};
   grid->childAlignment = qm::TextAnchor::UpperCenter;
-  std::vector<qm::RectTransform*> cells;
-  for (int i = 0; i < 4; ++i) cells.push_back(qm::GameObject::CreateUI(std::to_string(i), board->transform())->rectTransform());
+  std::vector<qm::UiTransform*> cells;
+  for (int i = 0; i < 4; ++i) cells.push_back(qm::Entity::CreateUI(std::to_string(i), board->transform())->uiTransform());
   Step();
   // Three per row in 650 units: 0 1 2 on the first row, 3 below 0.
   EXPECT_NEAR(cells[0]->position().x, 540 - 225, 1e-3f);

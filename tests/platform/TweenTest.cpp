@@ -20,7 +20,7 @@ TEST(EaseTest, EveryEaseStartsAtZeroAndEndsAtOne) {
 class TweenTest : public qmtest::EngineTest {
  protected:
   qm::Transform* Obj() {
-    auto* go = qm::GameObject::Create("t");
+    auto* go = qm::Entity::Create("t");
     return go->transform();
   }
 };
@@ -28,7 +28,7 @@ class TweenTest : public qmtest::EngineTest {
 TEST_F(TweenTest, ScaleReachesItsEndAfterItsDurationAndCompletesOnce) {
   qm::Transform* t = Obj();
   int done = 0;
-  qm::DOScale(t, 2.0f, 0.5f).SetEase(qm::Ease::OutBack).OnComplete([&] { ++done; });
+  qm::TweenScale(t, 2.0f, 0.5f).SetEase(qm::Ease::OutBack).OnComplete([&] { ++done; });
   Step(29);  // half a second is thirty frames
   EXPECT_NE(t->localScale().x, 2.0f);
   EXPECT_EQ(done, 0);
@@ -42,8 +42,8 @@ TEST_F(TweenTest, ScaleReachesItsEndAfterItsDurationAndCompletesOnce) {
 TEST_F(TweenTest, TimeScaleZeroStopsGameTweensButNotRealTimeOnes) {
   qm::Transform* a = Obj();
   qm::Transform* b = Obj();
-  qm::DOLocalMoveX(a, 100, 1).SetEase(qm::Ease::Linear);
-  qm::DOLocalMoveX(b, 100, 1).SetEase(qm::Ease::Linear).SetUpdate(true);
+  qm::TweenLocalMoveX(a, 100, 1).SetEase(qm::Ease::Linear);
+  qm::TweenLocalMoveX(b, 100, 1).SetEase(qm::Ease::Linear).SetRealTime(true);
   qm::Time::timeScale = 0;
   Step(61);
   EXPECT_FLOAT_EQ(a->localPosition().x, 0);
@@ -52,14 +52,14 @@ TEST_F(TweenTest, TimeScaleZeroStopsGameTweensButNotRealTimeOnes) {
 
 TEST_F(TweenTest, YoyoLoopsComeBackAndDelayHoldsTheStart) {
   qm::Transform* t = Obj();
-  qm::DOScale(t, 1.2f, 0.3f).SetLoops(2, qm::LoopType::Yoyo).SetEase(qm::Ease::Linear);
+  qm::TweenScale(t, 1.2f, 0.3f).SetLoops(2, qm::LoopType::Yoyo).SetEase(qm::Ease::Linear);
   Step(18);
   EXPECT_NEAR(t->localScale().x, 1.2f, 1e-4f);
   Step(18);
   EXPECT_NEAR(t->localScale().x, 1.0f, 1e-4f);
 
   qm::Transform* d = Obj();
-  qm::DOLocalMoveY(d, 50, 0.5f).SetDelay(1.0f).SetEase(qm::Ease::Linear);
+  qm::TweenLocalMoveY(d, 50, 0.5f).SetDelay(1.0f).SetEase(qm::Ease::Linear);
   d->SetLocalPosition({0, 10, 0});  // the start value is read when the delay is over
   Step(60);
   EXPECT_NEAR(d->localPosition().y, 10, 1e-4f);
@@ -70,16 +70,16 @@ TEST_F(TweenTest, YoyoLoopsComeBackAndDelayHoldsTheStart) {
 TEST_F(TweenTest, KillByTargetAndWithTheTarget) {
   qm::Transform* t = Obj();
   bool completed = false;
-  qm::Tween tw = qm::DOScale(t, 3.0f, 1.0f).OnComplete([&] { completed = true; });
+  qm::Tween tw = qm::TweenScale(t, 3.0f, 1.0f).OnComplete([&] { completed = true; });
   EXPECT_TRUE(tw.IsActive());
-  EXPECT_EQ(qm::DOKill(t, true), 1);
+  EXPECT_EQ(qm::KillTweens(t, true), 1);
   EXPECT_TRUE(completed);
   EXPECT_FLOAT_EQ(t->localScale().x, 3.0f);
   EXPECT_FALSE(tw.IsActive());
 
-  auto* img = qm::GameObject::CreateUI("img")->AddComponent<qm::Image>();
-  qm::Tween fade = qm::DOFade(img, 0.0f, 1.0f);
-  qm::Destroy(img->gameObject());
+  auto* img = qm::Entity::CreateUI("img")->AddComponent<qm::Image>();
+  qm::Tween fade = qm::TweenFade(img, 0.0f, 1.0f);
+  qm::Destroy(img->entity());
   Step(2);
   EXPECT_FALSE(fade.IsActive());  // gone with its target, no access to freed memory
 }

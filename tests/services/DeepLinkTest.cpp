@@ -9,7 +9,7 @@ class DeepLinkTest : public qmtest::ServicesScene {
  protected:
   void TearDown() override {
     qm::Settings::Set("launch_deep_link", nullptr);
-    qm::Debug::SetLoggerEnabled(true);
+    qm::Trace::SetLoggerEnabled(true);
     ServicesScene::TearDown();
   }
   void Deliver(const std::string& uri) {
@@ -26,7 +26,7 @@ class DeepLinkTest : public qmtest::ServicesScene {
 
 TEST_F(DeepLinkTest, TheLaunchAddressIsStoredAndReportedOnce) {
   // A launch with an address: the bridge answers the receiver's start in a later frame.
-  auto* host = qm::GameObject::Find("GameRoot");
+  auto* host = qm::Entity::Find("GameRoot");
   qm::Destroy(host->GetComponent<DeepLink>());
   Step();
   qm::Settings::Set("launch_deep_link", "quellmark://open?campaign=spring");
@@ -90,9 +90,9 @@ TEST_F(DeepLinkTest, TheTraceLeavesTheLoggerAsItWas) {
   for (bool on : {false, true}) {
     SCOPED_TRACE(on ? "logger on" : "logger off");
     qm::Console::Clear();
-    qm::Debug::SetLoggerEnabled(on);
+    qm::Trace::SetLoggerEnabled(on);
     Deliver(on ? "quellmark://a" : "quellmark://b");
-    EXPECT_EQ(qm::Debug::loggerEnabled(), on);
+    EXPECT_EQ(qm::Trace::loggerEnabled(), on);
     EXPECT_EQ(Traces().size(), 1u) << "the trace is written even while the logger is off";
   }
 }

@@ -44,7 +44,7 @@ class LaunchTest : public qmtest::EngineTest {
     qm::AttributionSdk::Reset();
     game::RegisterFrameworkTemplates();
     game::RegisterStartScene();
-    engine->RegisterScene("demo", [] { qm::GameObject::Create("MergeBoard"); });
+    engine->RegisterScene("demo", [] { qm::Entity::Create("MergeBoard"); });
   }
   void TearDown() override {
     // Requests still under way end before their server goes.
@@ -56,7 +56,7 @@ class LaunchTest : public qmtest::EngineTest {
     SaveDataCom::Unload();
     qm::AdSdk::Reset();
   }
-  std::string SceneName() { return qm::SceneManager::GetActiveScene()->name(); }
+  std::string SceneName() { return qm::SceneLoader::GetActiveScene()->name(); }
   // Steps until `done` holds, giving the server's thread time between frames.
   template <class F>
   bool StepUntil(F done, int frames = 3000) {
@@ -80,8 +80,8 @@ TEST_F(LaunchTest, TheLaunchAndLoadSuccessRecordsArePostedOnceEach) {
 
   auto requests = server.requests();
   ASSERT_EQ(requests.size(), 2u);
-  const std::string uid = qm::SystemInfo::deviceUniqueIdentifier();
-  const std::string version = qm::Application::version();
+  const std::string uid = qm::DeviceInfo::deviceUniqueIdentifier();
+  const std::string version = qm::App::version();
   const char* names[] = {"启动游戏", "加载成功"};
   for (size_t i = 0; i < 2; ++i) {
     SCOPED_TRACE(names[i]);
@@ -131,7 +131,7 @@ TEST_F(LaunchTest, ASlowOrMissingServerHoldsNoFrame) {
       EXPECT_EQ(server.requests().size(), 2u);
     }
     // The next round starts from a new launch.
-    qm::Destroy(qm::GameObject::Find("GameRoot"));
+    qm::Destroy(qm::Entity::Find("GameRoot"));
     Step();
     SaveDataCom::Unload();
   }
@@ -185,7 +185,7 @@ TEST_F(StageRecordTest, LevelResultsPostTheirOwnRecordsAndStageEndEvents) {
 
   auto requests = server.requests();
   ASSERT_EQ(requests.size(), 2u);
-  const std::string uid = qm::SystemInfo::deviceUniqueIdentifier();
+  const std::string uid = qm::DeviceInfo::deviceUniqueIdentifier();
   std::vector<int> results;
   for (const auto& r : requests) {
     EXPECT_EQ(r.path, "/event/");
@@ -194,7 +194,7 @@ TEST_F(StageRecordTest, LevelResultsPostTheirOwnRecordsAndStageEndEvents) {
     results.push_back(result);
     EXPECT_EQ(r.body, R"({"stage":{"sid":"12","uid":")" + uid + R"(","app_name":"Quellmark","uid_field":"adid",)" +
                           R"("created":)" + std::to_string(Created(r.body, "stage")) +
-                          R"(,"phone_platform":"android","stage_version":")" + qm::Application::version() +
+                          R"(,"phone_platform":"android","stage_version":")" + qm::App::version() +
                           R"(","time":42,"result":)" + std::to_string(result) + R"(,"custom":{}}})");
   }
   std::sort(results.begin(), results.end());

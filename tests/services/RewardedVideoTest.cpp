@@ -148,7 +148,7 @@ TEST_F(RewardedVideoTest, ALateRewardReportNeverPaysTheNextVideo) {
   GameManager::Instance->ShowAdVideo(1);
   Drive("ad skip");
   // The SDK reports the skipped video's reward after its close.
-  qm::AdSdk::events().rewardedVideoAdRewarded.Invoke("DefaultRewardedVideo");
+  qm::AdSdk::events().rewardedVideoAdRewarded.Emit("DefaultRewardedVideo");
   GameManager::Instance->WhitchAd = 2;
   GameManager::Instance->ShowAdVideo(2);
   Drive("ad skip");
@@ -186,7 +186,7 @@ TEST_F(RewardedVideoTest, NoVideoOrNoNetworkShowsATipAndChangesNothing) {
     BusRecorder bus;
     LanguageManager::isChineseVersion = c.chinese;
     Drive(c.available ? "ad ready on" : "ad ready off");
-    qm::Application::SetReachable(c.reachable);
+    qm::App::SetReachable(c.reachable);
     const int shows = qm::AdSdk::showCount();
     GameManager::Instance->WhitchAd = 5;
     GameManager::Instance->ShowAdVideo(5);
@@ -208,9 +208,9 @@ TEST_F(RewardedVideoTest, InterstitialsLoadOneSecondAfterStartAndAfterEachCloseO
   StepSeconds(5);
   EXPECT_EQ(qm::AdSdk::interstitialLoads(), 1);
   // A close, then a show failure half a second later: the second replaces the first timer.
-  ev.interstitialAdClosed.Invoke();
+  ev.interstitialAdClosed.Emit();
   StepSeconds(0.5);
-  ev.interstitialAdShowFailed.Invoke("no fill");
+  ev.interstitialAdShowFailed.Emit("no fill");
   StepSeconds(0.9);
   EXPECT_EQ(qm::AdSdk::interstitialLoads(), 1);
   StepSeconds(0.3);

@@ -25,7 +25,7 @@ class ServicesScene : public FrameworkScene {
     qm::AdSdk::Reset();
     qm::AttributionSdk::Reset();
     FrameworkScene::SetUp();
-    auto* host = qm::GameObject::Find("GameRoot");
+    auto* host = qm::Entity::Find("GameRoot");
     ads = host->AddComponent<IronSourceManager>();
     log = host->AddComponent<LogServerManager>();
     host->AddComponent<AppLogManager>();
@@ -35,7 +35,7 @@ class ServicesScene : public FrameworkScene {
   void TearDown() override {
     FrameworkScene::TearDown();
     qm::Time::timeScale = 1;
-    qm::Application::SetReachable(true);
+    qm::App::SetReachable(true);
     LanguageManager::isChineseVersion = false;
     qm::AdSdk::Reset();
     qm::AttributionSdk::Reset();

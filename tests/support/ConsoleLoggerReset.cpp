@@ -2,12 +2,12 @@
 // when it starts, and the logger outlives the engine of the test that loaded the board.
 #include <gtest/gtest.h>
 
-#include "platform/Debug.h"
+#include "platform/Trace.h"
 
 namespace {
 
 class LoggerOnAtEveryStart : public ::testing::EmptyTestEventListener {
-  void OnTestStart(const ::testing::TestInfo&) override { qm::Debug::SetLoggerEnabled(true); }
+  void OnTestStart(const ::testing::TestInfo&) override { qm::Trace::SetLoggerEnabled(true); }
 };
 
 const bool registered = [] {

@@ -14,8 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Application.h"
-#include "platform/Debug.h"
+#include "platform/App.h"
+#include "platform/Trace.h"
 #include "platform/Settings.h"
 #include "platform/EngineCore.h"
 #include "platform/backend/headless/HeadlessBackend.h"
@@ -61,7 +61,7 @@ class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     UseShippedSettings();
-    qm::Application::Configure(data.path(), "English");
+    qm::App::Configure(data.path(), "English");
     qm::Console::Clear();
     engine = std::make_unique<qm::Engine>(backend);
   }

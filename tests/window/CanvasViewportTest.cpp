@@ -27,7 +27,7 @@ TEST(CanvasViewport, FitsTheCanvasAndCentresItBetweenBars) {
 
 TEST(CanvasViewport, WindowPixelsMapToCanvasUnitsWithYUp) {
   qm::CanvasViewport v = qm::CanvasViewport::Fit(700, 960);
-  qm::Vector2 lowerLeft = v.ToCanvas(80, 960), upperRight = v.ToCanvas(620, 0), centre = v.ToCanvas(350, 480);
+  qm::Vec2 lowerLeft = v.ToCanvas(80, 960), upperRight = v.ToCanvas(620, 0), centre = v.ToCanvas(350, 480);
   EXPECT_NEAR(lowerLeft.x, 0, 1e-3);
   EXPECT_NEAR(lowerLeft.y, 0, 1e-3);
   EXPECT_NEAR(upperRight.x, 1080, 1e-3);
@@ -36,7 +36,7 @@ TEST(CanvasViewport, WindowPixelsMapToCanvasUnitsWithYUp) {
   EXPECT_NEAR(centre.y, 960, 1e-3);
   // In a bar: outside the canvas, not clamped.
   EXPECT_LT(v.ToCanvas(10, 480).x, 0);
-  qm::Vector2 px = v.ToAreaPixels({1080, 1920});
+  qm::Vec2 px = v.ToAreaPixels({1080, 1920});
   EXPECT_NEAR(px.x, 540, 1e-3);
   EXPECT_NEAR(px.y, 0, 1e-3);
 }

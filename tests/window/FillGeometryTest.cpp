@@ -16,19 +16,19 @@ struct Case {
   bool clockwise;
   float amount;
   float area;
-  qm::Vector2 centroid;  // of the shown part
+  qm::Vec2 centroid;  // of the shown part
 };
 
-qm::Vector2 Centroid(const qm::FillShape& s) {
-  qm::Vector2 sum;
+qm::Vec2 Centroid(const qm::FillShape& s) {
+  qm::Vec2 sum;
   float total = 0;
   for (size_t i = 0; i + 2 < s.points.size(); i += 3) {
-    const qm::Vector2 &a = s.points[i], &b = s.points[i + 1], &c = s.points[i + 2];
+    const qm::Vec2 &a = s.points[i], &b = s.points[i + 1], &c = s.points[i + 2];
     float area = std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
     sum = sum + (a + b + c) * (area / 3);
     total += area;
   }
-  return total > 0 ? sum / total : qm::Vector2();
+  return total > 0 ? sum / total : qm::Vec2();
 }
 
 TEST(FillGeometry, ShowsTheFilledPartOnTheOriginSide) {
@@ -51,10 +51,10 @@ TEST(FillGeometry, ShowsTheFilledPartOnTheOriginSide) {
     SCOPED_TRACE(::testing::Message() << static_cast<int>(c.method) << " origin " << c.origin << " amount " << c.amount);
     qm::FillShape s = qm::MakeFillShape(c.method, c.origin, c.clockwise, c.amount);
     EXPECT_NEAR(s.Area(), c.area, 1e-4);
-    qm::Vector2 g = Centroid(s);
+    qm::Vec2 g = Centroid(s);
     EXPECT_NEAR(g.x, c.centroid.x, 2e-3);
     EXPECT_NEAR(g.y, c.centroid.y, 2e-3);
-    for (const qm::Vector2& p : s.points) {
+    for (const qm::Vec2& p : s.points) {
       EXPECT_GE(p.x, -1e-6f);
       EXPECT_LE(p.x, 1 + 1e-6f);
       EXPECT_GE(p.y, -1e-6f);

@@ -7,7 +7,7 @@
 #include <SDL_ttf.h>
 
 #include "platform/EngineCore.h"
-#include "platform/GameObject.h"
+#include "platform/Entity.h"
 #include "platform/backend/sdl/TextRenderer.h"
 #include "support/EngineFixture.h"
 
@@ -100,7 +100,7 @@ TEST_F(TextPaintTest, BestFitShrinksTheTextIntoItsBox) {
     qmtest::TempDir dir;
     qm::HeadlessBackend backend;
     qm::Engine engine(backend);
-    auto* go = qm::GameObject::CreateUI("t");
+    auto* go = qm::Entity::CreateUI("t");
     auto* text = go->AddComponent<qm::Text>();
     text->text = "Best fit shrinks this long sentence";
     text->fontSize = 50;

@@ -19,15 +19,15 @@
 namespace {
 
 using qm::Color;
-using qm::GameObject;
-using qm::Vector2;
+using qm::Entity;
+using qm::Vec2;
 
 const Color kBackdrop = Color::FromBytes(20, 40, 90);
 const Color kBlue(0, 0, 1);
 
-GameObject* Place(const char* name, qm::Transform* parent, Vector2 centre, Vector2 size) {
-  auto* g = GameObject::CreateUI(name, parent);
-  auto* rt = g->rectTransform();
+Entity* Place(const char* name, qm::Transform* parent, Vec2 centre, Vec2 size) {
+  auto* g = Entity::CreateUI(name, parent);
+  auto* rt = g->uiTransform();
   rt->anchorMin = rt->anchorMax = {0, 0};
   if (parent && parent->parent()) rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
   rt->anchoredPosition = centre;
@@ -35,28 +35,28 @@ GameObject* Place(const char* name, qm::Transform* parent, Vector2 centre, Vecto
   return g;
 }
 
-qm::Image* Picture(const char* name, qm::Transform* parent, Vector2 centre, Vector2 size, Color c,
+qm::Image* Picture(const char* name, qm::Transform* parent, Vec2 centre, Vec2 size, Color c,
                    const std::string& sprite = "") {
   auto* img = Place(name, parent, centre, size)->AddComponent<qm::Image>();
   img->color = c;
-  if (!sprite.empty()) img->sprite = qm::Resources::LoadSprite(sprite);
+  if (!sprite.empty()) img->sprite = qm::Assets::LoadSprite(sprite);
   return img;
 }
 
-struct Watcher : qm::MonoBehaviour {
+struct Watcher : qm::Script {
   std::vector<std::string> seen;
   void Update() override {
     if (qm::Input::GetKeyDown(qm::KeyCode::Space)) seen.push_back("space");
     if (qm::Input::GetKeyDown(qm::KeyCode::KeypadPlus)) seen.push_back("plus");
   }
-  void OnApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
-  void OnApplicationQuit() override { seen.push_back("quit"); }
+  void OnAppFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
+  void OnAppQuit() override { seen.push_back("quit"); }
 };
 
 // The test screen: a backdrop, a red square that a button turns blue, a half-filled bar,
 // a mask, a faded group, a hidden object, a panel with a text and a gun.
 void BuildScreen() {
-  auto* canvas = GameObject::CreateUI("Canvas");
+  auto* canvas = Entity::CreateUI("Canvas");
   canvas->AddComponent<qm::Canvas>();
   qm::Transform* c = canvas->transform();
   Picture("Backdrop", c, {540, 960}, {1080, 1920}, kBackdrop);
@@ -65,22 +65,22 @@ void BuildScreen() {
   fill->type = qm::Image::Type::Filled;
   fill->fillAmount = 0.5f;
   auto* mask = Picture("Mask", c, {540, 1300}, {200, 200}, Color::white());
-  mask->gameObject()->AddComponent<qm::Mask>()->showMaskGraphic = false;
+  mask->entity()->AddComponent<qm::Mask>()->showMaskGraphic = false;
   Picture("Inside", mask->transform(), {0, 0}, {800, 100}, Color::yellow());
   auto* faded = Place("Faded", c, {200, 1300}, {200, 200});
-  faded->AddComponent<qm::CanvasGroup>()->alpha = 0;
+  faded->AddComponent<qm::AlphaGroup>()->alpha = 0;
   Picture("Ghost", faded->transform(), {0, 0}, {200, 200}, Color(1, 0, 1));
-  Picture("Hidden", c, {880, 1300}, {200, 200}, Color(0, 1, 1))->gameObject()->SetActive(false);
+  Picture("Hidden", c, {880, 1300}, {200, 200}, Color(0, 1, 1))->entity()->SetActive(false);
   Picture("Panel", c, {540, 800}, {900, 500}, Color::white(), "Panel/Popup");
   auto* title = Place("Title", c, {540, 950}, {800, 120})->AddComponent<qm::Text>();
   title->text = "金币 Coins 12.5K";
   title->fontSize = 70;
-  title->font = qm::Resources::LoadFont("NotoSansHans-Bold");
+  title->font = qm::Assets::LoadFont("NotoSansHans-Bold");
   title->color = Color::black();
   Picture("Gun", c, {300, 700}, {200, 200}, Color::white(), "Gun/12");
   auto* button = Picture("Button", c, {780, 700}, {300, 120}, Color::white(), "Button/Green");
-  auto* b = button->gameObject()->AddComponent<qm::Button>();
-  b->onClick.AddListener([] { GameObject::Find("Red")->GetComponent<qm::Image>()->color = kBlue; });
+  auto* b = button->entity()->AddComponent<qm::Button>();
+  b->onClick.AddListener([] { Entity::Find("Red")->GetComponent<qm::Image>()->color = kBlue; });
   canvas->AddComponent<Watcher>();
 }
 
@@ -110,7 +110,7 @@ class Shot {
     return Pixel(static_cast<int>(cx * static_cast<float>(width()) / 1080), static_cast<int>((1920 - cy) * static_cast<float>(height()) / 1920));
   }
   // Pixels in a canvas rectangle (centre, size) that differ from `c` by more than `tol` in some channel.
-  int CountUnlike(Vector2 centre, Vector2 size, Color c, int tol = 40) const {
+  int CountUnlike(Vec2 centre, Vec2 size, Color c, int tol = 40) const {
     int n = 0;
     float sx = static_cast<float>(width()) / 1080, sy = static_cast<float>(height()) / 1920;
     int x0 = static_cast<int>((centre.x - size.x / 2) * sx), x1 = static_cast<int>((centre.x + size.x / 2) * sx);
@@ -134,7 +134,7 @@ class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override { Open({540, 960, false}); }
   void Open(const qm::WindowOptions& options) {
-    qm::Application::Configure(data.path(), "English");
+    qm::App::Configure(data.path(), "English");
     std::string error;
     if (!backend.Open(&error, options)) GTEST_SKIP() << "window tests skipped: no window (" << error << ")";
     engine = std::make_unique<qm::Engine>(backend);
@@ -147,7 +147,7 @@ class WindowTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) engine->Step();
   }
   std::string ShotPath(const char* name) { return data.path() + "/" + name; }
-  Watcher* watcher() { return GameObject::Find("Canvas")->GetComponent<Watcher>(); }
+  Watcher* watcher() { return Entity::Find("Canvas")->GetComponent<Watcher>(); }
   // Pushes a left click at window coordinates.
   void Click(int x, int y) {
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
@@ -221,9 +221,9 @@ TEST_F(WindowTest, TheMouseClicksThroughTheBarsAtTheRightPlace) {
   // Canvas (780, 700) is the button: window (80 + 390, 960 - 350).
   Click(80 + 100, 960 - 350);  // beside it: nothing
   Step();
-  EXPECT_EQ(GameObject::Find("Red")->GetComponent<qm::Image>()->color, Color::red());
+  EXPECT_EQ(Entity::Find("Red")->GetComponent<qm::Image>()->color, Color::red());
   Click(80 + 390, 960 - 350);
-  EXPECT_EQ(GameObject::Find("Red")->GetComponent<qm::Image>()->color, kBlue);
+  EXPECT_EQ(Entity::Find("Red")->GetComponent<qm::Image>()->color, kBlue);
   std::string error, path = ShotPath("wide.png");
   ASSERT_TRUE(backend.Screenshot(path, &error)) << error;
   Shot shot(path);
@@ -262,12 +262,12 @@ TEST_F(WindowTest, KeysFocusAndClosingReachTheGame) {
 }
 
 TEST_F(WindowTest, FrameTimesAreRealAndPaced) {
-  qm::Application::targetFrameRate = 30;
+  qm::App::targetFrameRate = 30;
   Uint64 t0 = SDL_GetTicks64();
   double game0 = qm::Time::unscaledTime;
   Step(15);
   double elapsed = static_cast<double>(SDL_GetTicks64() - t0) / 1000.0;
-  qm::Application::targetFrameRate = -1;
+  qm::App::targetFrameRate = -1;
   double game = qm::Time::unscaledTime - game0;
   EXPECT_GT(elapsed, 0.4) << "15 frames at 30 per second take half a second";
   EXPECT_GT(game, 0.4);
@@ -283,14 +283,14 @@ class WindowSoundTest : public WindowTest {
     assets = std::make_unique<qmtest::TempDir>();
     std::filesystem::create_directories(assets->path() + "/Sfx");
     WriteWav(assets->path() + "/Sfx/Beep.wav", 0.1);
-    oldRoot = qm::Resources::root();
-    qm::Resources::SetRoot(assets->path());
+    oldRoot = qm::Assets::root();
+    qm::Assets::SetRoot(assets->path());
     Open({540, 960, true});
     if (engine && !backend.audio().isOpen()) GTEST_SKIP() << "no audio device";
   }
   void TearDown() override {
     WindowTest::TearDown();
-    qm::Resources::SetRoot(oldRoot);
+    qm::Assets::SetRoot(oldRoot);
   }
   static void WriteWav(const std::string& path, double seconds) {
     const uint32_t rate = 22050, n = static_cast<uint32_t>(rate * seconds);
@@ -316,9 +316,9 @@ class WindowSoundTest : public WindowTest {
 };
 
 TEST_F(WindowSoundTest, SourcesPlayLoopFollowTheirVolumeAndStop) {
-  auto* go = GameObject::Create("Music");
+  auto* go = Entity::Create("Music");
   auto* music = go->AddComponent<qm::AudioSource>();
-  music->clip = qm::Resources::LoadAudioClip("Sfx/Beep");
+  music->clip = qm::Assets::LoadAudioClip("Sfx/Beep");
   ASSERT_TRUE(music->clip.valid());
   music->loop = true;
   music->volume = 0.5f;

@@ -5,10 +5,10 @@
 #include <istream>
 #include <ostream>
 
-#include "platform/Application.h"
+#include "platform/App.h"
 #include "platform/Automation.h"
 #include "platform/DateTime.h"
-#include "platform/Debug.h"
+#include "platform/Trace.h"
 #include "platform/EngineCore.h"
 #include "platform/UI.h"
 
@@ -40,7 +40,7 @@ void Need(const std::vector<std::string>& a, size_t n, const char* usage) {
   if (a.size() != n) throw DriverError(std::string("usage: ") + usage);
 }
 
-nlohmann::json Vec(Vector3 v) { return {v.x, v.y, v.z}; }
+nlohmann::json Vec(Vec3 v) { return {v.x, v.y, v.z}; }
 
 bool SameValue(const nlohmann::json& a, const nlohmann::json& b) {
   if (a.is_number() && b.is_number()) return std::fabs(a.get<double>() - b.get<double>()) <= 1e-3;
@@ -97,37 +97,37 @@ std::vector<std::string> Driver::Split(const std::string& line) {
   return out;
 }
 
-std::string Driver::PathOf(const GameObject* go) {
+std::string Driver::PathOf(const Entity* go) {
   std::string p = go->name;
-  for (Transform* t = go->transform()->parent(); t; t = t->parent()) p = t->gameObject()->name + "/" + p;
+  for (Transform* t = go->transform()->parent(); t; t = t->parent()) p = t->entity()->name + "/" + p;
   return p;
 }
 
-GameObject* Driver::Resolve(const std::string& path) const {
+Entity* Driver::Resolve(const std::string& path) const {
   if (path.empty()) throw DriverError("empty path");
-  std::vector<GameObject*> hits;
+  std::vector<Entity*> hits;
   if (path.find('/') != std::string::npos) {
     std::string p = path[0] == '/' ? path.substr(1) : path;
     size_t slash = p.find('/');
     std::string rootName = p.substr(0, slash);
     std::string rest = slash == std::string::npos ? "" : p.substr(slash + 1);
     for (Scene* s : engine_.loadedScenes())
-      for (GameObject* root : s->GetRootGameObjects()) {
+      for (Entity* root : s->GetRootGameObjects()) {
         if (root->name != rootName) continue;
         Transform* t = rest.empty() ? root->transform() : root->transform()->Find(rest);
-        if (t) hits.push_back(t->gameObject());
+        if (t) hits.push_back(t->entity());
       }
     if (hits.empty()) throw DriverError("no object at path " + path);
     return hits.front();
   }
-  engine_.ForEachObject(true, [&](GameObject* g) {
+  engine_.ForEachObject(true, [&](Entity* g) {
     if (g->name == path) hits.push_back(g);
     return true;
   });
   if (hits.empty()) throw DriverError("no object named " + path);
   if (hits.size() > 1) {
     std::string msg = "the name " + path + " is ambiguous:";
-    for (GameObject* g : hits) {
+    for (Entity* g : hits) {
       msg += ' ';
       msg += PathOf(g);
     }
@@ -136,13 +136,13 @@ GameObject* Driver::Resolve(const std::string& path) const {
   return hits.front();
 }
 
-Vector2 Driver::CentreOf(GameObject* go) const {
-  if (RectTransform* rt = go->rectTransform()) return rt->worldRect().center();
-  Vector3 p = go->transform()->position();
+Vec2 Driver::CentreOf(Entity* go) const {
+  if (UiTransform* rt = go->uiTransform()) return rt->worldRect().center();
+  Vec3 p = go->transform()->position();
   return {p.x, p.y};
 }
 
-nlohmann::json Driver::Describe(GameObject* go) const {
+nlohmann::json Driver::Describe(Entity* go) const {
   nlohmann::json j = nlohmann::json::object();
   j["path"] = PathOf(go);
   j["active"] = go->activeInHierarchy();
@@ -156,17 +156,17 @@ nlohmann::json Driver::Describe(GameObject* go) const {
   j["scale"] = Vec(go->transform()->localScale());
   if (auto* g = go->GetComponent<Graphic>())
     j["alpha"] = g->color.a;
-  else if (auto* cg = go->GetComponent<CanvasGroup>())
+  else if (auto* cg = go->GetComponent<AlphaGroup>())
     j["alpha"] = cg->alpha;
-  Vector2 c = CentreOf(go);
+  Vec2 c = CentreOf(go);
   j["position"] = {c.x, c.y};
   return j;
 }
 
-nlohmann::json Driver::Tree(GameObject* go) const {
+nlohmann::json Driver::Tree(Entity* go) const {
   nlohmann::json j = {{"name", go->name}, {"path", PathOf(go)}, {"active", go->activeInHierarchy()}};
   nlohmann::json kids = nlohmann::json::array();
-  for (Transform* c : go->transform()->children()) kids.push_back(Tree(c->gameObject()));
+  for (Transform* c : go->transform()->children()) kids.push_back(Tree(c->entity()));
   j["children"] = std::move(kids);
   return j;
 }
@@ -216,30 +216,30 @@ void Driver::Execute(const std::string& line) {
     }
   } else if (cmd == "tap") {
     Need(args, 1, "tap PATH");
-    Vector2 p = CentreOf(Resolve(args[0]));
+    Vec2 p = CentreOf(Resolve(args[0]));
     Frame({Touch{0, p, {}, TouchPhase::Began}});
     Frame({Touch{0, p, {}, TouchPhase::Ended}});
     held_.reset();
   } else if (cmd == "down") {
     Need(args, 1, "down PATH");
-    Vector2 p = CentreOf(Resolve(args[0]));
+    Vec2 p = CentreOf(Resolve(args[0]));
     Frame({Touch{0, p, {}, TouchPhase::Began}});
     held_ = p;
   } else if (cmd == "up") {
     Need(args, 1, "up PATH");
-    Vector2 p = CentreOf(Resolve(args[0]));
+    Vec2 p = CentreOf(Resolve(args[0]));
     if (held_ && !(*held_ == p)) Frame({Touch{0, p, p - *held_, TouchPhase::Moved}});
     Frame({Touch{0, p, {}, TouchPhase::Ended}});
     held_.reset();
   } else if (cmd == "drag") {
     Need(args, 2, "drag PATH1 PATH2");
-    Vector2 from = CentreOf(Resolve(args[0]));
-    Vector2 to = CentreOf(Resolve(args[1]));
+    Vec2 from = CentreOf(Resolve(args[0]));
+    Vec2 to = CentreOf(Resolve(args[1]));
     Frame({Touch{0, from, {}, TouchPhase::Began}});
     const int steps = 10;
-    Vector2 last = from;
+    Vec2 last = from;
     for (int i = 1; i <= steps && !quit_; ++i) {
-      Vector2 p = from + (to - from) * (static_cast<float>(i) / steps);
+      Vec2 p = from + (to - from) * (static_cast<float>(i) / steps);
       Frame({Touch{0, p, p - last, TouchPhase::Moved}});
       last = p;
     }
@@ -301,7 +301,7 @@ void Driver::Execute(const std::string& line) {
     } else {
       nlohmann::json roots = nlohmann::json::array();
       for (Scene* s : engine_.loadedScenes())
-        for (GameObject* g : s->GetRootGameObjects()) roots.push_back(Tree(g));
+        for (Entity* g : s->GetRootGameObjects()) roots.push_back(Tree(g));
       out_ << nlohmann::json{{"scene", engine_.activeScene()->name()}, {"roots", roots}}.dump() << std::endl;
     }
   } else if (cmd == "log") {
@@ -320,7 +320,7 @@ void Driver::Execute(const std::string& line) {
   } else if (cmd == "net") {
     Need(args, 1, "net on|off");
     if (args[0] != "on" && args[0] != "off") throw DriverError("usage: net on|off");
-    Application::SetReachable(args[0] == "on");
+    App::SetReachable(args[0] == "on");
   } else if (cmd == "shot") {
     Need(args, 1, "shot FILE.png");
     std::string error;

@@ -29,7 +29,7 @@
 namespace qm {
 
 class Engine;
-class GameObject;
+class Entity;
 
 struct DriverError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -48,19 +48,19 @@ class Driver {
 
   static std::vector<std::string> Split(const std::string& line);
   // The object a PATH names; throws DriverError when none or several.
-  GameObject* Resolve(const std::string& path) const;
-  static std::string PathOf(const GameObject* go);
-  nlohmann::json Describe(GameObject* go) const;
+  Entity* Resolve(const std::string& path) const;
+  static std::string PathOf(const Entity* go);
+  nlohmann::json Describe(Entity* go) const;
 
  private:
   void Frames(int n);
   void Frame(const std::vector<Touch>& touches);
-  Vector2 CentreOf(GameObject* go) const;
-  nlohmann::json Tree(GameObject* go) const;
+  Vec2 CentreOf(Entity* go) const;
+  nlohmann::json Tree(Entity* go) const;
 
   Engine& engine_;
   std::ostream& out_;
-  std::optional<Vector2> held_;  // touch 0 held down by `down`
+  std::optional<Vec2> held_;  // touch 0 held down by `down`
   bool quit_ = false;
 };
 

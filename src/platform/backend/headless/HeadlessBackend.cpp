@@ -1,6 +1,6 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 
-#include "platform/Resources.h"
+#include "platform/Assets.h"
 #include "platform/Time.h"
 
 namespace qm {

@@ -14,21 +14,21 @@ constexpr float kPi = 3.14159265f;
 // Unit-square coordinates of the glyph box, y down.
 struct Box {
   float x, y, s;
-  Vector2 P(float u, float v) const { return {x + u * s, y + v * s}; }
+  Vec2 P(float u, float v) const { return {x + u * s, y + v * s}; }
   float L(float u) const { return u * s; }
 };
 
 void Poly(Painter& p, const Box& b, std::initializer_list<std::pair<float, float>> uv, const Paint& c) {
-  std::vector<Vector2> pts;
+  std::vector<Vec2> pts;
   for (auto [u, v] : uv) pts.push_back(b.P(u, v));
   p.Polygon(pts, c);
 }
 
 void Stroke(Painter& p, const Box& b, std::initializer_list<std::pair<float, float>> uv, float w, const Paint& c) {
-  Vector2 prev{};
+  Vec2 prev{};
   bool first = true;
   for (auto [u, v] : uv) {
-    Vector2 q = b.P(u, v);
+    Vec2 q = b.P(u, v);
     if (!first) p.Line(prev, q, b.L(w), c);
     prev = q;
     first = false;
@@ -42,10 +42,10 @@ void Block(Painter& p, const Box& b, float u0, float v0, float u1, float v1, flo
 // An arc as a chain of short lines; degrees counter-clockwise on screen from the right.
 void Arc(Painter& p, const Box& b, float cu, float cv, float r, float from, float to, float w, const Paint& c) {
   int steps = std::max(4, static_cast<int>(std::fabs(to - from) / 10));
-  Vector2 prev{};
+  Vec2 prev{};
   for (int i = 0; i <= steps; ++i) {
     float a = (from + (to - from) * static_cast<float>(i) / static_cast<float>(steps)) * kPi / 180;
-    Vector2 q = b.P(cu + std::cos(a) * r, cv - std::sin(a) * r);
+    Vec2 q = b.P(cu + std::cos(a) * r, cv - std::sin(a) * r);
     if (i > 0) p.Line(prev, q, b.L(w), c);
     prev = q;
   }
@@ -66,7 +66,7 @@ void Letters(Painter& p, const Box& b, const char* text, Color c, FontLibrary* f
 }
 
 void StarShape(Painter& p, const Box& b, const Paint& c) {
-  std::vector<Vector2> pts;
+  std::vector<Vec2> pts;
   for (int i = 0; i < 10; ++i) {
     float a = (90 + 36.0f * static_cast<float>(i)) * kPi / 180;
     float r = i % 2 ? 0.19f : 0.46f;

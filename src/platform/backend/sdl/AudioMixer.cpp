@@ -53,7 +53,7 @@ void AudioMixer::Close() {
 Mix_Chunk* AudioMixer::Load(const std::string& resourcePath) {
   if (auto it = chunks_.find(resourcePath); it != chunks_.end()) return it->second;
   Mix_Chunk* chunk = nullptr;
-  if (auto base = Resources::FilePath(resourcePath)) {
+  if (auto base = Assets::FilePath(resourcePath)) {
     for (const char* ext : {".wav", ".ogg"}) {
       std::error_code ec;
       if (!std::filesystem::is_regular_file(*base + ext, ec)) continue;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Resources.h"
+#include "platform/Assets.h"
 
 namespace qm {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Application.h"
+#include "platform/App.h"
 
 namespace qm {
 
@@ -24,12 +24,12 @@ CanvasViewport CanvasViewport::Fit(int outW, int outH) {
   return v;
 }
 
-Vector2 CanvasViewport::ToCanvas(float px, float py) const {
+Vec2 CanvasViewport::ToCanvas(float px, float py) const {
   float sx = static_cast<float>(width) / kW, sy = static_cast<float>(height) / kH;
   return {(px - static_cast<float>(x)) / sx, kH - (py - static_cast<float>(y)) / sy};
 }
 
-Vector2 CanvasViewport::ToAreaPixels(Vector2 canvas) const {
+Vec2 CanvasViewport::ToAreaPixels(Vec2 canvas) const {
   float sx = static_cast<float>(width) / kW, sy = static_cast<float>(height) / kH;
   return {canvas.x * sx, (kH - canvas.y) * sy};
 }

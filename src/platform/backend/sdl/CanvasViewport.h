@@ -16,9 +16,9 @@ struct CanvasViewport {
   static CanvasViewport Fit(int outW, int outH);
 
   // A window pixel as a canvas point (outside the canvas area too).
-  Vector2 ToCanvas(float px, float py) const;
+  Vec2 ToCanvas(float px, float py) const;
   // A canvas point as a pixel of the canvas area (its upper-left corner is 0, 0).
-  Vector2 ToAreaPixels(Vector2 canvas) const;
+  Vec2 ToAreaPixels(Vec2 canvas) const;
 };
 
 }  // namespace qm

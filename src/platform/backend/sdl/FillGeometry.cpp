@@ -14,7 +14,7 @@ void AddQuad(FillShape& s, float u0, float v0, float u1, float v1) {
 }
 
 // Where a ray from `c` at `angle` (radians, counter-clockwise from +u) leaves the unit square.
-Vector2 ExitPoint(Vector2 c, float angle) {
+Vec2 ExitPoint(Vec2 c, float angle) {
   float dx = std::cos(angle), dy = std::sin(angle);
   float t = std::numeric_limits<float>::max();
   if (dx > 1e-6f) t = std::min(t, (1 - c.x) / dx);
@@ -28,12 +28,12 @@ Vector2 ExitPoint(Vector2 c, float angle) {
 // A fan about `c` from angle `start` over `sweep` (negative: clockwise), cut by the square.
 // The square's corners seen from `c` are added as breakpoints, so every triangle's outer
 // edge lies on one side of the square.
-void AddPie(FillShape& s, Vector2 c, float start, float sweep) {
+void AddPie(FillShape& s, Vec2 c, float start, float sweep) {
   if (std::fabs(sweep) < 1e-6f) return;
   std::vector<float> angles{start, start + sweep};
-  const Vector2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  const Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   float lo = std::min(start, start + sweep), hi = std::max(start, start + sweep);
-  for (const Vector2& k : corners) {
+  for (const Vec2& k : corners) {
     float dx = k.x - c.x, dy = k.y - c.y;
     if (std::fabs(dx) < 1e-6f && std::fabs(dy) < 1e-6f) continue;
     float a = std::atan2(dy, dx);
@@ -46,7 +46,7 @@ void AddPie(FillShape& s, Vector2 c, float start, float sweep) {
   std::sort(angles.begin(), angles.end());
   for (size_t i = 0; i + 1 < angles.size(); ++i) {
     if (angles[i + 1] - angles[i] < 1e-7f) continue;
-    Vector2 a = ExitPoint(c, angles[i]), b = ExitPoint(c, angles[i + 1]);
+    Vec2 a = ExitPoint(c, angles[i]), b = ExitPoint(c, angles[i + 1]);
     s.points.insert(s.points.end(), {c, a, b});
   }
 }
@@ -57,7 +57,7 @@ float Deg(float d) { return d * kPi / 180.0f; }
 float FillShape::Area() const {
   float sum = 0;
   for (size_t i = 0; i + 2 < points.size(); i += 3) {
-    const Vector2 &a = points[i], &b = points[i + 1], &c = points[i + 2];
+    const Vec2 &a = points[i], &b = points[i + 1], &c = points[i + 2];
     sum += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
   }
   return sum;
@@ -82,7 +82,7 @@ FillShape MakeFillShape(Image::FillMethod method, int origin, bool clockwise, fl
         AddQuad(s, 0, 1 - f, 1, 1);
       return s;
     case Image::FillMethod::Radial90: {
-      const Vector2 centre[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+      const Vec2 centre[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
       const float inward[4] = {45, 315, 225, 135};
       float n = Deg(inward[origin]);
       float start = clockwise ? n + Deg(45) : n - Deg(45);
@@ -90,7 +90,7 @@ FillShape MakeFillShape(Image::FillMethod method, int origin, bool clockwise, fl
       return s;
     }
     case Image::FillMethod::Radial180: {
-      const Vector2 centre[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+      const Vec2 centre[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
       const float inward[4] = {90, 0, 270, 180};
       float n = Deg(inward[origin]);
       float start = clockwise ? n + Deg(90) : n - Deg(90);

@@ -10,7 +10,7 @@
 namespace qm {
 
 struct FillShape {
-  std::vector<Vector2> points;  // three per triangle
+  std::vector<Vec2> points;  // three per triangle
   float Area() const;
 };
 

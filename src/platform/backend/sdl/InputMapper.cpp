@@ -79,7 +79,7 @@ bool InputMapper::Handle(const SDL_Event& e) {
     case SDL_FINGERUP: {
       int id = IdForSdlFinger(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
       if (id < 0) return true;
-      Vector2 p = FromWindow(e.tfinger.x * static_cast<float>(windowW_), e.tfinger.y * static_cast<float>(windowH_));
+      Vec2 p = FromWindow(e.tfinger.x * static_cast<float>(windowW_), e.tfinger.y * static_cast<float>(windowH_));
       Step::Kind k = e.type == SDL_FINGERDOWN ? Step::Down : e.type == SDL_FINGERUP ? Step::Up : Step::Move;
       FingerFor(id).queue.push_back({k, p});
       if (k == Step::Up) sdlFingers_.erase(e.tfinger.fingerId);
@@ -101,8 +101,8 @@ void InputMapper::Build(FrameInput& out) {
   keys_.clear();
   std::sort(fingers_.begin(), fingers_.end(), [](const Finger& a, const Finger& b) { return a.id < b.id; });
   for (Finger& f : fingers_) {
-    auto emit = [&](TouchPhase ph, Vector2 p) {
-      out.touches.push_back({f.id, p, ph == TouchPhase::Began ? Vector2() : p - f.reported, ph});
+    auto emit = [&](TouchPhase ph, Vec2 p) {
+      out.touches.push_back({f.id, p, ph == TouchPhase::Began ? Vec2() : p - f.reported, ph});
       f.reported = p;
     };
     if (!f.held) {
@@ -115,7 +115,7 @@ void InputMapper::Build(FrameInput& out) {
       continue;
     }
     bool moved = false;
-    Vector2 last = f.reported;
+    Vec2 last = f.reported;
     bool ended = false;
     while (!f.queue.empty()) {
       Step s = f.queue.front();

@@ -36,17 +36,17 @@ class InputMapper {
  private:
   struct Step {
     enum Kind { Down, Move, Up, Cancel } kind;
-    Vector2 pos;
+    Vec2 pos;
   };
   struct Finger {
     int id = 0;
     bool held = false;
-    Vector2 reported;
+    Vec2 reported;
     std::deque<Step> queue;
   };
   Finger& FingerFor(int id);
   int IdForSdlFinger(SDL_FingerID f, bool down);
-  Vector2 FromWindow(float x, float y) const { return view_.ToCanvas(x, y); }
+  Vec2 FromWindow(float x, float y) const { return view_.ToCanvas(x, y); }
 
   CanvasViewport view_ = CanvasViewport::Fit(540, 960);
   std::vector<Finger> fingers_;  // by touch id, touch 0 first

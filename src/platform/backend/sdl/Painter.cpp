@@ -8,11 +8,11 @@ namespace qm {
 namespace {
 float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
-float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
-  Vector2 ab = b - a, ap = p - a;
+float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
+  Vec2 ab = b - a, ap = p - a;
   float len2 = ab.x * ab.x + ab.y * ab.y;
   float t = len2 > 0 ? Clamp01((ap.x * ab.x + ap.y * ab.y) / len2) : 0;
-  Vector2 d = ap - ab * t;
+  Vec2 d = ap - ab * t;
   return std::sqrt(d.x * d.x + d.y * d.y);
 }
 }  // namespace
@@ -45,7 +45,7 @@ void Painter::Shade(float x0, float y0, float x1, float y1, const Paint& p, Dist
     float py = static_cast<float>(y) + 0.5f;
     Color c = Color::Lerp(p.top, p.bottom, (py - y0) / span);
     for (int x = ix0; x <= ix1; ++x) {
-      float d = dist(Vector2(static_cast<float>(x) + 0.5f, py));
+      float d = dist(Vec2(static_cast<float>(x) + 0.5f, py));
       float cov = Clamp01(0.5f - d);
       if (cov > 0) Blend(x, y, c, cov);
     }
@@ -56,8 +56,8 @@ void Painter::RoundRect(float x0, float y0, float x1, float y1, float radius, co
   float hw = (x1 - x0) / 2, hh = (y1 - y0) / 2;
   if (hw <= 0 || hh <= 0) return;
   float r = std::clamp(radius, 0.0f, std::min(hw, hh));
-  Vector2 c((x0 + x1) / 2, (y0 + y1) / 2);
-  Shade(x0, y0, x1, y1, p, [&](Vector2 q) {
+  Vec2 c((x0 + x1) / 2, (y0 + y1) / 2);
+  Shade(x0, y0, x1, y1, p, [&](Vec2 q) {
     float qx = std::fabs(q.x - c.x) - (hw - r), qy = std::fabs(q.y - c.y) - (hh - r);
     float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
     return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
@@ -66,7 +66,7 @@ void Painter::RoundRect(float x0, float y0, float x1, float y1, float radius, co
 
 void Painter::Circle(float cx, float cy, float r, const Paint& p) {
   if (r <= 0) return;
-  Shade(cx - r, cy - r, cx + r, cy + r, p, [&](Vector2 q) {
+  Shade(cx - r, cy - r, cx + r, cy + r, p, [&](Vec2 q) {
     float dx = q.x - cx, dy = q.y - cy;
     return std::sqrt(dx * dx + dy * dy) - r;
   });
@@ -74,14 +74,14 @@ void Painter::Circle(float cx, float cy, float r, const Paint& p) {
 
 void Painter::Ring(float cx, float cy, float r, float thickness, const Paint& p) {
   if (r <= 0 || thickness <= 0) return;
-  Shade(cx - r, cy - r, cx + r, cy + r, p, [&](Vector2 q) {
+  Shade(cx - r, cy - r, cx + r, cy + r, p, [&](Vec2 q) {
     float dx = q.x - cx, dy = q.y - cy;
     return std::fabs(std::sqrt(dx * dx + dy * dy) - (r - thickness / 2)) - thickness / 2;
   });
 }
 
 void Painter::Pie(float cx, float cy, float r, float fromDeg, float toDeg, const Paint& p) {
-  std::vector<Vector2> pts{{cx, cy}};
+  std::vector<Vec2> pts{{cx, cy}};
   int steps = std::max(2, static_cast<int>(std::fabs(toDeg - fromDeg) / 6));
   for (int i = 0; i <= steps; ++i) {
     float a = (fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(steps)) * 3.14159265f / 180;
@@ -90,20 +90,20 @@ void Painter::Pie(float cx, float cy, float r, float fromDeg, float toDeg, const
   Polygon(pts, p);
 }
 
-void Painter::Polygon(const std::vector<Vector2>& pts, const Paint& p) {
+void Painter::Polygon(const std::vector<Vec2>& pts, const Paint& p) {
   if (pts.size() < 3) return;
   float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
-  for (const Vector2& q : pts) {
+  for (const Vec2& q : pts) {
     x0 = std::min(x0, q.x);
     x1 = std::max(x1, q.x);
     y0 = std::min(y0, q.y);
     y1 = std::max(y1, q.y);
   }
-  Shade(x0, y0, x1, y1, p, [&](Vector2 q) {
+  Shade(x0, y0, x1, y1, p, [&](Vec2 q) {
     float best = 1e9f;
     bool inside = false;
     for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-      const Vector2 &a = pts[i], &b = pts[j];
+      const Vec2 &a = pts[i], &b = pts[j];
       best = std::min(best, SegmentDistance(q, a, b));
       if ((a.y > q.y) != (b.y > q.y) && q.x < (b.x - a.x) * (q.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
     }
@@ -111,10 +111,10 @@ void Painter::Polygon(const std::vector<Vector2>& pts, const Paint& p) {
   });
 }
 
-void Painter::Line(Vector2 a, Vector2 b, float width, const Paint& p) {
+void Painter::Line(Vec2 a, Vec2 b, float width, const Paint& p) {
   float r = width / 2;
   Shade(std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r, std::max(a.y, b.y) + r, p,
-        [&](Vector2 q) { return SegmentDistance(q, a, b) - r; });
+        [&](Vec2 q) { return SegmentDistance(q, a, b) - r; });
 }
 
 void Painter::Draw(const uint32_t* src, int srcW, int srcH, int srcPitchPixels, int x, int y, Color tint) {

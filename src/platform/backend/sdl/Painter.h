@@ -31,9 +31,9 @@ class Painter {
   void Ring(float cx, float cy, float r, float thickness, const Paint& p);
   // A pie slice: angles in degrees, 0 to the right, counter-clockwise on screen.
   void Pie(float cx, float cy, float r, float fromDeg, float toDeg, const Paint& p);
-  void Polygon(const std::vector<Vector2>& points, const Paint& p);
+  void Polygon(const std::vector<Vec2>& points, const Paint& p);
   // A line with round ends.
-  void Line(Vector2 a, Vector2 b, float width, const Paint& p);
+  void Line(Vec2 a, Vec2 b, float width, const Paint& p);
   // Another picture laid over this one at (x, y), its colour multiplied by `tint`.
   void Draw(const uint32_t* src, int srcW, int srcH, int srcPitchPixels, int x, int y, Color tint = Color::white());
 

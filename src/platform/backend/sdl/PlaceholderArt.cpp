@@ -310,13 +310,13 @@ void PlaceholderArt::DrawGun(Painter& p, int level, float S) const {
   const float barrels[10] = {0.7f, 0.74f, 0.78f, 0.8f, 0.82f, 0.84f, 0.86f, 0.88f, 0.93f, 0.95f};
   float barrelEnd = barrels[v];
   bool stock = v >= 2, scope = v >= 5, longMag = v % 3 == 1, mag = v != 0, drum = v == 4, bipod = v >= 8;
-  auto P = [&](float u, float w) { return Vector2(u * S, w * S); };
+  auto P = [&](float u, float w) { return Vec2(u * S, w * S); };
   auto parts = [&](Painter& q, float g, Color c) {
     Paint fill = g > 0 ? Paint(c) : Paint(Lighten(c, 0.35f), c);
     q.RoundRect(0.24f * S - g, 0.4f * S - g, 0.64f * S + g, 0.56f * S + g, 0.04f * S + g, fill);
     q.RoundRect(0.6f * S - g, 0.44f * S - g, barrelEnd * S + g, 0.5f * S + g, 0.02f * S + g, fill);
     q.RoundRect((barrelEnd - 0.05f) * S - g, 0.42f * S - g, barrelEnd * S + g, 0.52f * S + g, 0.01f * S + g, fill);
-    auto poly = [&](std::vector<Vector2> pts) {
+    auto poly = [&](std::vector<Vec2> pts) {
       q.Polygon(pts, fill);
       if (g > 0)
         for (size_t i = 0; i < pts.size(); ++i) q.Line(pts[i], pts[(i + 1) % pts.size()], 2 * g, fill);
@@ -381,7 +381,7 @@ Painter PlaceholderArt::MakeIcon(const ArtStyle& s, int pixels) const {
       p.Line({S * 0.3f, S * 0.24f}, {S * 0.4f, S * 0.18f}, S * 0.05f, Color(1, 1, 1, 0.6f));
       break;
     case ArtKind::Diamond: {
-      std::vector<Vector2> gem{{S * 0.12f, S * 0.38f}, {S * 0.3f, S * 0.14f}, {S * 0.7f, S * 0.14f},
+      std::vector<Vec2> gem{{S * 0.12f, S * 0.38f}, {S * 0.3f, S * 0.14f}, {S * 0.7f, S * 0.14f},
                                {S * 0.88f, S * 0.38f}, {S * 0.5f, S * 0.9f}};
       for (size_t i = 0; i < gem.size(); ++i) p.Line(gem[i], gem[(i + 1) % gem.size()], S * 0.07f, Hex(0x1C4E9A));
       p.Polygon(gem, Paint(Hex(0x9BEBFF), Hex(0x2F80ED)));

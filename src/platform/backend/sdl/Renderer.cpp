@@ -4,7 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "platform/GameObject.h"
+#include "platform/Entity.h"
 #include "platform/backend/sdl/FillGeometry.h"
 
 namespace qm {
@@ -39,8 +39,8 @@ float ScaleStep(float s) {
 }
 }  // namespace
 
-Vector2 Renderer::Place::Pixel(float u, float v) const {
-  Vector3 w = m.MultiplyPoint({r.x + u * r.width, r.y + v * r.height, 0});
+Vec2 Renderer::Place::Pixel(float u, float v) const {
+  Vec3 w = m.MultiplyPoint({r.x + u * r.width, r.y + v * r.height, 0});
   return view->ToAreaPixels({w.x, w.y});
 }
 float Renderer::Place::pixelWidth() const { return (Pixel(1, 0) - Pixel(0, 0)).magnitude(); }
@@ -57,8 +57,8 @@ void Renderer::Flush(SDL_Texture* tex) {
 // Upright, unflipped rectangles are copied rather than rasterised as triangles: the same
 // picture, much faster with the software renderer.
 bool Renderer::Upright(const Place& at, Rect uv, SDL_FRect& out) const {
-  Vector2 a = at.Pixel(uv.x, uv.y), b = at.Pixel(uv.xMax(), uv.yMax());
-  Vector2 c = at.Pixel(uv.xMax(), uv.y), d = at.Pixel(uv.x, uv.yMax());
+  Vec2 a = at.Pixel(uv.x, uv.y), b = at.Pixel(uv.xMax(), uv.yMax());
+  Vec2 c = at.Pixel(uv.xMax(), uv.y), d = at.Pixel(uv.x, uv.yMax());
   if (std::fabs(a.y - c.y) > 0.01f || std::fabs(a.x - d.x) > 0.01f || b.x <= a.x || b.y >= a.y) return false;
   out = {a.x, b.y, b.x - a.x, a.y - b.y};
   return true;
@@ -78,7 +78,7 @@ void Renderer::Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst,
 void Renderer::Quad(SDL_Texture* tex, const Place& at, Rect uv, SDL_Color c) {
   if (SDL_FRect dst; Upright(at, uv, dst)) return Copy(tex, nullptr, dst, c);
   auto vtx = [&](float u, float v, float tu, float tv) {
-    Vector2 p = at.Pixel(uv.x + u * uv.width, uv.y + v * uv.height);
+    Vec2 p = at.Pixel(uv.x + u * uv.width, uv.y + v * uv.height);
     verts_.push_back({{p.x, p.y}, c, {tu, tv}});
   };
   vtx(0, 0, 0, 1);
@@ -90,9 +90,9 @@ void Renderer::Quad(SDL_Texture* tex, const Place& at, Rect uv, SDL_Color c) {
   Flush(tex);
 }
 
-void Renderer::Triangles(SDL_Texture* tex, const Place& at, Rect uv, const std::vector<Vector2>& points, SDL_Color c) {
-  for (const Vector2& q : points) {
-    Vector2 p = at.Pixel(uv.x + q.x * uv.width, uv.y + q.y * uv.height);
+void Renderer::Triangles(SDL_Texture* tex, const Place& at, Rect uv, const std::vector<Vec2>& points, SDL_Color c) {
+  for (const Vec2& q : points) {
+    Vec2 p = at.Pixel(uv.x + q.x * uv.width, uv.y + q.y * uv.height);
     verts_.push_back({{p.x, p.y}, c, {q.x, 1 - q.y}});
   }
   Flush(tex);
@@ -109,7 +109,7 @@ void Renderer::NineSlice(const SpriteTextures::Entry& e, const Place& at, Rect u
   float bv = static_cast<float>(e.border) / static_cast<float>(e.height);
   const float tus[4] = {0, bu, 1 - bu, 1};
   const float tvs[4] = {1, 1 - bv, bv, 0};  // texture rows run downwards
-  Vector2 pts[4][4];
+  Vec2 pts[4][4];
   for (int j = 0; j < 4; ++j)
     for (int i = 0; i < 4; ++i) pts[j][i] = at.Pixel(xs[i], ys[j]);
   if (SDL_FRect whole; Upright(at, uv, whole)) {
@@ -146,8 +146,8 @@ bool Renderer::SetClip(const Clip& clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return true;
   }
-  Vector2 tl = view_->ToAreaPixels({clip.rect.xMin(), clip.rect.yMax()});
-  Vector2 br = view_->ToAreaPixels({clip.rect.xMax(), clip.rect.yMin()});
+  Vec2 tl = view_->ToAreaPixels({clip.rect.xMin(), clip.rect.yMax()});
+  Vec2 br = view_->ToAreaPixels({clip.rect.xMax(), clip.rect.yMin()});
   int x0 = static_cast<int>(std::floor(tl.x)), y0 = static_cast<int>(std::floor(tl.y));
   int x1 = static_cast<int>(std::ceil(br.x)), y1 = static_cast<int>(std::ceil(br.y));
   if (x1 <= x0 || y1 <= y0 || clip.rect.width <= 0 || clip.rect.height <= 0) return false;
@@ -194,19 +194,19 @@ void Renderer::DrawImage(const Image& img, const Place& at, float alpha, const C
     FillShape s = shape();
     if (s.points.empty()) return;
     bool straight = img.fillMethod == Image::FillMethod::Horizontal || img.fillMethod == Image::FillMethod::Vertical;
-    Vector2 p00 = at.Pixel(0, 0), p10 = at.Pixel(1, 0), p01 = at.Pixel(0, 1);
+    Vec2 p00 = at.Pixel(0, 0), p10 = at.Pixel(1, 0), p01 = at.Pixel(0, 1);
     bool axisAligned = std::fabs(p00.y - p10.y) < 0.01f && std::fabs(p00.x - p01.x) < 0.01f;
     if (straight && axisAligned && e->border > 0) {
       // The frame is cut, not squeezed: drawn whole inside a clip around the filled part.
       float u0 = 1, v0 = 1, u1 = 0, v1 = 0;
-      for (const Vector2& q : s.points) {
+      for (const Vec2& q : s.points) {
         u0 = std::min(u0, q.x);
         v0 = std::min(v0, q.y);
         u1 = std::max(u1, q.x);
         v1 = std::max(v1, q.y);
       }
-      Vector3 a = at.m.MultiplyPoint({r.x + (area.x + u0 * area.width) * r.width, r.y + (area.y + v0 * area.height) * r.height, 0});
-      Vector3 b = at.m.MultiplyPoint({r.x + (area.x + u1 * area.width) * r.width, r.y + (area.y + v1 * area.height) * r.height, 0});
+      Vec3 a = at.m.MultiplyPoint({r.x + (area.x + u0 * area.width) * r.width, r.y + (area.y + v0 * area.height) * r.height, 0});
+      Vec3 b = at.m.MultiplyPoint({r.x + (area.x + u1 * area.width) * r.width, r.y + (area.y + v1 * area.height) * r.height, 0});
       Rect part(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
       Clip cut{true, clip.on ? Intersect(clip.rect, part) : part};
       if (SetClip(cut)) NineSlice(*e, at, area, c);
@@ -240,14 +240,14 @@ void Renderer::DrawImage(const Image& img, const Place& at, float alpha, const C
 
 void Renderer::DrawText(const Text& text, const Place& at, float alpha) {
   const Rect& r = at.r;
-  Vector3 ls = text.transform()->lossyScale();
+  Vec3 ls = text.transform()->lossyScale();
   float scale = ScaleStep(std::max(std::fabs(ls.x), std::fabs(ls.y)));
   float ppu = view_->scale * scale;
   if (ppu <= 0) return;
   const TextRenderer::Block* b = texts_.Get(text, {r.width, r.height}, ppu, frame_);
   if (!b || r.width == 0 || r.height == 0) return;
   float bw = static_cast<float>(b->width) / ppu, bh = static_cast<float>(b->height) / ppu;
-  Vector2 f = AnchorFactors(text.alignment);
+  Vec2 f = AnchorFactors(text.alignment);
   float x0 = r.x + (r.width - bw) * f.x;
   float top = r.yMax() - (r.height - bh) * f.y;
   Rect uv((x0 - r.x) / r.width, (top - bh - r.y) / r.height, bw / r.width, bh / r.height);
@@ -260,12 +260,12 @@ void Renderer::Draw(const CanvasViewport& view, int64_t frame) {
   view_ = &view;
   frame_ = frame;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  std::unordered_map<const GameObject*, Clip> clips;
-  ForEachDrawn([&](GameObject* g) {
+  std::unordered_map<const Entity*, Clip> clips;
+  ForEachDrawn([&](Entity* g) {
     Clip clip;
     if (Transform* pt = g->transform()->parent())
-      if (auto it = clips.find(pt->gameObject()); it != clips.end()) clip = it->second;
-    RectTransform* rt = g->rectTransform();
+      if (auto it = clips.find(pt->entity()); it != clips.end()) clip = it->second;
+    UiTransform* rt = g->uiTransform();
     auto* mask = g->GetComponent<Mask>();
     bool masking = mask && mask->enabled() && rt;
     Clip inner = clip;

@@ -33,10 +33,10 @@ class Renderer {
   };
   // An object's rectangle on the target: local points to target pixels.
   struct Place {
-    Matrix4x4 m;
+    Mat4 m;
     Rect r;
     const CanvasViewport* view;
-    Vector2 Pixel(float u, float v) const;  // u, v: 0..1 across the rectangle
+    Vec2 Pixel(float u, float v) const;  // u, v: 0..1 across the rectangle
     float pixelWidth() const;
     float pixelHeight() const;
   };
@@ -46,7 +46,7 @@ class Renderer {
   // Two triangles over the part (u0, v0)-(u1, v1) of the rectangle, the whole texture on it.
   void Quad(SDL_Texture* tex, const Place& at, Rect uv, SDL_Color c);
   void NineSlice(const SpriteTextures::Entry& e, const Place& at, Rect uv, SDL_Color c);
-  void Triangles(SDL_Texture* tex, const Place& at, Rect uv, const std::vector<Vector2>& points, SDL_Color c);
+  void Triangles(SDL_Texture* tex, const Place& at, Rect uv, const std::vector<Vec2>& points, SDL_Color c);
   bool Upright(const Place& at, Rect uv, SDL_FRect& out) const;
   void Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color c);
   bool SetClip(const Clip& clip);

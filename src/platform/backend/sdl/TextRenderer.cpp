@@ -21,7 +21,7 @@ TextMeasure::VMetrics FontMeasure::Metrics(const TextStyle& style) {
           static_cast<float>(TTF_FontLineSkip(f))};
 }
 
-Vector2 AnchorFactors(TextAnchor a) {
+Vec2 AnchorFactors(TextAnchor a) {
   int i = static_cast<int>(a);
   return {static_cast<float>(i % 3) * 0.5f, static_cast<float>(i / 3) * 0.5f};
 }
@@ -57,7 +57,7 @@ Painter PaintText(FontLibrary& fonts, const TextPicture& pic, TextBlock* layoutO
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
 
-const TextRenderer::Block* TextRenderer::Get(const Text& text, Vector2 box, float pixelsPerUnit, int64_t frame) {
+const TextRenderer::Block* TextRenderer::Get(const Text& text, Vec2 box, float pixelsPerUnit, int64_t frame) {
   if (text.text.empty() || text.fontSize <= 0 || pixelsPerUnit <= 0) return nullptr;
   if (static_cast<float>(text.fontSize) * pixelsPerUnit < 2) return nullptr;  // too small to read
   TextStyle base;
@@ -67,7 +67,7 @@ const TextRenderer::Block* TextRenderer::Get(const Text& text, Vector2 box, floa
   std::vector<TextRun> runs = ParseRichText(text.text, text.supportRichText, base);
   bool baked = std::any_of(runs.begin(), runs.end(), [](const TextRun& r) { return r.style.hasColor; });
   bool wrap = text.wrap && box.x > 0;
-  Vector2 align = AnchorFactors(text.alignment);
+  Vec2 align = AnchorFactors(text.alignment);
 
   std::ostringstream key;
   key << text.text << '\x1f' << base.bold << base.italic << text.supportRichText << wrap << text.bestFit << '|'

@@ -54,7 +54,7 @@ class TextRenderer {
 
   // The texture of `text` laid out in its rectangle (`box`, local units) drawn at
   // `pixelsPerUnit`; null when there is nothing to draw.
-  const Block* Get(const Text& text, Vector2 box, float pixelsPerUnit, int64_t frame);
+  const Block* Get(const Text& text, Vec2 box, float pixelsPerUnit, int64_t frame);
   // Drops textures not drawn for a while.
   void EndFrame(int64_t frame);
   size_t cachedCount() const { return cache_.size(); }
@@ -67,6 +67,6 @@ class TextRenderer {
 
 // Horizontal and vertical placement factors of an anchor: 0, 0.5 or 1 from the left and
 // from the top.
-Vector2 AnchorFactors(TextAnchor a);
+Vec2 AnchorFactors(TextAnchor a);
 
 }  // namespace qm

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "platform/Application.h"
+#include "platform/App.h"
 #include "platform/EngineCore.h"
 
 namespace qm {
@@ -103,7 +103,7 @@ void WindowBackend::UpdateViewport() {
 
 double WindowBackend::BeginFrame(FrameInput& input, FrameEvents& events) {
   const uint64_t freq = SDL_GetPerformanceFrequency();
-  int rate = Application::targetFrameRate > 0 ? std::min(Application::targetFrameRate, 1000) : 60;
+  int rate = App::targetFrameRate > 0 ? std::min(App::targetFrameRate, 1000) : 60;
   const uint64_t period = freq / static_cast<uint64_t>(rate);
   uint64_t now = SDL_GetPerformanceCounter();
   if (frameCount_ > 0 && now < nextFrameAt_) {

@@ -14,28 +14,28 @@ namespace qm {
 
 class Scene;
 
-class GameObject final : public Object {
+class Entity final : public Object {
  public:
   // New object under `parent` (a scene root when null) with a plain transform.
-  static GameObject* Create(std::string name, Transform* parent = nullptr);
+  static Entity* Create(std::string name, Transform* parent = nullptr);
   // New interface object with a rect transform (size 100 x 100, centred anchors).
-  static GameObject* CreateUI(std::string name, Transform* parent = nullptr);
+  static Entity* CreateUI(std::string name, Transform* parent = nullptr);
 
-  ~GameObject() override;
+  ~Entity() override;
 
   std::string name;
-  std::string tag = "Untagged";
+  std::string tag = "";
   int layer = 0;
 
   Transform* transform() const { return transform_; }
-  RectTransform* rectTransform() const;
+  UiTransform* uiTransform() const;
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool on);
-  bool CompareTag(std::string_view t) const { return tag == t; }
+  bool HasTag(std::string_view t) const { return tag == t; }
   Scene* scene() const { return scene_; }
 
-  // Adds a component. Inside a scene or template builder its Awake runs when the builder
+  // Adds a component. Inside a scene or template builder its OnCreate runs when the builder
   // is done (so fields set right after this call are in place); otherwise at once.
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
@@ -61,7 +61,7 @@ class GameObject final : public Object {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (auto* t = GetComponent<T>()) return t;
     for (Transform* ch : transform_->children())
-      if (auto* t = ch->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+      if (auto* t = ch->entity()->GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
   }
   template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
@@ -72,7 +72,7 @@ class GameObject final : public Object {
   // Searches this object, then its parents.
   template <class T> T* GetComponentInParent() const {
     for (Transform* t = transform_; t; t = t->parent())
-      if (auto* c = t->gameObject()->GetComponent<T>()) return c;
+      if (auto* c = t->entity()->GetComponent<T>()) return c;
     return nullptr;
   }
 
@@ -84,20 +84,20 @@ class GameObject final : public Object {
   bool Has(Kind k) const { return (kinds_ & k) != 0; }
 
   // Active object by name, or by path from a scene root when `name` contains '/'.
-  static GameObject* Find(std::string_view name);
-  static GameObject* FindWithTag(std::string_view tag);
-  static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+  static Entity* Find(std::string_view name);
+  static Entity* FindWithTag(std::string_view tag);
+  static std::vector<Entity*> FindGameObjectsWithTag(std::string_view tag);
 
  private:
   friend class Engine;
   friend class Transform;
-  explicit GameObject(std::string n);
+  explicit Entity(std::string n);
   void Attach(std::unique_ptr<Component> c);
   template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (auto* t : GetComponents<T>()) out.push_back(t);
     for (Transform* ch : transform_->children())
-      ch->gameObject()->CollectInChildren<T>(out, includeInactive);
+      ch->entity()->CollectInChildren<T>(out, includeInactive);
   }
 
   std::vector<std::unique_ptr<Component>> components_;

@@ -6,9 +6,9 @@
 
 namespace qm {
 
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class NetReach { Offline, Carrier, LocalNetwork };
 
-struct Application {
+struct App {
   static inline int targetFrameRate = -1;
   static inline bool runInBackground = false;
   static std::string persistentDataPath();
@@ -23,7 +23,7 @@ struct Application {
   // Asks the frame loop to stop after this frame (the quit handlers run first).
   static void Quit();
   // Reachable unless the "offline" setting is on or the driver said `net off`.
-  static NetworkReachability internetReachability();
+  static NetReach internetReachability();
   static void SetReachable(bool reachable);
   static void OpenURL(const std::string& url);
   static const std::string& lastOpenedURL();
@@ -34,7 +34,7 @@ struct Application {
   static void Configure(const std::string& dataPath, const std::string& language);
 };
 
-struct SystemInfo {
+struct DeviceInfo {
   static std::string deviceUniqueIdentifier();
 };
 

@@ -1,4 +1,4 @@
-#include "platform/Resources.h"
+#include "platform/Assets.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -59,10 +59,10 @@ float WavLength(const std::string& path) {
 }
 }  // namespace
 
-void Resources::SetRoot(const std::string& dir) { Root() = dir; }
-const std::string& Resources::root() { return Root(); }
+void Assets::SetRoot(const std::string& dir) { Root() = dir; }
+const std::string& Assets::root() { return Root(); }
 
-std::optional<std::string> Resources::FilePath(std::string_view resourcePath) {
+std::optional<std::string> Assets::FilePath(std::string_view resourcePath) {
   if (resourcePath.empty() || resourcePath.front() == '/' || resourcePath.find('\0') != std::string_view::npos)
     return std::nullopt;
   std::filesystem::path p(resourcePath);
@@ -71,7 +71,7 @@ std::optional<std::string> Resources::FilePath(std::string_view resourcePath) {
   return Root() + "/" + std::string(resourcePath);
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view resourcePath) {
+std::optional<std::string> Assets::LoadText(std::string_view resourcePath) {
   auto base = FilePath(resourcePath);
   if (!base) return std::nullopt;
   for (const char* ext : {"", ".csv", ".json", ".txt"})
@@ -79,20 +79,20 @@ std::optional<std::string> Resources::LoadText(std::string_view resourcePath) {
   return std::nullopt;
 }
 
-void Resources::RegisterPrefab(const std::string& path, PrefabBuilder builder) {
+void Assets::RegisterPrefab(const std::string& path, PrefabBuilder builder) {
   Engine::Get().prefabs[path] = std::move(builder);
 }
 
-Prefab Resources::LoadPrefab(std::string_view path) {
+Prefab Assets::LoadPrefab(std::string_view path) {
   auto& m = Engine::Get().prefabs;
   auto it = m.find(path);
   if (it == m.end()) return Prefab{std::string(path), {}};
   return Prefab{it->first, it->second};
 }
 
-void Resources::RegisterSprite(const std::string& name, Vector2 size) { Engine::Get().spriteSizes[name] = size; }
+void Assets::RegisterSprite(const std::string& name, Vec2 size) { Engine::Get().spriteSizes[name] = size; }
 
-Sprite Resources::LoadSprite(std::string_view name) {
+Sprite Assets::LoadSprite(std::string_view name) {
   if (name.empty()) return {};
   Sprite s{std::string(name), {100, 100}};
   if (Engine* e = Engine::TryGet()) {
@@ -102,7 +102,7 @@ Sprite Resources::LoadSprite(std::string_view name) {
   return s;
 }
 
-AudioClip Resources::LoadAudioClip(std::string_view path) {
+AudioClip Assets::LoadAudioClip(std::string_view path) {
   static std::map<std::string, AudioClip, std::less<>> cache;
   if (auto it = cache.find(path); it != cache.end()) return it->second;
   auto base = FilePath(path);
@@ -122,6 +122,6 @@ AudioClip Resources::LoadAudioClip(std::string_view path) {
   return clip;
 }
 
-Font Resources::LoadFont(std::string_view name) { return Font{std::string(name)}; }
+Font Assets::LoadFont(std::string_view name) { return Font{std::string(name)}; }
 
 }  // namespace qm

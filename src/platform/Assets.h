@@ -11,14 +11,14 @@
 
 namespace qm {
 
-class GameObject;
+class Entity;
 class Transform;
 
 // A picture, by name. The headless backend keeps the name only; the window backend draws
 // generated placeholder art for it. `size` is its native size in canvas units.
 struct Sprite {
   std::string name;
-  Vector2 size{100, 100};
+  Vec2 size{100, 100};
   bool valid() const { return !name.empty(); }
   bool operator==(const Sprite& o) const { return name == o.name; }
 };
@@ -38,14 +38,14 @@ struct Font {
 // A template: a builder that makes the object (with children and components) under a
 // parent and returns it. Templates are registered by resource path, or made on the spot
 // by a scene builder for scene-local templates.
-using PrefabBuilder = std::function<GameObject*(Transform* parent)>;
+using PrefabBuilder = std::function<Entity*(Transform* parent)>;
 struct Prefab {
   std::string path;
   PrefabBuilder build;
   bool valid() const { return static_cast<bool>(build); }
 };
 
-struct Resources {
+struct Assets {
   static void SetRoot(const std::string& dir);
   static const std::string& root();
   // Disk path of a resource file; resource paths are relative and never leave the root.
@@ -56,7 +56,7 @@ struct Resources {
   static void RegisterPrefab(const std::string& path, PrefabBuilder builder);
   static Prefab LoadPrefab(std::string_view path);  // invalid when none is registered
 
-  static void RegisterSprite(const std::string& name, Vector2 size);
+  static void RegisterSprite(const std::string& name, Vec2 size);
   static Sprite LoadSprite(std::string_view name);  // invalid when the name is empty
   static AudioClip LoadAudioClip(std::string_view path);  // invalid when no such file
   static Font LoadFont(std::string_view name);

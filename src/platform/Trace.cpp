@@ -1,4 +1,4 @@
-#include "platform/Debug.h"
+#include "platform/Trace.h"
 
 #include <cstdio>
 #include <deque>
@@ -34,18 +34,18 @@ void Keep(LogType type, std::string_view msg) {
 }
 }  // namespace
 
-void Debug::Log(std::string_view msg) {
+void Trace::Log(std::string_view msg) {
   if (State().enabled) Keep(LogType::Log, msg);
 }
-void Debug::LogWarning(std::string_view msg) {
+void Trace::LogWarning(std::string_view msg) {
   if (State().enabled) Keep(LogType::Warning, msg);
 }
-void Debug::LogError(std::string_view msg) {
+void Trace::LogError(std::string_view msg) {
   if (State().enabled) Keep(LogType::Error, msg);
 }
-void Debug::LogException(std::string_view msg) { Keep(LogType::Exception, msg); }
-bool Debug::loggerEnabled() { return State().enabled; }
-void Debug::SetLoggerEnabled(bool on) { State().enabled = on; }
+void Trace::LogException(std::string_view msg) { Keep(LogType::Exception, msg); }
+bool Trace::loggerEnabled() { return State().enabled; }
+void Trace::SetLoggerEnabled(bool on) { State().enabled = on; }
 
 std::vector<LogLine> Console::TakeNew() {
   ConsoleState& s = State();

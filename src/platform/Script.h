@@ -9,39 +9,39 @@
 
 namespace qm {
 
-// Lifecycle, in order: Awake (when added, or when its object is first active), OnEnable,
+// Lifecycle, in order: OnCreate (when added, or when its object is first active), OnEnable,
 // Start (before the first Update, after every component created in the same frame),
-// Update, LateUpdate each frame, OnDisable, OnDestroy. The application callbacks go to
+// Update, AfterUpdate each frame, OnDisable, OnDestroy. The application callbacks go to
 // every active and enabled behaviour.
-class MonoBehaviour : public Behaviour {
+class Script : public Switchable {
  public:
-  virtual void Awake() {}
+  virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void Start() {}
   virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void AfterUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
-  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
-  virtual void OnApplicationPause(bool /*paused*/) {}
-  virtual void OnApplicationQuit() {}
+  virtual void OnAppFocus(bool /*hasFocus*/) {}
+  virtual void OnAppPause(bool /*paused*/) {}
+  virtual void OnAppQuit() {}
 
   // Runs `r` up to its first wait, then from the frame scheduler. Routines end with their
   // component and stop when its object is deactivated.
-  Coroutine StartCoroutine(Routine r);
-  // Named form: StopCoroutine(name) stops every routine started under that name.
-  Coroutine StartCoroutine(const std::string& name, Routine r);
-  void StopCoroutine(const std::string& name);
-  void StopCoroutine(const Coroutine& c);
-  void StopAllCoroutines();
+  RoutineHandle StartRoutine(Routine r);
+  // Named form: StopRoutine(name) stops every routine started under that name.
+  RoutineHandle StartRoutine(const std::string& name, Routine r);
+  void StopRoutine(const std::string& name);
+  void StopRoutine(const RoutineHandle& c);
+  void StopAllRoutines();
   bool IsRoutineRunning(const std::string& name) const;
 
   // Calls `fn` after `delay` game seconds; the repeating form then every `rate` seconds.
-  void Invoke(const std::string& name, std::function<void()> fn, float delay);
-  void InvokeRepeating(const std::string& name, std::function<void()> fn, float delay, float rate);
-  void CancelInvoke(const std::string& name);
-  void CancelInvoke();
-  bool IsInvoking(const std::string& name) const;
+  void CallLater(const std::string& name, std::function<void()> fn, float delay);
+  void CallRepeating(const std::string& name, std::function<void()> fn, float delay, float rate);
+  void CancelCall(const std::string& name);
+  void CancelCall();
+  bool IsCallPending(const std::string& name) const;
 
  private:
   friend class Engine;

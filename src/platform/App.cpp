@@ -1,4 +1,4 @@
-#include "platform/Application.h"
+#include "platform/App.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -77,18 +77,18 @@ std::string LanguageNameFromLocale(const std::string& locale) {
   return it == names.end() ? "Unknown" : it->second;
 }
 
-void Application::Configure(const std::string& dataPath, const std::string& language) {
+void App::Configure(const std::string& dataPath, const std::string& language) {
   State().dataPath = dataPath;
   State().language = language;
 }
 
-std::string Application::persistentDataPath() {
+std::string App::persistentDataPath() {
   return State().dataPath.empty() ? DefaultDataPath() : State().dataPath;
 }
 
-std::string Application::version() { return QM_VERSION; }
+std::string App::version() { return QM_VERSION; }
 
-std::string Application::systemLanguage() {
+std::string App::systemLanguage() {
   const std::string& l = State().language;
   if (!l.empty()) return LooksLikeLocale(l) ? LanguageNameFromLocale(l) : l;
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -98,35 +98,35 @@ std::string Application::systemLanguage() {
   return "English";
 }
 
-bool Application::isFocused() {
+bool App::isFocused() {
   Engine* e = Engine::TryGet();
   return e ? e->hasFocus() : true;
 }
 
-bool Application::isDebugBuild() { return Settings::GetBool("developer", false); }
+bool App::isDebugBuild() { return Settings::GetBool("developer", false); }
 
-void Application::Quit() {
+void App::Quit() {
   if (Engine* e = Engine::TryGet()) e->RequestQuit();
 }
 
-NetworkReachability Application::internetReachability() {
+NetReach App::internetReachability() {
   bool on = State().reachable >= 0 ? State().reachable == 1 : !Settings::GetBool("offline", false);
-  return on ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+  return on ? NetReach::LocalNetwork : NetReach::Offline;
 }
 
-void Application::SetReachable(bool reachable) { State().reachable = reachable ? 1 : 0; }
+void App::SetReachable(bool reachable) { State().reachable = reachable ? 1 : 0; }
 
-void Application::OpenURL(const std::string& url) {
+void App::OpenURL(const std::string& url) {
   State().lastUrl = url;
   if (Engine* e = Engine::TryGet()) e->backend().OpenURL(url);
 }
 
-const std::string& Application::lastOpenedURL() { return State().lastUrl; }
+const std::string& App::lastOpenedURL() { return State().lastUrl; }
 
-std::string SystemInfo::deviceUniqueIdentifier() {
+std::string DeviceInfo::deviceUniqueIdentifier() {
   static std::string cached;
   static std::string cachedFor;
-  std::string dir = Application::persistentDataPath();
+  std::string dir = App::persistentDataPath();
   if (!cached.empty() && cachedFor == dir) return cached;
   std::string file = dir + "/device-id";
   std::ifstream in(file);

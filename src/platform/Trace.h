@@ -15,7 +15,7 @@ struct LogLine {
   std::string text;
 };
 
-struct Debug {
+struct Trace {
   static void Log(std::string_view msg);
   static void LogWarning(std::string_view msg);
   static void LogError(std::string_view msg);

@@ -9,37 +9,37 @@
 
 namespace qm {
 
-class GameObject;
+class Entity;
 
 class Scene {
  public:
   const std::string& name() const { return name_; }
   bool isLoaded() const { return loaded_; }
-  std::vector<GameObject*> GetRootGameObjects() const;
+  std::vector<Entity*> GetRootGameObjects() const;
 
  private:
   friend class Engine;
   std::string name_;
   bool loaded_ = false;
-  std::vector<GameObject*> roots_;
+  std::vector<Entity*> roots_;
 };
 
 // A background scene load. Its progress climbs to 0.9 and waits there until
 // `allowSceneActivation` is set; the switch then happens at the end of that frame.
-class AsyncOperation {
+class SceneLoad {
  public:
   float progress = 0;
   bool isDone = false;
   bool allowSceneActivation = true;
 };
 
-struct SceneManager {
+struct SceneLoader {
   using Builder = std::function<void()>;
   static void RegisterScene(const std::string& name, Builder builder);
   static bool HasScene(const std::string& name);
   // Replaces the loaded scene at the end of this frame. An unknown name logs an error.
   static void LoadScene(const std::string& name);
-  static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+  static std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
   static Scene* GetActiveScene();
 };
 

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "platform/Math.h"
-#include "platform/MonoBehaviour.h"
+#include "platform/Script.h"
 
 namespace qm {
 
-class ParticleSystem : public MonoBehaviour {
+class Particles : public Script {
  public:
   float duration = 1.0f;  // game seconds
   bool loop = false;
@@ -23,7 +23,7 @@ class ParticleSystem : public MonoBehaviour {
   // Seconds since the last Play.
   float time() const { return time_; }
 
-  void Awake() override;
+  void OnCreate() override;
   void Update() override;
   void OnDisable() override { playing_ = false; }
 

@@ -1,21 +1,21 @@
-#include "platform/ParticleSystem.h"
+#include "platform/Particles.h"
 
 #include "platform/Time.h"
 
 namespace qm {
 
-void ParticleSystem::Play() {
+void Particles::Play() {
   playing_ = true;
   time_ = 0;
 }
 
-void ParticleSystem::Stop() { playing_ = false; }
+void Particles::Stop() { playing_ = false; }
 
-void ParticleSystem::Awake() {
+void Particles::OnCreate() {
   if (playOnAwake) Play();
 }
 
-void ParticleSystem::Update() {
+void Particles::Update() {
   if (!playing_) return;
   time_ += Time::deltaTime;
   if (!loop && time_ >= duration) playing_ = false;

@@ -1,0 +1,37 @@
+#include "platform/Script.h"
+
+#include "platform/EngineCore.h"
+
+namespace qm {
+
+RoutineHandle Script::StartRoutine(Routine r) { return Engine::Get().StartRoutine(this, "", std::move(r)); }
+
+RoutineHandle Script::StartRoutine(const std::string& name, Routine r) {
+  return Engine::Get().StartRoutine(this, name, std::move(r));
+}
+
+void Script::StopRoutine(const std::string& name) { Engine::Get().StopRoutines(this, &name, nullptr); }
+
+void Script::StopRoutine(const RoutineHandle& c) {
+  if (c) Engine::Get().StopRoutines(this, nullptr, &c);
+}
+
+void Script::StopAllRoutines() { Engine::Get().StopRoutines(this, nullptr, nullptr); }
+
+bool Script::IsRoutineRunning(const std::string& name) const {
+  return Engine::Get().IsRoutineRunning(this, name);
+}
+
+void Script::CallLater(const std::string& name, std::function<void()> fn, float delay) {
+  Engine::Get().AddDelayedCall(this, name, std::move(fn), delay, -1);
+}
+
+void Script::CallRepeating(const std::string& name, std::function<void()> fn, float delay, float rate) {
+  Engine::Get().AddDelayedCall(this, name, std::move(fn), delay, rate);
+}
+
+void Script::CancelCall(const std::string& name) { Engine::Get().CancelDelayedCalls(this, &name); }
+void Script::CancelCall() { Engine::Get().CancelDelayedCalls(this, nullptr); }
+bool Script::IsCallPending(const std::string& name) const { return Engine::Get().IsCallPending(this, name); }
+
+}  // namespace qm
