@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-#include "platform/Automation.h"
 #include "platform/Trace.h"
 #include "platform/EngineCore.h"
 #include "platform/MainThread.h"
@@ -77,22 +76,6 @@ void ShowOverlay() {
   S().overlay = root;
 }
 
-std::string AdCommand(const std::vector<std::string>& a) {
-  if (a.size() == 2 && a[0] == "ready" && (a[1] == "on" || a[1] == "off")) {
-    AdSdk::SetAvailable(a[1] == "on");
-  } else if (a.size() == 1 && a[0] == "finish") {
-    if (!AdSdk::showing()) throw AutomationError("no video is playing");
-    AdSdk::FinishVideo();
-  } else if (a.size() == 1 && a[0] == "skip") {
-    if (!AdSdk::showing()) throw AutomationError("no video is playing");
-    AdSdk::SkipVideo();
-  } else if (a.size() == 1 && a[0] == "fail") {
-    AdSdk::FailNextShow();
-  } else {
-    throw AutomationError("usage: ad ready on|off | ad finish | ad skip | ad fail");
-  }
-  return {};
-}
 }  // namespace
 
 AdSdk::Events& AdSdk::events() { return S().events; }
@@ -103,7 +86,6 @@ void AdSdk::Init(const std::string& appKey, const std::vector<std::string>& adUn
   if (!wellFormed) Trace::LogWarning("ad SDK: the application key setting is not eight lowercase hex digits");
   (void)adUnits;
   S().initialized = true;
-  Automation::RegisterCommand("ad", AdCommand);
 }
 
 bool AdSdk::initialized() { return S().initialized; }

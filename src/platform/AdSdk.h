@@ -1,8 +1,8 @@
 // Stand-in of the ad-mediation SDK: rewarded videos and interstitials.
 //
 // Availability is a switch (on by default). A shown video plays until it is finished or
-// skipped: headless runs wait for the automation driver (`ad finish`, `ad skip`); the
-// window shows a full-screen countdown with a close button. Callbacks arrive on the main
+// skipped: headless runs wait for `FinishVideo` or `SkipVideo` (automation); the window
+// shows a full-screen countdown with a close button. Callbacks arrive on the main
 // thread, as the game expects.
 #pragma once
 

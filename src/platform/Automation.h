@@ -1,5 +1,5 @@
-// Commands that game code adds to the automation driver (`save`, `file`, `set`, `ad` ...).
-// The driver answers unknown or not-yet-registered commands with a clear error.
+// Commands that code outside the engine layer adds to the automation driver, by name.
+// The driver answers a command nobody registered with a clear error.
 #pragma once
 
 #include <functional>

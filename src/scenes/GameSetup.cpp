@@ -1,6 +1,7 @@
 #include "scenes/GameSetup.h"
 
 #include "framework/SaveCommands.h"
+#include "services/AdCommands.h"
 #include "scenes/FrameworkTemplates.h"
 #include "scenes/MergeScene.h"
 #include "scenes/StartScene.h"
@@ -9,6 +10,7 @@ namespace game {
 
 void RegisterGame() {
   RegisterSaveCommands();
+  RegisterAdCommands();
   RegisterFrameworkTemplates();
   RegisterMergeScene();
   RegisterStartScene();

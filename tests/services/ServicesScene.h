@@ -12,6 +12,7 @@
 #include "framework/LanguageManager.h"
 #include "platform/AdSdk.h"
 #include "platform/AttributionSdk.h"
+#include "services/AdCommands.h"
 #include "services/AppLogManager.h"
 #include "services/DeepLink.h"
 #include "services/IronSourceManager.h"
@@ -25,6 +26,7 @@ class ServicesScene : public FrameworkScene {
     qm::AdSdk::Reset();
     qm::AttributionSdk::Reset();
     FrameworkScene::SetUp();
+    RegisterAdCommands();
     auto* host = qm::Entity::Find("GameRoot");
     ads = host->AddComponent<IronSourceManager>();
     log = host->AddComponent<LogServerManager>();

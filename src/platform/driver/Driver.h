@@ -10,19 +10,22 @@
 //   clock ISO-LOCAL-TIME | clock +SECONDS | clock -SECONDS
 //   scene | get PATH | tree [PATH] | log | expect PATH FIELD VALUE | shot FILE.png
 //   net on|off                                 (the device's network reachability)
-//   plus the commands the game registers (save, file, set, ad ...)
+//   plus the commands registered through Automation (platform/Automation.h)
 //
 // PATH is a path from a root object ("Canvas/Compose/UI/btn_Buy") or the name of exactly
 // one object of the loaded scenes.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/Backend.h"
 #include "platform/Input.h"
 #include "platform/Math.h"
 
@@ -53,13 +56,25 @@ class Driver {
   nlohmann::json Describe(Entity* go) const;
 
  private:
+  using Args = std::vector<std::string>;  // the words after the command name
+  using Command = std::function<void(const Args&)>;
+
+  // The built-in commands, by concern (one file each).
+  void AddTimeCommands();     // frames, wait, until
+  void AddPointerCommands();  // tap, down, up, drag, touch, key
+  void AddDeviceCommands();   // focus, quit, clock, net
+  void AddQueryCommands();    // scene, get, tree, log, expect, shot
+  void Add(const std::string& name, Command run) { commands_[name] = std::move(run); }
+
   void Frames(int n);
   void Frame(const std::vector<Touch>& touches);
+  void StepWith(FrameInput in);  // one frame with that input
   Vec2 CentreOf(Entity* go) const;
   nlohmann::json Tree(Entity* go) const;
 
   Engine& engine_;
   std::ostream& out_;
+  std::map<std::string, Command> commands_;
   std::optional<Vec2> held_;  // touch 0 held down by `down`
   bool quit_ = false;
 };

@@ -1,0 +1,39 @@
+// Driver commands for the device around the game: focus, quit, clock, net.
+#include "platform/App.h"
+#include "platform/DateTime.h"
+#include "platform/EngineCore.h"
+#include "platform/driver/Driver.h"
+#include "platform/driver/DriverArgs.h"
+
+namespace qm {
+
+void Driver::AddDeviceCommands() {
+  Add("focus", [this](const Args& args) {
+    Need(args, 1, "focus lost|gained");
+    if (args[0] != "lost" && args[0] != "gained") throw DriverError("usage: focus lost|gained");
+    engine_.SendFocus(args[0] == "gained");
+  });
+  Add("quit", [this](const Args& args) {
+    Need(args, 0, "quit");
+    engine_.SendQuit();
+    quit_ = true;
+  });
+  Add("clock", [](const Args& args) {
+    Need(args, 1, "clock ISO-LOCAL-TIME | clock +SECONDS");
+    const std::string& v = args[0];
+    if (!v.empty() && (v[0] == '+' || v[0] == '-')) {
+      DeviceClock::Shift(ParseNumber(v[0] == '+' ? v.substr(1) : v, "clock"));
+    } else {
+      auto t = DateTime::ParseIso(v);
+      if (!t) throw DriverError("not a date-time: " + v + " (e.g. 2026-12-27T09:30:00)");
+      DeviceClock::SetLocal(*t);
+    }
+  });
+  Add("net", [](const Args& args) {
+    Need(args, 1, "net on|off");
+    if (args[0] != "on" && args[0] != "off") throw DriverError("usage: net on|off");
+    App::SetReachable(args[0] == "on");
+  });
+}
+
+}  // namespace qm

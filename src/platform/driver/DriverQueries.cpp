@@ -1,0 +1,109 @@
+// Driver commands that read the game: scene, get, tree, log, expect, shot.
+#include <cmath>
+#include <ostream>
+
+#include "platform/EngineCore.h"
+#include "platform/Trace.h"
+#include "platform/UI.h"
+#include "platform/driver/Driver.h"
+#include "platform/driver/DriverArgs.h"
+
+namespace qm {
+
+namespace {
+nlohmann::json Vec(Vec3 v) { return {v.x, v.y, v.z}; }
+
+bool SameValue(const nlohmann::json& a, const nlohmann::json& b) {
+  if (a.is_number() && b.is_number()) return std::fabs(a.get<double>() - b.get<double>()) <= 1e-3;
+  if (a.is_array() && b.is_array()) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (!SameValue(a[i], b[i])) return false;
+    return true;
+  }
+  return a == b;
+}
+
+const char* TypeName(LogType t) {
+  switch (t) {
+    case LogType::Log: return "log";
+    case LogType::Warning: return "warning";
+    case LogType::Error: return "error";
+    case LogType::Exception: return "exception";
+  }
+  return "log";
+}
+}  // namespace
+
+nlohmann::json Driver::Describe(Entity* go) const {
+  nlohmann::json j = nlohmann::json::object();
+  j["path"] = PathOf(go);
+  j["active"] = go->activeInHierarchy();
+  if (auto* t = go->GetComponent<Text>()) j["text"] = t->text;
+  if (auto* img = go->GetComponent<Image>()) {
+    j["sprite"] = img->sprite.name;
+    if (img->type == Image::Type::Filled) j["fill"] = img->clampedFill();
+  }
+  if (auto* s = go->GetComponent<Slider>()) j["value"] = s->value();
+  if (auto* tg = go->GetComponent<Toggle>()) j["value"] = tg->isOn();
+  j["scale"] = Vec(go->transform()->localScale());
+  if (auto* g = go->GetComponent<Graphic>())
+    j["alpha"] = g->color.a;
+  else if (auto* cg = go->GetComponent<AlphaGroup>())
+    j["alpha"] = cg->alpha;
+  Vec2 c = CentreOf(go);
+  j["position"] = {c.x, c.y};
+  return j;
+}
+
+nlohmann::json Driver::Tree(Entity* go) const {
+  nlohmann::json j = {{"name", go->name}, {"path", PathOf(go)}, {"active", go->activeInHierarchy()}};
+  nlohmann::json kids = nlohmann::json::array();
+  for (Transform* c : go->transform()->children()) kids.push_back(Tree(c->entity()));
+  j["children"] = std::move(kids);
+  return j;
+}
+
+void Driver::AddQueryCommands() {
+  Add("scene", [this](const Args& args) {
+    Need(args, 0, "scene");
+    out_ << nlohmann::json{{"scene", engine_.activeScene()->name()}}.dump() << std::endl;
+  });
+  Add("get", [this](const Args& args) {
+    Need(args, 1, "get PATH");
+    out_ << Describe(Resolve(args[0])).dump() << std::endl;
+  });
+  Add("tree", [this](const Args& args) {
+    if (args.size() > 1) throw DriverError("usage: tree [PATH]");
+    if (args.size() == 1) {
+      out_ << Tree(Resolve(args[0])).dump() << std::endl;
+    } else {
+      nlohmann::json roots = nlohmann::json::array();
+      for (Scene* s : engine_.loadedScenes())
+        for (Entity* g : s->GetRootGameObjects()) roots.push_back(Tree(g));
+      out_ << nlohmann::json{{"scene", engine_.activeScene()->name()}, {"roots", roots}}.dump() << std::endl;
+    }
+  });
+  Add("log", [this](const Args& args) {
+    Need(args, 0, "log");
+    nlohmann::json lines = nlohmann::json::array();
+    for (const LogLine& l : Console::TakeNew()) lines.push_back({{"type", TypeName(l.type)}, {"text", l.text}});
+    out_ << nlohmann::json{{"log", lines}}.dump() << std::endl;
+  });
+  Add("expect", [this](const Args& args) {
+    Need(args, 3, "expect PATH FIELD VALUE");
+    nlohmann::json d = Describe(Resolve(args[0]));
+    if (!d.contains(args[1])) throw DriverError("expect: " + args[0] + " has no field " + args[1]);
+    nlohmann::json want = nlohmann::json::parse(args[2], nullptr, false);
+    if (want.is_discarded()) want = args[2];
+    if (!SameValue(d[args[1]], want) && !(d[args[1]].is_string() && d[args[1]] == args[2]))
+      throw DriverError("expect: " + args[0] + " " + args[1] + " is " + d[args[1]].dump() + ", not " + want.dump());
+  });
+  Add("shot", [this](const Args& args) {
+    Need(args, 1, "shot FILE.png");
+    std::string error;
+    if (!engine_.backend().Screenshot(args[0], &error)) throw DriverError("shot: " + error);
+  });
+}
+
+}  // namespace qm
