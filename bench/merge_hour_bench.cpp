@@ -14,6 +14,7 @@
 #include "FullBoard.h"
 #include "platform/Engine.h"
 #include "platform/EngineCore.h"
+#include "platform/Random.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/driver/Driver.h"
 #include "scenes/GameSetup.h"
@@ -39,6 +40,7 @@ void BM_MergeHourFullBoard(benchmark::State& state) {
   double coins = 0;
   int boxes = 0;
   for (auto _ : state) {
+    qm::Random::InitState(1);  // the same boxes every run, so runs compare
     qm::HeadlessBackend backend;
     qm::Engine engine(backend);
     game::RegisterGame();
