@@ -9,6 +9,11 @@ namespace CompoundInterface {
 
 BowsPool::BowsPool(const TableRows& allData) : allBows(RecordImport::Rows<Bow>(allData)) {}
 
+const Bow* BowsPool::Row(int id) const {
+  if (id < 0 || id >= static_cast<int>(allBows.size())) return nullptr;
+  return &allBows[static_cast<size_t>(id)];
+}
+
 std::optional<BowsPool> BowsPool::Load(const std::string& resourcePath) {
   return TableLoader::Load<BowsPool>(resourcePath);
 }

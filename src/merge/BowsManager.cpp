@@ -34,7 +34,7 @@ constexpr float kResetDelay = 0.04f;
 DroppableSpace* SpaceOf(Entity* space) { return space ? space->GetComponent<DroppableSpace>() : nullptr; }
 
 void MarkOccupied(Entity* space, bool on) {
-  if (auto* s = SpaceOf(space)) s->isOccupied = on;
+  if (auto* s = SpaceOf(space)) s->SetOccupied(on);
 }
 
 using AddItemHandler = void (BowsManager::*)(int, int);
@@ -108,8 +108,7 @@ Entity* BowsManager::RandomFreeSpace() {
 }
 
 void BowsManager::CreatAndInitializeDraggableBow(int id, Entity* space) {
-  if (!space || !bowsPool || bowsPool->allBows.empty()) return;
-  if (id < 0 || id >= static_cast<int>(bowsPool->allBows.size())) return;
+  if (!space || !bowsPool || !bowsPool->Row(id)) return;
   // Every level is made from the first row's icon template; the picture comes with the ID.
   qm::Prefab icon = bowsPool->allBows.front().icon;
   if (!icon.valid()) icon = qm::Assets::LoadPrefab(icon.path);
@@ -180,14 +179,11 @@ bool BowsManager::TryFreeLevelUp(int id, Entity* space, bool storeBuy) {
   const int k = coinsBuy.front() - id - 1;
   if (k < 0 || k > 3 || k >= static_cast<int>(freeLevelUpPool->freeLevelUpDatas.size())) return false;
   const float r = qm::Random::value();
-  controller->LeftId = id;
   const FreeLevelUpData& row = freeLevelUpPool->freeLevelUpDatas[static_cast<size_t>(k)];
   if (!(r < row.levelupchance)) return false;
   const int offered = id + row.pluslevel;
   if (offered <= 0 || offered >= maxLevelLimit) return false;
-  controller->RightId = offered;
-  controller->occuedSpace = space;
-  controller->isStoreBuy = storeBuy;
+  controller->OfferFreeLevelUp(id, offered, space, storeBuy);
   // The space holds what was paid for until the popup settles it.
   SaveDataCom& save = SaveDataCom::Instance();
   const int index = SpaceIndex(space);
@@ -203,8 +199,7 @@ bool BowsManager::TryFreeLevelUp(int id, Entity* space, bool storeBuy) {
 
 void BowsManager::AddBow(int consumedId, Entity* space) {
   ComposeGameController* controller = ComposeGameController::Instance();
-  if (controller && bowsPool && consumedId >= 0 && consumedId < static_cast<int>(bowsPool->allBows.size()))
-    controller->AddExp(bowsPool->allBows[static_cast<size_t>(consumedId)].mergeExp);
+  if (const Bow* row = bowsPool ? bowsPool->Row(consumedId) : nullptr; controller && row) controller->AddExp(row->mergeExp);
   const int next = consumedId + 1;
   if (next >= maxLevelLimit) {
     qm::Trace::Log("已达上限，不能再合成");
@@ -244,9 +239,8 @@ qm::Routine BowsManager::ResetObjPos() {
 }
 
 void BowsManager::Show(int id) {
-  if (!bowsPool || id < 0 || id >= static_cast<int>(bowsPool->allBows.size())) return;
-  const Bow& row = bowsPool->allBows[static_cast<size_t>(id)];
-  qm::Trace::Log(std::to_string(row.level) + " " + row.name + " " + row.planePrice);
+  if (const Bow* row = bowsPool ? bowsPool->Row(id) : nullptr)
+    qm::Trace::Log(std::to_string(row->level) + " " + row->name + " " + row->planePrice);
 }
 
 void BowsManager::dee(Transform* space, Entity* obj) {

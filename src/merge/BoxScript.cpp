@@ -190,7 +190,7 @@ void BoxScript::Click() {
 void BoxScript::OnDestroy() {
   if (box == kSuperBox) {
     if (gettargetSpace)
-      if (auto* space = gettargetSpace->GetComponent<CompoundInterface::DroppableSpace>()) space->isOccupied = false;
+      if (auto* space = gettargetSpace->GetComponent<CompoundInterface::DroppableSpace>()) space->SetOccupied(false);
     return;
   }
   if (box != 0) SaveManagerCom::Save();

@@ -178,7 +178,7 @@ void ComposeGameController::FreeGiftTick(double dt) {
   if (save.MaxGunLevel <= 3) return;
   FreeGiftTime += dt;
   if (FreeGiftTime < kFreeGiftSeconds) return;
-  if (spacesManager && !spacesManager->GetUnoccupied().empty() && save.HaveComputeEnterGame) AddFreeGuns();
+  if (HasFreeSpace() && save.HaveComputeEnterGame) AddFreeGuns();
   FreeGiftTime = 0;
 }
 
@@ -213,11 +213,19 @@ std::string ComposeGameController::GetString(double amount) { return MoneyText::
 
 double ComposeGameController::GetDouble(std::string_view text) { return MoneyText::Parse(text); }
 
+void ComposeGameController::OfferFreeLevelUp(int boughtId, int offeredId, qm::Entity* space, bool storeBuy) {
+  LeftId = boughtId;
+  RightId = offeredId;
+  occuedSpace = space;
+  isStoreBuy = storeBuy;
+}
+
 double ComposeGameController::GunCoinPrice(int id) const {
-  if (!bowsPool || id < 0 || id >= static_cast<int>(bowsPool->allBows.size())) return 0;
+  const CompoundInterface::Bow* row = GunRow(id);
+  if (!row) return 0;
   const auto& bei = SaveDataCom::Instance().BeiList;
   const double growth = bei && id < static_cast<int>(bei->size()) ? (*bei)[static_cast<size_t>(id)] : 1.0;
-  return GetDouble(bowsPool->allBows[static_cast<size_t>(id)].planePrice) * growth * Discount;
+  return GetDouble(row->planePrice) * growth * Discount;
 }
 
 void ComposeGameController::GetFreshDiscount() {

@@ -83,11 +83,11 @@ class ComposeGameController : public qm::Script {
   double TotalMoney = 0;   // coins per second of the whole board
   double nowBuyMoney = 0;  // the current quick-buy price
   float Discount = 1;      // price factor of the discount card
-  int NowStep = 1;         // merge-tutorial step
+  int NowStep = 1;         // merge-tutorial step (AdvanceTutorialStep)
   int NowMaxExp = 0;       // experience needed for the next player level
   float FreshAirDropTime = 60;
 
-  // The free level-up offer in progress.
+  // The free level-up offer in progress (OfferFreeLevelUp).
   int LeftId = 0;   // the bought gun
   int RightId = 0;  // the offered gun
   qm::Handle<qm::Entity> occuedSpace;
@@ -131,6 +131,12 @@ class ComposeGameController : public qm::Script {
   // Lost: the leave time. Regained: offline income again, unless the offline popup is up.
   void OnAppFocus(bool hasFocus) override;
 
+  // The merge tutorial goes on to its next step.
+  void AdvanceTutorialStep() { ++NowStep; }
+  // A free level-up offer after a purchase: the bought gun, the gun offered instead, the
+  // space kept for either, and whether the purchase came from the shop.
+  void OfferFreeLevelUp(int boughtId, int offeredId, qm::Entity* space, bool storeBuy);
+
   // Coins: `amount` may be negative (the buyer checks the balance first).
   void AddCoins(double amount);
   // Amounts of 0 or less apply at once; a positive amount goes through the reward fly-in.
@@ -141,6 +147,8 @@ class ComposeGameController : public qm::Script {
   // A money text back to its number ("." is the decimal mark); 0 for a text that is no number.
   static double GetDouble(std::string_view text);
 
+  // The gun table's row of gun `id`, or null (no table, or no such gun).
+  [[nodiscard]] const CompoundInterface::Bow* GunRow(int id) const { return bowsPool ? bowsPool->Row(id) : nullptr; }
   // Coin price of a gun: table price × its price growth × the discount.
   double GunCoinPrice(int id) const;
   void GetFreshDiscount();
@@ -182,6 +190,8 @@ class ComposeGameController : public qm::Script {
 
   // The board's free spaces in child order (none without a board).
   std::vector<qm::Transform*> FreeSpaces() const;
+  // Whether the board has a free space (cheap while the board does not change).
+  bool HasFreeSpace() const;
 
   void CheckShowPetPanel();
   void ResetMission();

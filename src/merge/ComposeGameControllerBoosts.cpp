@@ -12,6 +12,7 @@
 #include "framework/PanelBase.h"
 #include "framework/PanelManager.h"
 #include "framework/SaveDataCom.h"
+#include "merge/BoardIncome.h"
 #include "merge/ComposeGameController.h"
 #include "merge/RewardLevel.h"
 #include "platform/DateTime.h"
@@ -28,12 +29,8 @@ using qm::Entity;
 namespace {
 constexpr const char* kSpeedRoutine = "ShowTime";
 constexpr const char* kIncomeRoutine = "IncomeUpdate";
-constexpr float kSpeedUp = 2;
-constexpr float kIncomeBoost = 5;
-constexpr float kIncomeBoostExtra = 4;
 constexpr int kGiftAfterSeconds = 300;
 constexpr int kMaxOfflineSeconds = 86400;
-constexpr int kMaxIncomeCard = 8;
 const DateTime kNeverRecorded(2019, 1, 1);
 const qm::Vec2 kDropCoinsAt{0, 700};
 }  // namespace
@@ -54,7 +51,7 @@ qm::Routine ComposeGameController::ShowTime() {
   for (;;) {
     SaveDataCom& save = SaveDataCom::Instance();
     save.LastSpeedTime -= 1;
-    if (save.speed != kSpeedUp) ChangeSpeed(kSpeedUp);
+    if (save.speed != BoardIncome::kSpeedUp) ChangeSpeed(BoardIncome::kSpeedUp);
     if (save.LastSpeedTime <= 0) {
       ChangeSpeed(1);
       SaveDataCom::Instance().LastSpeedTime = 0;
@@ -83,7 +80,7 @@ qm::Routine ComposeGameController::IncomeUpdate() {
     SaveDataCom& save = SaveDataCom::Instance();
     save.LastIncomeTime -= 1;
     if (save.LastIncomeTime <= 0) {
-      if (save.income >= kIncomeBoost) save.income -= kIncomeBoostExtra;
+      if (save.income >= BoardIncome::kIncomeBoost) save.income -= BoardIncome::kIncomeBoost - 1;
       save.LastIncomeTime = 0;
       ComEventCenter::Broadcast(ComEventTypeEnum::FreshIncome);
       ComEventCenter::Broadcast(ComEventTypeEnum::FreshRevenue);
@@ -111,15 +108,8 @@ void ComposeGameController::PlayDropJinbi(bool on) {
 
 double ComposeGameController::FreshRevenue() const {
   const SaveDataCom& save = SaveDataCom::Instance();
-  double sum = 0;
-  if (bowsPool && save.SpaceUseList)
-    for (int id : *save.SpaceUseList)
-      if (id >= 0 && id < static_cast<int>(bowsPool->allBows.size()))
-        sum += bowsPool->allBows[static_cast<size_t>(id)].profitPerSecond;
-  if (save.Card1Level <= 1 || card1List.empty()) return sum;  // 1: no income card
-  const int index = std::clamp(save.Card1Level - 1, 0, std::min(kMaxIncomeCard, static_cast<int>(card1List.size()) - 1));
-  const float factor = 1.0f + 0.01f * card1List[static_cast<size_t>(index)].discount;
-  return sum * factor;
+  const double sum = BoardIncome::GunsPerSecond(bowsPool.get(), save.SpaceUseList);
+  return sum * (1.0f + BoardIncome::CardBonus(card1List, save.Card1Level));
 }
 
 void ComposeGameController::ComputeOfflineTime() {

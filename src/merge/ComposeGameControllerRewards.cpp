@@ -35,6 +35,8 @@ std::vector<qm::Transform*> ComposeGameController::FreeSpaces() const {
   return spacesManager->GetUnoccupied();
 }
 
+bool ComposeGameController::HasFreeSpace() const { return spacesManager && spacesManager->HasUnoccupied(); }
+
 bool ComposeGameController::SuperRewardDue() const {
   return GameManager::Instance && GameManager::Instance->SuperReward;
 }
@@ -43,7 +45,7 @@ Entity* ComposeGameController::TakeRandomFreeSpace() {
   std::vector<qm::Transform*> free = FreeSpaces();
   if (free.empty()) return nullptr;
   Entity* space = free[static_cast<size_t>(qm::Random::Range(0, static_cast<int>(free.size())))]->entity();
-  if (auto* s = space->GetComponent<DroppableSpace>()) s->isOccupied = true;
+  if (auto* s = space->GetComponent<DroppableSpace>()) s->SetOccupied(true);
   return space;
 }
 
@@ -66,7 +68,7 @@ qm::Routine ComposeGameController::waitToAdd4Guns() {
   gun4 = true;
   for (;;) {
     co_await qm::WaitSeconds(kQueueStep);
-    auto ready = [this] { return !SuperRewardDue() && !gun5 && !FreeSpaces().empty(); };
+    auto ready = [this] { return !SuperRewardDue() && !gun5 && HasFreeSpace(); };
     if (!ready()) co_await qm::WaitUntil(ready);
     const int id = AirDropPool ? RewardGunId(AirDropPool->airDropDatas) : 0;
     ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, id, kFourGunBox);
@@ -79,7 +81,7 @@ qm::Routine ComposeGameController::waitToAdd5Guns() {
   gun5 = true;
   for (;;) {
     co_await qm::WaitSeconds(kQueueStep);
-    auto ready = [this] { return !SuperRewardDue() && !FreeSpaces().empty(); };
+    auto ready = [this] { return !SuperRewardDue() && HasFreeSpace(); };
     if (!ready()) co_await qm::WaitUntil(ready);
     ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, SaveDataCom::Instance().SuperRewardGunLevel, kGoldenBox);
     if (--SaveDataCom::Instance().NeedSendGoldenGunNum <= 0) break;
@@ -91,7 +93,7 @@ qm::Routine ComposeGameController::waittogivefree() {
   gun1 = true;
   for (;;) {
     co_await qm::WaitSeconds(kQueueStep);
-    auto ready = [this] { return !SuperRewardDue() && !gun4 && !gun5 && !FreeSpaces().empty(); };
+    auto ready = [this] { return !SuperRewardDue() && !gun4 && !gun5 && HasFreeSpace(); };
     if (!ready()) co_await qm::WaitUntil(ready);
     const int id = FreeGiftPool ? RewardGunId(FreeGiftPool->freeGiftDatas) : 0;
     ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, id, kFreeGiftBox);
@@ -122,7 +124,7 @@ qm::Routine ComposeGameController::waitSuperReward() {
   if (FreeSpaces().empty()) {
     // The winged box flies at the top until a space frees.
     box->GetInfo(0, nullptr, kSuperBox, true);
-    co_await qm::WaitUntil([this] { return !FreeSpaces().empty(); });
+    co_await qm::WaitUntil([this] { return HasFreeSpace(); });
     if (!box) co_return;
     box->MoveToTarget(TakeRandomFreeSpace());
   } else {

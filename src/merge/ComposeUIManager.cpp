@@ -15,6 +15,7 @@
 #include "framework/SaveDataCom.h"
 #include "framework/SetFlowTexMaterial.h"
 #include "framework/UIEventListener.h"
+#include "merge/BoardIncome.h"
 #include "merge/BowsManager.h"
 #include "merge/ComposeGameController.h"
 #include "merge/SpacesManager.h"
@@ -36,9 +37,6 @@ constexpr const char* kSpeedButtonRoutine = "SetSpeedButtonShow";
 constexpr const char* kCloseAirButtonRoutine = "waitToCloseAirbutton";
 constexpr const char* kBoostOn = "<color=#23FF00>";
 constexpr const char* kBoostOff = "</color>";
-constexpr float kIncomeBoost = 5;
-constexpr float kSpeedUp = 2;
-constexpr int kMaxIncomeCard = 8;
 constexpr float kAirButtonSeconds = 20;
 constexpr float kAirRoamSeconds = 3;
 constexpr int kAirRoamLoops = 10;
@@ -57,8 +55,7 @@ void Listener(bool on, ComEventTypeEnum e, EventCallBack<A...> callBack) {
 std::string WholeText(float v) { return std::to_string(std::llround(v)); }
 
 const Bow* GunRow(const std::shared_ptr<const CompoundInterface::BowsPool>& pool, int id) {
-  if (!pool || id < 0 || id >= static_cast<int>(pool->allBows.size())) return nullptr;
-  return &pool->allBows[static_cast<size_t>(id)];
+  return pool ? pool->Row(id) : nullptr;
 }
 }  // namespace
 
@@ -85,7 +82,7 @@ void ComposeUIManager::Start() {
     if (IronSourceManager* ads = IronSourceManager::Instance()) ads->ShowInterstitial();
     game->isInteratitial = false;
   }
-  if (save.XinShouLevel == 1 && controller) controller->NowStep += 1;
+  if (save.XinShouLevel == 1 && controller) controller->AdvanceTutorialStep();
   SetTiLiDisplay(save.HaveComputeEnterGame);
   PayBattleReturn();
   UnlockRotate();
@@ -211,17 +208,8 @@ void ComposeUIManager::Bind() {
 
 void ComposeUIManager::FreshRevenue() {
   SaveDataCom& save = SaveDataCom::Instance();
-  double sum = 0;
-  if (save.SpaceUseList)
-    for (int id : *save.SpaceUseList)
-      if (const Bow* row = GunRow(bowsPool, id)) sum += row->profitPerSecond;
-  float factor = save.income;
-  if (save.Card1Level > 1 && !card1List.empty()) {  // 1: no income card
-    const int last = std::min(kMaxIncomeCard, static_cast<int>(card1List.size()) - 1);
-    const int index = std::clamp(save.Card1Level - 1, 0, last);
-    factor = save.income + card1List[static_cast<size_t>(index)].discount * 0.01f;
-  }
-  totalMoney = sum * factor;
+  const double sum = BoardIncome::GunsPerSecond(bowsPool.get(), save.SpaceUseList);
+  totalMoney = sum * (save.income + BoardIncome::CardBonus(card1List, save.Card1Level));
   if (ComposeGameController* controller = ComposeGameController::Instance()) controller->TotalMoney = totalMoney;
   save.IncomeForSecond = totalMoney;
   if (text_GoldSecond) text_GoldSecond->text = ComposeGameController::GetString(totalMoney) + "/s";
@@ -257,7 +245,7 @@ void ComposeUIManager::FreshDiamond() {
 
 void ComposeUIManager::FreshIncome() {
   const SaveDataCom& save = SaveDataCom::Instance();
-  const bool boosted = save.income >= kIncomeBoost;
+  const bool boosted = save.income >= BoardIncome::kIncomeBoost;
   incomecolorText1 = boosted ? kBoostOn : "";
   incomecolorText2 = boosted ? kBoostOff : "";
   float v = save.income * 100;
@@ -272,7 +260,7 @@ void ComposeUIManager::FreshIncome() {
 
 void ComposeUIManager::FreshSpeedy() {
   const SaveDataCom& save = SaveDataCom::Instance();
-  const bool boosted = save.speed >= kSpeedUp;
+  const bool boosted = save.speed >= BoardIncome::kSpeedUp;
   speedcolorText1 = boosted ? kBoostOn : "";
   speedcolorText2 = boosted ? kBoostOff : "";
   if (!text_Speed) return;
@@ -365,10 +353,10 @@ void ComposeUIManager::ClickBuy() {
   }
   if (!done) {
     if (controller->NowStep == 2) {
-      controller->NowStep = 3;
+      controller->AdvanceTutorialStep();
       if (LogServerManager* log = LogServerManager::Instance()) log->LogJiaoChengBuy1();
     }
-    if (controller->NowStep == 5) controller->NowStep = 6;
+    if (controller->NowStep == 5) controller->AdvanceTutorialStep();
   }
 }
 

@@ -58,10 +58,9 @@ bool Draggable::Guarded() const {
 void Draggable::Initialization(int id, Entity* space) {
   ComposeGameController* controller = ComposeGameController::Instance();
   ID = id;
-  if (controller && controller->bowsPool && id >= 0 && id < static_cast<int>(controller->bowsPool->allBows.size())) {
-    const Bow& row = controller->bowsPool->allBows[static_cast<size_t>(id)];
-    FlyTime = row.revenuecycle;
-    money = row.profitPerSecond;
+  if (const Bow* row = controller ? controller->GunRow(id) : nullptr) {
+    FlyTime = row->revenuecycle;
+    money = row->profitPerSecond;
   }
   if (incomeText) incomeText->text = "+$" + ComposeGameController::GetString(money);
   if (!image_Gun)
@@ -226,7 +225,7 @@ void Draggable::CheckAndExecute(Entity* target) {
 
   if (target->HasTag("Space")) {
     DroppableSpace* space = target->GetComponent<DroppableSpace>();
-    if (!space || space->isOccupied || !tutorialDone) return;
+    if (!space || space->isOccupied() || !tutorialDone) return;
     ChangeSpace(target);
     Play(AudioType::Exchange);
     return;
@@ -274,9 +273,9 @@ void Draggable::ChangeSpace(Entity* space) {
   const int own = SpaceIndex(currentOccupiedSpace.get());
   SetUseSpace(SpaceIndex(space), EntryAt(own));
   SetUseSpace(own, -1);
-  if (auto* old = SpaceOf(currentOccupiedSpace.get())) old->isOccupied = false;
+  if (auto* old = SpaceOf(currentOccupiedSpace.get())) old->SetOccupied(false);
   transform()->SetPosition(space->transform()->position());
-  if (auto* fresh = SpaceOf(space)) fresh->isOccupied = true;
+  if (auto* fresh = SpaceOf(space)) fresh->SetOccupied(true);
   currentOccupiedSpace = space;
 }
 
@@ -340,7 +339,7 @@ void Draggable::ShowCompose() {
   }
 
   if (controller && !TutorialDone() && controller->NowStep == 3) {
-    controller->NowStep = 4;
+    controller->AdvanceTutorialStep();
     if (LogServerManager* log = LogServerManager::Instance()) log->LogXinShouCompose();
   }
 }
@@ -363,17 +362,17 @@ void Draggable::InstantiateNextLevelWith(Entity* target) {
   if (bowsManager) bowsManager->AddBow(ID, space);
   SetUseSpace(SpaceIndex(space), ID + 1);
   SetUseSpace(SpaceIndex(currentOccupiedSpace.get()), -1);
-  if (auto* own = SpaceOf(currentOccupiedSpace.get())) own->isOccupied = false;
+  if (auto* own = SpaceOf(currentOccupiedSpace.get())) own->SetOccupied(false);
 }
 
 void Draggable::Recycle() {
-  if (auto* own = SpaceOf(currentOccupiedSpace.get())) own->isOccupied = false;
+  if (auto* own = SpaceOf(currentOccupiedSpace.get())) own->SetOccupied(false);
   SetUseSpace(SpaceIndex(currentOccupiedSpace.get()), -1);
   ComposeGameController* controller = ComposeGameController::Instance();
   const int row = TableNumber::ParseInt(entity()->name).value_or(ID);
-  if (controller && controller->bowsPool && row >= 0 && row < static_cast<int>(controller->bowsPool->allBows.size())) {
+  if (const Bow* gun = controller ? controller->GunRow(row) : nullptr) {
     // Half the base table price: neither the price growth nor the discount.
-    const double pay = ComposeGameController::GetDouble(controller->bowsPool->allBows[static_cast<size_t>(row)].planePrice) * 0.5;
+    const double pay = ComposeGameController::GetDouble(gun->planePrice) * 0.5;
     controller->AddCoins(pay);
     if (AppLogManager* log = AppLogManager::Instance()) {
       gt_get_coins record;

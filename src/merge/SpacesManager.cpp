@@ -35,8 +35,16 @@ void SpacesManager::OnDestroy() {
   listening_ = false;
 }
 
-Entity* SpacesManager::MakeSpace(int index) {
+Entity* SpacesManager::CloneSpace() {
   Entity* space = qm::CloneTemplate(spacePrefab, transform());
+  if (!space) return nullptr;
+  if (auto* s = space->GetComponent<DroppableSpace>()) s->JoinBoard(this);
+  SpaceChanged();
+  return space;
+}
+
+Entity* SpacesManager::MakeSpace(int index) {
+  Entity* space = CloneSpace();
   if (!space) return nullptr;
   space->name = std::to_string(index);
   space->tag = "Space";
@@ -51,9 +59,17 @@ std::vector<Transform*> SpacesManager::GetUnoccupied() {
       qm::Trace::LogError(child->entity()->name + "不包含DroppableSpace组件");
       continue;
     }
-    if (!space->isOccupied) free.push_back(child);
+    if (!space->isOccupied()) free.push_back(child);
   }
   return free;
+}
+
+bool SpacesManager::HasUnoccupied() {
+  if (seenChanges_ != changes_) {
+    anyFree_ = !GetUnoccupied().empty();
+    seenChanges_ = changes_;
+  }
+  return anyFree_;
 }
 
 void SpacesManager::AddSpace() {
@@ -67,7 +83,7 @@ void SpacesManager::CheckAndAddSpace() {
     qm::Trace::Log("空间已到数量上限");
     return;
   }
-  qm::CloneTemplate(spacePrefab, transform());
+  CloneSpace();
 }
 
 float SpacesManager::BoardWidth(int spaces) {

@@ -26,6 +26,11 @@ class SpacesManager : public qm::Script {
 
   // The free spaces, in child order.
   std::vector<qm::Transform*> GetUnoccupied();
+  // Whether a space is free; the board is looked at again only after it changed, so
+  // waiting for room costs nothing while the board stays full.
+  bool HasUnoccupied();
+  // A space was taken or freed, or the board grew.
+  void SpaceChanged() { ++changes_; }
   // Listener of AddSpace: one more space, up to player level 9.
   void AddSpace();
   void CheckAndAddSpace();
@@ -40,7 +45,11 @@ class SpacesManager : public qm::Script {
 
  private:
   qm::Entity* MakeSpace(int index);
+  qm::Entity* CloneSpace();
   bool listening_ = false;
+  int changes_ = 0;       // board changes so far
+  int seenChanges_ = -1;  // the changes `anyFree_` was found at
+  bool anyFree_ = false;
 };
 
 }  // namespace CompoundInterface

@@ -83,7 +83,7 @@ class MergeSceneTest : public EngineTest {
   qm::Entity* SpaceObject(int i) { return qm::Entity::Find(Space(i)); }
   bool Occupied(int i) {
     auto* s = SpaceObject(i)->GetComponent<CompoundInterface::DroppableSpace>();
-    return s && s->isOccupied;
+    return s && s->isOccupied();
   }
   // The guns on the board: space index to gun name; each gun must stand on its space.
   std::map<int, std::string> Board() {
