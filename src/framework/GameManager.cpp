@@ -2,13 +2,13 @@
 
 #include "framework/ComEventCenter.h"
 #include "framework/SaveDataCom.h"
+#include "framework/ServiceHooks.h"
 #include "framework/SaveManagerCom.h"
 #include "platform/App.h"
 #include "platform/Trace.h"
 #include "platform/Input.h"
 #include "platform/SocialSdk.h"
 #include "platform/Time.h"
-#include "services/IronSourceManager.h"
 
 using namespace qm;
 
@@ -59,7 +59,7 @@ void GameManager::ShowTips(const std::string& str) {
 }
 
 void GameManager::ShowAdVideo(int i) {
-  if (IronSourceManager* ads = IronSourceManager::Instance()) ads->ShowVideo(i);
+  if (auto& show = ServiceHooks::Get().showAdVideo) show(i);
 }
 
 void GameManager::MyPauseGame() { Time::timeScale = 0; }

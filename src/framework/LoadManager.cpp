@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "framework/LoadSceneManager.h"
-#include "services/LogServerManager.h"
+#include "framework/ServiceHooks.h"
 
 using namespace qm;
 
@@ -17,7 +17,7 @@ std::string LoadManager::PercentText(float value, int count) {
 void LoadManager::Start() { StartRoutine(BeginLoad()); }
 
 Routine LoadManager::BeginLoad() {
-  if (LogServerManager* log = LogServerManager::Instance()) log->LogEnterFirst();
+  if (auto& log = ServiceHooks::Get().logLaunch) log();
   _async = SceneLoader::LoadSceneAsync(LoadSceneManager::ComposeScene);
   if (!_async) co_return;
   _async->allowSceneActivation = false;
@@ -45,7 +45,7 @@ void LoadManager::Update() {
     // Once per launch, although the switch waits for the end of the frame.
     if (!loadSuccessSent_) {
       loadSuccessSent_ = true;
-      if (LogServerManager* log = LogServerManager::Instance()) log->LogLoadSuccess();
+      if (auto& log = ServiceHooks::Get().logLoadSuccess) log();
     }
     _async->allowSceneActivation = true;
   }

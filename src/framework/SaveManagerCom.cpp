@@ -4,11 +4,11 @@
 
 #include "framework/GameManager.h"
 #include "framework/GetConst.h"
+#include "framework/ServiceHooks.h"
 #include "framework/IOHelper.h"
 #include "framework/SaveDataCom.h"
 #include "platform/Trace.h"
 #include "platform/Time.h"
-#include "services/LogServerManager.h"
 
 using namespace qm;
 
@@ -38,7 +38,7 @@ void SaveManagerCom::OnAppQuit() {
   if (step == 5) {
     save.HaveComputeEnterGame = true;
     save.EndlessAddTime = DateTime::Now().AddSeconds(86400);
-    if (LogServerManager* log = LogServerManager::Instance()) log->LogJiaoChengCompose();
+    if (auto& log = ServiceHooks::Get().logTutorialMerge) log();
     Save();
   } else if (!save.HaveComputeEnterGame) {
     DeleteFileIfPresent();

@@ -3,6 +3,7 @@
 #include "framework/ComAudio.h"
 #include "framework/ComEventCenter.h"
 #include "framework/GameManager.h"
+#include "framework/ServiceHooks.h"
 #include "framework/LanguageManager.h"
 #include "framework/SaveDataCom.h"
 #include "platform/AdSdk.h"
@@ -59,6 +60,7 @@ const IronSourceManager::RewardRoute* IronSourceManager::Route(int code) {
 
 void IronSourceManager::OnCreate() {
   instance = this;
+  ServiceHooks::Get().showAdVideo = [](int code) { if (IronSourceManager* ads = Instance()) ads->ShowVideo(code); };
   isID = Settings::GetString("ad_app_key", "");
 }
 

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "framework/SaveManagerCom.h"
+#include "framework/ServiceHooks.h"
 #include "platform/App.h"
 #include "platform/AttributionSdk.h"
 #include "platform/Trace.h"
@@ -40,6 +41,10 @@ int ToInt(int64_t v) {
 
 void LogServerManager::OnCreate() {
   instance = this;
+  ServiceHooks& hooks = ServiceHooks::Get();
+  hooks.logLaunch = [] { if (LogServerManager* log = Instance()) log->LogEnterFirst(); };
+  hooks.logLoadSuccess = [] { if (LogServerManager* log = Instance()) log->LogLoadSuccess(); };
+  hooks.logTutorialMerge = [] { if (LogServerManager* log = Instance()) log->LogJiaoChengCompose(); };
   eventdic = &AdjustEventID::eventdic();
   isPause = false;
   isFocus = false;

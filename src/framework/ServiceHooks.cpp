@@ -1,0 +1,6 @@
+#include "framework/ServiceHooks.h"
+
+ServiceHooks& ServiceHooks::Get() {
+  static ServiceHooks hooks;
+  return hooks;
+}
