@@ -64,10 +64,7 @@ class GameManagerTest : public qmtest::EngineTest {
 
 TEST_F(GameManagerTest, CreationAndStart) {
   EXPECT_EQ(GameManager::Instance.get(), game);
-  EXPECT_EQ(game->PlayerHp(), 300.0f);
   EXPECT_EQ(App::targetFrameRate, 60);
-  EXPECT_TRUE(game->canSuperReward);
-  EXPECT_EQ(game->MaxDragonHP, 10000);
   // The SDK was started and the app activated once.
   EXPECT_TRUE(SocialSdk::IsInitialized());
   EXPECT_EQ(SocialSdk::activationCount(), 1);

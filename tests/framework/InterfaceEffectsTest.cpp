@@ -135,29 +135,35 @@ class GravityTest : public EffectsTest {
   }
 };
 
-TEST_F(GravityTest, TheElementStaysWhereItWasLaidOutWithoutTilt) {
-  Entity* go = Element("Gun");
-  go->uiTransform()->anchoredPosition = {100, 200};
-  engine->BeginBuild();
-  go->AddComponent<GravityAnimation>()->tager = go->transform();
-  engine->EndBuild();
-  Tilt({0, 0, -1}, 120);
-  EXPECT_NEAR(go->uiTransform()->anchoredPosition.x, 100, 1e-3);
-  EXPECT_NEAR(go->uiTransform()->anchoredPosition.y, 200, 1e-3);
-}
-
-TEST_F(GravityTest, ASidewaysTiltMovesTheElementTheOtherWayOnly) {
-  Entity* go = Element("Gun");
-  go->uiTransform()->anchoredPosition = {100, 200};
-  engine->BeginBuild();
-  go->AddComponent<GravityAnimation>()->tager = go->transform();
-  engine->EndBuild();
-  Tilt({0.5f, 0.3f, -0.8f}, 180);
-  // Target turn -0.5 x 35; the position follows it at 1.5 times.
-  EXPECT_NEAR(go->uiTransform()->anchoredPosition.x, 100 - 0.5 * 35 * 1.5, 0.05);
-  EXPECT_NEAR(go->uiTransform()->anchoredPosition.y, 200, 1e-3);
-  Tilt({0, 0, -1}, 180);
-  EXPECT_NEAR(go->uiTransform()->anchoredPosition.x, 100, 0.05);
+TEST_F(GravityTest, ATiltMovesTheElementSidewaysTheOtherWayAndFlatBringsItBack) {
+  const qm::Vec3 flat{0, 0, -1}, sideways{0.5f, 0.3f, -0.8f};
+  struct Tilt {
+    qm::Vec3 acceleration;
+    int frames;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Tilt> tilts;
+    double x, tolerance;
+  };
+  const Case cases[] = {
+      {"no tilt: where it was laid out", {{flat, 120}}, 100, 1e-3},
+      // Target turn -0.5 x 35; the position follows it at 1.5 times.
+      {"sideways", {{sideways, 180}}, 100 - 0.5 * 35 * 1.5, 0.05},
+      {"sideways, then flat again", {{sideways, 180}, {flat, 180}}, 100, 0.05},
+  };
+  for (const Case& c : cases) {
+    Entity* go = Element("Gun");
+    go->uiTransform()->anchoredPosition = {100, 200};
+    engine->BeginBuild();
+    go->AddComponent<GravityAnimation>()->tager = go->transform();
+    engine->EndBuild();
+    for (const Tilt& t : c.tilts) this->Tilt(t.acceleration, t.frames);
+    EXPECT_NEAR(go->uiTransform()->anchoredPosition.x, c.x, c.tolerance) << c.name;
+    EXPECT_NEAR(go->uiTransform()->anchoredPosition.y, 200, 1e-3) << c.name;
+    qm::Destroy(go);
+    Step();
+  }
 }
 
 }  // namespace

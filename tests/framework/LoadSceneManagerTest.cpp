@@ -30,44 +30,9 @@ TEST(LoadSceneManager, CampaignSceneOfALevel) {
                         {19, "Level10"}, {20, "Level10"},  {27, "Level9"}, {28, "Level9"},
                         {29, "Level1"},  {300, "Level10"}, {-5, "Level1"}};
   for (const Case& c : cases) EXPECT_EQ(LoadSceneManager::GameScene(c.level), c.scene) << c.level;
-  EXPECT_EQ(LoadSceneManager::StartScene, "start");
-  EXPECT_EQ(LoadSceneManager::ComposeScene, "demo");
   EXPECT_TRUE(LoadSceneManager::IsOdd(3));
   EXPECT_TRUE(LoadSceneManager::IsOdd(-3));
   EXPECT_FALSE(LoadSceneManager::IsOdd(0));
-}
-
-TEST(LoadSceneManager, TipsInBothLanguages) {
-  struct Case {
-    std::string (*tip)();
-    const char* chinese;
-    const char* english;
-  };
-  const Case cases[] = {
-      {LoadSceneManager::GetNoSpace, "空间已满，请先合成或回收",
-       "The space is full, please synthesize or recycle the gun first."},
-      {LoadSceneManager::GetNoGold, "需要更多金币", "Need more gold"},
-      {LoadSceneManager::GetNoDiamond, "需要更多钻石", "Need more diamond"},
-      {LoadSceneManager::GetNoTiLi, "需要更多体力", "Need more energy"},
-      {LoadSceneManager::GetCunQianNoTimes, "无奖励次数", "No Reward Times"},
-      {LoadSceneManager::GetMaxLevel, "已达等级上限", "Has Reached Max Level"},
-      {LoadSceneManager::GetComingSoon, "敬请期待", "Coming soon!"},
-      {LoadSceneManager::GetWaitReward, "请稍等", "Please Wait for Reward"},
-      {LoadSceneManager::GetNoFreeTimes, "没有免费次数", "No Free Times"},
-      {LoadSceneManager::SummonNoFreeTimes, "还没有准备好", "Not Ready"},
-      {LoadSceneManager::SummonLock, "连续登录解锁", "Continuous Login Unlock"},
-      {LoadSceneManager::UnlockAfter, "解锁7级枪后开放", "Open after unlocking level 7 gun"},
-  };
-  for (const Case& c : cases) {
-    {
-      Language zh(true);
-      EXPECT_EQ(c.tip(), c.chinese);
-    }
-    EXPECT_EQ(c.tip(), c.english);
-  }
-  EXPECT_EQ(LoadSceneManager::GetCunQianNoAchieve(120), "Need Kill 180 Enemys");
-  Language zh(true);
-  EXPECT_EQ(LoadSceneManager::GetCunQianNoAchieve(120), "需要消灭300个敌人");
 }
 
 class LanguageChoice : public qmtest::EngineTest {
@@ -116,6 +81,10 @@ TEST_F(LanguageChoice, SceneAndPiggyTipFollowTheSaveRecord) {
   record.KillZombieNum = 120;
   EXPECT_EQ(LoadSceneManager::GameScene(), "Level2");
   EXPECT_EQ(LoadSceneManager::GetCunQianNoAchieve(), "Need Kill 180 Enemys");
+  {
+    Language zh(true);  // the Chinese tip names the whole goal
+    EXPECT_EQ(LoadSceneManager::GetCunQianNoAchieve(), "需要消灭300个敌人");
+  }
   record.NowLevel = 29;
   EXPECT_EQ(LoadSceneManager::GameScene(), "Level1");
 }

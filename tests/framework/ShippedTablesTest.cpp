@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "framework/AchievementPool.h"
 #include "framework/AirDropPool.h"
@@ -75,19 +76,45 @@ Table Load(const std::string& name, bool zh) {
 
 }  // namespace
 
-class ShippedTables : public qmtest::EngineTest, public ::testing::WithParamInterface<bool> {};
+// One merge table in one language; no table may write an error line (a missing column).
+class ShippedTables : public qmtest::EngineTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    qm::Console::TakeNew();
+  }
+  void TearDown() override {
+    for (const qm::LogLine& l : qm::Console::TakeNew()) EXPECT_NE(l.type, qm::LogType::Error) << l.text;
+    EngineTest::TearDown();
+  }
+  template <class Table>
+  Table Shipped(const std::string& name) const {
+    return Load<Table>(name, GetParam());
+  }
+  bool zh() const { return GetParam(); }
+};
 
-TEST_P(ShippedTables, MergeTablesHaveTheShapeTheirUsersRelyOn) {
-  const bool zh = GetParam();
-  qm::Console::TakeNew();
+// The reward rows of free gifts and air drops: one row per best level, a chance and two levels.
+template <class Row>
+void ExpectRewardRows(const std::vector<Row>& rows) {
+  ASSERT_EQ(rows.size(), 50u);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].level, static_cast<int>(i) + 1);
+    EXPECT_GE(rows[i].randomWeight, 0.0f);
+    EXPECT_LE(rows[i].randomWeight, 1.0f);
+    EXPECT_GE(rows[i].randomLevel1, 1);
+    EXPECT_LE(rows[i].randomLevel2, rows[i].level);
+  }
+}
 
-  auto bows = Load<BowsPool>("BowsPool", zh);
+TEST_P(ShippedTables, GunsGrowInPriceAndIncomeLevelByLevel) {
+  auto bows = Shipped<BowsPool>("BowsPool");
   ASSERT_EQ(bows.allBows.size(), 50u);
   for (size_t i = 0; i < bows.allBows.size(); ++i) {
     const Bow& b = bows.allBows[i];
     SCOPED_TRACE(b.name);
     EXPECT_EQ(b.level, static_cast<int>(i) + 1);
-    EXPECT_EQ(HasChinese(b.name), zh);
+    EXPECT_EQ(HasChinese(b.name), zh());
     EXPECT_EQ(b.icon.path, "ComResources/2DPrefabs/Gun");
     EXPECT_EQ(b.displayPrefab.path, "ComResources/3DPrefabs/Gun/" + std::to_string(i + 1));
     EXPECT_GT(b.planePriceCoefficient, 1.0f);
@@ -105,9 +132,11 @@ TEST_P(ShippedTables, MergeTablesHaveTheShapeTheirUsersRelyOn) {
   // A level-1 gun pays its price back within minutes, a level-50 gun within a few hours.
   EXPECT_LT(Money(bows.allBows[0].planePrice) / bows.allBows[0].profitPerSecond, 120.0);
   EXPECT_LT(Money(bows.allBows[49].planePrice) / bows.allBows[49].profitPerSecond, 4 * 3600.0);
+}
 
-  auto quick = Load<QuickBuyPool>("QuickBuyPool", zh);
-  auto levelUp = Load<FreeLevelUpPool>("FreeLevelUpPool", zh);
+TEST_P(ShippedTables, QuickBuyRowsSellExistingGunsAndOfferOnlyGunsThatExist) {
+  auto quick = Shipped<QuickBuyPool>("QuickBuyPool");
+  auto levelUp = Shipped<FreeLevelUpPool>("FreeLevelUpPool");
   ASSERT_EQ(quick.quickBuyPools.size(), 50u);
   ASSERT_GE(levelUp.freeLevelUpDatas.size(), 4u);
   for (size_t i = 0; i < quick.quickBuyPools.size(); ++i) {
@@ -140,27 +169,15 @@ TEST_P(ShippedTables, MergeTablesHaveTheShapeTheirUsersRelyOn) {
     EXPECT_GE(f.levelupchance, 0.0f);
     EXPECT_LE(f.levelupchance, 1.0f);
   }
+}
 
-  auto gifts = Load<FreeGiftPool>("FreeGiftPool", zh).freeGiftDatas;
-  ASSERT_EQ(gifts.size(), 50u);
-  for (size_t i = 0; i < gifts.size(); ++i) {
-    EXPECT_EQ(gifts[i].level, static_cast<int>(i) + 1);
-    EXPECT_GE(gifts[i].randomWeight, 0.0f);
-    EXPECT_LE(gifts[i].randomWeight, 1.0f);
-    EXPECT_GE(gifts[i].randomLevel1, 1);
-    EXPECT_LE(gifts[i].randomLevel2, gifts[i].level);
-  }
-  auto drops = Load<AirDropPool>("AirDropPool", zh).airDropDatas;
-  ASSERT_EQ(drops.size(), 50u);
-  for (size_t i = 0; i < drops.size(); ++i) {
-    EXPECT_EQ(drops[i].level, static_cast<int>(i) + 1);
-    EXPECT_GE(drops[i].randomWeight, 0.0f);
-    EXPECT_LE(drops[i].randomWeight, 1.0f);
-    EXPECT_GE(drops[i].randomLevel1, 1);
-    EXPECT_LE(drops[i].randomLevel2, drops[i].level);
-  }
+TEST_P(ShippedTables, FreeGiftsAndAirDropsGiveGunsUpToTheBestLevel) {
+  ExpectRewardRows(Shipped<FreeGiftPool>("FreeGiftPool").freeGiftDatas);
+  ExpectRewardRows(Shipped<AirDropPool>("AirDropPool").airDropDatas);
+}
 
-  auto players = Load<PlayerLevelData>("PlayerLevelData", zh).playerLevelDatas;
+TEST_P(ShippedTables, PlayerLevelsGrowTheBoardToTwelveSpaces) {
+  auto players = Shipped<PlayerLevelData>("PlayerLevelData").playerLevelDatas;
   ASSERT_EQ(players.size(), 40u);
   for (size_t i = 0; i < players.size(); ++i) {
     EXPECT_EQ(players[i].playerLevel, static_cast<int>(i) + 1);
@@ -168,12 +185,14 @@ TEST_P(ShippedTables, MergeTablesHaveTheShapeTheirUsersRelyOn) {
     EXPECT_EQ(players[i].MaxSpace, std::min(static_cast<int>(i) + 4, 12));
     EXPECT_TRUE(TableNumber::IsMoneyText(players[i].levelUpReward));
   }
+}
 
-  auto cards = Load<BuffCardPool>("BuffCardPool", zh).allCards;
+TEST_P(ShippedTables, ShopCardsAreNineIncomeAndSevenDiscountCards) {
+  auto cards = Shipped<BuffCardPool>("BuffCardPool").allCards;
   int income = 0, discount = 0;
   for (const BuffCard& c : cards) {
     EXPECT_TRUE(TableNumber::IsMoneyText(c.price)) << c.price;
-    EXPECT_EQ(HasChinese(c.name), zh);
+    EXPECT_EQ(HasChinese(c.name), zh());
     if (c.card1 == 1) ++income;
     if (c.card1 == 2) {
       ++discount;
@@ -182,8 +201,10 @@ TEST_P(ShippedTables, MergeTablesHaveTheShapeTheirUsersRelyOn) {
   }
   EXPECT_EQ(income, 9);
   EXPECT_EQ(discount, 7);
+}
 
-  auto offline = Load<OfflineIncomePool>("OfflineIncomePool", zh).offlineIncomeDatas;
+TEST_P(ShippedTables, OfflineIncomeRowsAreHoursOneAfterAnotherBeyondADay) {
+  auto offline = Shipped<OfflineIncomePool>("OfflineIncomePool").offlineIncomeDatas;
   ASSERT_FALSE(offline.empty());
   EXPECT_EQ(offline.front().minTime, 0.0f);
   EXPECT_GT(offline.back().maxTime, 86400.0f);  // a full day's absence finds its row
@@ -191,29 +212,37 @@ TEST_P(ShippedTables, MergeTablesHaveTheShapeTheirUsersRelyOn) {
     EXPECT_EQ(offline[i].maxTime - offline[i].minTime, 3600.0f);
     EXPECT_EQ(offline[i + 1].minTime, offline[i].maxTime);
   }
+}
 
-  auto time = Load<TimeItemPool>("TimeItemPool", zh).timeItemDatas;
+TEST_P(ShippedTables, TimedItemsCostMoreDiamondsForLonger) {
+  auto time = Shipped<TimeItemPool>("TimeItemPool").timeItemDatas;
   ASSERT_EQ(time.size(), 3u);
   EXPECT_LT(time[0].diamond, time[1].diamond);
   EXPECT_LT(time[1].diamond, time[2].diamond);
-  EXPECT_EQ(HasChinese(time[0].item), zh);
+  EXPECT_EQ(HasChinese(time[0].item), zh());
+}
 
-  auto signIn = Load<SignInPool>("SignInPool", zh).signInDatas;
+TEST_P(ShippedTables, SignInHasSevenDaysInOrder) {
+  auto signIn = Shipped<SignInPool>("SignInPool").signInDatas;
   ASSERT_EQ(signIn.size(), 7u);
   for (size_t i = 0; i < signIn.size(); ++i) EXPECT_EQ(signIn[i].checkdays, static_cast<int>(i) + 1);
+}
 
-  auto wheel = Load<LuckyWheelPool>("LuckyWheelPool", zh).luckyWheelDatas;
+TEST_P(ShippedTables, LuckyWheelChancesAddUpToAHundred) {
+  auto wheel = Shipped<LuckyWheelPool>("LuckyWheelPool").luckyWheelDatas;
   ASSERT_EQ(wheel.size(), 6u);
   int sum = 0;
   for (const LuckyWheelData& w : wheel) {
     EXPECT_GT(w.probability, 0);
-    EXPECT_EQ(HasChinese(w.prize), zh);
+    EXPECT_EQ(HasChinese(w.prize), zh());
     sum += w.probability;
   }
   EXPECT_EQ(sum, 100);
   EXPECT_NE(wheel[2].prize.find("20"), std::string::npos);  // the 20-diamond segment
+}
 
-  auto achievements = Load<AchievementPool>("AchievementPool", zh).achievementDatas;
+TEST_P(ShippedTables, AchievementsAskForGunsAMergeCanMake) {
+  auto achievements = Shipped<AchievementPool>("AchievementPool").achievementDatas;
   ASSERT_FALSE(achievements.empty());
   for (size_t i = 0; i < achievements.size(); ++i) {
     EXPECT_EQ(achievements[i].id, static_cast<int>(i) + 1);
@@ -223,10 +252,11 @@ TEST_P(ShippedTables, MergeTablesHaveTheShapeTheirUsersRelyOn) {
     EXPECT_GE(achievements[i].starNum, 1);
     EXPECT_LE(achievements[i].starNum, 5);
   }
+  EXPECT_FALSE(Shipped<DailyMissionPool>("DailyMissionPool").dailyMissionDatas.empty());
+}
 
-  EXPECT_FALSE(Load<DailyMissionPool>("DailyMissionPool", zh).dailyMissionDatas.empty());
-
-  auto daily = Load<DailyADPool>("DailyADPool", zh).DailyADDatas;
+TEST_P(ShippedTables, DailyVideoGiftsAreSevenGunGoldOrDiamondDays) {
+  auto daily = Shipped<DailyADPool>("DailyADPool").DailyADDatas;
   ASSERT_EQ(daily.size(), 7u);
   for (size_t i = 0; i < daily.size(); ++i) {
     EXPECT_EQ(daily[i].id, static_cast<int>(i) + 1);
@@ -234,21 +264,20 @@ TEST_P(ShippedTables, MergeTablesHaveTheShapeTheirUsersRelyOn) {
     EXPECT_GT(daily[i].number, 0);
   }
   EXPECT_EQ(daily[2].item, "Gold");
+}
 
-  auto ranks = Load<RankRewardPool>("RankRewardPool", zh).rankRewardDatas;
+TEST_P(ShippedTables, RanksNeedMoreTasksEachAndTheEightTasksAreInOrder) {
+  auto ranks = Shipped<RankRewardPool>("RankRewardPool").rankRewardDatas;
   ASSERT_FALSE(ranks.empty());
   for (size_t i = 1; i < ranks.size(); ++i) EXPECT_GT(ranks[i].task_times, ranks[i - 1].task_times);
 
-  auto tasks = Load<RankTaskPool>("RankTaskPool", zh).rankTaskDatas;
+  auto tasks = Shipped<RankTaskPool>("RankTaskPool").rankTaskDatas;
   ASSERT_EQ(tasks.size(), 8u);
   for (size_t i = 0; i < tasks.size(); ++i) {
     EXPECT_EQ(tasks[i].id, static_cast<int>(i) + 1);
-    EXPECT_EQ(HasChinese(tasks[i].task_desc), zh);
+    EXPECT_EQ(HasChinese(tasks[i].task_desc), zh());
   }
   EXPECT_NE(tasks[7].task_desc.find("{0}"), std::string::npos);
-
-  for (const qm::LogLine& l : qm::Console::TakeNew())
-    EXPECT_NE(l.type, qm::LogType::Error) << l.text;  // no missing column anywhere
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedTables, ::testing::Values(false, true),

@@ -60,29 +60,35 @@ class PointerTest : public qmtest::EngineTest {
   qm::Entity *back, *a, *b, *top;
 };
 
-TEST_F(PointerTest, PressGoesToTheTopmostTargetAndClickNeedsReleaseOverIt) {
-  Touch(qm::TouchPhase::Began, {300, 500});
-  Touch(qm::TouchPhase::Ended, {300, 500});
-  EXPECT_EQ(events, (std::vector<std::string>{"top.down", "top.up", "top.click"}));
-  events.clear();
-  // Off the overlap, "a" itself is hit; releasing elsewhere gives no click.
-  Touch(qm::TouchPhase::Began, {230, 430});
-  Touch(qm::TouchPhase::Ended, {232, 432});
-  EXPECT_EQ(events, (std::vector<std::string>{"a.down", "a.up", "a.click"}));
-}
-
-TEST_F(PointerTest, DragGoesToThePressedElementAndTheDropComesBeforeTheEnd) {
-  Touch(qm::TouchPhase::Began, {230, 430});
-  for (int i = 1; i <= 10; ++i) Touch(qm::TouchPhase::Moved, {230.0f + 47.0f * i, 430});
-  Touch(qm::TouchPhase::Ended, {700, 430});
-  EXPECT_EQ(events, (std::vector<std::string>{"a.down", "a.begin", "a.drag", "a.up", "b.drop", "a.end"}));
-}
-
-TEST_F(PointerTest, SmallMovesStayAClick) {
-  Touch(qm::TouchPhase::Began, {700, 500});
-  Touch(qm::TouchPhase::Moved, {704, 503});
-  Touch(qm::TouchPhase::Ended, {704, 503});
-  EXPECT_EQ(events, (std::vector<std::string>{"b.down", "b.up", "b.click"}));
+TEST_F(PointerTest, PressClickAndDragGoToTheRightElements) {
+  using P = qm::TouchPhase;
+  struct Contact {
+    P phase;
+    qm::Vec2 at;
+  };
+  std::vector<Contact> drag{{P::Began, {230, 430}}};
+  for (int i = 1; i <= 10; ++i) drag.push_back({P::Moved, {230.0f + 47.0f * i, 430}});
+  drag.push_back({P::Ended, {700, 430}});
+  struct Case {
+    const char* name;
+    std::vector<Contact> touches;
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      {"the press goes to the topmost element", {{P::Began, {300, 500}}, {P::Ended, {300, 500}}},
+       {"top.down", "top.up", "top.click"}},
+      {"off the overlap the element below is hit", {{P::Began, {230, 430}}, {P::Ended, {232, 432}}},
+       {"a.down", "a.up", "a.click"}},
+      {"small moves stay a click", {{P::Began, {700, 500}}, {P::Moved, {704, 503}}, {P::Ended, {704, 503}}},
+       {"b.down", "b.up", "b.click"}},
+      {"a drag stays with the pressed element; the drop comes before its end", drag,
+       {"a.down", "a.begin", "a.drag", "a.up", "b.drop", "a.end"}},
+  };
+  for (const Case& c : cases) {
+    events.clear();
+    for (const Contact& t : c.touches) Touch(t.phase, t.at);
+    EXPECT_EQ(events, c.events) << c.name;
+  }
 }
 
 TEST_F(PointerTest, ButtonsClickAndZeroScaleOrNonTargetsAreNotHit) {

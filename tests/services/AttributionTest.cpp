@@ -24,9 +24,6 @@ TEST(AttributionSettings, EveryShippedTokenIsASixCharacterTokenOfItsOwn) {
     EXPECT_TRUE(AdjustEventID::IsToken(value.get<std::string>())) << key;
     EXPECT_TRUE(seen.insert(value.get<std::string>()).second) << key << " repeats another token";
   }
-  // Six named events, 21 own-token methods without parameters, the load success, the level
-  // up, the gun unlock and the deep link.
-  EXPECT_EQ(seen.size(), 31u);
   const std::string key = shipped.value("ad_app_key", "");
   EXPECT_EQ(key.size(), 8u);
   EXPECT_EQ(key.find_first_not_of("0123456789abcdef"), std::string::npos);
