@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Automation.h"
 #include "platform/Engine.h"
 #include "platform/driver/Driver.h"
 #include "support/EngineFixture.h"
@@ -118,6 +119,20 @@ TEST_F(DriverTest, TreeListsTheHierarchy) {
   EXPECT_EQ(out[0]["name"], "UI");
   EXPECT_EQ(out[0]["children"].size(), 3u);
   EXPECT_EQ(out[0]["children"][0]["path"], "Canvas/UI/btn_Buy");
+}
+
+TEST_F(DriverTest, RegisteredCommandsAnswerOnTheirOwnLineAndTheirErrorsNameThem) {
+  qm::Automation::RegisterCommand("words", [](const std::vector<std::string>& args) -> std::string {
+    if (args.empty()) throw qm::AutomationError("usage: words WORD...");
+    return nlohmann::json(args).dump();
+  });
+  std::vector<nlohmann::json> out;
+  std::string err;
+  ASSERT_EQ(Run("words a \"b c\"\n", out, err), 0) << err;
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0], nlohmann::json::array({"a", "b c"}));
+  EXPECT_EQ(Run("words\n", out, err), 1);
+  EXPECT_NE(err.find("line 1: words: usage: words WORD..."), std::string::npos) << err;
 }
 
 TEST(DriverSplitTest, QuotedArgumentsKeepTheirSpaces) {
