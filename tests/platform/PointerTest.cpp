@@ -112,10 +112,6 @@ TEST_F(PointerTest, ButtonsClickAndZeroScaleOrNonTargetsAreNotHit) {
   EXPECT_EQ(events.front(), "back.down");
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(PointerTest, ANestedCanvasWithItsOwnSortingIsHitAboveLaterSiblings) {
   // "a" is drawn below "b2", which covers it; its own canvas lifts it above.
   auto* b2 = Panel("b2", a->transform()->parent()->entity(), {300, 500}, {300, 300});
