@@ -32,8 +32,13 @@ void PanelBase::OnCreate() {
   Transform* back = backdrop();
   Button* button = back ? back->entity()->GetComponent<Button>() : nullptr;
   if (!button) return;
-  button->onClick.AddListener([] { PanelManager::Instance()->PopPanel(false); });
+  qm::Handle<PanelBase> self(this);
+  button->onClick.AddListener([self] {
+    if (self) self->CloseSelf();
+  });
 }
+
+void PanelBase::CloseSelf() { PanelManager::Instance()->ClosePanel(this); }
 
 void PanelBase::OnEnter() {
   ToBig();

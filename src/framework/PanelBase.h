@@ -30,7 +30,7 @@ class PanelBase : public qm::Script {
   qm::Color color_Blue = qm::Color::FromBytes(102, 204, 255);
   qm::Color color_Red = qm::Color::FromBytes(255, 77, 0);
 
-  // Template setting: a click on the backdrop closes the panel.
+  // Template setting: a click on the backdrop closes this panel.
   bool blackBack = false;
 
   // Video-button pulse.
@@ -52,6 +52,9 @@ class PanelBase : public qm::Script {
   qm::Routine DelayShowGetButton(qm::Handle<qm::Entity> obj);
   // Pulses a video button twice on real time, rests 2 s of game time, and again.
   void PlayAdButtonAnimation(qm::Entity* obj);
+
+  // Closes this panel only, wherever it stands on the stack (PanelManager::ClosePanel).
+  void CloseSelf();
 
   qm::Transform* backdrop() const;
   qm::Transform* content() const;

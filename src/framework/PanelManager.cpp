@@ -1,5 +1,6 @@
 #include "framework/PanelManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "framework/GameManager.h"
@@ -115,6 +116,18 @@ void PanelManager::PopPanel(bool once) {
     DropGone();
   }
   if (!panelBases.empty()) panelBases.back()->OnResume();
+}
+
+void PanelManager::ClosePanel(PanelBase* panel) {
+  DropGone();
+  if (!panel) return;
+  const auto same = [panel](const Handle<PanelBase>& h) { return h.get() == panel; };
+  if (std::none_of(panelBases.begin(), panelBases.end(), same)) return;
+  const bool wasTop = panelBases.back().get() == panel;
+  std::erase_if(panelBases, same);
+  panel->OnExit();
+  DropGone();
+  if (wasTop && !panelBases.empty()) panelBases.back()->OnResume();
 }
 
 void PanelManager::PushTips(ComPanelType panelType, bool once) {

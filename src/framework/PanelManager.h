@@ -36,6 +36,10 @@ class PanelManager : public MonoSingleton<PanelManager> {
 
   void PushPanel(ComPanelType panelType, bool once = false);
   void PopPanel(bool once = false);
+  // Closes `panel` wherever it stands on the stack (every entry of it) with one OnExit;
+  // the panel then on top resumes when `panel` was the top. A panel not on the stack is
+  // left alone.
+  void ClosePanel(PanelBase* panel);
   // Shows a panel without stacking it (the toast).
   void PushTips(ComPanelType panelType, bool once = false);
   PanelBase* GetPanel(ComPanelType panelType);

@@ -19,6 +19,7 @@
 #include "merge/ComposeUIManager.h"
 #include "merge/MoneyText.h"
 #include "merge/SpacesManager.h"
+#include "panels/RewardPanel.h"
 #include "platform/DateTime.h"
 #include "platform/Entity.h"
 #include "platform/Particles.h"
@@ -206,7 +207,7 @@ void ComposeGameController::AddDiamond(int amount) {
   DiamondRealCount = amount;
   AddDiamondCount = std::min(amount, 10);
   isCoins = 0;
-  PanelManager::Instance()->PushPanel(ComPanelType::RewardPanel);
+  RewardPanel::Show();
 }
 
 std::string ComposeGameController::GetString(double amount) { return MoneyText::Format(amount); }

@@ -19,6 +19,7 @@
 #include "merge/BowsManager.h"
 #include "merge/ComposeGameController.h"
 #include "merge/SpacesManager.h"
+#include "panels/RewardPanel.h"
 #include "platform/Trace.h"
 #include "platform/Entity.h"
 #include "platform/Time.h"
@@ -428,7 +429,7 @@ void ComposeUIManager::CloseAirDrop() {
 
 void ComposeUIManager::OpenRewardPanel(int i) {
   if (ComposeGameController* controller = ComposeGameController::Instance()) controller->isCoins = i;
-  PanelManager::Instance()->PushPanel(ComPanelType::RewardPanel);
+  RewardPanel::Show();
 }
 
 void ComposeUIManager::SetRedPoint(bool Open) {

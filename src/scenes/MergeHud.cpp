@@ -8,7 +8,7 @@
 #include "merge/ComposeUIManager.h"
 #include "merge/Droppable.h"
 #include "platform/Engine.h"
-#include "scenes/FrameworkTemplates.h"
+#include "scenes/MergePanels.h"
 #include "scenes/UiBuild.h"
 
 namespace game {
@@ -56,12 +56,14 @@ void BuildTopBar(Transform* parent, ComposeUIManager* hud, ComposeGameController
   Entity* coins = Rect("coinsImage", t, {96, 96}, {-470, 42});
   Picture(coins, "UI/coin", false);
   hud->text_Gold = BoldLabel(Rect("text_Gold", t, {250, 70}, {-300, 42}), 46);
+  hud->text_Gold->entity()->AddComponent<qm::Canvas>();  // the fly-in draws it above the popups
   hud->btn_BuyGold = RoundButton("btn_BuyGold", t, "UI/btn_add_gold", {-130, 42}, 62);
 
   Picture(Rect("DiamondBar", t, {300, 76}, {130, 42}), "UI/bar_black", false);
   Entity* diamonds = Rect("diamondImage", t, {90, 90}, {0, 42});
   Picture(diamonds, "UI/diamond", false);
   hud->text_Diamond = BoldLabel(Rect("text_Diamond", t, {200, 70}, {150, 42}), 46);
+  hud->text_Diamond->entity()->AddComponent<qm::Canvas>();
 
   hud->btn_AddTiLi = RoundButton("btn_AddTiLi", t, "UI/btn_stamina_add", {440, 42}, 76);
 
@@ -224,7 +226,7 @@ ComposeUIManager* BuildMergeHud(Entity* compose, Transform* ui, ComposeGameContr
   BuildBottomBar(ui, hud);
   BuildTopBar(ui, hud, controller);
   BuildMenu(ui, hud);
-  hud->PanelList = {qm::Assets::LoadPrefab(kTipsPanelTemplate), qm::Assets::LoadPrefab(kJuHuaPanelTemplate)};
+  hud->PanelList = MergePanelList();
   return hud;
 }
 

@@ -13,6 +13,7 @@
 #include "merge/SpacesManager.h"
 #include "platform/Engine.h"
 #include "scenes/MergeHud.h"
+#include "scenes/MergePanels.h"
 #include "scenes/RunServices.h"
 #include "scenes/UiBuild.h"
 
@@ -201,6 +202,7 @@ void BuildMergeScene() {
 }  // namespace
 
 void RegisterMergeScene() {
+  RegisterMergePanels();
   qm::Assets::RegisterPrefab(kSpaceTemplate, BuildSpace);
   qm::Assets::RegisterPrefab(kGunTemplate, BuildGun);
   for (int kind = 1; kind <= 5; ++kind)

@@ -317,16 +317,6 @@ TEST_F(MergeSceneTest, AddItemDropsABoxOnAFreeSpaceAndAFullBoardRefusesIt) {
   EXPECT_EQ(Board().size(), 11u);
 }
 
-// The seed under which the factory's next space draw over `free` spaces is followed by a
-// fraction below `chance` (the free level-up roll).
-uint64_t SeedForRoll(int free, float chance) {
-  for (uint64_t seed = 1;; ++seed) {
-    qm::Random::InitState(seed);
-    qm::Random::Range(0, free);
-    if (qm::Random::value() < chance) return seed;
-  }
-}
-
 TEST_F(MergeSceneTest, AnOfferedLevelUpKeepsTheBoughtGunInTheSpaceList) {
   SaveDataCom r = Record(Spaces({9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}));
   r.MaxGunLevel = 6;  // coin levels 3, 2, 1: a level-3 gun rolls against row 0

@@ -16,6 +16,7 @@
 #include "merge/Draggable.h"
 #include "merge/DroppableSpace.h"
 #include "platform/Engine.h"
+#include "platform/Random.h"
 #include "platform/Settings.h"
 #include "platform/driver/Driver.h"
 #include "scenes/GameSetup.h"
@@ -70,6 +71,16 @@ class MergeSceneTest : public EngineTest {
     Drive("focus lost");
     Drive("focus gained");
     return Query("file");
+  }
+
+  // The seed under which the factory's next space draw over `free` spaces is followed by a
+  // fraction below `chance` (the free level-up roll).
+  static uint64_t SeedForRoll(int free, float chance) {
+    for (uint64_t seed = 1;; ++seed) {
+      qm::Random::InitState(seed);
+      qm::Random::Range(0, free);
+      if (qm::Random::value() < chance) return seed;
+    }
   }
 
   static std::string Space(int i) { return kSpaces + std::to_string(i); }

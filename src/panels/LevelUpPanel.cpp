@@ -1,0 +1,123 @@
+#include "panels/LevelUpPanel.h"
+
+#include <string>
+
+#include "framework/AudioType.h"
+#include "framework/ComEventCenter.h"
+#include "framework/SaveDataCom.h"
+#include "merge/BowsManager.h"
+#include "merge/ComposeGameController.h"
+#include "platform/Entity.h"
+#include "platform/Trace.h"
+#include "platform/UI.h"
+#include "services/AppLogManager.h"
+#include "services/AppLogRecords.h"
+
+using qm::Entity;
+
+namespace {
+ComposeGameController* Controller() { return ComposeGameController::Instance(); }
+}  // namespace
+
+void LevelUpPanel::Start() {
+  using panels::OnPress;
+  OnPress(btn_Close, this, &LevelUpPanel::ClickClose);
+  OnPress(btn_Get, this, &LevelUpPanel::ClickGet);
+  OnPress(btn_Free, this, &LevelUpPanel::ClickFree);
+  ComEventCenter::AddListener(ComEventTypeEnum::BuyFreeLevelUpAdCallBack,
+                              EventCallBack<>(this, &LevelUpPanel::AdCallBack));
+  listening_ = true;
+}
+
+void LevelUpPanel::OnDestroy() {
+  if (listening_)
+    ComEventCenter::RemoveListener(ComEventTypeEnum::BuyFreeLevelUpAdCallBack,
+                                   EventCallBack<>(this, &LevelUpPanel::AdCallBack));
+  listening_ = false;
+}
+
+void LevelUpPanel::OnEnter() {
+  PanelBase::OnEnter();
+  open_ = true;
+  ComposeGameController* controller = Controller();
+  if (!controller) return;
+  if (!bowsPool) bowsPool = controller->bowsPool;
+  FillSide(controller->LeftId, LeftImage.get(), text_LeftName.get(), text_LeftLv.get(), image_LeftLv.get());
+  FillSide(controller->RightId, RightImage.get(), text_RightName.get(), text_RightLv.get(), image_RightLv.get());
+  PlayAdButtonAnimation(btn_Free.get());
+  qm::Trace::Log(std::to_string(SaveDataCom::Instance().PlayerLevel));
+  qm::Trace::Log("ComposeGameController.Instance.LeftId" + std::to_string(controller->LeftId));
+}
+
+void LevelUpPanel::FillSide(int id, qm::Image* picture, qm::Text* name, qm::Text* level, qm::Image* frame) {
+  ComposeGameController* controller = Controller();
+  if (!controller || !bowsPool || id < 0 || id >= static_cast<int>(bowsPool->allBows.size())) return;
+  const int shown = ComposeGameController::GetImageId(id, false);
+  const CompoundInterface::Bow& row = bowsPool->allBows[static_cast<size_t>(id)];
+  if (level) level->text = std::to_string(row.level);
+  if (name && shown < static_cast<int>(bowsPool->allBows.size()))
+    name->text = bowsPool->allBows[static_cast<size_t>(shown)].name;
+  if (frame) frame->sprite = controller->GetGunLevelMask(row.level - 1);
+  if (picture && shown < static_cast<int>(controller->Sprite_Gun.size()))
+    picture->sprite = controller->Sprite_Gun[static_cast<size_t>(shown)];
+}
+
+void LevelUpPanel::Settle(int id, bool box) {
+  open_ = false;
+  video_.Withdraw();
+  ComposeGameController* controller = Controller();
+  if (!controller) return;
+  Entity* space = controller->occuedSpace.get();
+  if (box)
+    ComEventCenter::Broadcast(ComEventTypeEnum::AddItemWithBox, id, space, 1);
+  else if (controller->bowsManager)
+    controller->bowsManager->AddBow(id, space, true);
+  controller->occuedSpace = nullptr;
+}
+
+void LevelUpPanel::Keep() {
+  ComposeGameController* controller = Controller();
+  if (controller) Settle(controller->LeftId, controller->isStoreBuy);
+}
+
+void LevelUpPanel::ClickClose() {
+  if (!open_) return;
+  Keep();
+  if (AppLogManager* log = AppLogManager::Instance()) {
+    gt_button_click record;
+    record.method = "关闭";
+    record.position = "升级枪械界面";
+    log->CallAppLog(record);
+  }
+  panels::Sound(AudioType::Click);
+  CloseSelf();
+}
+
+void LevelUpPanel::ClickGet() {
+  ComposeGameController* controller = Controller();
+  SaveDataCom& save = SaveDataCom::Instance();
+  if (!open_ || !controller || save.DiamondNum <= kUpgradePrice - 1) return;
+  controller->AddDiamond(-kUpgradePrice);
+  panels::LogCostCoins("宝石", "枪械升级", kUpgradePrice, save.DiamondNum);
+  Settle(ComposeGameController::GetImageId(controller->RightId, false), false);
+  panels::Sound(AudioType::Click);
+  CloseSelf();
+}
+
+void LevelUpPanel::ClickFree() {
+  if (open_) video_.Ask(kVideoCode);
+}
+
+void LevelUpPanel::AdCallBack() {
+  ComposeGameController* controller = Controller();
+  if (!video_.TakeReward() || !open_ || !controller) return;
+  qm::Trace::Log(std::to_string(controller->RightId));
+  Settle(controller->RightId, false);
+  CloseSelf();
+}
+
+// Closed without an answer (its backdrop, a pop from elsewhere): the bought gun is kept.
+void LevelUpPanel::OnExit() {
+  PanelBase::OnExit();
+  if (open_) Keep();
+}

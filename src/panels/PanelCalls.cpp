@@ -1,0 +1,55 @@
+#include "panels/PanelCalls.h"
+
+#include "framework/ComAudio.h"
+#include "framework/GameManager.h"
+#include "platform/Entity.h"
+#include "services/AppLogManager.h"
+#include "services/AppLogRecords.h"
+
+namespace panels {
+
+void Sound(AudioType type) {
+  if (ComAudio* audio = ComAudio::Instance()) audio->PlaySound(type);
+}
+
+void Show(const qm::Handle<qm::Entity>& go, bool on) {
+  if (go) go->SetActive(on);
+}
+
+namespace {
+template <class Record>
+void LogCoins(const std::string& type, const std::string& method, double amount, double left) {
+  AppLogManager* log = AppLogManager::Instance();
+  if (!log) return;
+  Record record;
+  record.coin_type = type;
+  record.method = method;
+  record.coin_num = amount;
+  record.coin_left = left;
+  log->CallAppLog(record);
+}
+}  // namespace
+
+void LogGetCoins(const std::string& type, const std::string& method, double amount, double left) {
+  LogCoins<gt_get_coins>(type, method, amount, left);
+}
+
+void LogCostCoins(const std::string& type, const std::string& method, double amount, double left) {
+  LogCoins<gt_cost_coins>(type, method, amount, left);
+}
+
+void VideoOffer::Ask(int code) {
+  GameManager* game = GameManager::Instance.get();
+  if (!game) return;
+  asked_ = true;
+  game->WhitchAd = code;
+  game->ShowAdVideo(code);
+}
+
+bool VideoOffer::TakeReward() {
+  const bool paid = asked_;
+  asked_ = false;
+  return paid;
+}
+
+}  // namespace panels

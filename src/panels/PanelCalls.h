@@ -1,0 +1,45 @@
+// Calls the popup panels share: a sound, showing an object, the currency records of the
+// analytics, and a rewarded video that pays once.
+#pragma once
+
+#include <string>
+
+#include "framework/AudioType.h"
+#include "framework/UIEventListener.h"
+#include "platform/Entity.h"
+
+namespace panels {
+
+void Sound(AudioType type);
+// Runs `handler` of `panel` when `button` is pressed (pointer down).
+template <class Panel>
+void OnPress(const qm::Handle<qm::Entity>& button, Panel* panel, void (Panel::*handler)()) {
+  if (!button) return;
+  qm::Handle<Panel> self(panel);
+  UIEventListener::Get(button.get())->OnMouseDown.Add([self, handler](qm::Entity*) {
+    if (self) (self.get()->*handler)();
+  });
+}
+void Show(const qm::Handle<qm::Entity>& go, bool on);
+
+// gt_get_coins / gt_cost_coins with the currency ("宝石", "金币"), the reason, the amount and
+// the balance left.
+void LogGetCoins(const std::string& type, const std::string& method, double amount, double left);
+void LogCostCoins(const std::string& type, const std::string& method, double amount, double left);
+
+// A rewarded video one panel asks for. The panel's answer-event listener pays only when
+// TakeReward says so: once per video asked for, however often the answer arrives.
+class VideoOffer {
+ public:
+  // GameManager::WhitchAd = code, then the video is shown.
+  void Ask(int code);
+  // True once after Ask.
+  [[nodiscard]] bool TakeReward();
+  // Forgets a video still asked for (the panel closed without it).
+  void Withdraw() { asked_ = false; }
+
+ private:
+  bool asked_ = false;
+};
+
+}  // namespace panels

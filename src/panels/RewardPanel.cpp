@@ -1,0 +1,202 @@
+#include "panels/RewardPanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "framework/AudioType.h"
+#include "framework/ComEventCenter.h"
+#include "framework/CompoundObjectPool.h"
+#include "framework/PanelManager.h"
+#include "framework/SaveDataCom.h"
+#include "merge/ComposeGameController.h"
+#include "merge/ComposeUIManager.h"
+#include "panels/PanelCalls.h"
+#include "platform/Entity.h"
+#include "platform/Random.h"
+#include "platform/Trace.h"
+#include "platform/Tween.h"
+#include "platform/UI.h"
+
+using namespace qm;
+
+namespace {
+constexpr float kSpawnStep = 0.04f;
+constexpr float kBurstSeconds = 0.2f;
+constexpr int kBurstRange = 150;
+constexpr float kFlyDelay = 0.1f;
+constexpr float kFlyStep = 0.06f;
+constexpr float kFlySeconds = 0.5f;
+constexpr float kLinger = 0.5f;
+constexpr int kTopOrder = 12;
+
+Text* ReadOut(bool coins) {
+  ComposeGameController* controller = ComposeGameController::Instance();
+  ComposeUIManager* hud = controller ? controller->UIInstance.get() : nullptr;
+  if (!hud) return nullptr;
+  return coins ? hud->text_Gold.get() : hud->text_Diamond.get();
+}
+}  // namespace
+
+void RewardPanel::TextTop(Text* label, bool on) {
+  if (!label) return;
+  auto* canvas = label->entity()->GetComponent<Canvas>();
+  if (!canvas) return;
+  canvas->overrideSorting = on;
+  if (on) canvas->sortingOrder = kTopOrder;
+}
+
+int RewardPanel::Unpaid() const {
+  int sum = owed_;
+  for (const Request& r : waiting_)
+    if (!r.coins) sum += r.diamonds;
+  return sum;
+}
+
+RewardPanel::Request RewardPanel::Asked() {
+  ComposeGameController* controller = ComposeGameController::Instance();
+  if (!controller) return {};
+  return {controller->isCoins == 1, controller->DiamondRealCount, controller->AddDiamondCount};
+}
+
+void RewardPanel::Show() {
+  PanelManager* panels = PanelManager::Instance();
+  auto* running = dynamic_cast<RewardPanel*>(panels->GetUI(ComPanelType::RewardPanel));
+  if (running && running->flying_) {
+    running->waiting_.push_back(Asked());
+    return;
+  }
+  panels->PushPanel(ComPanelType::RewardPanel);
+}
+
+void RewardPanel::OnEnter() {
+  transform()->SetLocalScale(Vec3::one());
+  const Request r = Asked();
+  if (flying_)
+    waiting_.push_back(r);
+  else
+    Begin(r);
+}
+
+// Closed by its own finish there is nothing left to settle (and no routine to stop).
+void RewardPanel::OnExit() {
+  if (flying_ || !waiting_.empty()) Settle(true);
+  transform()->SetLocalScale(Vec3::zero());
+}
+
+void RewardPanel::OnDestroy() { Settle(false); }
+
+void RewardPanel::Begin(const Request& r) {
+  flying_ = true;
+  StartRoutine(Fly(r));
+}
+
+Routine RewardPanel::Fly(Request r) {
+  int count = kCoinIcons;
+  int share = 0;
+  if (r.coins) {
+    panels::Sound(AudioType::GetCoin);
+    image = Coins;
+  } else {
+    image = Diamond;
+    ComposeGameController* controller = ComposeGameController::Instance();
+    if (controller && controller->DiamondAddText) {
+      controller->DiamondAddText->text = "+" + std::to_string(r.diamonds);
+      controller->DiamondAddText->entity()->SetActive(true);
+    }
+    count = std::clamp(r.icons, 0, kMaxDiamondIcons);
+    share = count == 0 ? 0 : (r.diamonds > kMaxDiamondIcons ? r.diamonds / count : 1);
+    // What the icons do not carry is credited at once.
+    const int now = r.diamonds - share * count;
+    if (now != 0) SaveDataCom::Instance().DiamondNum += now;
+    if (r.diamonds > kMaxDiamondIcons) Trace::LogError("diamond" + std::to_string(share));
+    owed_ = share * count;
+  }
+  const Prefab& icon = r.coins ? coinIcon : diamondIcon;
+  const char* key = r.coins ? kCoinKey : kDiamondKey;
+  for (int i = 0; i < count && image; ++i) {
+    Transform* parent = image->transform()->parent();
+    Entity* copy = CompoundInterface::ObjectPool::Instance()->CreateObject(key, icon, parent, 0);
+    if (copy) {
+      if (copy->transform()->parent() != parent) copy->transform()->SetParent(parent, false);
+      copy->transform()->SetAsLastSibling();
+      const Vec3 start = image->transform()->localPosition();
+      copy->transform()->SetLocalPosition(start);
+      copy->transform()->SetLocalScale(Vec3::one());
+      copy->SetActive(true);
+      FlyPool.emplace_back(copy);
+      const Vec3 burst(static_cast<float>(Random::Range(-kBurstRange, kBurstRange)),
+                       static_cast<float>(Random::Range(-kBurstRange, kBurstRange)), 0);
+      TweenLocalMove(copy->transform(), start + burst, kBurstSeconds);
+    }
+    co_await WaitSeconds(kSpawnStep);
+  }
+  StartRoutine(waitToFly(share, r.coins));
+}
+
+Routine RewardPanel::waitToFly(int share, bool coins) {
+  co_await WaitSeconds(kFlyDelay);
+  ComposeGameController* controller = ComposeGameController::Instance();
+  Handle<Transform> target = controller ? (coins ? controller->coinsImage : controller->diamondImage) : nullptr;
+  Handle<RewardPanel> self(this);
+  for (const Handle<Entity>& icon : FlyPool) {
+    if (icon && target) {
+      Transform* t = icon->transform();
+      KillTweens(t);
+      TweenMove(t, target->position(), kFlySeconds).SetEase(Ease::InQuart).OnComplete([self, share, coins] {
+        if (self) self->Arrive(share, coins);
+      });
+    }
+    co_await WaitSeconds(kFlyStep);
+  }
+  co_await WaitSeconds(kLinger);
+  Finish(coins);
+}
+
+void RewardPanel::Arrive(int share, bool coins) {
+  if (coins) {
+    ComEventCenter::Broadcast(ComEventTypeEnum::FreshCoins);
+  } else {
+    owed_ -= share;
+    SaveDataCom::Instance().DiamondNum += share;
+    ComEventCenter::Broadcast(ComEventTypeEnum::FreshDiamond);
+  }
+  TextTop(ReadOut(coins), true);
+}
+
+// An icon still in the air lands at once, so every share is credited on arrival.
+void RewardPanel::Finish(bool coins) {
+  for (const Handle<Entity>& icon : FlyPool)
+    if (icon) KillTweens(icon->transform(), true);
+  HideIcons();
+  TextTop(ReadOut(coins), false);
+  flying_ = false;
+  if (!waiting_.empty()) {
+    const Request next = waiting_.front();
+    waiting_.pop_front();
+    Begin(next);
+    return;
+  }
+  CloseSelf();
+}
+
+void RewardPanel::Settle(bool broadcast) {
+  StopAllRoutines();
+  for (const Handle<Entity>& icon : FlyPool)
+    if (icon) KillTweens(icon->transform());
+  const int unpaid = Unpaid();
+  owed_ = 0;
+  waiting_.clear();
+  flying_ = false;
+  HideIcons();
+  TextTop(ReadOut(true), false);
+  TextTop(ReadOut(false), false);
+  if (unpaid == 0) return;
+  SaveDataCom::Instance().DiamondNum += unpaid;
+  if (broadcast) ComEventCenter::Broadcast(ComEventTypeEnum::FreshDiamond);
+}
+
+void RewardPanel::HideIcons() {
+  for (const Handle<Entity>& icon : FlyPool)
+    if (icon) icon->SetActive(false);
+  FlyPool.clear();
+}

@@ -1,0 +1,20 @@
+// The popup templates of the merge scene ("Panels/" + the panel kind's name) and its panel
+// list.
+#pragma once
+
+#include <vector>
+
+#include "platform/Assets.h"
+
+namespace game {
+
+inline constexpr const char* kPanelFolder = "Panels/";
+
+// Registers the templates of the merge scene's popups.
+void RegisterMergePanels();
+void RegisterRewardPopups();
+void RegisterProgressPopups();
+// The merge scene's panel list: the toast, the spinner and every merge popup.
+std::vector<qm::Prefab> MergePanelList();
+
+}  // namespace game

@@ -1,0 +1,53 @@
+// Templates of the reward fly-in and the prize banner.
+#include <string>
+
+#include "panels/RewardPanel.h"
+#include "scenes/MergePanels.h"
+#include "scenes/UiBuild.h"
+
+namespace game {
+
+namespace {
+
+using namespace ui;
+using qm::Entity;
+using qm::Transform;
+
+constexpr qm::Vec2 kIconSize{96, 96};
+constexpr qm::Vec2 kBurstAt{0, 150};
+const std::string kCoinIcon = std::string(kPanelFolder) + "RewardPanel/CoinIcon";
+const std::string kDiamondIcon = std::string(kPanelFolder) + "RewardPanel/DiamondIcon";
+
+Entity* FlyIcon(const char* name, const char* sprite, Transform* parent) {
+  Entity* icon = Rect(name, parent, kIconSize);
+  Picture(icon, sprite, false);
+  return icon;
+}
+
+// Root "RewardPanel" over the screen, taking no press, with the two hidden start markers.
+Entity* BuildRewardPanel(Transform* parent) {
+  Entity* root = Stretched("RewardPanel", parent);
+  root->transform()->SetLocalScale(qm::Vec3::zero());
+  Entity* coins = FlyIcon("Coins", "UI/coin", root->transform());
+  coins->uiTransform()->anchoredPosition = kBurstAt;
+  coins->SetActive(false);
+  Entity* diamond = FlyIcon("Diamond", "UI/diamond", root->transform());
+  diamond->uiTransform()->anchoredPosition = kBurstAt;
+  diamond->SetActive(false);
+  auto* panel = root->AddComponent<RewardPanel>();
+  panel->Coins = coins;
+  panel->Diamond = diamond;
+  panel->coinIcon = qm::Assets::LoadPrefab(kCoinIcon);
+  panel->diamondIcon = qm::Assets::LoadPrefab(kDiamondIcon);
+  return root;
+}
+
+}  // namespace
+
+void RegisterRewardPopups() {
+  qm::Assets::RegisterPrefab(kCoinIcon, [](Transform* p) { return FlyIcon("CoinIcon", "UI/coin", p); });
+  qm::Assets::RegisterPrefab(kDiamondIcon, [](Transform* p) { return FlyIcon("DiamondIcon", "UI/diamond", p); });
+  qm::Assets::RegisterPrefab(std::string(kPanelFolder) + "RewardPanel", BuildRewardPanel);
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+// The merge scene with its popups, driven as a player would: buttons of a popup by their
+// path, the open popups of the stack and the rewarded videos of the ad stand-in.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/PanelManager.h"
+#include "merge/MergeHudFixture.h"
+#include "platform/AdSdk.h"
+
+namespace qmtest {
+
+class PopupTest : public MergeHudTest {
+ protected:
+  void SetUp() override {
+    qm::AdSdk::Reset();
+    MergeHudTest::SetUp();
+  }
+  void TearDown() override {
+    MergeHudTest::TearDown();
+    qm::AdSdk::Reset();
+  }
+
+  // "Canvas/PopUpWindows/<kind>(Clone)/Back/Content/<child>".
+  static std::string InPopup(const std::string& kind, const std::string& child) {
+    return "Canvas/PopUpWindows/" + kind + "(Clone)/Back/Content/" + child;
+  }
+  static std::string Backdrop(const std::string& kind) { return "Canvas/PopUpWindows/" + kind + "(Clone)/Back"; }
+
+  // The kinds on the panel stack, bottom first.
+  std::vector<std::string> Stack() {
+    std::vector<std::string> out;
+    for (const auto& panel : PanelManager::Instance()->panelBases)
+      if (panel) out.push_back(panel->entity()->name.substr(0, panel->entity()->name.find('(')));
+    return out;
+  }
+  template <class T>
+  T* Panel(ComPanelType kind) {
+    return dynamic_cast<T*>(PanelManager::Instance()->GetUI(kind));
+  }
+  // A rewarded video shown now plays to its end (rewarded, then closed).
+  void FinishVideo() {
+    ASSERT_TRUE(qm::AdSdk::showing());
+    Drive("ad finish");
+    Step();
+  }
+};
+
+}  // namespace qmtest
