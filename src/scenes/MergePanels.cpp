@@ -11,6 +11,8 @@ namespace {
 constexpr ComPanelType kMergePopups[] = {
     ComPanelType::RewardPanel,
     ComPanelType::LevelUpPanel,
+    ComPanelType::PlayerLevelPanel,
+    ComPanelType::UnlockPanel,
 };
 }  // namespace
 

@@ -2,6 +2,8 @@
 #include <string>
 
 #include "panels/LevelUpPanel.h"
+#include "panels/PlayerLevelPanel.h"
+#include "panels/UnlockPanel.h"
 #include "scenes/MergePanels.h"
 #include "scenes/PopupBuild.h"
 
@@ -74,10 +76,101 @@ Entity* BuildLevelUpPanel(Transform* parent) {
   return frame.root;
 }
 
+// A reward row: its icon and its label `label` ("+n").
+Entity* RewardRow(const char* name, Transform* parent, const char* sprite, const char* label) {
+  Entity* row = Rect(name, parent, {520, 130});
+  Picture(Rect("Icon", row->transform(), {110, 110}, {-150, 0}), sprite, false)->preserveAspect = true;
+  Text* text = BoldLabel(Rect(label, row->transform(), {300, 110}, {90, 0}), 64, kTitle);
+  text->alignment = qm::TextAnchor::MiddleLeft;
+  return row;
+}
+
+// The three collect and video buttons the two celebration popups share: the video button,
+// the late collect button below it and the single collect button in the video button's place.
+struct ClaimButtons {
+  Entity* video;
+  Entity* late;
+  Entity* single;
+};
+ClaimButtons MakeClaimButtons(Transform* c) {
+  return {TextButton("btn_Ad", c, "UI/btn_video_green", {460, 130}, {0, -300}, "   Double"),
+          TextButton("btn_Get", c, "UI/btn_blue", {360, 110}, {0, -440}, "Collect", 40),
+          TextButton("btn_Get1", c, "UI/btn_blue", {460, 130}, {0, -300}, "Collect")};
+}
+
+// The claim buttons, the corner close button and the level label of a popup of `size`.
+template <class Panel>
+void BindClaim(Panel* panel, Transform* c, Vec2 size, Text* level) {
+  ClaimButtons buttons = MakeClaimButtons(c);
+  panel->btn_Ad = buttons.video;
+  panel->btn_Get = buttons.late;
+  panel->btn_Get1 = buttons.single;
+  panel->btn_Close = CornerClose("btn_Close", c, size);
+  panel->text_Level = level;
+}
+
+// The level banner, the reward rows stacked in a column and the claim buttons.
+Entity* BuildPlayerLevelPanel(Transform* parent) {
+  const Vec2 size{920, 1100};
+  PopupFrame frame = MakePopup("PlayerLevelPanel", parent, size, false);
+  Transform* c = frame.content;
+  Entity* banner = Rect("LevelBg", c, {640, 170});
+  Picture(banner, "UI/title_ribbon_gold", false)->type = Image::Type::Sliced;
+  BoldLabel(Rect("Title", banner->transform(), {300, 80}, {-120, 0}), 50, Color::FromBytes(90, 50, 0))->text = "LEVEL";
+  Text* level = BoldLabel(Rect("text_Level", banner->transform(), {200, 120}, {110, 0}), 96, Color::FromBytes(90, 50, 0));
+  BoldLabel(Rect("Caption", c, {800, 70}, {0, 300}), 44, kPale)->text = "Level up! Your rewards:";
+
+  Entity* rewards = Rect("Rewards", c, {520, 420}, {0, 60});
+  auto* column = rewards->AddComponent<qm::ColumnLayout>();
+  column->spacing = 10;
+  column->childAlignment = qm::TextAnchor::MiddleCenter;
+  Entity* space = RewardRow("spaceAward", rewards->transform(), "UI/space", "SpaceText");
+  Entity* coins = RewardRow("coinsAward", rewards->transform(), "UI/coin", "CoinsText");
+  Entity* diamonds = RewardRow("diamondAward", rewards->transform(), "UI/diamond", "DiamondText");
+
+  auto* panel = frame.root->AddComponent<PlayerLevelPanel>();
+  BindClaim(panel, c, size, level);
+  panel->spaceAward = space;
+  panel->coinsAward = coins;
+  panel->diamondAward = diamonds;
+  panel->LevelBg = banner->transform();
+  return frame.root;
+}
+
+// The new gun in its level-band frame with its level and name, the diamond row and the
+// claim buttons.
+Entity* BuildUnlockPanel(Transform* parent) {
+  const Vec2 size{920, 1100};
+  PopupFrame frame = MakePopup("UnlockPanel", parent, size, false);
+  Transform* c = frame.content;
+  BoldLabel(Rect("Title", c, {800, 90}, {0, 460}), 64, kTitle)->text = "New gun unlocked!";
+  Entity* card = Rect("Gun", c, {380, 380}, {0, 190});
+  Image* mask = Picture(Rect("LevelMask", card->transform(), {380, 380}), "UI/level_frame_1", false);
+  Image* icon = Picture(Rect("Icon", card->transform(), {310, 310}), "ComResources/Gun/1", false);
+  icon->preserveAspect = true;
+  Entity* badge = Rect("LevelBg", card->transform(), {100, 100}, {150, 150});
+  Picture(badge, "UI/level_dot", false);
+  Text* level = BoldLabel(Rect("text_Level", badge->transform(), {100, 100}), 48);
+  Text* name = BoldLabel(Rect("text_Name", c, {700, 70}, {0, -40}), 52, kPale);
+  Entity* row = RewardRow("DiamondRow", c, "UI/diamond", "text_Diamond");
+  row->uiTransform()->anchoredPosition = {0, -150};
+
+  auto* panel = frame.root->AddComponent<UnlockPanel>();
+  BindClaim(panel, c, size, level);
+  panel->text_Name = name;
+  panel->text_Diamond = row->transform()->Find("text_Diamond")->entity()->GetComponent<Text>();
+  panel->Icon = icon;
+  panel->LevelMask = mask;
+  return frame.root;
+}
+
 }  // namespace
 
 void RegisterProgressPopups() {
-  qm::Assets::RegisterPrefab(std::string(kPanelFolder) + "LevelUpPanel", BuildLevelUpPanel);
+  const std::string folder = kPanelFolder;
+  qm::Assets::RegisterPrefab(folder + "LevelUpPanel", BuildLevelUpPanel);
+  qm::Assets::RegisterPrefab(folder + "PlayerLevelPanel", BuildPlayerLevelPanel);
+  qm::Assets::RegisterPrefab(folder + "UnlockPanel", BuildUnlockPanel);
 }
 
 }  // namespace game

@@ -1,14 +1,15 @@
 // The merge scene with its HUD, read the way a player sees it: label texts through the
-// driver, the sounds played, and the popups asked for (a popup kind without a template
-// yet leaves its line on the console).
+// driver, the sounds played, and the popups asked for.
 #pragma once
 
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "framework/GameManager.h"
 #include "framework/LanguageManager.h"
+#include "framework/PanelManager.h"
 #include "merge/MergeSceneFixture.h"
 #include "platform/Trace.h"
 
@@ -51,13 +52,30 @@ class MergeHudTest : public MergeSceneTest {
     return out;
   }
 
-  // The popup kinds asked for since the last call.
+  // The kinds on the panel stack, bottom first.
+  std::vector<std::string> Stack() {
+    std::vector<std::string> out;
+    for (const auto& panel : PanelManager::Instance()->panelBases)
+      if (panel) out.push_back(panel->entity()->name.substr(0, panel->entity()->name.find('(')));
+    return out;
+  }
+
+  // The popup kinds asked for since the last call: those without a template yet (their
+  // console line), then those newly on the stack.
   std::vector<std::string> TakePanels() {
     static const std::string head = "PanelManager: no template \"";
     std::vector<std::string> out;
     for (const qm::LogLine& line : qm::Console::TakeNew())
       if (line.text.rfind(head, 0) == 0)
         out.push_back(line.text.substr(head.size(), line.text.find('"', head.size()) - head.size()));
+    std::set<const void*> open;
+    for (const auto& panel : PanelManager::Instance()->panelBases) {
+      if (!panel) continue;
+      open.insert(panel.get());
+      if (stackSeen_.insert(panel.get()).second)
+        out.push_back(panel->entity()->name.substr(0, panel->entity()->name.find('(')));
+    }
+    std::erase_if(stackSeen_, [&open](const void* p) { return !open.count(p); });
     return out;
   }
 
@@ -71,6 +89,7 @@ class MergeHudTest : public MergeSceneTest {
 
  private:
   size_t soundsSeen_ = 0;
+  std::set<const void*> stackSeen_;
 };
 
 }  // namespace qmtest

@@ -250,7 +250,7 @@ TEST_F(MergeHudTest, MergeExperienceFillsTheBarAndALevelUpAsksForThePopup) {
   EXPECT_EQ(Text("text_Level"), "1");
   DragSpaces(3, 2);
   StepSeconds(0.5);
-  EXPECT_EQ(Text("text_Level"), "2");
+  EXPECT_EQ(Text("Canvas/Compose/UI/Top/LevelIcon/text_Level"), "2");  // the popup has a text_Level too
   EXPECT_FLOAT_EQ(Query("get LevelSlider")["value"].get<float>(), 0);
   EXPECT_EQ(TakePanels(), std::vector<std::string>{"PlayerLevelPanel"});
 }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/PanelManager.h"
 #include "merge/MergeHudFixture.h"
 #include "platform/AdSdk.h"
 
@@ -28,13 +27,6 @@ class PopupTest : public MergeHudTest {
   }
   static std::string Backdrop(const std::string& kind) { return "Canvas/PopUpWindows/" + kind + "(Clone)/Back"; }
 
-  // The kinds on the panel stack, bottom first.
-  std::vector<std::string> Stack() {
-    std::vector<std::string> out;
-    for (const auto& panel : PanelManager::Instance()->panelBases)
-      if (panel) out.push_back(panel->entity()->name.substr(0, panel->entity()->name.find('(')));
-    return out;
-  }
   template <class T>
   T* Panel(ComPanelType kind) {
     return dynamic_cast<T*>(PanelManager::Instance()->GetUI(kind));
