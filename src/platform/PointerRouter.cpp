@@ -14,7 +14,10 @@ Entity* ParentOf(Entity* g) {
   return p ? p->entity() : nullptr;
 }
 
+// A rect drawn at zero size (a scale of 0 on it or above it) contains no point.
 bool InsideRect(UiTransform* rt, Vec2 screen) {
+  const Vec3 scale = rt->lossyScale();
+  if (scale.x == 0 || scale.y == 0) return false;
   Vec2 local;
   if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screen, nullptr, local)) return false;
   Rect r = rt->rect();

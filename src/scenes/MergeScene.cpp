@@ -157,7 +157,8 @@ void BuildMergeScene() {
   auto* grid = spaces->AddComponent<qm::GridLayout>();
   grid->cellSize = {kCell, kCell};
   grid->spacing = {kCellSpacing, kCellSpacing};
-  grid->childAlignment = qm::TextAnchor::MiddleCenter;
+  // Rows fill from the top, so a space added in play never moves the spaces already there.
+  grid->childAlignment = qm::TextAnchor::UpperCenter;
   auto* spacesManager = spaces->AddComponent<SpacesManager>();
   spacesManager->spacePrefab = qm::Assets::LoadPrefab(kSpaceTemplate);
   Entity* bows = Stretched("Bows", board->transform());

@@ -68,6 +68,11 @@ TEST_F(PlayerLevelTest, ALevelUpShowsItsRewardsAndAddsTheSpaceAtOnce) {
     LetItLand();
     EXPECT_EQ(Save().DiamondNum, c.paid) << c.from;
     EXPECT_TRUE(Stack().empty()) << c.from;
+    // The closed popup no longer covers the screen: the quick buy takes the press.
+    Save().CoinsNum = 1e6;
+    Drive(std::string("tap ") + kBuy);
+    Step(2);
+    EXPECT_EQ(Board().size(), 2u) << c.from;
     const nlohmann::json file = SavedFile();
     EXPECT_EQ(file["PlayerLevel"], c.from + 1);
     EXPECT_EQ(file["DiamondNum"], c.paid);

@@ -110,6 +110,13 @@ TEST_F(PointerTest, ButtonsClickAndZeroScaleOrNonTargetsAreNotHit) {
   Touch(qm::TouchPhase::Began, {540, 1500});
   Touch(qm::TouchPhase::Ended, {540, 1500});
   EXPECT_EQ(events.front(), "back.down");
+  // Nor may a screen-wide backdrop inside it, wherever the press lands.
+  Panel("shade", btnGo, {0, 0}, {1080, 1920});
+  Step();
+  events.clear();
+  Touch(qm::TouchPhase::Began, {700, 500});
+  Touch(qm::TouchPhase::Ended, {700, 500});
+  EXPECT_EQ(events.front(), "b.down");
 }
 
 TEST_F(PointerTest, ANestedCanvasWithItsOwnSortingIsHitAboveLaterSiblings) {
