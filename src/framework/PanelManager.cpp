@@ -144,6 +144,11 @@ PanelBase* PanelManager::GetPopPeek() {
   return panelBases.empty() ? nullptr : panelBases.back().get();
 }
 
+bool PanelManager::IsOpen(const PanelBase* panel) const {
+  return panel && std::any_of(panelBases.begin(), panelBases.end(),
+                              [panel](const Handle<PanelBase>& h) { return h.get() == panel; });
+}
+
 PanelBase* PanelManager::GetUI(ComPanelType panelType) {
   auto it = panelDict.find(panelType);
   return it == panelDict.end() ? nullptr : it->second.get();

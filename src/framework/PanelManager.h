@@ -44,6 +44,8 @@ class PanelManager : public MonoSingleton<PanelManager> {
   void PushTips(ComPanelType panelType, bool once = false);
   PanelBase* GetPanel(ComPanelType panelType);
   PanelBase* GetPopPeek();
+  // True while `panel` is on the stack.
+  [[nodiscard]] bool IsOpen(const PanelBase* panel) const;
   PanelBase* GetPanelPeek() { return GetPopPeek(); }
   PanelBase* GetUI(ComPanelType panelType);
   void SetDefaultPopPanel(ComPanelType panelType, PanelBase* basePanel);

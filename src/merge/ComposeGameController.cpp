@@ -19,7 +19,6 @@
 #include "merge/ComposeUIManager.h"
 #include "merge/MoneyText.h"
 #include "merge/SpacesManager.h"
-#include "panels/RewardPanel.h"
 #include "platform/DateTime.h"
 #include "platform/Entity.h"
 #include "platform/Particles.h"
@@ -207,7 +206,16 @@ void ComposeGameController::AddDiamond(int amount) {
   DiamondRealCount = amount;
   AddDiamondCount = std::min(amount, 10);
   isCoins = 0;
-  RewardPanel::Show();
+  ShowRewardFlyIn();
+}
+
+void ComposeGameController::ShowRewardFlyIn() {
+  PanelManager* panels = PanelManager::Instance();
+  PanelBase* running = panels->GetUI(ComPanelType::RewardPanel);
+  if (running && panels->IsOpen(running))
+    running->OnEnter();
+  else
+    panels->PushPanel(ComPanelType::RewardPanel);
 }
 
 std::string ComposeGameController::GetString(double amount) { return MoneyText::Format(amount); }

@@ -141,6 +141,10 @@ class ComposeGameController : public qm::Script {
   void AddCoins(double amount);
   // Amounts of 0 or less apply at once; a positive amount goes through the reward fly-in.
   void AddDiamond(int amount);
+  // Opens the reward fly-in for the hand-off fields (isCoins, DiamondRealCount,
+  // AddDiamondCount); a fly-in still running takes the request in its queue instead, so the
+  // panel stands on the stack once.
+  void ShowRewardFlyIn();
 
   // Money text: two decimals and a suffix by powers of 1000 (K, M, B, T, P, E, Z, Y).
   static std::string GetString(double amount);

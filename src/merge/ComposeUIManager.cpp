@@ -19,7 +19,6 @@
 #include "merge/BowsManager.h"
 #include "merge/ComposeGameController.h"
 #include "merge/SpacesManager.h"
-#include "panels/RewardPanel.h"
 #include "platform/Trace.h"
 #include "platform/Entity.h"
 #include "platform/Time.h"
@@ -428,8 +427,10 @@ void ComposeUIManager::CloseAirDrop() {
 }
 
 void ComposeUIManager::OpenRewardPanel(int i) {
-  if (ComposeGameController* controller = ComposeGameController::Instance()) controller->isCoins = i;
-  RewardPanel::Show();
+  ComposeGameController* controller = ComposeGameController::Instance();
+  if (!controller) return;
+  controller->isCoins = i;
+  controller->ShowRewardFlyIn();
 }
 
 void ComposeUIManager::SetRedPoint(bool Open) {

@@ -20,7 +20,7 @@ ComposeGameController* Controller() { return ComposeGameController::Instance(); 
 }  // namespace
 
 void LevelUpPanel::Start() {
-  using panels::OnPress;
+  using popup::OnPress;
   OnPress(btn_Close, this, &LevelUpPanel::ClickClose);
   OnPress(btn_Get, this, &LevelUpPanel::ClickGet);
   OnPress(btn_Free, this, &LevelUpPanel::ClickFree);
@@ -72,7 +72,7 @@ void LevelUpPanel::Settle(int id, bool box) {
     ComEventCenter::Broadcast(ComEventTypeEnum::AddItemWithBox, id, space, 1);
   else if (controller->bowsManager)
     controller->bowsManager->AddBow(id, space, true);
-  controller->occuedSpace = nullptr;
+  controller->OfferFreeLevelUp(controller->LeftId, controller->RightId, nullptr, controller->isStoreBuy);
 }
 
 void LevelUpPanel::Keep() {
@@ -89,7 +89,7 @@ void LevelUpPanel::ClickClose() {
     record.position = "升级枪械界面";
     log->CallAppLog(record);
   }
-  panels::Sound(AudioType::Click);
+  popup::Sound(AudioType::Click);
   CloseSelf();
 }
 
@@ -98,9 +98,9 @@ void LevelUpPanel::ClickGet() {
   SaveDataCom& save = SaveDataCom::Instance();
   if (!open_ || !controller || save.DiamondNum <= kUpgradePrice - 1) return;
   controller->AddDiamond(-kUpgradePrice);
-  panels::LogCostCoins("宝石", "枪械升级", kUpgradePrice, save.DiamondNum);
+  popup::LogCostCoins("宝石", "枪械升级", kUpgradePrice, save.DiamondNum);
   Settle(ComposeGameController::GetImageId(controller->RightId, false), false);
-  panels::Sound(AudioType::Click);
+  popup::Sound(AudioType::Click);
   CloseSelf();
 }
 

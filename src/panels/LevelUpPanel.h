@@ -8,7 +8,7 @@
 
 #include "framework/BowsPool.h"
 #include "framework/PanelBase.h"
-#include "panels/PanelCalls.h"
+#include "merge/PopupCalls.h"
 
 namespace qm {
 class Image;
@@ -54,5 +54,5 @@ class LevelUpPanel : public PanelBase {
 
   bool open_ = false;  // the offer waits for its answer
   bool listening_ = false;
-  panels::VideoOffer video_;
+  popup::VideoOffer video_;
 };

@@ -29,7 +29,7 @@ void Restart(const qm::Handle<qm::Text>& label) {
 }  // namespace
 
 void PlayerLevelPanel::Start() {
-  using panels::OnPress;
+  using popup::OnPress;
   OnPress(btn_Get, this, &PlayerLevelPanel::ClickGet);
   OnPress(btn_Get1, this, &PlayerLevelPanel::ClickGet);
   OnPress(btn_Ad, this, &PlayerLevelPanel::ClickAd);
@@ -58,16 +58,16 @@ void PlayerLevelPanel::OnEnter() {
   if (LevelBg) LevelBg->SetLocalPosition(kBannerHigh);
   SetData();
   celebration_.Begin(content(), this);
-  panels::Sound(AudioType::LevelUp);
+  popup::Sound(AudioType::LevelUp);
 }
 
 void PlayerLevelPanel::ShowRewards(bool space, bool coins, bool diamonds, bool video) {
-  panels::Show(spaceAward, space);
-  panels::Show(coinsAward, coins);
-  panels::Show(diamondAward, diamonds);
-  panels::Show(btn_Ad, video);
-  panels::Show(btn_Get1, !video);
-  panels::Show(btn_Get, false);
+  popup::Show(spaceAward, space);
+  popup::Show(coinsAward, coins);
+  popup::Show(diamondAward, diamonds);
+  popup::Show(btn_Ad, video);
+  popup::Show(btn_Get1, !video);
+  popup::Show(btn_Get, false);
   if (video) StartRoutine(DelayShowGetButton(btn_Get));
 }
 
@@ -110,13 +110,13 @@ void PlayerLevelPanel::Pay(int diamonds) {
   video_.Withdraw();
   CloseSelf();
   if (ComposeGameController* controller = ComposeGameController::Instance()) controller->AddDiamond(diamonds);
-  panels::LogGetCoins("宝石", "人物升级奖励", diamonds, SaveDataCom::Instance().DiamondNum);
+  popup::LogGetCoins("宝石", "人物升级奖励", diamonds, SaveDataCom::Instance().DiamondNum);
 }
 
 void PlayerLevelPanel::ClickGet() {
   if (!open_) return;
   Pay(diamondNum);
-  panels::Sound(AudioType::Medal);
+  popup::Sound(AudioType::Medal);
   if (LogServerManager* log = LogServerManager::Instance()) log->LogLevelUpGet();
 }
 
@@ -133,7 +133,7 @@ void PlayerLevelPanel::AdCallBack() {
 void PlayerLevelPanel::ClickClose() {
   if (!open_) return;
   open_ = false;
-  panels::Sound(AudioType::Click);
+  popup::Sound(AudioType::Click);
   CloseSelf();
 }
 

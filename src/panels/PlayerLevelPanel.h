@@ -8,7 +8,7 @@
 #include "framework/PanelBase.h"
 #include "framework/PlayerLevelData.h"
 #include "panels/Celebration.h"
-#include "panels/PanelCalls.h"
+#include "merge/PopupCalls.h"
 
 namespace qm { class Text; }
 
@@ -52,6 +52,6 @@ class PlayerLevelPanel : public PanelBase {
   bool open_ = false;
   bool listening_ = false;
   bool pulsing_ = false;
-  panels::VideoOffer video_;
+  popup::VideoOffer video_;
   panels::Celebration celebration_;
 };

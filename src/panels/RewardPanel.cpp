@@ -6,11 +6,10 @@
 #include "framework/AudioType.h"
 #include "framework/ComEventCenter.h"
 #include "framework/CompoundObjectPool.h"
-#include "framework/PanelManager.h"
 #include "framework/SaveDataCom.h"
 #include "merge/ComposeGameController.h"
 #include "merge/ComposeUIManager.h"
-#include "panels/PanelCalls.h"
+#include "merge/PopupCalls.h"
 #include "platform/Entity.h"
 #include "platform/Random.h"
 #include "platform/Trace.h"
@@ -58,16 +57,6 @@ RewardPanel::Request RewardPanel::Asked() {
   return {controller->isCoins == 1, controller->DiamondRealCount, controller->AddDiamondCount};
 }
 
-void RewardPanel::Show() {
-  PanelManager* panels = PanelManager::Instance();
-  auto* running = dynamic_cast<RewardPanel*>(panels->GetUI(ComPanelType::RewardPanel));
-  if (running && running->flying_) {
-    running->waiting_.push_back(Asked());
-    return;
-  }
-  panels->PushPanel(ComPanelType::RewardPanel);
-}
-
 void RewardPanel::OnEnter() {
   transform()->SetLocalScale(Vec3::one());
   const Request r = Asked();
@@ -94,7 +83,7 @@ Routine RewardPanel::Fly(Request r) {
   int count = kCoinIcons;
   int share = 0;
   if (r.coins) {
-    panels::Sound(AudioType::GetCoin);
+    popup::Sound(AudioType::GetCoin);
     image = Coins;
   } else {
     image = Diamond;

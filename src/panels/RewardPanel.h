@@ -28,10 +28,8 @@ class RewardPanel : public PanelBase {
   qm::Handle<qm::Entity> image;                // the marker of the current fly-in
   std::vector<qm::Handle<qm::Entity>> FlyPool;  // its icons, in spawn order
 
-  // Opens the fly-in the controller's hand-off fields describe, or queues it behind the
-  // fly-in still running (one panel, one stack entry).
-  static void Show();
-
+  // Begins the fly-in the controller's hand-off fields describe, or queues it behind the
+  // one running.
   void OnEnter() override;
   void OnExit() override;
   void OnDestroy() override;

@@ -16,7 +16,7 @@ bool TutorialDone() { return SaveDataCom::Instance().HaveComputeEnterGame; }
 }  // namespace
 
 void UnlockPanel::Start() {
-  using panels::OnPress;
+  using popup::OnPress;
   OnPress(btn_Close, this, &UnlockPanel::ClickGet);
   OnPress(btn_Get, this, &UnlockPanel::ClickGet);
   OnPress(btn_Get1, this, &UnlockPanel::ClickGet);
@@ -39,10 +39,10 @@ void UnlockPanel::OnEnter() {
   if (!bowsPool && controller) bowsPool = controller->bowsPool;
   qm::Handle<qm::Entity> diamondRow = text_Diamond ? text_Diamond->transform()->parent()->entity() : nullptr;
   const bool done = TutorialDone();
-  panels::Show(btn_Get, false);
-  panels::Show(btn_Get1, !done);
-  panels::Show(btn_Ad, done);
-  panels::Show(diamondRow, done);
+  popup::Show(btn_Get, false);
+  popup::Show(btn_Get1, !done);
+  popup::Show(btn_Ad, done);
+  popup::Show(diamondRow, done);
   if (done) {
     StartRoutine(DelayShowGetButton(btn_Get));
     PlayAdButtonAnimation(btn_Ad.get());
@@ -50,7 +50,7 @@ void UnlockPanel::OnEnter() {
   gunLevel = SaveDataCom::Instance().MaxGunLevel;
   FillContent();
   celebration_.Begin(content(), this);
-  panels::Sound(AudioType::UnlockGun);
+  popup::Sound(AudioType::UnlockGun);
 }
 
 void UnlockPanel::FillContent() {
@@ -91,13 +91,13 @@ void UnlockPanel::CallBack() {
   SelectNewGun();
   Close();
   if (ComposeGameController* controller = Controller()) controller->AddDiamond(2 * diamondNum);
-  panels::LogGetCoins("宝石", "解锁新枪奖励", diamondNum, SaveDataCom::Instance().DiamondNum);
+  popup::LogGetCoins("宝石", "解锁新枪奖励", diamondNum, SaveDataCom::Instance().DiamondNum);
 }
 
 void UnlockPanel::Close() {
   open_ = false;
   video_.Withdraw();
-  panels::Sound(AudioType::Click);
+  popup::Sound(AudioType::Click);
   CloseSelf();
   ComposeGameController* controller = Controller();
   if (gunLevel == kWheelLevel && controller && controller->UIInstance) controller->UIInstance->UnlockRotate();
@@ -109,7 +109,7 @@ void UnlockPanel::OnExit() {
   PanelBase::OnExit();
   open_ = false;
   if (!TutorialDone()) {
-    if (ComposeGameController* controller = Controller()) controller->NowStep += 1;
+    if (ComposeGameController* controller = Controller()) controller->AdvanceTutorialStep();
     if (LogServerManager* log = LogServerManager::Instance()) log->LogXinShouGet2Gun();
   }
   celebration_.End();

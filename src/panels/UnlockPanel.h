@@ -9,7 +9,7 @@
 #include "framework/BowsPool.h"
 #include "framework/PanelBase.h"
 #include "panels/Celebration.h"
-#include "panels/PanelCalls.h"
+#include "merge/PopupCalls.h"
 
 namespace qm {
 class Image;
@@ -53,6 +53,6 @@ class UnlockPanel : public PanelBase {
 
   bool open_ = false;
   bool listening_ = false;
-  panels::VideoOffer video_;
+  popup::VideoOffer video_;
   panels::Celebration celebration_;
 };

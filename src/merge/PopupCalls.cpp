@@ -1,4 +1,4 @@
-#include "panels/PanelCalls.h"
+#include "merge/PopupCalls.h"
 
 #include "framework/ComAudio.h"
 #include "framework/GameManager.h"
@@ -6,7 +6,7 @@
 #include "services/AppLogManager.h"
 #include "services/AppLogRecords.h"
 
-namespace panels {
+namespace popup {
 
 void Sound(AudioType type) {
   if (ComAudio* audio = ComAudio::Instance()) audio->PlaySound(type);
@@ -52,4 +52,4 @@ bool VideoOffer::TakeReward() {
   return paid;
 }
 
-}  // namespace panels
+}  // namespace popup

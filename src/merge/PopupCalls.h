@@ -8,7 +8,7 @@
 #include "framework/UIEventListener.h"
 #include "platform/Entity.h"
 
-namespace panels {
+namespace popup {
 
 void Sound(AudioType type);
 // Runs `handler` of `panel` when `button` is pressed (pointer down).
@@ -42,4 +42,4 @@ class VideoOffer {
   bool asked_ = false;
 };
 
-}  // namespace panels
+}  // namespace popup
