@@ -8,6 +8,7 @@
 #include "platform/Http.h"
 #include "platform/MainThread.h"
 #include "platform/Messages.h"
+#include "platform/MotionPlayer.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
 #include "platform/UI.h"
@@ -451,6 +452,7 @@ void Engine::Step() {
     for (auto& fn : work) Guard("posted work", nullptr, fn);
   }
   tweens_->Update();
+  MotionPlayer::AdvanceAll(Time::deltaTime);
   RunUpdates(true);
 
   for (size_t i = 0; i < delayedDestroy_.size();) {

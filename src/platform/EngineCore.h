@@ -40,8 +40,9 @@ class Engine {
   PointerRouter& eventSystem() { return *eventSystem_; }
   TweenManager& tweens() { return *tweens_; }
 
-  // Runs one frame: input, Start, pointer events, Update, routines, tweens, AfterUpdate,
-  // layout and drawing, end-of-frame routines, destruction, scene switches.
+  // Runs one frame: input, Start, pointer events, Update, routines, tweens, animation and
+  // its cues, AfterUpdate, layout and drawing, end-of-frame routines, destruction, scene
+  // switches.
   void Step();
   // Application callbacks, delivered at once to every active and enabled behaviour.
   void SendFocus(bool hasFocus);
