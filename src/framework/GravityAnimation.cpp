@@ -12,7 +12,7 @@ float L(float a, float b) { return a + (b - a) * 0.2f; }
 void GravityAnimation::OnCreate() {
   Transform* t = tager ? tager.get() : transform();
   if (auto* rect = dynamic_cast<UiTransform*>(t))
-    InitPos = Vec3(rect->anchoredPosition);
+    InitPos = Vec3(rect->anchoredPosition());
   else
     InitPos = t->localPosition();
   initLocalPos_ = t->localPosition();
@@ -65,8 +65,8 @@ void GravityAnimation::AfterUpdate() {
   const Vec3 offset = tilt * setUp.posRate;
   if (motionMode == MotionMode::Postion) {
     if (auto* rect = dynamic_cast<UiTransform*>(t)) {
-      Vec3 at = Vec3::Lerp(Vec3(rect->anchoredPosition), InitPos + offset, f);
-      rect->anchoredPosition = Vec2(at);
+      Vec3 at = Vec3::Lerp(Vec3(rect->anchoredPosition()), InitPos + offset, f);
+      rect->SetAnchoredPosition(Vec2(at));
     }
   } else if (motionMode == MotionMode::All) {
     t->SetLocalPosition(Vec3::Lerp(t->localPosition(), initLocalPos_ + offset, f));

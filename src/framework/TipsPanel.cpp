@@ -19,7 +19,7 @@ void TipsPanel::OnCreate() {
 }
 
 void TipsPanel::Start() {
-  if (UiTransform* rect = uiTransform()) rect->anchoredPosition = {0, kHiddenY};
+  if (UiTransform* rect = uiTransform()) rect->SetAnchoredPosition({0, kHiddenY});
 }
 
 // A toast shown while another runs starts again from the bottom with the new text; the
@@ -38,7 +38,7 @@ void TipsPanel::OnEnter() {
   }
   transform()->SetLocalScale(Vec3::one());
   if (!rect) return;
-  rect->anchoredPosition.y = kHiddenY;
+  rect->SetAnchoredPosition({rect->anchoredPosition().x, kHiddenY});
   Handle<TipsPanel> self(this);
   tw = TweenAnchorY(rect, kShownY, kSlideIn).SetEase(Ease::OutExpo).SetRealTime(true).OnComplete([self] {
     if (self) self->SlideOut();

@@ -7,7 +7,7 @@ void AirDrop::Reset() {
   for (qm::UiTransform* part : {parachute.get(), crate.get()}) {
     if (!part) continue;
     part->entity()->SetActive(false);
-    part->anchoredPosition = {0, 0};
+    part->SetAnchoredPosition({0, 0});
   }
 }
 

@@ -94,7 +94,7 @@ qm::Routine ComposeGameController::IncomeUpdate() {
 void ComposeGameController::PlayDropJinbi(bool on) {
   if (on && !dropCoins_ && DropCoinsParticle.valid() && ParticlePool) {
     dropCoins_ = qm::CloneTemplate(DropCoinsParticle, ParticlePool->transform());
-    if (dropCoins_ && dropCoins_->uiTransform()) dropCoins_->uiTransform()->anchoredPosition = kDropCoinsAt;
+    if (dropCoins_ && dropCoins_->uiTransform()) dropCoins_->uiTransform()->SetAnchoredPosition(kDropCoinsAt);
   }
   if (!dropCoins_) return;
   dropCoins_->SetActive(on);

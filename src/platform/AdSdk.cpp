@@ -58,14 +58,14 @@ void ShowOverlay() {
   back->uiTransform()->Stretch();
   back->AddComponent<Image>()->color = Color(0.05f, 0.05f, 0.08f, 0.96f);
   auto* label = Entity::CreateUI("Countdown", root->transform());
-  label->uiTransform()->sizeDelta = {900, 200};
+  label->uiTransform()->SetSizeDelta({900, 200});
   auto* text = label->AddComponent<Text>();
   text->fontSize = 90;
   text->font = Font{"NotoSansHans-Bold"};
   auto* close = Entity::CreateUI("Close", root->transform());
-  close->uiTransform()->anchorMin = close->uiTransform()->anchorMax = {1, 1};
-  close->uiTransform()->anchoredPosition = {-110, -110};
-  close->uiTransform()->sizeDelta = {140, 140};
+  close->uiTransform()->SetAnchors({1, 1});
+  close->uiTransform()->SetAnchoredPosition({-110, -110});
+  close->uiTransform()->SetSizeDelta({140, 140});
   close->AddComponent<Image>()->sprite = Assets::LoadSprite("UI/close");
   auto* overlay = root->AddComponent<AdOverlay>();
   overlay->label = text;

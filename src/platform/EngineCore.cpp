@@ -126,6 +126,7 @@ Entity* Engine::NewObject(std::string name, Transform* parent, bool ui) {
     t = std::make_unique<Transform>();
   t->go_ = raw;
   raw->transform_ = t.get();
+  if (ui) raw->ui_ = static_cast<UiTransform*>(t.get());
   raw->components_.push_back(std::move(t));
   objects_.emplace(raw, std::move(go));
   raw->transform_->AttachTo(parent, -1);
@@ -148,10 +149,13 @@ unsigned KindOf(const Component* c) {
 
 void Engine::OnComponentAdded(Component* c) {
   c->entity()->kinds_ |= KindOf(c);
+  MarkLayoutStale(c->entity());
   if (auto* a = dynamic_cast<AudioSource*>(c)) audioSources.push_back(a);
   auto* mb = dynamic_cast<Script*>(c);
   if (!mb) return;
   behaviours_.push_back(mb);
+  updaters_.push_back(mb);
+  lateUpdaters_.push_back(mb);
   if (!buildStack_.empty()) {
     mb->pendingWake_ = true;
     buildStack_.back().push_back(mb);
@@ -199,6 +203,7 @@ void Engine::PropagateActive(Entity* go, bool parentActive) {
   bool now = go->activeSelf_ && parentActive;
   if (now == go->activeInHierarchy_) return;
   go->activeInHierarchy_ = now;
+  MarkLayoutStale(go);
   Handle<Entity> self(go);
   for (size_t i = 0; i < go->components_.size(); ++i) {
     auto* mb = dynamic_cast<Script*>(go->components_[i].get());
@@ -221,6 +226,7 @@ void Engine::PropagateActive(Entity* go, bool parentActive) {
 
 void Engine::SetEnabled(Switchable* b, bool on) {
   b->enabled_ = on;
+  MarkLayoutStale(b->entity());
   auto* mb = dynamic_cast<Script*>(b);
   if (!mb || !mb->awoken_ || mb->pendingWake_) return;
   if (on) {
@@ -337,6 +343,8 @@ void Engine::DestroyNow(Object* obj) {
   auto& list = go->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
   if (it != list.end()) list.erase(it);
+  go->lookups_.clear();
+  MarkLayoutStale(go);
   go->kinds_ = 0;
   for (auto& rest : list) go->kinds_ |= KindOf(rest.get());
 }
@@ -386,8 +394,10 @@ void Engine::ForgetComponent(Component* c) {
   tweens_->KillTarget(c, false);
   auto* mb = dynamic_cast<Script*>(c);
   if (!mb) return;
-  auto it = std::find(behaviours_.begin(), behaviours_.end(), mb);
-  if (it != behaviours_.end()) *it = nullptr;
+  for (auto* list : {&behaviours_, &updaters_, &lateUpdaters_}) {
+    auto it = std::find(list->begin(), list->end(), mb);
+    if (it != list->end()) *it = nullptr;
+  }
   for (auto& r : routines_)
     if (r->ownerKey == mb && !r->running) {
       if (r->h) r->h.destroy();
@@ -473,6 +483,11 @@ void Engine::Step() {
   FlushDestroyed();
   ProcessSceneLoad();
   behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+  updaters_.erase(std::remove_if(updaters_.begin(), updaters_.end(), [](Script* mb) { return !mb || mb->noUpdate_; }),
+                  updaters_.end());
+  lateUpdaters_.erase(std::remove_if(lateUpdaters_.begin(), lateUpdaters_.end(),
+                                     [](Script* mb) { return !mb || mb->noAfterUpdate_; }),
+                      lateUpdaters_.end());
 
   if (ev.quit) quitRequested_ = true;
   if (quitRequested_ && !quitSent_) SendQuit();
@@ -495,9 +510,10 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates(bool late) {
-  size_t n = behaviours_.size();
+  std::vector<Script*>& list = late ? lateUpdaters_ : updaters_;
+  size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    Script* mb = behaviours_[i];
+    Script* mb = list[i];
     if (!mb || !mb->started_ || !mb->enabled_ || mb->destroyPending() || !mb->entity()->activeInHierarchy_)
       continue;
     if (late)

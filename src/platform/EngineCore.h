@@ -129,6 +129,9 @@ class Engine {
 
   size_t objectCount() const { return objects_.size(); }
 
+  // Some layout group is marked stale: the layout pass has work.
+  bool layoutPending = true;
+
  private:
   struct RoutineEntry;
   struct DelayedCall;
@@ -155,7 +158,9 @@ class Engine {
   std::unique_ptr<TweenManager> tweens_;
 
   std::unordered_map<Entity*, std::unique_ptr<Entity>> objects_;
-  std::vector<Script*> behaviours_;  // creation order; null where removed
+  std::vector<Script*> behaviours_;    // creation order; null where removed
+  std::vector<Script*> updaters_;      // those that may have an Update, the same order
+  std::vector<Script*> lateUpdaters_;  // those that may have an AfterUpdate
   std::vector<Handle<Script>> pendingStart_;
   std::vector<std::vector<Handle<Script>>> buildStack_;
   std::vector<Handle<Object>> destroyQueue_;

@@ -15,8 +15,6 @@ Entity* Entity::CreateUI(std::string name, Transform* parent) {
   return Engine::Get().NewObject(std::move(name), parent, true);
 }
 
-UiTransform* Entity::uiTransform() const { return dynamic_cast<UiTransform*>(transform_); }
-
 void Entity::SetActive(bool on) {
   if (activeSelf_ == on) return;
   Engine::Get().SetActive(this, on);
@@ -26,6 +24,7 @@ void Entity::Attach(std::unique_ptr<Component> c) {
   c->go_ = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  lookups_.clear();
   Engine::Get().OnComponentAdded(raw);
 }
 

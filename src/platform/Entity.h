@@ -28,7 +28,8 @@ class Entity final : public Object {
   int layer = 0;
 
   Transform* transform() const { return transform_; }
-  UiTransform* uiTransform() const;
+  // The rect transform of an interface object, or null.
+  UiTransform* uiTransform() const { return ui_; }
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool on);
@@ -45,10 +46,17 @@ class Entity final : public Object {
     return raw;
   }
 
+  // The first component that is a T. Answers are kept per type until the object's
+  // components change, so repeated lookups compare one key instead of casting.
   template <class T> T* GetComponent() const {
+    const void* key = TypeKey<T>();
+    for (const Lookup& l : lookups_)
+      if (l.type == key) return static_cast<T*>(l.found);
+    T* found = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(c.get()))) break;
+    lookups_.push_back({key, const_cast<std::remove_const_t<T>*>(found)});
+    return found;
   }
   template <class T> std::vector<T*> GetComponents() const {
     std::vector<T*> out;
@@ -91,8 +99,18 @@ class Entity final : public Object {
  private:
   friend class Engine;
   friend class Transform;
+  friend struct LayoutAccess;
   explicit Entity(std::string n);
   void Attach(std::unique_ptr<Component> c);
+  // A key per component type, the same in every translation unit.
+  template <class T> static const void* TypeKey() {
+    static const char key = 0;
+    return &key;
+  }
+  struct Lookup {
+    const void* type;
+    void* found;  // already converted to the looked-up type; null when there is none
+  };
   template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (auto* t : GetComponents<T>()) out.push_back(t);
@@ -101,11 +119,14 @@ class Entity final : public Object {
   }
 
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<Lookup> lookups_;
   Transform* transform_ = nullptr;
+  UiTransform* ui_ = nullptr;
   Scene* scene_ = nullptr;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   unsigned kinds_ = 0;
+  bool layoutStale_ = false;  // its layout group must run again
 };
 
 template <class T> T* Component::GetComponent() const { return go_->GetComponent<T>(); }

@@ -4,6 +4,9 @@
 
 namespace qm {
 
+void Script::Update() { noUpdate_ = true; }
+void Script::AfterUpdate() { noAfterUpdate_ = true; }
+
 RoutineHandle Script::StartRoutine(Routine r) { return Engine::Get().StartRoutine(this, "", std::move(r)); }
 
 RoutineHandle Script::StartRoutine(const std::string& name, Routine r) {

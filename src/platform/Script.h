@@ -12,14 +12,15 @@ namespace qm {
 // Lifecycle, in order: OnCreate (when added, or when its object is first active), OnEnable,
 // Start (before the first Update, after every component created in the same frame),
 // Update, AfterUpdate each frame, OnDisable, OnDestroy. The application callbacks go to
-// every active and enabled behaviour.
+// every active and enabled behaviour. Update and AfterUpdate are opt-in: a behaviour that
+// does not override one of them leaves that pass after its first frame.
 class Script : public Switchable {
  public:
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void AfterUpdate() {}
+  virtual void Update();
+  virtual void AfterUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnAppFocus(bool /*hasFocus*/) {}
@@ -50,6 +51,8 @@ class Script : public Switchable {
   bool enableCalled_ = false;
   bool queuedForStart_ = false;
   bool pendingWake_ = false;  // added inside a builder that has not finished
+  bool noUpdate_ = false;       // the base Update ran: nothing to call each frame
+  bool noAfterUpdate_ = false;
 };
 
 }  // namespace qm

@@ -6,6 +6,7 @@
 #include "platform/Trace.h"
 #include "platform/EngineCore.h"
 #include "platform/Entity.h"
+#include "platform/UI.h"
 
 namespace qm {
 
@@ -45,6 +46,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+  MarkLayoutStale(entity());
   if (parent_) {
     auto& list = parent_->children_;
     list.erase(std::find(list.begin(), list.end(), this));
@@ -74,6 +76,7 @@ bool Transform::IsChildOf(const Transform* p) const {
 }
 
 void Transform::Detach() {
+  ResizedTree();
   if (parent_) {
     auto& list = parent_->children_;
     list.erase(std::find(list.begin(), list.end(), this));
@@ -96,6 +99,18 @@ void Transform::AttachTo(Transform* p, int index) {
     if (index < 0 || index > static_cast<int>(roots.size())) index = static_cast<int>(roots.size());
     roots.insert(roots.begin() + index, entity());
   }
+  ResizedTree();
+}
+
+void Transform::Invalidate() {
+  if (stale_) return;  // a stale object's subtree is stale already
+  stale_ = true;
+  for (Transform* c : children_) c->Invalidate();
+}
+
+void Transform::ResizedTree() {
+  Invalidate();
+  MarkLayoutStaleTree(this);
 }
 
 void Transform::SetParent(Transform* p, bool worldPositionStays) {
@@ -115,41 +130,50 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     SetRotation(worldRot);
     Vec3 ps = p ? p->lossyScale() : Vec3::one();
     auto div = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
-    localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
   }
+}
+
+void Transform::SetLocalPosition(Vec3 p) {
+  if (p == localPosition_) return;
+  localPosition_ = p;
+  Invalidate();
 }
 
 void Transform::SetLocalEulerAngles(Vec3 e) {
   localEuler_ = e;
   localRotation_ = Quat::Euler(e);
+  Invalidate();
 }
 
 void Transform::SetLocalRotation(Quat q) {
   localRotation_ = q;
   localEuler_ = q.eulerAngles();
+  Invalidate();
 }
 
-Mat4 Transform::localMatrix() const { return Mat4::TRS(localPosition(), localRotation_, localScale_); }
-
-Mat4 Transform::localToWorldMatrix() const {
-  return parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+void Transform::SetLocalScale(Vec3 s) {
+  if (s == localScale_) return;
+  localScale_ = s;
+  Invalidate();
 }
 
-Vec3 Transform::position() const {
-  return parent_ ? parent_->localToWorldMatrix().MultiplyPoint(localPosition()) : localPosition();
+void Transform::Refresh() const {
+  const WorldCache* up = parent_ ? &parent_->World() : nullptr;
+  Vec3 local = localPosition();
+  Mat4 m = Mat4::TRS(local, localRotation_, localScale_);
+  world_.matrix = up ? up->matrix * m : m;
+  world_.position = up ? up->matrix.MultiplyPoint(local) : local;
+  world_.rotation = up ? up->rotation * localRotation_ : localRotation_;
+  world_.scale = up ? Vec3::Scale(up->scale, localScale_) : localScale_;
+  stale_ = false;
 }
 
 void Transform::SetPosition(Vec3 p) {
   SetLocalPosition(parent_ ? parent_->worldToLocalMatrix().MultiplyPoint(p) : p);
 }
 
-Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
-
 void Transform::SetRotation(Quat q) { SetLocalRotation(parent_ ? parent_->rotation().inverse() * q : q); }
-
-Vec3 Transform::lossyScale() const {
-  return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
-}
 
 void Transform::Translate(Vec3 d, Space space) {
   SetPosition(position() + (space == Space::Self ? TransformDirection(d) : d));
@@ -168,45 +192,81 @@ void Transform::LookAt(Vec3 target, Vec3 up) { SetRotation(Quat::LookRotation(ta
 
 Rect UiTransform::parentRect() const {
   if (!parent()) return Rect(0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height));
-  if (auto* pr = dynamic_cast<const UiTransform*>(parent())) return pr->rect();
+  if (auto* pr = parent()->entity()->uiTransform()) return pr->rect();
   return Rect();
+}
+
+void UiTransform::Refresh() const {
+  Rect pr = parentRect();
+  Vec2 size = Vec2::Scale(pr.size(), anchorMax_ - anchorMin_) + sizeDelta_;
+  rect_ = Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
+  Transform::Refresh();
+}
+
+void UiTransform::SetAnchorMin(Vec2 v) {
+  if (v == anchorMin_) return;
+  anchorMin_ = v;
+  ResizedTree();
+}
+
+void UiTransform::SetAnchorMax(Vec2 v) {
+  if (v == anchorMax_) return;
+  anchorMax_ = v;
+  ResizedTree();
+}
+
+void UiTransform::SetSizeDelta(Vec2 v) {
+  if (v == sizeDelta_) return;
+  sizeDelta_ = v;
+  ResizedTree();
+}
+
+void UiTransform::SetPivot(Vec2 v) {
+  if (v == pivot_) return;
+  pivot_ = v;
+  Invalidate();
+}
+
+void UiTransform::SetAnchoredPosition(Vec2 v) {
+  if (v == anchoredPosition_) return;
+  anchoredPosition_ = v;
+  Invalidate();
 }
 
 Vec2 UiTransform::referencePoint() const {
   Rect pr = parentRect();
-  Vec2 a = anchorMin + Vec2::Scale(anchorMax - anchorMin, pivot);
+  Vec2 a = anchorMin_ + Vec2::Scale(anchorMax_ - anchorMin_, pivot_);
   return pr.min() + Vec2::Scale(pr.size(), a);
 }
 
 Vec3 UiTransform::localPosition() const {
-  Vec2 p = referencePoint() + anchoredPosition;
+  Vec2 p = referencePoint() + anchoredPosition_;
   return {p.x, p.y, localZ_};
 }
 
 void UiTransform::SetLocalPosition(Vec3 p) {
-  anchoredPosition = Vec2(p.x, p.y) - referencePoint();
-  localZ_ = p.z;
-}
-
-Rect UiTransform::rect() const {
-  Rect pr = parentRect();
-  Vec2 size = Vec2::Scale(pr.size(), anchorMax - anchorMin) + sizeDelta;
-  return Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y);
+  SetAnchoredPosition(Vec2(p.x, p.y) - referencePoint());
+  if (p.z != localZ_) {
+    localZ_ = p.z;
+    Invalidate();
+  }
 }
 
 void UiTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   Rect pr = parentRect();
+  Vec2 d = sizeDelta_;
   if (axis == Axis::Horizontal)
-    sizeDelta.x = size - pr.width * (anchorMax.x - anchorMin.x);
+    d.x = size - pr.width * (anchorMax_.x - anchorMin_.x);
   else
-    sizeDelta.y = size - pr.height * (anchorMax.y - anchorMin.y);
+    d.y = size - pr.height * (anchorMax_.y - anchorMin_.y);
+  SetSizeDelta(d);
 }
 
 void UiTransform::Stretch() {
-  anchorMin = {0, 0};
-  anchorMax = {1, 1};
-  sizeDelta = {0, 0};
-  anchoredPosition = {0, 0};
+  SetAnchorMin({0, 0});
+  SetAnchorMax({1, 1});
+  SetSizeDelta({0, 0});
+  SetAnchoredPosition({0, 0});
 }
 
 void UiTransform::GetWorldCorners(Vec3 out[4]) const {

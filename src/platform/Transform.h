@@ -1,4 +1,6 @@
 // Placement in the hierarchy: parent, ordered children, local and world placement.
+// World placement is cached: a change to an object's local values or parent marks it and
+// its subtree stale, and the next world query recomputes only the stale chain.
 #pragma once
 
 #include <string_view>
@@ -29,24 +31,24 @@ class Transform : public Component {
   bool IsChildOf(const Transform* p) const;
 
   virtual Vec3 localPosition() const { return localPosition_; }
-  virtual void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  virtual void SetLocalPosition(Vec3 p);
   // Euler angles are returned exactly as they were last set.
   Vec3 localEulerAngles() const { return localEuler_; }
   void SetLocalEulerAngles(Vec3 e);
   Quat localRotation() const { return localRotation_; }
   void SetLocalRotation(Quat q);
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s);
 
-  Vec3 position() const;
+  Vec3 position() const { return World().position; }
   void SetPosition(Vec3 p);
-  Quat rotation() const;
+  Quat rotation() const { return World().rotation; }
   void SetRotation(Quat q);
   Vec3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const { return World().scale; }
 
-  Mat4 localToWorldMatrix() const;
+  Mat4 localToWorldMatrix() const { return World().matrix; }
   Mat4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
   Vec3 TransformPoint(Vec3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
   Vec3 InverseTransformPoint(Vec3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
@@ -60,8 +62,25 @@ class Transform : public Component {
   void LookAt(Vec3 target, Vec3 up = Vec3::up());
 
  protected:
-  virtual Mat4 localMatrix() const;
+  // The cached world placement, recomputed (with the stale part of the parent chain) when stale.
+  struct WorldCache {
+    Mat4 matrix;
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale{1, 1, 1};
+  };
+  const WorldCache& World() const {
+    if (stale_) Refresh();
+    return world_;
+  }
+  virtual void Refresh() const;
+  // Marks this object and its subtree stale after a change of local values or parent.
+  void Invalidate();
+  // After a change that may resize the rectangles of this subtree (parent, anchors, size).
+  void ResizedTree();
+
   Vec3 localPosition_{};
+  mutable bool stale_ = true;
 
  private:
   friend class Entity;
@@ -69,6 +88,7 @@ class Transform : public Component {
   void Detach();
   void AttachTo(Transform* p, int index);
 
+  mutable WorldCache world_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vec3 localEuler_{};
@@ -83,16 +103,29 @@ class UiTransform final : public Transform {
  public:
   enum class Axis { Horizontal, Vertical };
 
-  Vec2 anchorMin{0.5f, 0.5f};
-  Vec2 anchorMax{0.5f, 0.5f};
-  Vec2 pivot{0.5f, 0.5f};
-  Vec2 sizeDelta{100, 100};
-  Vec2 anchoredPosition{};
+  Vec2 anchorMin() const { return anchorMin_; }
+  void SetAnchorMin(Vec2 v);
+  Vec2 anchorMax() const { return anchorMax_; }
+  void SetAnchorMax(Vec2 v);
+  // Both anchors at one point of the parent.
+  void SetAnchors(Vec2 both) {
+    SetAnchorMin(both);
+    SetAnchorMax(both);
+  }
+  Vec2 pivot() const { return pivot_; }
+  void SetPivot(Vec2 v);
+  Vec2 sizeDelta() const { return sizeDelta_; }
+  void SetSizeDelta(Vec2 v);
+  Vec2 anchoredPosition() const { return anchoredPosition_; }
+  void SetAnchoredPosition(Vec2 v);
 
   Vec3 localPosition() const override;
   void SetLocalPosition(Vec3 p) override;
   // The rectangle in local space, around the pivot.
-  Rect rect() const;
+  Rect rect() const {
+    if (stale_) Refresh();
+    return rect_;
+  }
   void SetSizeWithCurrentAnchors(Axis axis, float size);
   // Anchors spread over the whole parent, no margins.
   void Stretch();
@@ -102,9 +135,16 @@ class UiTransform final : public Transform {
   Rect worldRect() const;
 
  private:
+  void Refresh() const override;
   Rect parentRect() const;
   Vec2 referencePoint() const;
+  Vec2 anchorMin_{0.5f, 0.5f};
+  Vec2 anchorMax_{0.5f, 0.5f};
+  Vec2 pivot_{0.5f, 0.5f};
+  Vec2 sizeDelta_{100, 100};
+  Vec2 anchoredPosition_{};
   float localZ_ = 0;
+  mutable Rect rect_;
 };
 
 }  // namespace qm

@@ -329,19 +329,19 @@ Tween TweenLocalRotate(Transform* t, Vec3 endEuler, float duration) {
 }
 Tween TweenAnchor(UiTransform* t, Vec2 end, float duration) {
   return MakeTween<Vec2>(
-      t, duration, [t] { return t->anchoredPosition; }, [t](Vec2 v) { t->anchoredPosition = v; }, end, LerpV2);
+      t, duration, [t] { return t->anchoredPosition(); }, [t](Vec2 v) { t->SetAnchoredPosition(v); }, end, LerpV2);
 }
 Tween TweenAnchorX(UiTransform* t, float end, float duration) {
   return MakeTween<float>(
-      t, duration, [t] { return t->anchoredPosition.x; }, [t](float v) { t->anchoredPosition.x = v; }, end, LerpF);
+      t, duration, [t] { return t->anchoredPosition().x; }, [t](float v) { t->SetAnchoredPosition({v, t->anchoredPosition().y}); }, end, LerpF);
 }
 Tween TweenAnchorY(UiTransform* t, float end, float duration) {
   return MakeTween<float>(
-      t, duration, [t] { return t->anchoredPosition.y; }, [t](float v) { t->anchoredPosition.y = v; }, end, LerpF);
+      t, duration, [t] { return t->anchoredPosition().y; }, [t](float v) { t->SetAnchoredPosition({t->anchoredPosition().x, v}); }, end, LerpF);
 }
 Tween TweenSize(UiTransform* t, Vec2 end, float duration) {
   return MakeTween<Vec2>(
-      t, duration, [t] { return t->sizeDelta; }, [t](Vec2 v) { t->sizeDelta = v; }, end, LerpV2);
+      t, duration, [t] { return t->sizeDelta(); }, [t](Vec2 v) { t->SetSizeDelta(v); }, end, LerpV2);
 }
 Tween TweenFade(Graphic* g, float endAlpha, float duration) {
   return MakeTween<float>(

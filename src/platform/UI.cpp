@@ -8,6 +8,11 @@
 
 namespace qm {
 
+// The layout pass's mark on an object.
+struct LayoutAccess {
+  static bool& stale(Entity* g) { return g->layoutStale_; }
+};
+
 namespace {
 Transform* Up(const Transform* t) { return t ? t->parent() : nullptr; }
 
@@ -18,15 +23,15 @@ Vec2 AlignFactors(TextAnchor a) {
 
 // Places a child with its top-left corner at (x, y) below the parent's top-left corner.
 void PlaceTopLeft(UiTransform* child, float x, float y, Vec2 size) {
-  child->anchorMin = {0, 1};
-  child->anchorMax = {0, 1};
-  child->sizeDelta = size;
-  child->anchoredPosition = {x + size.x * child->pivot.x, -(y + size.y * (1 - child->pivot.y))};
+  child->SetAnchors({0, 1});
+  child->SetSizeDelta(size);
+  child->SetAnchoredPosition({x + size.x * child->pivot().x, -(y + size.y * (1 - child->pivot().y))});
 }
 }  // namespace
 
 void Canvas::OnCreate() {
   if (auto* rt = uiTransform(); rt && !transform()->parent()) rt->Stretch();
+  MarkLayoutStaleTree(transform());
 }
 
 float Graphic::inheritedAlpha() const {
@@ -39,7 +44,7 @@ float Graphic::inheritedAlpha() const {
 
 void Image::SetNativeSize() {
   if (!sprite.valid()) return;
-  if (auto* rt = uiTransform()) rt->sizeDelta = sprite.size;
+  if (auto* rt = uiTransform()) rt->SetSizeDelta(sprite.size);
 }
 
 bool Interactive::IsInteractable() const {
@@ -95,23 +100,23 @@ void Slider::UpdateVisuals() {
   int axis = horizontal ? 0 : 1;
   auto set = [&](Vec2& v, float f) { (axis == 0 ? v.x : v.y) = f; };
   if (UiTransform* f = fillRect.get()) {
-    Vec2 mn = f->anchorMin, mx = f->anchorMax;
+    Vec2 mn = f->anchorMin(), mx = f->anchorMax();
     set(mn, reversed ? 1 - n : 0);
     set(mx, reversed ? 1 : n);
-    f->anchorMin = mn;
-    f->anchorMax = mx;
+    f->SetAnchorMin(mn);
+    f->SetAnchorMax(mx);
   }
   if (UiTransform* h = handleRect.get()) {
-    Vec2 mn = h->anchorMin, mx = h->anchorMax;
+    Vec2 mn = h->anchorMin(), mx = h->anchorMax();
     set(mn, reversed ? 1 - n : n);
     set(mx, reversed ? 1 - n : n);
-    h->anchorMin = mn;
-    h->anchorMax = mx;
+    h->SetAnchorMin(mn);
+    h->SetAnchorMax(mx);
   }
 }
 void Slider::SetFromPointer(const PointerInfo& e) {
   UiTransform* area = nullptr;
-  if (UiTransform* f = fillRect.get()) area = dynamic_cast<UiTransform*>(f->parent());
+  if (UiTransform* f = fillRect.get(); f && f->parent()) area = f->parent()->entity()->uiTransform();
   if (!area) area = uiTransform();
   Vec2 local;
   if (!area || !RectTransformUtility::ScreenPointToLocalPointInRectangle(area, e.position, nullptr, local)) return;
@@ -142,10 +147,10 @@ Vec2 ScrollView::ClampOffset(Vec2 anchored) const {
   UiTransform* c = content.get();
   UiTransform* v = view();
   if (!c || !v) return anchored;
-  Vec2 saved = c->anchoredPosition;
-  c->anchoredPosition = anchored;
+  Vec2 saved = c->anchoredPosition();
+  c->SetAnchoredPosition(anchored);
   Rect cr = c->worldRect(), vr = v->worldRect();
-  c->anchoredPosition = saved;
+  c->SetAnchoredPosition(saved);
   Vec3 scale = c->parent() ? c->parent()->lossyScale() : Vec3::one();
   float sx = std::fabs(scale.x) > 1e-6f ? scale.x : 1, sy = std::fabs(scale.y) > 1e-6f ? scale.y : 1;
   Vec2 shift;
@@ -181,10 +186,10 @@ void ScrollView::SetNormalizedPosition(Vec2 p) {
   Rect cr = c->worldRect(), vr = v->worldRect();
   Vec3 scale = c->parent() ? c->parent()->lossyScale() : Vec3::one();
   float sx = std::fabs(scale.x) > 1e-6f ? scale.x : 1, sy = std::fabs(scale.y) > 1e-6f ? scale.y : 1;
-  Vec2 a = c->anchoredPosition;
+  Vec2 a = c->anchoredPosition();
   if (horizontal && cr.width > vr.width) a.x += ((vr.xMin() - p.x * (cr.width - vr.width)) - cr.xMin()) / sx;
   if (vertical && cr.height > vr.height) a.y += ((vr.yMin() - p.y * (cr.height - vr.height)) - cr.yMin()) / sy;
-  c->anchoredPosition = ClampOffset(a);
+  c->SetAnchoredPosition(ClampOffset(a));
 }
 
 void ScrollView::OnInitializePotentialDrag(PointerInfo&) { velocity = {}; }
@@ -193,7 +198,7 @@ void ScrollView::OnBeginDrag(PointerInfo& e) {
   if (!content) return;
   dragging_ = true;
   pointerStart_ = e.position;
-  contentStart_ = content->anchoredPosition;
+  contentStart_ = content->anchoredPosition();
 }
 
 void ScrollView::OnDrag(PointerInfo& e) {
@@ -204,7 +209,7 @@ void ScrollView::OnDrag(PointerInfo& e) {
   Vec2 a = contentStart_;
   if (horizontal && std::fabs(scale.x) > 1e-6f) a.x += d.x / scale.x;
   if (vertical && std::fabs(scale.y) > 1e-6f) a.y += d.y / scale.y;
-  c->anchoredPosition = ClampOffset(a);
+  c->SetAnchoredPosition(ClampOffset(a));
 }
 
 void ScrollView::OnEndDrag(PointerInfo&) {
@@ -217,17 +222,17 @@ void ScrollView::AfterUpdate() {
   if (!c) return;
   float dt = Time::unscaledDeltaTime;
   if (dragging_) {
-    if (dt > 0) velocity = (c->anchoredPosition - lastAnchored_) / dt;
+    if (dt > 0) velocity = (c->anchoredPosition() - lastAnchored_) / dt;
   } else if (inertia && (velocity.x != 0 || velocity.y != 0)) {
     velocity = velocity * std::pow(decelerationRate, dt);
     if (velocity.magnitude() < 1) velocity = {};
-    Vec2 a = c->anchoredPosition + velocity * dt;
+    Vec2 a = c->anchoredPosition() + velocity * dt;
     Vec2 clamped = ClampOffset(a);
     if (!(clamped == a)) velocity = {};
-    c->anchoredPosition = clamped;
+    c->SetAnchoredPosition(clamped);
   }
-  if (!(c->anchoredPosition == lastAnchored_)) onValueChanged.Emit(normalizedPosition());
-  lastAnchored_ = c->anchoredPosition;
+  if (!(c->anchoredPosition() == lastAnchored_)) onValueChanged.Emit(normalizedPosition());
+  lastAnchored_ = c->anchoredPosition();
 }
 
 // --- layout ---
@@ -235,7 +240,7 @@ void ScrollView::AfterUpdate() {
 std::vector<UiTransform*> Layout::LayoutChildren() const {
   std::vector<UiTransform*> out;
   for (Transform* t : transform()->children()) {
-    auto* rt = dynamic_cast<UiTransform*>(t);
+    auto* rt = t->entity()->uiTransform();
     if (!rt || !t->entity()->activeInHierarchy()) continue;
     if (auto* le = t->entity()->GetComponent<LayoutSize>(); le && le->enabled() && le->ignoreLayout) continue;
     out.push_back(rt);
@@ -346,7 +351,7 @@ void CollectLayers(Entity* g, std::vector<std::pair<int, Entity*>>& out) {
 void FitSizes(Entity* g) {
   for (Transform* c : g->transform()->children())
     if (c->entity()->activeInHierarchy()) FitSizes(c->entity());
-  if (!g->Has(Entity::kSizeFitter)) return;
+  if (!LayoutAccess::stale(g) || !g->Has(Entity::kSizeFitter)) return;
   auto* fit = g->GetComponent<FitToContent>();
   if (!fit || !fit->enabled()) return;
   auto* group = g->GetComponent<Layout>();
@@ -360,8 +365,10 @@ void FitSizes(Entity* g) {
 }
 
 void ArrangeTree(Entity* g) {
-  if (g->Has(Entity::kLayoutGroup))
+  if (LayoutAccess::stale(g) && g->Has(Entity::kLayoutGroup)) {
+    LayoutAccess::stale(g) = false;  // before arranging: what the arrangement changes marks it again
     if (auto* group = g->GetComponent<Layout>(); group && group->enabled()) group->Arrange(true);
+  }
   for (Transform* c : g->transform()->children())
     if (c->entity()->activeInHierarchy()) ArrangeTree(c->entity());
 }
@@ -374,7 +381,29 @@ void VisitDrawn(Entity* g, const std::function<void(Entity*)>& fn, bool top) {
 }
 }  // namespace
 
+void MarkLayoutStale(Entity* g) {
+  Engine* e = Engine::TryGet();
+  if (!e) return;
+  auto mark = [e](Entity* x) {
+    if (!x->Has(Entity::kLayoutGroup)) return;
+    LayoutAccess::stale(x) = true;
+    e->layoutPending = true;
+  };
+  mark(g);
+  if (Transform* p = g->transform()->parent()) mark(p->entity());
+}
+
+void MarkLayoutStaleTree(Transform* t) {
+  MarkLayoutStale(t->entity());
+  for (Transform* c : t->children()) MarkLayoutStaleTree(c);
+}
+
+void Layout::Relayout() { MarkLayoutStale(entity()); }
+
 void LayoutPass() {
+  Engine& e = Engine::Get();
+  if (!e.layoutPending) return;
+  e.layoutPending = false;
   for (Entity* root : CanvasRoots()) {
     FitSizes(root);
     ArrangeTree(root);

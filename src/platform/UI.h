@@ -213,6 +213,9 @@ class Layout : public Script {
   TextAnchor childAlignment = TextAnchor::UpperLeft;
   // Places the children; returns the size the content needs (padding included).
   virtual Vec2 Arrange(bool apply) = 0;
+  // Arranges again at the next layout pass. The pass notices changes of sizes, children and
+  // active flags by itself; changes of this group's own fields need this call.
+  void Relayout();
 
  protected:
   std::vector<UiTransform*> LayoutChildren() const;
@@ -264,9 +267,13 @@ class FitToContent : public Script {
   FitMode verticalFit = FitMode::Unconstrained;
 };
 
-// Runs the layout groups and size fitters of every active canvas (the engine calls it once
-// per frame, before drawing).
+// Runs the layout groups and size fitters of every active canvas that are marked stale (the
+// engine calls it once per frame, before drawing).
 void LayoutPass();
+// Marks the layout groups of `g` and of its parent stale.
+void MarkLayoutStale(Entity* g);
+// Marks the layout groups of `t`'s subtree and of its parent stale.
+void MarkLayoutStaleTree(Transform* t);
 
 // Active objects of the interface in drawing order: canvases by sorting order, then depth
 // first through the hierarchy.

@@ -19,10 +19,10 @@ qm::Entity* SoundSource(const char* name, bool loop, qm::Transform* parent) {
 // Root "TipsPanel" → backdrop strip "Back" → content "Content" → text "text_Tips".
 qm::Entity* BuildTipsPanel(qm::Transform* parent) {
   auto* root = qm::Entity::CreateUI("TipsPanel", parent);
-  root->uiTransform()->sizeDelta = {1080, 140};
-  root->uiTransform()->anchoredPosition = {0, TipsPanel::kHiddenY};
+  root->uiTransform()->SetSizeDelta({1080, 140});
+  root->uiTransform()->SetAnchoredPosition({0, TipsPanel::kHiddenY});
   auto* back = qm::Entity::CreateUI("Back", root->transform());
-  back->uiTransform()->sizeDelta = {900, 120};
+  back->uiTransform()->SetSizeDelta({900, 120});
   auto* strip = back->AddComponent<qm::Image>();
   strip->sprite = qm::Assets::LoadSprite("UI/tips_back");
   strip->type = qm::Image::Type::Sliced;
@@ -31,7 +31,7 @@ qm::Entity* BuildTipsPanel(qm::Transform* parent) {
   auto* content = qm::Entity::CreateUI("Content", back->transform());
   content->uiTransform()->Stretch();
   auto* label = qm::Entity::CreateUI("text_Tips", content->transform());
-  label->uiTransform()->sizeDelta = {860, 100};
+  label->uiTransform()->SetSizeDelta({860, 100});
   auto* text = label->AddComponent<qm::Text>();
   text->fontSize = 44;
   text->alignment = qm::TextAnchor::MiddleCenter;
@@ -44,9 +44,9 @@ qm::Entity* BuildTipsPanel(qm::Transform* parent) {
 // Root "JuHuaPanel" with the turning child "JuHua".
 qm::Entity* BuildJuHuaPanel(qm::Transform* parent) {
   auto* root = qm::Entity::CreateUI("JuHuaPanel", parent);
-  root->uiTransform()->sizeDelta = {200, 200};
+  root->uiTransform()->SetSizeDelta({200, 200});
   auto* child = qm::Entity::CreateUI("JuHua", root->transform());
-  child->uiTransform()->sizeDelta = {160, 160};
+  child->uiTransform()->SetSizeDelta({160, 160});
   auto* image = child->AddComponent<qm::Image>();
   image->sprite = qm::Assets::LoadSprite("UI/juhua");
   image->raycastTarget = false;

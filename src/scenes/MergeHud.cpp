@@ -38,7 +38,7 @@ Entity* RoundButton(const char* name, Transform* parent, const std::string& spri
 
 // A notice dot in the top right corner of `button`, hidden until there is news.
 Image* RedPoint(const char* name, Entity* button) {
-  const Vec2 size = button->uiTransform()->sizeDelta;
+  const Vec2 size = button->uiTransform()->sizeDelta();
   Entity* dot = Rect(name, button->transform(), {36, 36}, {size.x / 2 - 12, size.y / 2 - 12});
   Image* image = Picture(dot, "UI/redpoint", false);
   dot->SetActive(false);
@@ -173,7 +173,7 @@ void BuildStart(Transform* parent, ComposeUIManager* hud) {
   Entity* row = Rect("StartRow", parent, {1080, 120}, {0, -715});
   Transform* t = row->transform();
   hud->btn_Start = RoundButton("btn_Start", t, "UI/btn_start_orange", {0, 0}, 110);
-  hud->btn_Start->uiTransform()->sizeDelta = {440, 110};
+  hud->btn_Start->uiTransform()->SetSizeDelta({440, 110});
   hud->jianTou1 = Rect("jianTou1", t, {60, 60}, {-300, 0});
   Picture(hud->jianTou1.get(), "UI/jiantou_arrow_orange", false);
   hud->jianTou1->transform()->SetLocalEulerAngles({0, 0, 90});  // pointing at the button

@@ -10,8 +10,8 @@ namespace {
 
 qm::Text* Label(const char* name, qm::Transform* parent, qm::Vec2 size, qm::Vec2 at, int fontSize) {
   auto* go = qm::Entity::CreateUI(name, parent);
-  go->uiTransform()->sizeDelta = size;
-  go->uiTransform()->anchoredPosition = at;
+  go->uiTransform()->SetSizeDelta(size);
+  go->uiTransform()->SetAnchoredPosition(at);
   auto* text = go->AddComponent<qm::Text>();
   text->fontSize = fontSize;
   text->font = qm::Font{"NotoSansHans-Bold"};
@@ -35,8 +35,8 @@ void BuildStartScene() {
   Label("Title", canvas->transform(), {900, 200}, {0, 300}, 110)->text = "Quellmark";
 
   auto* bar = qm::Entity::CreateUI("ProgressBar", canvas->transform());
-  bar->uiTransform()->sizeDelta = {800, 44};
-  bar->uiTransform()->anchoredPosition = {0, -500};
+  bar->uiTransform()->SetSizeDelta({800, 44});
+  bar->uiTransform()->SetAnchoredPosition({0, -500});
   bar->AddComponent<qm::Image>()->color = qm::Color(0.22f, 0.25f, 0.3f, 1);
   auto* fill = qm::Entity::CreateUI("Fill", bar->transform());
   fill->uiTransform()->Stretch();

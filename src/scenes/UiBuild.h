@@ -10,8 +10,8 @@ namespace game::ui {
 
 inline qm::Entity* Rect(const char* name, qm::Transform* parent, qm::Vec2 size, qm::Vec2 at = {}) {
   qm::Entity* go = qm::Entity::CreateUI(name, parent);
-  go->uiTransform()->sizeDelta = size;
-  go->uiTransform()->anchoredPosition = at;
+  go->uiTransform()->SetSizeDelta(size);
+  go->uiTransform()->SetAnchoredPosition(at);
   return go;
 }
 

@@ -154,13 +154,13 @@ TEST_F(GravityTest, ATiltMovesTheElementSidewaysTheOtherWayAndFlatBringsItBack) 
   };
   for (const Case& c : cases) {
     Entity* go = Element("Gun");
-    go->uiTransform()->anchoredPosition = {100, 200};
+    go->uiTransform()->SetAnchoredPosition({100, 200});
     engine->BeginBuild();
     go->AddComponent<GravityAnimation>()->tager = go->transform();
     engine->EndBuild();
     for (const Tilt& t : c.tilts) this->Tilt(t.acceleration, t.frames);
-    EXPECT_NEAR(go->uiTransform()->anchoredPosition.x, c.x, c.tolerance) << c.name;
-    EXPECT_NEAR(go->uiTransform()->anchoredPosition.y, 200, 1e-3) << c.name;
+    EXPECT_NEAR(go->uiTransform()->anchoredPosition().x, c.x, c.tolerance) << c.name;
+    EXPECT_NEAR(go->uiTransform()->anchoredPosition().y, 200, 1e-3) << c.name;
     qm::Destroy(go);
     Step();
   }

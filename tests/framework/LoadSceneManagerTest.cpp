@@ -144,7 +144,7 @@ TEST_F(CnTransferTest, ChineseSwapsTextFontAndPicture) {
   });
   EXPECT_FALSE(picture->languageText);
   EXPECT_EQ(picture->languageImage->sprite.name, "UI/StartCn");
-  EXPECT_EQ(picture->uiTransform()->sizeDelta, (qm::Vec2{300, 120}));
+  EXPECT_EQ(picture->uiTransform()->sizeDelta(), (qm::Vec2{300, 120}));
 
   CnTransfer* keep = Element(false, true, [](CnTransfer&) {});
   EXPECT_EQ(keep->languageImage->sprite.name, "UI/StartEn");

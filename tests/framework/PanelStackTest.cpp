@@ -41,7 +41,7 @@ qm::Prefab PanelTemplate(const std::string& kind, bool blackBack) {
                       back->AddComponent<qm::Image>()->color = qm::Color(0, 0, 0, 0);
                       if (blackBack) back->AddComponent<qm::Button>();
                       auto* content = qm::Entity::CreateUI("Content", back->transform());
-                      content->uiTransform()->sizeDelta = {600, 800};
+                      content->uiTransform()->SetSizeDelta({600, 800});
                       auto* video = qm::Entity::CreateUI("btn_Video", content->transform());
                       video->AddComponent<qm::Image>();
                       auto* get = qm::Entity::CreateUI("btn_Get", content->transform());

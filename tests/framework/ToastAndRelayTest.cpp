@@ -15,7 +15,7 @@ class ToastTest : public qmtest::FrameworkScene {
   TipsPanel* Tips() {
     return dynamic_cast<TipsPanel*>(Panels().GetUI(ComPanelType::TipsPanel));
   }
-  float Y() { return Tips()->uiTransform()->anchoredPosition.y; }
+  float Y() { return Tips()->uiTransform()->anchoredPosition().y; }
   bool Shown() { return Tips()->transform()->localScale() == qm::Vec3::one(); }
 };
 
@@ -71,10 +71,10 @@ class RelayTest : public qmtest::EngineTest {
     auto* canvas = qm::Entity::CreateUI("Canvas");
     canvas->AddComponent<qm::Canvas>();
     button = qm::Entity::CreateUI("btn_Buy", canvas->transform());
-    button->uiTransform()->sizeDelta = {200, 100};
+    button->uiTransform()->SetSizeDelta({200, 100});
     button->AddComponent<qm::Image>();
     auto* far = qm::Entity::CreateUI("Far", canvas->transform());
-    far->uiTransform()->anchoredPosition = {0, 600};
+    far->uiTransform()->SetAnchoredPosition({0, 600});
     auto* l = UIEventListener::Get(button);
     auto rec = [this](const char* what) {
       return [this, what](qm::Entity* go) { events.push_back(go->name + "." + what); };

@@ -32,8 +32,8 @@ class DriverTest : public qmtest::EngineTest {
       canvas->AddComponent<qm::Canvas>();
       auto* ui = qm::Entity::CreateUI("UI", canvas->transform());
       auto* btn = qm::Entity::CreateUI("btn_Buy", ui->transform());
-      btn->uiTransform()->sizeDelta = {300, 100};
-      btn->uiTransform()->anchoredPosition = {0, -500};
+      btn->uiTransform()->SetSizeDelta({300, 100});
+      btn->uiTransform()->SetAnchoredPosition({0, -500});
       btn->AddComponent<qm::Image>()->sprite = qm::Assets::LoadSprite("UI/buy");
       btn->AddComponent<qm::Button>();
       auto* text = qm::Entity::CreateUI("text_Label", ui->transform());

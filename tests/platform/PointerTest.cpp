@@ -44,9 +44,9 @@ class PointerTest : public qmtest::EngineTest {
   }
   qm::Entity* Panel(const char* n, qm::Entity* parent, qm::Vec2 centre, qm::Vec2 size) {
     auto* go = qm::Entity::CreateUI(n, parent->transform());
-    go->uiTransform()->anchorMin = go->uiTransform()->anchorMax = {0, 0};
-    go->uiTransform()->anchoredPosition = centre;
-    go->uiTransform()->sizeDelta = size;
+    go->uiTransform()->SetAnchors({0, 0});
+    go->uiTransform()->SetAnchoredPosition(centre);
+    go->uiTransform()->SetSizeDelta(size);
     go->AddComponent<qm::Image>();
     go->AddComponent<Recorder>();
     return go;

@@ -47,12 +47,12 @@ TEST_F(TransformTest, RectAnchorsFollowTheParentSize) {
   qm::Rect r = canvas->uiTransform()->worldRect();
   EXPECT_EQ(r, qm::Rect(0, 0, 1080, 1920));
   auto* board = qm::Entity::CreateUI("board", canvas->transform())->uiTransform();
-  board->sizeDelta = {650, 400};
+  board->SetSizeDelta({650, 400});
   auto* corner = qm::Entity::CreateUI("corner", board->transform())->uiTransform();
-  corner->anchorMin = corner->anchorMax = {1, 1};  // pinned to the board's upper right
-  corner->sizeDelta = {10, 10};
+  corner->SetAnchors({1, 1});  // pinned to the board's upper right
+  corner->SetSizeDelta({10, 10});
   ExpectNear(corner->position(), {540 + 325, 960 + 200, 0});
-  board->sizeDelta = {1150, 400};
+  board->SetSizeDelta({1150, 400});
   ExpectNear(corner->position(), {540 + 575, 960 + 200, 0});
   corner->SetPosition({100, 100, 0});
   ExpectNear(corner->position(), {100, 100, 0});
@@ -62,7 +62,7 @@ TEST_F(TransformTest, GridLayoutPlacesChildrenRowByRowInTheNextFrame) {
   auto* canvas = qm::Entity::CreateUI("Canvas");
   canvas->AddComponent<qm::Canvas>();
   auto* board = qm::Entity::CreateUI("board", canvas->transform());
-  board->uiTransform()->sizeDelta = {650, 650};
+  board->uiTransform()->SetSizeDelta({650, 650});
   auto* grid = board->AddComponent<qm::GridLayout>();
   grid->cellSize = {200, 200};
   grid->spacing = {25, 25};

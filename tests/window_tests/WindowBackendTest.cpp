@@ -28,10 +28,10 @@ const Color kBlue(0, 0, 1);
 Entity* Place(const char* name, qm::Transform* parent, Vec2 centre, Vec2 size) {
   auto* g = Entity::CreateUI(name, parent);
   auto* rt = g->uiTransform();
-  rt->anchorMin = rt->anchorMax = {0, 0};
-  if (parent && parent->parent()) rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
-  rt->anchoredPosition = centre;
-  rt->sizeDelta = size;
+  rt->SetAnchors({0, 0});
+  if (parent && parent->parent()) rt->SetAnchors({0.5f, 0.5f});
+  rt->SetAnchoredPosition(centre);
+  rt->SetSizeDelta(size);
   return g;
 }
 
