@@ -153,7 +153,7 @@ Entity* BuildUnlockPanel(Transform* parent) {
   Text* level = BoldLabel(Rect("text_Level", badge->transform(), {100, 100}), 48);
   Text* name = BoldLabel(Rect("text_Name", c, {700, 70}, {0, -40}), 52, kPale);
   Entity* row = RewardRow("DiamondRow", c, "UI/diamond", "text_Diamond");
-  row->uiTransform()->anchoredPosition = {0, -150};
+  row->uiTransform()->SetAnchoredPosition({0, -150});
 
   auto* panel = frame.root->AddComponent<UnlockPanel>();
   BindClaim(panel, c, size, level);

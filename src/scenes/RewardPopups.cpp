@@ -29,10 +29,10 @@ Entity* BuildRewardPanel(Transform* parent) {
   Entity* root = Stretched("RewardPanel", parent);
   root->transform()->SetLocalScale(qm::Vec3::zero());
   Entity* coins = FlyIcon("Coins", "UI/coin", root->transform());
-  coins->uiTransform()->anchoredPosition = kBurstAt;
+  coins->uiTransform()->SetAnchoredPosition(kBurstAt);
   coins->SetActive(false);
   Entity* diamond = FlyIcon("Diamond", "UI/diamond", root->transform());
-  diamond->uiTransform()->anchoredPosition = kBurstAt;
+  diamond->uiTransform()->SetAnchoredPosition(kBurstAt);
   diamond->SetActive(false);
   auto* panel = root->AddComponent<RewardPanel>();
   panel->Coins = coins;
