@@ -54,4 +54,20 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   return out;
 }
 
+// Components of type T that are enabled on active objects, in hierarchy order (the same
+// order on every call while the tree does not change).
+template <class T>
+std::vector<T*> FindActive() {
+  std::vector<T*> out;
+  detail::ForEachObject(false, [&](Entity* go) {
+    for (auto& c : go->components())
+      if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* b = dynamic_cast<Switchable*>(c.get()); b && !b->enabled()) continue;
+        out.push_back(t);
+      }
+    return true;
+  });
+  return out;
+}
+
 }  // namespace qm
