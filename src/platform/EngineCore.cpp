@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Audio.h"
+#include "platform/Frame3D.h"
 #include "platform/Trace.h"
 #include "platform/PointerRouter.h"
 #include "platform/Http.h"
@@ -78,6 +79,7 @@ Engine::Engine(Backend& backend)
   persistent_ = std::make_unique<Scene>();
   persistent_->name_ = "KeepAcrossScenes";
   persistent_->loaded_ = true;
+  detail::Reset3D();
 }
 
 Engine::~Engine() {
@@ -451,6 +453,7 @@ void Engine::Step() {
   if (ev.focus) SendFocus(*ev.focus);
 
   RunStarts();
+  detail::RunFixedSteps();
   eventSystem_->Process(input_.touches);
   RunUpdates(false);
   RunRoutines(false);
@@ -462,6 +465,7 @@ void Engine::Step() {
     for (auto& fn : work) Guard("posted work", nullptr, fn);
   }
   tweens_->Update();
+  detail::RunNavigation();
   MotionPlayer::AdvanceAll(Time::deltaTime);
   RunUpdates(true);
 

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/Body.h"
 #include "platform/Collisions.h"
@@ -12,10 +14,6 @@ using qm::Vec3;
 
 class BodyTest : public qmtest::EngineTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    qm::FixedSteps::Reset();
-  }
   qm::Body* MakeProp(Vec3 at, float radius = 0.5f) {
     auto* go = qm::Entity::Create("prop");
     go->transform()->SetPosition(at);
@@ -23,12 +21,6 @@ class BodyTest : public qmtest::EngineTest {
     auto* b = go->AddComponent<qm::Body>();
     b->useGravity = false;
     return b;
-  }
-  // Game time at 60 frames per second under a time scale.
-  int RunFrames(int frames, float timeScale) {
-    int steps = 0;
-    for (int i = 0; i < frames; ++i) steps += qm::FixedSteps::Advance(timeScale / 60.0f);
-    return steps;
   }
 };
 
@@ -62,44 +54,65 @@ TEST_F(BodyTest, PropFallsRestsOnTheGroundAndSleeps) {
   qm::Body* b = MakeProp({0, 3, 0}, 0.5f);
   b->useGravity = true;
   b->damping = 0.1f;
-  RunFrames(30, 1);
+  Step(30);
   EXPECT_LT(b->velocity.y, -3);  // still falling after half a second
   EXPECT_FALSE(b->grounded());
-  RunFrames(240, 1);
+  Step(240);
   EXPECT_TRUE(b->grounded());
   EXPECT_NEAR(b->transform()->position().y, 0.5f, 0.02f);  // resting on its surface
   EXPECT_TRUE(b->sleeping());
   // A push wakes it.
   b->AddForce({0, 500, 0}, qm::Body::Push::Impulse);
   EXPECT_FALSE(b->sleeping());
-  RunFrames(3, 1);
+  Step(3);
   EXPECT_GT(b->transform()->position().y, 1);
 }
 
+// Logs its fixed steps and its per-frame callbacks, to see them interleave.
 class CountingStepper : public qm::FixedStepScript {
  public:
-  std::vector<int>* log = nullptr;
-  int id = 0;
+  std::vector<std::string>* log = nullptr;
+  std::string id;
   void OnFixedStep(float step) override {
     EXPECT_EQ(step, qm::FixedSteps::kStep);
     log->push_back(id);
   }
+  void Update() override {
+    if (id == "b") log->push_back("update");
+  }
 };
 
-TEST_F(BodyTest, FixedStepsFollowGameTime) {
-  std::vector<int> log;
-  for (int id : {1, 2, 3}) {
-    auto* s = qm::Entity::Create("stepper")->AddComponent<CountingStepper>();
+TEST_F(BodyTest, FixedStepsFollowGameTimeBeforeThePerFrameCallbacks) {
+  std::vector<std::string> log;
+  for (const char* id : {"a", "b", "c"}) {
+    auto* s = qm::Entity::Create(id)->AddComponent<CountingStepper>();
     s->log = &log;
     s->id = id;
   }
-  qm::Entity::Find("stepper")->GetComponent<CountingStepper>()->SetEnabled(false);
-  EXPECT_EQ(RunFrames(60, 0), 0);  // paused: no steps
-  EXPECT_TRUE(log.empty());
-  EXPECT_EQ(RunFrames(60, 1), 50);  // one second
-  EXPECT_EQ(RunFrames(60, 0.5f), 25);  // half a second of game time
-  ASSERT_EQ(log.size(), 150u);
-  EXPECT_EQ((std::vector<int>(log.begin(), log.begin() + 4)), (std::vector<int>{2, 3, 2, 3}));
+  qm::Entity::Find("a")->GetComponent<CountingStepper>()->SetEnabled(false);
+  auto count = [&] { return std::count(log.begin(), log.end(), "c"); };
+  qm::Time::timeScale = 0;
+  Step(60);  // paused: no steps
+  EXPECT_EQ(count(), 0);
+  qm::Time::timeScale = 1;
+  Step(60);  // one second: 50 steps
+  EXPECT_EQ(count(), 50);
+  qm::Time::timeScale = 0.5f;
+  Step(60);  // half a second of game time
+  EXPECT_EQ(count(), 75);
+  // Within a frame the due steps come first, callbacks in creation order.
+  qm::Time::timeScale = 1;
+  int framesWithSteps = 0;
+  for (int frame = 0; frame < 6; ++frame) {
+    log.clear();
+    Step();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "update");
+    if (log.size() == 1) continue;
+    ++framesWithSteps;
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "c", "update"}));
+  }
+  EXPECT_EQ(framesWithSteps, 5);  // 0.1 s of game time
 }
 
 }  // namespace

@@ -17,9 +17,8 @@ class NavAgentTest : public qmtest::EngineTest {
     go->transform()->SetPosition(at);
     return go->AddComponent<qm::NavAgent>();
   }
-  void Walk(double seconds) {
-    for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) qm::Navigation::Advance(1.0f / 60);
-  }
+  // Frames of game time at 60 frames per second; agents move in every frame.
+  void Walk(double seconds) { Step(static_cast<int>(std::lround(seconds * 60))); }
 };
 
 TEST_F(NavAgentTest, AgentReachesItsPointAtItsSpeeds) {
@@ -79,7 +78,7 @@ TEST_F(NavAgentTest, CoverSendsTheAgentAlongTheWaypoints) {
   float walked = 0;
   Vec3 last = agent->transform()->position();
   for (int i = 0; i < 600 && (agent->pathPending() || agent->remainingDistance() > 1e-4f); ++i) {
-    qm::Navigation::Advance(1.0f / 60);
+    Step();
     Vec3 now = agent->transform()->position();
     walked += Vec3::Distance(last, now);
     last = now;

@@ -1,0 +1,20 @@
+#include "platform/Frame3D.h"
+
+#include "platform/Camera.h"
+#include "platform/FixedSteps.h"
+#include "platform/Layers.h"
+#include "platform/NavAgent.h"
+#include "platform/Time.h"
+
+namespace qm::detail {
+
+void RunFixedSteps() { FixedSteps::Advance(Time::deltaTime); }
+void RunNavigation() { Navigation::Advance(Time::deltaTime); }
+
+void Reset3D() {
+  ScreenPixels::Reset();
+  FixedSteps::Reset();
+  Layers::ResetNames();
+}
+
+}  // namespace qm::detail
