@@ -2,6 +2,7 @@
 // without a display) runs it on a virtual clock, driven by a script.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "platform/App.h"
+#include "platform/DataFolderLock.h"
 #include "platform/DateTime.h"
 #include "platform/Trace.h"
 #include "platform/EngineCore.h"
@@ -25,10 +27,11 @@
 namespace {
 
 const char* kUsage =
-    "usage: quellmark [--headless] [--data-dir DIR] [--settings FILE] [--lang NAME]\n"
+    "usage: quellmark [--headless | --window] [--data-dir DIR] [--settings FILE] [--lang NAME]\n"
     "                 [--clock ISO-LOCAL-TIME] [--seed N] [--script FILE|-] [--deep-link URI]\n"
-    "                 [--assets DIR] [--verbose]\n"
+    "                 [--assets DIR] [--verbose] [--help]\n"
     "  --headless    run without a window (the default when there is no display)\n"
+    "  --window      run in a window; fails when none can be opened\n"
     "  --data-dir    folder for the save file (default: $XDG_DATA_HOME/quellmark)\n"
     "  --settings    JSON file whose members override assets/settings.json\n"
     "  --lang        device language: a name (ChineseSimplified, English) or a locale (zh_CN)\n"
@@ -37,7 +40,10 @@ const char* kUsage =
     "  --script      automation script to run (- reads standard input)\n"
     "  --deep-link   launch address handed to the game\n"
     "  --assets      folder with the game's assets\n"
-    "  --verbose     echo the game's console lines to stderr\n";
+    "  --verbose     echo the game's console lines to stderr\n"
+    "  --help        show this text\n"
+    "Without --script, a headless run plays the first minutes of the game on a scratch data\n"
+    "folder of its own.\n";
 
 struct Options {
   bool headless = false;
@@ -58,6 +64,31 @@ int Fail(const std::string& msg) {
   std::cerr << "quellmark: " << msg << "\n" << kUsage;
   return 2;
 }
+
+// A start that cannot go on for a reason other than the command line.
+int Stop(const std::string& msg) {
+  std::cerr << "quellmark: " << msg << "\n";
+  return 1;
+}
+
+// A folder of its own for the headless demo, removed when the run ends.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "quellmark-demo-XXXXXX").string();
+    if (mkdtemp(tmpl.data())) path_ = tmpl;
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 }  // namespace
 
@@ -105,10 +136,20 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (!o.lang.empty() && !qm::IsKnownLanguage(o.lang))
+    return Fail("--lang: unknown language " + o.lang + "; accepted: " + qm::KnownLanguageNames() +
+                ", or a locale such as zh_CN");
+  // Before any window library runs: without a display it would only print its own noise.
+  if (o.window && !o.headless && !HasDisplay())
+    return Fail("cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are not set)");
   if (!o.assets.empty()) qm::Assets::SetRoot(o.assets);
   std::string error;
   if (!qm::Settings::Load(qm::Assets::root() + "/settings.json", o.settings, &error)) return Fail(error);
   qm::App::Configure(o.dataDir, o.lang);
+  if (auto missing = game::MissingTables(qm::App::systemLanguage() == "ChineseSimplified"); !missing.empty())
+    return Stop("the assets folder " + qm::Assets::root() + " does not hold the game's tables (" + missing.front() +
+                (missing.size() > 1 ? " and " + std::to_string(missing.size() - 1) + " more" : "") +
+                " missing); name the game's assets folder with --assets");
   if (o.haveSeed) qm::Random::InitState(o.seed);
   qm::Console::SetEcho(o.verbose);
   if (!o.deepLink.empty()) qm::Settings::Set("launch_deep_link", o.deepLink);
@@ -136,6 +177,17 @@ int main(int argc, char** argv) {
 #endif
   if (!backend) backend = std::make_unique<qm::HeadlessBackend>();
 
+  // The demo never plays on the player's own data.
+  const bool demo = headless && o.script.empty();
+  std::unique_ptr<ScratchFolder> scratch;
+  if (demo) {
+    scratch = std::make_unique<ScratchFolder>();
+    if (scratch->path().empty()) return Stop("cannot make a scratch folder for the demo");
+    qm::App::Configure(scratch->path(), o.lang);
+  }
+  qm::DataFolderLock lock;
+  if (!lock.Acquire(qm::App::persistentDataPath(), &error)) return Stop(error);
+
   int code = 0;
   {
     qm::Engine engine(*backend);
@@ -153,9 +205,9 @@ int main(int argc, char** argv) {
         code = driver.Run(in, std::cerr);
       }
       if (code == 0 && !driver.quit()) engine.SendQuit();
-    } else if (headless) {
-      std::istringstream demo(game::DemoScript());
-      code = driver.Run(demo, std::cerr);
+    } else if (demo) {
+      std::istringstream play(game::DemoScript());
+      code = driver.Run(play, std::cerr);
       if (code == 0 && !driver.quit()) engine.SendQuit();
     } else {
       while (!engine.quitRequested()) engine.Step();

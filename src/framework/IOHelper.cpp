@@ -23,11 +23,29 @@ namespace {
 
 // A record is a few kilobytes; anything far larger is not a save file.
 constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+constexpr size_t kSaveKeyLength = 32;
 
 // The file that could not be set aside this run: it is kept as it is, never overwritten.
 std::string& KeptUnreadableFile() {
   static std::string path;
   return path;
+}
+
+// Why the last save was not written; empty after a good one. A failure goes to stderr
+// once, not again at every save point while its reason stays the same.
+std::string& LastSaveFailure() {
+  static std::string why;
+  return why;
+}
+
+void ReportNotWritten(const std::string& fileName, const std::string& why) {
+  const std::string line = "Save not written to " + fileName + ": " + why + ".";
+  if (LastSaveFailure() == why) {
+    Trace::LogError(line);
+  } else {
+    LastSaveFailure() = why;
+    Trace::LogCritical(line);
+  }
 }
 
 std::string ErrnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
@@ -150,13 +168,13 @@ void SetAside(const std::string& fileName, const std::string& reason) {
   std::error_code ec;
   for (int n = 2; fs::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
   if (::rename(fileName.c_str(), aside.c_str()) == 0) {
-    Trace::LogError("Save file " + fileName + " cannot be read (" + reason + "); moved to " + aside +
-                    "; starting from a new record.");
+    Trace::LogCritical("Save file " + fileName + " cannot be read (" + reason + "); moved to " + aside +
+                       "; starting from a new record.");
     return;
   }
   KeptUnreadableFile() = fileName;
-  Trace::LogError("Save file " + fileName + " cannot be read (" + reason + ") and cannot be moved aside (" +
-                  std::strerror(errno) + "); it is kept and not written this run; starting from a new record.");
+  Trace::LogCritical("Save file " + fileName + " cannot be read (" + reason + ") and cannot be moved aside (" +
+                     std::strerror(errno) + "); it is kept and not written this run; starting from a new record.");
 }
 
 }  // namespace
@@ -166,36 +184,57 @@ bool IOHelper::CreateDirectory(const std::string& fileName) {
   if (fs::is_directory(fileName, ec)) return true;
   fs::create_directories(fileName, ec);
   if (ec) {
-    Trace::LogError("Cannot create the folder " + fileName + ": " + ec.message());
+    Trace::LogCritical("Cannot create the folder " + fileName + ": " + ec.message() + "; progress is not saved.");
     return false;
   }
   return true;
 }
 
 std::optional<std::string> IOHelper::SaveKey(std::string* error) {
-  auto key = Settings::GetString("save_key");
-  if (!key || key->size() != 32) {
-    if (error) *error = key ? "the setting save_key is not 32 bytes long" : "the setting save_key is missing";
-    return std::nullopt;
+  const nlohmann::json& all = Settings::all();
+  auto it = all.find("save_key");
+  std::string why;
+  if (it == all.end() || it->is_null())
+    why = "the setting save_key is missing";
+  else if (!it->is_string())
+    why = "the setting save_key is not a text";
+  else if (it->get_ref<const std::string&>().size() != kSaveKeyLength)
+    why = "the setting save_key is not 32 characters long";
+  else
+    return it->get<std::string>();
+  if (error) *error = why;
+  return std::nullopt;
+}
+
+bool IOHelper::CheckSaveKey(const std::string& fileName) {
+  std::string why;
+  if (SaveKey(&why)) return true;
+  LastSaveFailure() = why;
+  Trace::LogCritical(why + ": the save file " + fileName +
+                     " is left alone this run (not read, written or deleted); progress is not saved.");
+  return false;
+}
+
+bool IOHelper::MayChange(const std::string& fileName, std::string* why) {
+  if (!SaveKey(why)) return false;
+  if (!KeptUnreadableFile().empty() && KeptUnreadableFile() == fileName) {
+    if (why) *why = "it holds an unreadable save that is kept";
+    return false;
   }
-  return key;
+  return true;
 }
 
 bool IOHelper::SetData(const std::string& fileName, const SaveDataCom& pObject) {
   std::string error;
-  auto key = SaveKey(&error);
-  if (!key) {
-    Trace::LogError("Save not written: " + error + ".");
+  if (!MayChange(fileName, &error)) {
+    ReportNotWritten(fileName, error);
     return false;
   }
-  if (!KeptUnreadableFile().empty() && KeptUnreadableFile() == fileName) {
-    Trace::LogError("Save not written: " + fileName + " holds an unreadable save that is kept.");
+  if (!WriteFileAtomic(fileName, EncodeSaveText(pObject, *SaveKey()), &error)) {
+    ReportNotWritten(fileName, error);
     return false;
   }
-  if (!WriteFileAtomic(fileName, EncodeSaveText(pObject, *key), &error)) {
-    Trace::LogError("Save not written to " + fileName + ": " + error + ".");
-    return false;
-  }
+  LastSaveFailure().clear();
   return true;
 }
 

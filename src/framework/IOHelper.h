@@ -14,8 +14,8 @@ class IOHelper {
   static bool CreateDirectory(const std::string& fileName);
 
   // Writes the record: a temporary file in the same folder, flushed to disk, then renamed
-  // over `fileName`, so a crash leaves either the old or the new file. False (with an
-  // error line) when the write failed.
+  // over `fileName`, so a crash leaves either the old or the new file. False when it was not
+  // written; the reason goes to stderr (once while it stays the same).
   static bool SetData(const std::string& fileName, const SaveDataCom& pObject);
 
   // Reads and decodes the file; nothing when it is missing or cannot be decoded (`error`
@@ -41,8 +41,15 @@ class IOHelper {
   static std::string EncodeSaveText(const SaveDataCom& record, std::string_view key);
   static SaveDataCom DecodeSaveText(std::string_view fileText, std::string_view key);
 
-  // The "save_key" setting when it is 32 bytes long; otherwise nothing and `error` set.
+  // The "save_key" setting when it is a text of 32 bytes; otherwise nothing and `error`
+  // says why (missing, not a text, another length).
   static std::optional<std::string> SaveKey(std::string* error = nullptr);
+  // At start: true when the key is usable; otherwise says on stderr that the file is left
+  // alone this run.
+  static bool CheckSaveKey(const std::string& fileName);
+  // Whether the file may be written or deleted this run: not without a usable key, nor when
+  // it holds an unreadable save that could not be set aside.
+  static bool MayChange(const std::string& fileName, std::string* why = nullptr);
 
   // Standard Base64 with padding, no line breaks. Decoding skips ASCII whitespace and
   // returns nothing for anything else that is not Base64.

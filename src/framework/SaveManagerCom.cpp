@@ -2,10 +2,12 @@
 
 #include <filesystem>
 
+#include "framework/ComEventCenter.h"
 #include "framework/GameManager.h"
 #include "framework/GetConst.h"
 #include "framework/ServiceHooks.h"
 #include "framework/IOHelper.h"
+#include "framework/LanguageManager.h"
 #include "framework/SaveDataCom.h"
 #include "platform/Trace.h"
 #include "platform/Time.h"
@@ -14,9 +16,15 @@ using namespace qm;
 
 namespace fs = std::filesystem;
 
+namespace {
+std::string NotSavingTip() { return LanguageManager::isChineseVersion ? "进度无法保存" : "Progress is not being saved"; }
+}  // namespace
+
 void SaveManagerCom::OnCreate() {
-  IOHelper::CreateDirectory(GetConst::SAVEDATA_DIRECTORY());
   const std::string file = GetConst::SAVEDATA_FILENAME();
+  // Without a usable key the player's file is left exactly as it is.
+  if (!IOHelper::CheckSaveKey(file)) return;
+  IOHelper::CreateDirectory(GetConst::SAVEDATA_DIRECTORY());
   std::error_code ec;
   if (!fs::exists(file, ec)) IOHelper::SetData(file, SaveDataCom::GetDefaultSaveData());
 }
@@ -60,7 +68,13 @@ void SaveManagerCom::OnAppFocus(bool hasFocus) {
     DeleteFileIfPresent();
 }
 
-void SaveManagerCom::Save() { IOHelper::SetData(GetConst::SAVEDATA_FILENAME(), SaveDataCom::Instance()); }
+bool SaveManagerCom::Save() {
+  const bool written = IOHelper::SetData(GetConst::SAVEDATA_FILENAME(), SaveDataCom::Instance());
+  // The player hears of it once, when saving stops working.
+  if (!written && lastSaveWritten_) ComEventCenter::Broadcast(ComEventTypeEnum::ShowTips, NotSavingTip());
+  lastSaveWritten_ = written;
+  return written;
+}
 
 void SaveManagerCom::DeleteSave() {
   DeleteFileIfPresent();
@@ -68,6 +82,11 @@ void SaveManagerCom::DeleteSave() {
 }
 
 void SaveManagerCom::DeleteFileIfPresent() {
+  std::string why;
+  if (!IOHelper::MayChange(GetConst::SAVEDATA_FILENAME(), &why)) {
+    Trace::LogError("Save file not deleted: " + why + ".");
+    return;
+  }
   std::error_code ec;
   fs::remove(GetConst::SAVEDATA_FILENAME(), ec);
   if (ec) Trace::LogError("Cannot delete the save file: " + ec.message());

@@ -24,11 +24,13 @@ class SaveManagerCom : public qm::Script {
   void OnAppQuit() override;
   void OnAppFocus(bool hasFocus) override;
 
-  // Writes the record to the save file at once.
-  static void Save();
+  // Writes the record to the save file at once; false when it was not written (the
+  // reason is on stderr, and the first failure after a good save shows the player a tip).
+  static bool Save();
   // Deletes the save file when it exists and flips needSave.
   static void DeleteSave();
 
  private:
   static void DeleteFileIfPresent();
+  static inline bool lastSaveWritten_ = true;
 };

@@ -1,11 +1,13 @@
 #include "platform/App.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <random>
+#include <vector>
 
 #include "platform/EngineCore.h"
 #include "platform/Settings.h"
@@ -45,6 +47,30 @@ bool LooksLikeLocale(const std::string& s) {
     return true;
   return s.size() <= 3 && !s.empty() && std::islower(static_cast<unsigned char>(s[0]));
 }
+
+const std::map<std::string, std::string>& LanguageCodes() {
+  static const std::map<std::string, std::string> names = {
+      {"af", "Afrikaans"}, {"ar", "Arabic"},     {"eu", "Basque"},     {"be", "Belarusian"},
+      {"bg", "Bulgarian"}, {"ca", "Catalan"},    {"cs", "Czech"},      {"da", "Danish"},
+      {"nl", "Dutch"},     {"en", "English"},    {"et", "Estonian"},   {"fo", "Faroese"},
+      {"fi", "Finnish"},   {"fr", "French"},     {"de", "German"},     {"el", "Greek"},
+      {"he", "Hebrew"},    {"hu", "Hungarian"},  {"is", "Icelandic"},  {"id", "Indonesian"},
+      {"it", "Italian"},   {"ja", "Japanese"},   {"ko", "Korean"},     {"lv", "Latvian"},
+      {"lt", "Lithuanian"}, {"nb", "Norwegian"}, {"no", "Norwegian"},  {"pl", "Polish"},
+      {"pt", "Portuguese"}, {"ro", "Romanian"},  {"ru", "Russian"},    {"sr", "SerboCroatian"},
+      {"sk", "Slovak"},    {"sl", "Slovenian"},  {"es", "Spanish"},    {"sv", "Swedish"},
+      {"th", "Thai"},      {"tr", "Turkish"},    {"uk", "Ukrainian"},  {"vi", "Vietnamese"},
+      {"hi", "Hindi"}};
+  return names;
+}
+
+std::vector<std::string> LanguageNames() {
+  std::vector<std::string> out = {"ChineseSimplified", "ChineseTraditional", "Chinese"};
+  for (const auto& [code, name] : LanguageCodes())
+    if (std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
+  std::sort(out.begin() + 3, out.end());
+  return out;
+}
 }  // namespace
 
 std::string LanguageNameFromLocale(const std::string& locale) {
@@ -61,20 +87,20 @@ std::string LanguageNameFromLocale(const std::string& locale) {
     if (rest == "cn" || rest == "sg" || rest.rfind("hans", 0) == 0) return "ChineseSimplified";
     return "Chinese";
   }
-  static const std::map<std::string, std::string> names = {
-      {"af", "Afrikaans"}, {"ar", "Arabic"},     {"eu", "Basque"},     {"be", "Belarusian"},
-      {"bg", "Bulgarian"}, {"ca", "Catalan"},    {"cs", "Czech"},      {"da", "Danish"},
-      {"nl", "Dutch"},     {"en", "English"},    {"et", "Estonian"},   {"fo", "Faroese"},
-      {"fi", "Finnish"},   {"fr", "French"},     {"de", "German"},     {"el", "Greek"},
-      {"he", "Hebrew"},    {"hu", "Hungarian"},  {"is", "Icelandic"},  {"id", "Indonesian"},
-      {"it", "Italian"},   {"ja", "Japanese"},   {"ko", "Korean"},     {"lv", "Latvian"},
-      {"lt", "Lithuanian"}, {"nb", "Norwegian"}, {"no", "Norwegian"},  {"pl", "Polish"},
-      {"pt", "Portuguese"}, {"ro", "Romanian"},  {"ru", "Russian"},    {"sr", "SerboCroatian"},
-      {"sk", "Slovak"},    {"sl", "Slovenian"},  {"es", "Spanish"},    {"sv", "Swedish"},
-      {"th", "Thai"},      {"tr", "Turkish"},    {"uk", "Ukrainian"},  {"vi", "Vietnamese"},
-      {"hi", "Hindi"}};
-  auto it = names.find(lang);
-  return it == names.end() ? "Unknown" : it->second;
+  auto it = LanguageCodes().find(lang);
+  return it == LanguageCodes().end() ? "Unknown" : it->second;
+}
+
+bool IsKnownLanguage(const std::string& nameOrLocale) {
+  if (LooksLikeLocale(nameOrLocale)) return LanguageNameFromLocale(nameOrLocale) != "Unknown";
+  const std::vector<std::string> names = LanguageNames();
+  return std::find(names.begin(), names.end(), nameOrLocale) != names.end();
+}
+
+std::string KnownLanguageNames() {
+  std::string out;
+  for (const std::string& name : LanguageNames()) out += (out.empty() ? "" : ", ") + name;
+  return out;
 }
 
 void App::Configure(const std::string& dataPath, const std::string& language) {

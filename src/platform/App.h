@@ -46,5 +46,10 @@ struct Screen {
 
 // Maps a locale name (zh_CN.UTF-8, zh-Hans, en_US, ...) to the language name above.
 std::string LanguageNameFromLocale(const std::string& locale);
+// Whether a language name ("English") or a locale ("zh_CN") names a language the device
+// can report.
+bool IsKnownLanguage(const std::string& nameOrLocale);
+// The language names, comma-separated (for messages).
+std::string KnownLanguageNames();
 
 }  // namespace qm

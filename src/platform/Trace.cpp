@@ -19,7 +19,7 @@ ConsoleState& State() {
   return s;
 }
 
-void Keep(LogType type, std::string_view msg) {
+void Keep(LogType type, std::string_view msg, bool toStderr = false) {
   ConsoleState& s = State();
   if (s.lines.size() >= kMaxLines) {
     size_t drop = kMaxLines / 4;
@@ -27,7 +27,7 @@ void Keep(LogType type, std::string_view msg) {
     s.taken = s.taken > drop ? s.taken - drop : 0;
   }
   s.lines.push_back({type, std::string(msg)});
-  if (s.echo || type == LogType::Exception) {
+  if (s.echo || toStderr || type == LogType::Exception) {
     static const char* tags[] = {"", "warning: ", "error: ", "exception: "};
     std::fprintf(stderr, "%s%.*s\n", tags[static_cast<int>(type)], static_cast<int>(msg.size()), msg.data());
   }
@@ -44,6 +44,7 @@ void Trace::LogError(std::string_view msg) {
   if (State().enabled) Keep(LogType::Error, msg);
 }
 void Trace::LogException(std::string_view msg) { Keep(LogType::Exception, msg); }
+void Trace::LogCritical(std::string_view msg) { Keep(LogType::Error, msg, true); }
 bool Trace::loggerEnabled() { return State().enabled; }
 void Trace::SetLoggerEnabled(bool on) { State().enabled = on; }
 

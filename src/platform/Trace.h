@@ -22,6 +22,9 @@ struct Trace {
   // Engine reports (an exception that left a callback): kept and echoed even while the
   // game's logger is off.
   static void LogException(std::string_view msg);
+  // Errors that lose the player's data (a save not written, a save set aside): kept as
+  // errors and always written to stderr, whatever the logger switch and the echo.
+  static void LogCritical(std::string_view msg);
 
   static bool loggerEnabled();
   static void SetLoggerEnabled(bool on);

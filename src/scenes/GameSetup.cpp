@@ -1,5 +1,8 @@
 #include "scenes/GameSetup.h"
 
+#include "merge/ComposeGameController.h"
+#include "platform/Assets.h"
+
 #include "framework/SaveCommands.h"
 #include "services/AdCommands.h"
 #include "scenes/FrameworkTemplates.h"
@@ -17,6 +20,23 @@ void RegisterGame() {
 }
 
 std::string FirstScene() { return kStartScene; }
+
+std::vector<std::string> MissingTables(bool chinese) {
+  static const char* const kMerge[] = {"BowsPool",        "SignInPool",       "AirDropPool",    "FreeGiftPool",
+                                       "BuffCardPool",    "QuickBuyPool",     "TimeItemPool",   "LuckyWheelPool",
+                                       "AchievementPool", "FreeLevelUpPool",  "PlayerLevelData", "DailyMissionPool",
+                                       "OfflineIncomePool", "DailyADPool",    "RankRewardPool", "RankTaskPool"};
+  static const char* const kBattle[] = {"Data/gameLevelPool", "Data/GunTypePool", "Data/LevelAndEnemyGradePool",
+                                        "Data/EnemyGradeAndHpPool"};
+  std::vector<std::string> paths;
+  for (const char* name : kMerge)
+    paths.push_back(std::string(ComposeGameController::kTableFolder) + name + (chinese ? "zh" : ""));
+  for (const char* path : kBattle) paths.emplace_back(path);
+  std::vector<std::string> missing;
+  for (const std::string& path : paths)
+    if (!qm::Assets::LoadText(path)) missing.push_back(path + ".csv");
+  return missing;
+}
 
 // The first minutes of a new player: two level-1 guns, the HUD's coins, income per second
 // and level; two quick buys fill the board, a merge makes a level-2 gun and experience, the

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -10,5 +11,8 @@ void RegisterGame();
 std::string FirstScene();
 // The script the headless run plays when none is given: the first minutes of play.
 std::string DemoScript();
+// The game's table files that the assets folder lacks (the merge tables in their Chinese
+// variants when `chinese`); empty when the set is complete.
+std::vector<std::string> MissingTables(bool chinese);
 
 }  // namespace game

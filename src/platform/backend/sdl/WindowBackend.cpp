@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <iostream>
 
 #include "platform/App.h"
@@ -14,6 +15,14 @@ namespace {
 // Colour of the canvas before the scene draws, and of the bars around it.
 constexpr SDL_Color kCanvas{24, 30, 42, 255};
 constexpr SDL_Color kBars{0, 0, 0, 255};
+
+// SDL falls back to drivers that draw nowhere when there is no display; a window nobody
+// sees is no window, unless SDL_VIDEODRIVER asked for one of them.
+bool ShowsOnScreen(const char* driver) {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked && *asked) return true;
+  return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
 }  // namespace
 
 WindowBackend::WindowBackend() = default;
@@ -31,6 +40,11 @@ bool WindowBackend::Open(std::string* error, const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("no video");
   sdlUp_ = true;
+  if (!ShowsOnScreen(SDL_GetCurrentVideoDriver())) {
+    if (error) *error = "no display";
+    Close();
+    return false;
+  }
 
   int w = options.width, h = options.height;
   if (w <= 0 || h <= 0) {
