@@ -114,8 +114,9 @@ void GameManager::Update() {
     }
   }
 
-  // Developer keys: Ctrl+Alt+keypad plus deletes the save (once per press),
-  // Ctrl+Alt+keypad minus raises the best gun to 50.
+  // Developer keys, in a developer build only: Ctrl+Alt+keypad plus deletes the save (once
+  // per press), Ctrl+Alt+keypad minus raises the best gun to 50.
+  if (!App::isDebugBuild()) return;
   if (Input::GetKey(KeyCode::LeftControl) && Input::GetKey(KeyCode::LeftAlt) && Input::GetKey(KeyCode::KeypadPlus)) {
     if (isDown) return;
     isDown = true;

@@ -164,6 +164,7 @@ TEST_F(GameManagerTest, FreeGiftsAndTaskWait) {
 
 TEST_F(GameManagerTest, DeveloperKeys) {
   using K = KeyCode;
+  Settings::Set("developer", true);
   const std::string file = GetConst::SAVEDATA_FILENAME();
   ASSERT_TRUE(fs::exists(file));
   Console::TakeNew();
@@ -186,6 +187,23 @@ TEST_F(GameManagerTest, DeveloperKeys) {
   Keys({{K::KeypadPlus, false}});
   Keys({{K::KeypadMinus, true}});
   EXPECT_EQ(SaveDataCom::Instance().MaxGunLevel, 50);
+}
+
+TEST_F(GameManagerTest, ReleaseBuildsIgnoreTheDeveloperKeys) {
+  using K = KeyCode;
+  const std::string file = GetConst::SAVEDATA_FILENAME();
+  for (const nlohmann::json& setting : {nlohmann::json(false), nlohmann::json()}) {
+    Settings::Set("developer", setting);  // off, or not set at all
+    const int best = SaveDataCom::Instance().MaxGunLevel;
+    Keys({{K::LeftControl, true}, {K::LeftAlt, true}, {K::KeypadPlus, true}});
+    Step(5);
+    Keys({{K::KeypadPlus, false}});
+    Keys({{K::KeypadMinus, true}});
+    Keys({{K::KeypadMinus, false}, {K::LeftControl, false}, {K::LeftAlt, false}});
+    EXPECT_TRUE(fs::exists(file)) << setting;
+    EXPECT_TRUE(SaveManagerCom::needSave) << setting;
+    EXPECT_EQ(SaveDataCom::Instance().MaxGunLevel, best) << setting;
+  }
 }
 
 TEST_F(GameManagerTest, SuperRewardCooldown) {
