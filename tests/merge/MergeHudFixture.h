@@ -45,10 +45,12 @@ class MergeHudTest : public MergeSceneTest {
   // The clips played since the last call.
   std::vector<std::string> TakeSounds() {
     std::vector<std::string> out;
-    for (size_t i = soundsSeen_; i < backend.audioLog.size(); ++i)
+    // soundsSeen_ counts every record since the start, also those the bounded log dropped.
+    const size_t from = soundsSeen_ > backend.audioDropped ? soundsSeen_ - backend.audioDropped : 0;
+    for (size_t i = from; i < backend.audioLog.size(); ++i)
       if (backend.audioLog[i].kind == qm::HeadlessBackend::AudioRecord::Kind::Play)
         out.push_back(backend.audioLog[i].clip.substr(backend.audioLog[i].clip.rfind('/') + 1));
-    soundsSeen_ = backend.audioLog.size();
+    soundsSeen_ = backend.audioDropped + backend.audioLog.size();
     return out;
   }
 

@@ -3,6 +3,8 @@
 #include "platform/Assets.h"
 #include "platform/Time.h"
 
+#include <utility>
+
 namespace qm {
 
 double HeadlessBackend::BeginFrame(FrameInput& input, FrameEvents& events) {
@@ -10,17 +12,23 @@ double HeadlessBackend::BeginFrame(FrameInput& input, FrameEvents& events) {
   return frameSeconds;
 }
 
-void HeadlessBackend::PlayAudio(int source, const AudioClip& clip, float volume, float pitch, bool loop) {
-  audioLog.push_back({AudioRecord::Kind::Play, Time::frameCount, source, clip.path, volume, pitch, loop});
+void HeadlessBackend::Record(AudioRecord record) {
+  if (audioLog.size() >= kMaxAudioRecords) {
+    const size_t drop = kMaxAudioRecords / 4;
+    audioLog.erase(audioLog.begin(), audioLog.begin() + static_cast<long>(drop));
+    audioDropped += drop;
+  }
+  audioLog.push_back(std::move(record));
 }
 
-void HeadlessBackend::StopAudio(int source) {
-  audioLog.push_back({AudioRecord::Kind::Stop, Time::frameCount, source, {}, 0, 1, false});
+void HeadlessBackend::PlayAudio(int source, const AudioClip& clip, float volume, float pitch, bool loop) {
+  Record({AudioRecord::Kind::Play, Time::frameCount, source, clip.path, volume, pitch, loop});
 }
+
+void HeadlessBackend::StopAudio(int source) { Record({AudioRecord::Kind::Stop, Time::frameCount, source, {}, 0, 1, false}); }
 
 void HeadlessBackend::PauseAudio(int source, bool paused) {
-  audioLog.push_back(
-      {paused ? AudioRecord::Kind::Pause : AudioRecord::Kind::Resume, Time::frameCount, source, {}, 0, 1, false});
+  Record({paused ? AudioRecord::Kind::Pause : AudioRecord::Kind::Resume, Time::frameCount, source, {}, 0, 1, false});
 }
 
 }  // namespace qm

@@ -23,7 +23,11 @@ class HeadlessBackend final : public Backend {
     float pitch = 1;
     bool loop = false;
   };
+  // The latest sounds: past kMaxAudioRecords the oldest quarter is dropped (and counted),
+  // so a long run holds a bounded record.
+  static constexpr size_t kMaxAudioRecords = 4096;
   std::vector<AudioRecord> audioLog;
+  size_t audioDropped = 0;
   std::vector<std::string> openedUrls;
 
   bool isHeadless() const override { return true; }
@@ -33,6 +37,9 @@ class HeadlessBackend final : public Backend {
   void StopAudio(int source) override;
   void PauseAudio(int source, bool paused) override;
   void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
+
+ private:
+  void Record(AudioRecord record);
 };
 
 }  // namespace qm
