@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "merge/BoxScript.h"
+
 namespace BoardIncome {
 
 double GunsPerSecond(const CompoundInterface::BowsPool* pool, const std::optional<std::vector<int>>& spaceUseList) {
   double sum = 0;
   if (pool && spaceUseList)
-    for (int id : *spaceUseList)
-      if (const CompoundInterface::Bow* row = pool->Row(id)) sum += row->profitPerSecond;
+    for (size_t i = 0; i < spaceUseList->size(); ++i)
+      if (const CompoundInterface::Bow* row = pool->Row((*spaceUseList)[i]); row && !BoxScript::Covers(static_cast<int>(i)))
+        sum += row->profitPerSecond;
   return sum;
 }
 

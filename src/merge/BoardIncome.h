@@ -14,7 +14,8 @@ inline constexpr float kSpeedUp = 2;      // coin ticks per second during a spee
 inline constexpr float kIncomeBoost = 5;  // income factor during an income boost
 inline constexpr int kMaxIncomeCard = 8;  // the income card of the highest level
 
-// Coins per second of the guns in `spaceUseList` (gun IDs; −1 and unknown IDs earn nothing).
+// Coins per second of the guns in `spaceUseList` (gun IDs; −1 and unknown IDs earn nothing,
+// nor a gun whose box has not opened yet).
 double GunsPerSecond(const CompoundInterface::BowsPool* pool, const std::optional<std::vector<int>>& spaceUseList);
 // The income card's bonus as a fraction (0.2 for +20 %) at `card1Level` (1: no card).
 float CardBonus(const std::vector<CompoundInterface::BuffCard>& incomeCards, int card1Level);

@@ -1,6 +1,8 @@
 #include "merge/BoxScript.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "framework/AudioType.h"
 #include "framework/ComAudio.h"
@@ -35,6 +37,17 @@ void Play(AudioType type) {
   if (ComAudio* audio = ComAudio::Instance()) audio->PlaySound(type);
 }
 
+// The boxes set on a space and not yet opened.
+std::vector<const BoxScript*>& Unopened() {
+  static std::vector<const BoxScript*> boxes;
+  return boxes;
+}
+
+void Forget(const BoxScript* box) {
+  auto& boxes = Unopened();
+  boxes.erase(std::remove(boxes.begin(), boxes.end(), box), boxes.end());
+}
+
 // The wings of the super box: the first child of the box's first child.
 qm::Image* WingsOf(const Entity* box) {
   qm::Transform* t = box->transform();
@@ -65,7 +78,8 @@ void BoxScript::GetInfo(int id, Entity* space, int kind) {
   if (btn_Box) btn_Box->transform()->SetLocalScale(kind == kGiftBox ? Vec3(1, 1, 1) : Vec3(1, 0.5f, 1));
   if (kind != kGiftBox) ListenClick();
 
-  // The gun belongs to the board from now on; opening the box only shows it.
+  // The gun belongs to the board from now on; opening the box shows it and starts its income.
+  Unopened().push_back(this);
   auto& list = SaveDataCom::Instance().SpaceUseList;
   const int index = CompoundInterface::SpaceIndex(space);
   if (list && index >= 0 && index < static_cast<int>(list->size())) {
@@ -177,7 +191,9 @@ void BoxScript::Click() {
     PanelManager::Instance()->PushPanel(ComPanelType::SuperRewardPanel);
     Play(AudioType::Click);
   } else {
+    Forget(this);
     if (gettargetSpace) ComEventCenter::Broadcast(ComEventTypeEnum::AddItemNeedObj, getid, gettargetSpace.get());
+    ComEventCenter::Broadcast(ComEventTypeEnum::FreshRevenue);
     if (ComposeGameController* controller = ComposeGameController::Instance())
       if (qm::Particles* particles = controller->CloneParToPlay("开箱子特效", controller->OpenBoxParticle, 2.0f,
                                                                      transform()->position()))
@@ -187,7 +203,14 @@ void BoxScript::Click() {
   qm::Destroy(entity());
 }
 
+bool BoxScript::Covers(int spaceIndex) {
+  for (const BoxScript* box : Unopened())
+    if (CompoundInterface::SpaceIndex(box->gettargetSpace.get()) == spaceIndex) return true;
+  return false;
+}
+
 void BoxScript::OnDestroy() {
+  Forget(this);
   if (box == kSuperBox) {
     if (gettargetSpace)
       if (auto* space = gettargetSpace->GetComponent<CompoundInterface::DroppableSpace>()) space->SetOccupied(false);

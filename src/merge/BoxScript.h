@@ -2,7 +2,8 @@
 // reward, 4 winged super box, 5 golden gun. It drops onto its space (a gift box shrinks
 // into place instead), squashes while it waits, and opens on a tap or by itself after 8 s
 // (not the super box): the gun takes its place. The gun is in the player record's space
-// list from the moment the box is set on its space, so a game killed meanwhile keeps it.
+// list from the moment the box is set on its space, so a game killed meanwhile keeps it;
+// it earns from the moment the box opens.
 #pragma once
 
 #include "platform/Script.h"
@@ -36,6 +37,10 @@ class BoxScript : public qm::Script {
   void OutToReset();
 
   void OnDestroy() override;
+
+  // Whether an unopened box of kind 1, 2, 3 or 5 stands on the board space: its gun is the
+  // board's but earns nothing until the box opens.
+  [[nodiscard]] static bool Covers(int spaceIndex);
 
  private:
   void Bind(int id, qm::Entity* space, int kind);

@@ -71,8 +71,10 @@ qm::Routine ComposeGameController::waitToAdd4Guns() {
     auto ready = [this] { return !SuperRewardDue() && !gun5 && HasFreeSpace(); };
     if (!ready()) co_await qm::WaitUntil(ready);
     const int id = AirDropPool ? RewardGunId(AirDropPool->airDropDatas) : 0;
+    // The count goes down before the box saves its gun, so a kill at any moment pays once.
+    const int left = --SaveDataCom::Instance().NeedSendGunNum;
     ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, id, kFourGunBox);
-    if (--SaveDataCom::Instance().NeedSendGunNum <= 0) break;
+    if (left <= 0) break;
   }
   gun4 = false;
 }
@@ -83,8 +85,9 @@ qm::Routine ComposeGameController::waitToAdd5Guns() {
     co_await qm::WaitSeconds(kQueueStep);
     auto ready = [this] { return !SuperRewardDue() && HasFreeSpace(); };
     if (!ready()) co_await qm::WaitUntil(ready);
+    const int left = --SaveDataCom::Instance().NeedSendGoldenGunNum;
     ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, SaveDataCom::Instance().SuperRewardGunLevel, kGoldenBox);
-    if (--SaveDataCom::Instance().NeedSendGoldenGunNum <= 0) break;
+    if (left <= 0) break;
   }
   gun5 = false;
 }

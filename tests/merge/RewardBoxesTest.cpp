@@ -97,6 +97,66 @@ TEST_F(RewardTest, GoldenGunsComeBeforeFreeGifts) {
   EXPECT_EQ(Board(), (std::map<int, std::string>{{0, "6"}, {1, "0"}, {2, "6"}, {3, "6"}}));
 }
 
+// The file holds the reward whole at every moment: the guns its boxes put on the board and
+// the count still pending add up to what was granted, so a game killed at any frame pays it
+// exactly once.
+struct QueueCase {
+  const char* name;
+  int kind;
+  void (*grant)(SaveDataCom& record, int guns);
+  int (*pending)(const nlohmann::json& file);
+  friend void PrintTo(const QueueCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RewardKillTest : public RewardTest, public ::testing::WithParamInterface<QueueCase> {};
+
+TEST_P(RewardKillTest, AKillAtAnyFramePaysTheRewardOnce) {
+  const QueueCase& c = GetParam();
+  SaveDataCom r = SmallBoard({2, 2});
+  c.grant(r, 4);
+  Start(r);
+  int delivered = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    Step();
+    const nlohmann::json file = Query("file");
+    int guns = 0;
+    for (int space : {2, 3}) guns += file["SpaceUseList"][space].get<int>() >= 0;
+    EXPECT_EQ(guns + c.pending(file), 4) << c.name << ", frame " << frame;
+    delivered = guns;
+  }
+  EXPECT_EQ(delivered, 2);
+  EXPECT_EQ(BoxKinds(), (std::map<int, int>{{2, c.kind}, {3, c.kind}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queues, RewardKillTest,
+    ::testing::Values(QueueCase{"FourGuns", 3, [](SaveDataCom& r, int n) { r.NeedSendGunNum = n; },
+                                [](const nlohmann::json& f) { return f["NeedSendGunNum"].get<int>(); }},
+                      QueueCase{"GoldenGuns", 5,
+                                [](SaveDataCom& r, int n) {
+                                  r.NeedSendGoldenGunNum = n;
+                                  r.SuperRewardGunLevel = 6;
+                                },
+                                [](const nlohmann::json& f) { return f["NeedSendGoldenGunNum"].get<int>(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RewardTest, AnUnopenedBoxEarnsNothingUntilItOpens) {
+  Start(SmallBoard({2, 2}));
+  const double before = Controller().TotalMoney;
+  ASSERT_GT(before, 0);
+  const std::string readOut = Text("text_GoldSecond");
+  ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, 20, 2);
+  ASSERT_EQ(BoxScripts().size(), 1u);
+  StepSeconds(7.5);
+  EXPECT_DOUBLE_EQ(Controller().TotalMoney, before);
+  EXPECT_DOUBLE_EQ(Controller().FreshRevenue(), before);
+  EXPECT_EQ(Text("text_GoldSecond"), readOut);
+  StepSeconds(1);  // it opens by itself
+  ASSERT_TRUE(BoxScripts().empty());
+  EXPECT_GT(Controller().TotalMoney, 10 * before) << "a level-21 gun earns far more than two level-3 guns";
+  EXPECT_NE(Text("text_GoldSecond"), readOut);
+}
+
 struct BoxCase {
   int kind;
   float tapAt;    // seconds after the box was set
