@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 
@@ -15,6 +16,18 @@ constexpr int64_t kTicksPerDay = kTicksPerSecond * 86400;
 // Days from 0001-01-01 to 1970-01-01.
 constexpr int64_t kUnixEpochDays = 719162;
 constexpr int64_t kUnixEpochTicks = kUnixEpochDays * kTicksPerDay;
+// Days from 0001-01-01 to 10000-01-01: the end of the four-digit years.
+constexpr int64_t kEndDays = 3652059;
+constexpr int64_t kMaxTicks = kEndDays * kTicksPerDay - 1;
+
+int64_t InRange(int64_t ticks) { return ticks < 0 ? 0 : ticks > kMaxTicks ? kMaxTicks : ticks; }
+
+// a + b, stopping at the int64 ends (the range stop then brings it into the years).
+int64_t SaturatingAdd(int64_t a, int64_t b) {
+  int64_t out = 0;
+  if (__builtin_add_overflow(a, b, &out)) return b > 0 ? INT64_MAX : INT64_MIN;
+  return out;
+}
 
 // Days since 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
 int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
@@ -75,19 +88,23 @@ TimeSpan TimeSpan::FromSeconds(double s) { return TimeSpan(static_cast<int64_t>(
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind)
     : kind_(kind) {
   int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kUnixEpochDays;
-  ticks_ = days * kTicksPerDay + (static_cast<int64_t>(hour) * 3600 + minute * 60 + second) * kTicksPerSecond;
+  ticks_ = InRange(days * kTicksPerDay +
+                   (static_cast<int64_t>(hour) * 3600 + minute * 60 + second) * kTicksPerSecond);
 }
 
-DateTime DateTime::FromTicks(int64_t ticks, DateTimeKind kind) {
+DateTime DateTime::MaxValue() { return Raw(kMaxTicks, DateTimeKind::Unspecified); }
+
+DateTime DateTime::Raw(int64_t ticks, DateTimeKind kind) {
   DateTime d;
   d.ticks_ = ticks;
   d.kind_ = kind;
   return d;
 }
 
+DateTime DateTime::FromTicks(int64_t ticks, DateTimeKind kind) { return Raw(InRange(ticks), kind); }
+
 DateTime DateTime::FromUnixSeconds(double seconds, DateTimeKind kind) {
-  DateTime utc = FromTicks(kUnixEpochTicks + static_cast<int64_t>(std::llround(seconds * kTicksPerSecond)),
-                           DateTimeKind::Utc);
+  DateTime utc = Raw(kUnixEpochTicks, DateTimeKind::Utc).AddSeconds(seconds);
   return kind == DateTimeKind::Local ? utc.ToLocalTime() : FromTicks(utc.ticks_, kind);
 }
 
@@ -128,9 +145,11 @@ int DateTime::Second() const { return static_cast<int>((ticks_ / kTicksPerSecond
 int DateTime::Millisecond() const { return static_cast<int>((ticks_ / 10000) % 1000); }
 DateTime DateTime::Date() const { return FromTicks(ticks_ - ticks_ % kTicksPerDay, kind_); }
 
-DateTime DateTime::AddTicks(int64_t t) const { return FromTicks(ticks_ + t, kind_); }
+DateTime DateTime::AddTicks(int64_t t) const { return FromTicks(SaturatingAdd(ticks_, t), kind_); }
 DateTime DateTime::AddSeconds(double s) const {
-  return AddTicks(static_cast<int64_t>(std::llround(s * kTicksPerSecond)));
+  const double t = s * kTicksPerSecond;
+  if (!(t > -4e18 && t < 4e18)) return FromTicks(t > 0 ? INT64_MAX : INT64_MIN, kind_);
+  return AddTicks(static_cast<int64_t>(std::llround(t)));
 }
 
 DateTime DateTime::ToLocalTime() const {
@@ -139,23 +158,23 @@ DateTime DateTime::ToLocalTime() const {
   return FromTicks(ticks_ + OffsetAtUtc(unixSec) * kTicksPerSecond, DateTimeKind::Local);
 }
 
-DateTime DateTime::ToUniversalTime() const {
-  if (kind_ == DateTimeKind::Utc) return *this;
+int64_t DateTime::UtcTicks() const {
+  if (kind_ == DateTimeKind::Utc) return ticks_;
   int64_t wall = FloorDiv(ticks_ - kUnixEpochTicks, kTicksPerSecond);
   int64_t frac = ticks_ - kUnixEpochTicks - wall * kTicksPerSecond;
-  int64_t utc = LocalWallToUtc(wall);
-  return FromTicks(kUnixEpochTicks + utc * kTicksPerSecond + frac, DateTimeKind::Utc);
+  return kUnixEpochTicks + LocalWallToUtc(wall) * kTicksPerSecond + frac;
 }
 
-int64_t DateTime::ToUnixSeconds() const {
-  DateTime u = kind_ == DateTimeKind::Utc ? *this : ToUniversalTime();
-  return FloorDiv(u.ticks_ - kUnixEpochTicks, kTicksPerSecond);
+DateTime DateTime::ToUniversalTime() const {
+  if (kind_ == DateTimeKind::Utc) return *this;
+  return FromTicks(UtcTicks(), DateTimeKind::Utc);
 }
+
+int64_t DateTime::ToUnixSeconds() const { return FloorDiv(UtcTicks() - kUnixEpochTicks, kTicksPerSecond); }
 
 int DateTime::UtcOffsetMinutes() const {
   if (kind_ != DateTimeKind::Local) return 0;
-  DateTime u = ToUniversalTime();
-  return static_cast<int>((ticks_ - u.ticks_) / (kTicksPerSecond * 60));
+  return static_cast<int>((ticks_ - UtcTicks()) / (kTicksPerSecond * 60));
 }
 
 std::string DateTime::ToIsoString() const {
@@ -196,7 +215,7 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view s) {
   int y, mo, d, h = 0, mi = 0, se = 0;
   if (!digits(0, 4, y) || s.size() < 10 || s[4] != '-' || !digits(5, 2, mo) || s[7] != '-' || !digits(8, 2, d))
     return std::nullopt;
-  if (mo < 1 || mo > 12 || d < 1) return std::nullopt;
+  if (y < 1 || mo < 1 || mo > 12 || d < 1) return std::nullopt;
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (d > kDays[mo - 1] + (mo == 2 && IsLeap(y))) return std::nullopt;
   size_t p = 10;
@@ -228,8 +247,12 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view s) {
   if ((s[p] == '+' || s[p] == '-') && s.size() == p + 6 && s[p + 3] == ':') {
     int oh, om;
     if (!digits(p + 1, 2, oh) || !digits(p + 4, 2, om)) return std::nullopt;
-    int64_t off = (static_cast<int64_t>(oh) * 3600 + om * 60) * kTicksPerSecond * (s[p] == '-' ? -1 : 1);
-    return FromTicks(base.ticks_ - off, DateTimeKind::Utc).ToLocalTime();
+    const int offMinutes = (oh * 60 + om) * (s[p] == '-' ? -1 : 1);
+    // The offset this device gives that wall time (as the writer rounds it): the text is
+    // the local time as written, also where the zone's offset has seconds.
+    DateTime wall = Raw(base.ticks_, DateTimeKind::Local);
+    if (wall.UtcOffsetMinutes() == offMinutes) return wall;
+    return Raw(base.ticks_ - offMinutes * 60 * kTicksPerSecond, DateTimeKind::Utc).ToLocalTime();
   }
   return std::nullopt;
 }
@@ -247,8 +270,11 @@ void DeviceClock::SetLocal(const DateTime& local) {
   Clock().baseRealtime = Time::realtimeSinceStartup;
 }
 
-void DeviceClock::Shift(double seconds) {
+bool DeviceClock::Shift(double seconds) {
+  const double to = static_cast<double>(DateTime::Now().Ticks()) + seconds * kTicksPerSecond;
+  if (!(to >= 0 && to <= static_cast<double>(kMaxTicks))) return false;
   Clock().baseUnixMicros += static_cast<int64_t>(std::llround(seconds * 1e6));
+  return true;
 }
 
 int64_t DeviceClock::NowUnixMicros() {

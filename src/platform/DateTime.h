@@ -36,10 +36,15 @@ class TimeSpan {
 
 enum class DateTimeKind { Unspecified, Utc, Local };
 
+// Every date-time lies in the years 1 to 9999 (the four-digit years of its ISO text):
+// construction and arithmetic stop at the ends of that range instead of leaving it.
 class DateTime {
  public:
   // 0001-01-01T00:00:00, unspecified: the value of a missing date.
   constexpr DateTime() = default;
+  // The first and last moment of the range (9999-12-31T23:59:59.9999999).
+  static DateTime MinValue() { return DateTime(); }
+  static DateTime MaxValue();
   DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
            DateTimeKind kind = DateTimeKind::Unspecified);
   static DateTime FromTicks(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
@@ -92,6 +97,10 @@ class DateTime {
   std::string ToString() const;
 
  private:
+  // Without the range stop: for steps inside the conversions.
+  static DateTime Raw(int64_t ticks, DateTimeKind kind);
+  int64_t UtcTicks() const;  // unspecified counts as local
+
   int64_t ticks_ = 0;
   DateTimeKind kind_ = DateTimeKind::Unspecified;
 };
@@ -101,7 +110,8 @@ class DateTime {
 struct DeviceClock {
   // Sets the clock to a local date-time (any kind: unspecified counts as local).
   static void SetLocal(const DateTime& local);
-  static void Shift(double seconds);
+  // Moves the clock; false (and no move) when the local time would leave the years 1 to 9999.
+  static bool Shift(double seconds);
   static int64_t NowUnixMicros();
 };
 

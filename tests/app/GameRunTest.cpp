@@ -67,6 +67,7 @@ struct KeyCase {
   std::vector<std::string> env;
   const char* settings;  // JSON for --settings, or nullptr
   const char* why;
+  friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BadKeyTest : public ::testing::TestWithParam<KeyCase> {};
@@ -115,6 +116,7 @@ struct BrokenCase {
   const char* name;
   void (*breakIt)(const std::string& comData);
   const char* why;
+  friend void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SaveFailureTest : public ::testing::TestWithParam<BrokenCase> {};
@@ -179,6 +181,7 @@ struct LineCase {
   const char* name;
   std::vector<std::string> args;
   std::vector<std::string> says;  // parts of the first line on stderr
+  friend void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CommandLineErrorTest : public ::testing::TestWithParam<LineCase> {};

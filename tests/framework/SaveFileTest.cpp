@@ -136,6 +136,23 @@ TEST_F(SaveFile, RecordsRoundTripThroughTheFile) {
   EXPECT_TRUE(ErrorLines().empty());
 }
 
+// A clock at the end (or the start) of the calendar: what the game writes, it reads back.
+TEST_F(SaveFile, DatesAtTheEndsOfTheCalendarRoundTrip) {
+  for (const DateTime& clock : {DateTime(9999, 12, 31, 23, 59, 59), DateTime(1, 1, 1, 0, 0, 1)}) {
+    DeviceClock::SetLocal(clock);
+    SaveDataCom record = SaveDataCom::GetDefaultSaveData();
+    record.LastOpenGameTime = DateTime::Now();
+    record.EndlessAddTime = DateTime::Now().AddSeconds(86400);
+    record.RotateAddTime = DateTime::Now().AddSeconds(-86400);
+    ASSERT_TRUE(IOHelper::SetData(path, record));
+    std::string error;
+    auto back = IOHelper::GetData(path, &error);
+    ASSERT_TRUE(back) << clock.ToString() << ": " << error;
+    EXPECT_EQ(*back, record) << clock.ToString();
+  }
+  DeviceClock::SetLocal(DateTime(2026, 12, 27));
+}
+
 TEST_F(SaveFile, OpensslReadsTheGamesFile) {
   if (!HaveOpenssl()) GTEST_SKIP() << "openssl command line tool not installed";
   const SaveDataCom record = ChangedRecord();

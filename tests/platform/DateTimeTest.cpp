@@ -81,3 +81,49 @@ TEST(DateTimeTest, DeviceClockCanBeSetAndShifted) {
 }
 
 }  // namespace
+
+namespace {
+
+// Zones without and with daylight saving time, and with local mean time (offsets with
+// seconds) in the early years.
+const char* const kZones[] = {"UTC0", "CET-1CEST,M3.5.0,M10.5.0/3", "Europe/Berlin", "America/New_York",
+                              "Asia/Kolkata"};
+
+TEST(DateTimeTest, EveryDateOfTheRangeComesBackFromItsText) {
+  const int64_t last = qm::DateTime::MaxValue().Ticks();
+  for (const char* zone : kZones) {
+    ZoneGuard tz(zone);
+    for (auto kind : {qm::DateTimeKind::Unspecified, qm::DateTimeKind::Utc, qm::DateTimeKind::Local})
+      for (int64_t ticks : {int64_t{0}, int64_t{1}, int64_t{864000000000} * 400, last / 2, last - 1, last}) {
+        const qm::DateTime d = qm::DateTime::FromTicks(ticks, kind);
+        const std::string text = d.ToIsoString();
+        auto back = qm::DateTime::ParseIso(text);
+        ASSERT_TRUE(back) << zone << " " << text;
+        EXPECT_EQ(back->Ticks(), ticks) << zone << " " << text;
+        EXPECT_EQ(back->Kind(), kind) << zone << " " << text;
+      }
+  }
+}
+
+TEST(DateTimeTest, ArithmeticAndTheClockStopAtTheEndsOfTheYears) {
+  ZoneGuard tz("UTC0");
+  const qm::DateTime end = qm::DateTime::MaxValue();
+  EXPECT_EQ(end.AddSeconds(86400), end);
+  EXPECT_EQ(end.AddDays(1e300), end);
+  EXPECT_EQ(qm::DateTime().AddSeconds(-1), qm::DateTime());
+  EXPECT_EQ(qm::DateTime(10000, 1, 1).Year(), 9999);
+  EXPECT_EQ(qm::DateTime::FromUnixSeconds(-1e18).Year(), 1);
+
+  qm::DeviceClock::SetLocal(qm::DateTime(9999, 12, 31, 23, 59, 0));
+  EXPECT_FALSE(qm::DeviceClock::Shift(61));
+  EXPECT_FALSE(qm::DeviceClock::Shift(-4e11));
+  EXPECT_FALSE(qm::DeviceClock::Shift(1e300));
+  EXPECT_EQ(qm::DateTime::Now().ToString(), "9999-12-31 23:59:00");
+  EXPECT_TRUE(qm::DeviceClock::Shift(59));
+  EXPECT_EQ(qm::DateTime::Now().AddSeconds(120).ToIsoString().substr(0, 19), "9999-12-31T23:59:59");
+  for (const char* bad : {"0000-12-31T00:00:00", "10000-01-01T00:00:00", "+10000-01-01T00:00:00"})
+    EXPECT_FALSE(qm::DateTime::ParseIso(bad)) << bad;
+  qm::DeviceClock::SetLocal(qm::DateTime(2026, 12, 27));
+}
+
+}  // namespace
