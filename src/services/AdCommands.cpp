@@ -1,8 +1,10 @@
 #include "services/AdCommands.h"
 
+#include <charconv>
 #include <string>
 #include <vector>
 
+#include "framework/GameManager.h"
 #include "platform/AdSdk.h"
 #include "platform/Automation.h"
 
@@ -23,8 +25,18 @@ std::string AdCommand(const std::vector<std::string>& a) {
     AdSdk::SkipVideo();
   } else if (a.size() == 1 && a[0] == "fail") {
     AdSdk::FailNextShow();
+  } else if (a.size() == 2 && a[0] == "request") {
+    // As a panel asks: the reward code first, then the video.
+    int code = 0;
+    const char* end = a[1].data() + a[1].size();
+    auto [p, ec] = std::from_chars(a[1].data(), end, code);
+    if (ec != std::errc() || p != end) throw AutomationError("not a reward code: " + a[1]);
+    GameManager* game = GameManager::Instance.get();
+    if (!game) throw AutomationError("no game manager");
+    game->WhitchAd = code;
+    game->ShowAdVideo(code);
   } else {
-    throw AutomationError("usage: ad ready on|off | ad finish | ad skip | ad fail");
+    throw AutomationError("usage: ad ready on|off | ad request CODE | ad finish | ad skip | ad fail");
   }
   return {};
 }

@@ -102,6 +102,9 @@ TEST_F(DriverTest, FailuresNameTheLineAndTheReason) {
       {"frames x\n", "not a number"},
       {"bogus\n", "unknown command bogus"},
       {"get \"unterminated\n", "unterminated quote"},
+      {"clock 9999-12-31T23:00:00\nclock +7200\n", "line 2: clock: +7200 would take the clock out of the years"},
+      {"clock 0001-01-01T01:00:00\nclock -7200\n", "out of the years 1 to 9999"},
+      {"clock 10000-01-01T00:00:00\n", "not a date-time"},
   };
   for (const Case& c : cases) {
     std::vector<nlohmann::json> out;

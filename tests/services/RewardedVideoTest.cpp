@@ -107,9 +107,10 @@ TEST_F(RewardedVideoTest, EveryRewardCodeRaisesItsEventOnceAndGivesTheGameBack) 
     GameManager::Instance->isWuJin = c.endless;
     const size_t linesBefore = AttributionLines().size();
 
-    GameManager::Instance->WhitchAd = c.code;
+    // As the asking panel does, through the driver.
     if (c.ending == Ending::Fail) Drive("ad fail");
-    GameManager::Instance->ShowAdVideo(c.code);
+    Drive("ad request " + std::to_string(c.code));
+    EXPECT_EQ(GameManager::Instance->WhitchAd, c.code);
     EXPECT_EQ(qm::Time::timeScale, 0.0f) << "game time stands still while the video plays";
     EXPECT_FALSE(MusicPlaying());
     if (c.ending == Ending::Fail) {
@@ -171,6 +172,12 @@ struct TipCase {
   bool reachable;
   const char* tip;
 };
+
+TEST_F(RewardedVideoTest, ARequestNeedsAWholeRewardCode) {
+  for (const char* bad : {"ad request", "ad request five", "ad request 5x", "ad request 99999999999"})
+    EXPECT_THROW(Drive(bad), std::exception) << bad;
+  EXPECT_EQ(qm::AdSdk::showCount(), 0);
+}
 
 TEST_F(RewardedVideoTest, NoVideoOrNoNetworkShowsATipAndChangesNothing) {
   const TipCase cases[] = {

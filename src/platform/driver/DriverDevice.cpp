@@ -22,7 +22,8 @@ void Driver::AddDeviceCommands() {
     Need(args, 1, "clock ISO-LOCAL-TIME | clock +SECONDS");
     const std::string& v = args[0];
     if (!v.empty() && (v[0] == '+' || v[0] == '-')) {
-      DeviceClock::Shift(ParseNumber(v[0] == '+' ? v.substr(1) : v, "clock"));
+      if (!DeviceClock::Shift(ParseNumber(v[0] == '+' ? v.substr(1) : v, "clock")))
+        throw DriverError("clock: " + v + " would take the clock out of the years 1 to 9999");
     } else {
       auto t = DateTime::ParseIso(v);
       if (!t) throw DriverError("not a date-time: " + v + " (e.g. 2026-12-27T09:30:00)");
