@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -43,10 +44,13 @@ class Client {
     t->body = body;
     auto response = t->response;
     bool allowed = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
-    CURL* easy = allowed ? curl_easy_init() : nullptr;
+    const bool room = transfers_.size() < limits_.maxInFlight;
+    CURL* easy = allowed && room ? curl_easy_init() : nullptr;
     if (!easy) {
       response->done = true;
-      response->error = allowed ? "cannot start a request" : "only http and https addresses are allowed";
+      response->error = !allowed ? "only http and https addresses are allowed"
+                        : !room  ? "too many requests under way"
+                                 : "cannot start a request";
       return response;
     }
     t->headers = curl_slist_append(nullptr, header.c_str());
@@ -56,6 +60,8 @@ class Client {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Millis(limits_.connectSeconds));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Millis(limits_.transferSeconds));
     curl_easy_setopt(easy, CURLOPT_POST, 1L);
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t->body.data());
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(t->body.size()));
@@ -95,8 +101,11 @@ class Client {
   }
 
   size_t pending() const { return transfers_.size(); }
+  Http::Limits limits_;
 
  private:
+  static long Millis(double seconds) { return std::max(1L, static_cast<long>(seconds * 1000)); }
+
   CURLM* multi_ = nullptr;
   std::map<CURL*, std::unique_ptr<Transfer>> transfers_;
 };
@@ -114,6 +123,10 @@ std::shared_ptr<HttpResponse> Http::Post(const std::string& url, const std::stri
 }
 
 size_t Http::pending() { return started ? TheClient().pending() : 0; }
+
+void Http::SetLimits(const Limits& limits) { TheClient().limits_ = limits; }
+
+const Http::Limits& Http::limits() { return TheClient().limits_; }
 
 namespace detail {
 void PollHttp() {

@@ -18,11 +18,21 @@ struct HttpResponse {
 };
 
 struct Http {
+  // What every request may take: a server that never answers ends it with an error.
+  struct Limits {
+    double connectSeconds = 10;   // to make the connection
+    double transferSeconds = 30;  // for the whole request, connection included
+    size_t maxInFlight = 16;      // requests under way at once; one more fails at once
+  };
+
   // POST `body` to `url` (http or https only; TLS certificates are verified; redirects are
   // not followed) with one request header such as "Content-Type: application/json".
   static std::shared_ptr<HttpResponse> Post(const std::string& url, const std::string& body,
                                             const std::string& header);
   static size_t pending();
+  // For the requests made from now on.
+  static void SetLimits(const Limits& limits);
+  static const Limits& limits();
 };
 
 namespace detail {

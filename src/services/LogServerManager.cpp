@@ -35,6 +35,11 @@ int ToInt(int64_t v) {
   if (v < INT_MIN) return INT_MIN;
   return static_cast<int>(v);
 }
+
+// A request that got no answer says why (refused, timed out, too many under way).
+void ReportFailure(const HttpResponse& response) {
+  if (!response.error.empty()) Trace::LogWarning("Event log request failed: " + response.error);
+}
 }  // namespace
 
 // --- life ---
@@ -173,6 +178,7 @@ Routine LogServerManager::Post(std::string toUrl) {
   auto finished = [response] { return response->done; };
   co_await WaitUntil(finished);
   Trace::Log("Status Code: " + std::to_string(response->status));
+  ReportFailure(*response);
 }
 
 Routine LogServerManager::PostLevel(std::string toUrl) {
@@ -197,6 +203,7 @@ Routine LogServerManager::PostLevel(std::string toUrl) {
   auto response = Http::Post(toUrl, EventLogJson(j), kJsonHeader);
   auto finished = [response] { return response->done; };
   co_await WaitUntil(finished);
+  ReportFailure(*response);
   co_await NextFrame();
 }
 

@@ -127,6 +127,10 @@ TEST_F(LaunchTest, ASlowOrMissingServerHoldsNoFrame) {
     ASSERT_TRUE(StepUntil([] { return qm::Http::pending() == 0; }));
     Step(2);  // the routines take the answers in the next frame
     EXPECT_EQ(ConsoleCount(c.down ? "Status Code: 0" : "Status Code: 200"), 2);
+    int reasons = 0;
+    for (const auto& line : qm::Console::all())
+      reasons += line.text.rfind("Event log request failed: ", 0) == 0 && line.text.size() > 26;
+    EXPECT_EQ(reasons, c.down ? 2 : 0) << "a refused connection says why";
     if (!c.down) {
       EXPECT_EQ(server.requests().size(), 2u);
     }
