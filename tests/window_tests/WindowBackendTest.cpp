@@ -358,8 +358,9 @@ TEST(WindowGame, ScriptedWindowRunWritesAShot) {
   qmtest::TempDir dir;
   std::string script = dir.path() + "/shot.txt", png = dir.path() + "/frame.png";
   std::ofstream(script) << "frames 5\nshot " << png << "\n";
-  std::string cmd = std::string("\"") + QM_QUELLMARK_EXE + "\" --window --data-dir \"" + dir.path() + "\" --script \"" +
-                    script + "\" > \"" + dir.path() + "/out.txt\" 2>&1";
+  // With the machine's own sound system (no dummy driver), which may have no device.
+  std::string cmd = std::string("env -u SDL_AUDIODRIVER \"") + QM_QUELLMARK_EXE + "\" --window --data-dir \"" +
+                    dir.path() + "\" --script \"" + script + "\" > \"" + dir.path() + "/out.txt\" 2>&1";
   int rc = std::system(cmd.c_str());
   std::ifstream log(dir.path() + "/out.txt");
   std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
@@ -367,6 +368,10 @@ TEST(WindowGame, ScriptedWindowRunWritesAShot) {
   Shot shot(png);
   ASSERT_TRUE(shot.ok()) << text;
   EXPECT_NEAR(static_cast<double>(shot.width()) / shot.height(), 1080.0 / 1920.0, 0.01);
+  // Only the game speaks on stderr: no sound library's own diagnostics.
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);)
+    EXPECT_TRUE(line.empty() || line.rfind("quellmark: ", 0) == 0) << line;
 }
 
 }  // namespace
