@@ -24,7 +24,7 @@ qm::Entity* BuildTipsPanel(qm::Transform* parent) {
   auto* back = qm::Entity::CreateUI("Back", root->transform());
   back->uiTransform()->SetSizeDelta({900, 120});
   auto* strip = back->AddComponent<qm::Image>();
-  strip->sprite = qm::Assets::LoadSprite("UI/tips_back");
+  strip->sprite = qm::Assets::LoadSprite("UI/tips_bar");
   strip->type = qm::Image::Type::Sliced;
   strip->color = qm::Color(0, 0, 0, 1);
   strip->raycastTarget = false;  // the toast never takes a press

@@ -66,7 +66,8 @@ Entity* BuildGun(Transform* parent) {
   Entity* right = Rect("Right", t, {170, 170});
   Image* rightImage = Picture(right, "ComResources/Gun/1", false);
   right->SetActive(false);
-  Entity* holder = Rect("LevelBg", t, {64, 64}, {76, 76});
+  // Low on the card: the income pop rises through the top half.
+  Entity* holder = Rect("LevelBg", t, {64, 64}, {76, -76});
   Picture(holder, "UI/level_dot", false);
   holder->SetActive(false);
   Text* level = Label(Rect("Text", holder->transform(), {64, 64}), 36);

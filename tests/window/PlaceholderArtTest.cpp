@@ -123,13 +123,18 @@ TEST_F(PlaceholderArtTest, GunsDifferByLevelAndBand) {
   EXPECT_EQ(qm::PlaceholderArt::GunTierColor(1), qm::PlaceholderArt::GunTierColor(10));
   for (int band = 0; band < 4; ++band)
     EXPECT_NE(qm::PlaceholderArt::GunTierColor(band * 10 + 1), qm::PlaceholderArt::GunTierColor(band * 10 + 11));
-  if (!fonts->available()) GTEST_SKIP() << "no font for the level numbers";
-  // Level 12 and 13 share their shape within the band position but carry their own number.
-  Painter a = gun(12), b = gun(13);
-  int differ = 0;
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x) differ += a.At(x, y) != b.At(x, y);  // the badge corner
-  EXPECT_GT(differ, 10);
+}
+
+// Guns and boxes carry no number: the screens badge a gun's level themselves, and a box's
+// kind must not read like a gun level. Drawn with and without a font, they are the same.
+TEST_F(PlaceholderArtTest, GunsAndBoxesCarryNoNumber) {
+  if (!fonts->available()) GTEST_SKIP() << "no font: numbers could not be drawn anyway";
+  qm::PlaceholderArt withFont(fonts), withoutFont(nullptr);
+  for (const char* name : {"ComResources/Gun/1", "ComResources/Gun/12", "ComResources/Gun/50", "Box1", "Box2",
+                           "Box3", "Box4"}) {
+    const qm::ArtStyle s = qm::PlaceholderArt::Classify(name);
+    EXPECT_EQ(withFont.MakeIcon(s, 96).pixels(), withoutFont.MakeIcon(s, 96).pixels()) << name;
+  }
 }
 
 TEST_F(PlaceholderArtTest, TilesCarryTheirNameAndTheMarkerIsLoud) {

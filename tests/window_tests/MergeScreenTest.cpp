@@ -131,4 +131,45 @@ TEST(MergeScreenWindow, QuickBuyPutsAGunOnTheBoardAndTheCoinTextChanges) {
   EXPECT_GT(b.Changed(a, coins), 0.02);
 }
 
+// The toast over a full board: its text stands on its 900 x 120 backing, drawn at its size.
+TEST(MergeScreenWindow, TheTipStandsOnItsBacking) {
+  {
+    qm::WindowBackend probe;
+    std::string error;
+    if (!probe.Open(&error, {180, 320, false})) GTEST_SKIP() << "window tests skipped: no window (" << error << ")";
+  }
+  qmtest::TempDir dir;
+  const std::string shot = dir.path() + "/tip.png";
+  const std::string script = dir.path() + "/play.txt", out = dir.path() + "/out.txt";
+  const std::string tip = "Canvas/PopUpWindows/TipsPanel(Clone)/Back";
+  std::ofstream(script) << "set SpaceUseList [0,1,2,3,-1,-1,-1,-1,-1,-1,-1,-1]\n"
+                           "until Canvas/Compose/Board/Bows 60\n"
+                           "frames 30\n"
+                           "tap btn_Buy\n"
+                           "frames 3\n"
+                           "shot " << shot << "\n"
+                           "get " << tip << "\n";
+  std::string cmd = std::string("\"") + QM_QUELLMARK_EXE + "\" --window --data-dir \"" + dir.path() + "\" --script \"" +
+                    script + "\" > \"" + out + "\" 2> \"" + out + ".err\"";
+  int rc = std::system(cmd.c_str());
+  std::ifstream outFile(out);
+  std::string line;
+  std::getline(outFile, line);
+  ASSERT_EQ(rc, 0) << line;
+  nlohmann::json back = nlohmann::json::parse(line);
+  ASSERT_EQ(back["alpha"], 1.0) << "the toast is showing";
+  Picture picture(shot);
+  ASSERT_TRUE(picture.ok());
+  // Near the strip's ends, beside the text: the backing's dark colour, not the board.
+  int dark = 0, total = 0;
+  const float x = back["position"][0].get<float>(), y = back["position"][1].get<float>();
+  for (float dx : {-430.0f, -400.0f, 400.0f, 430.0f})
+    for (float dy : {-45.0f, 0.0f, 45.0f}) {
+      const uint32_t c = picture.At(x + dx, y + dy);
+      ++total;
+      dark += ((c >> 16) & 255) + ((c >> 8) & 255) + (c & 255) < 90;
+    }
+  EXPECT_EQ(dark, total) << "the backing spans its 900 x 120";
+}
+
 }  // namespace

@@ -156,7 +156,8 @@ ArtStyle PlaceholderArt::Classify(std::string_view name) {
   }
   if (w.Has({"panel", "popup", "dialog", "frame", "window", "mianban", "board", "kuang"})) {
     s.kind = ArtKind::Panel;
-    s.color = hasColor ? named : Hex(0xF6EEDC);
+    // A gun's level card is dark, so the white income pop over it reads.
+    s.color = hasColor ? named : w.Has({"level"}) ? Hex(0x34405A) : Hex(0xF6EEDC);
     return s;
   }
   if (w.Has({"title", "banner", "ribbon", "head", "header"})) {
@@ -337,8 +338,8 @@ void PlaceholderArt::DrawGun(Painter& p, int level, float S) const {
       q.RoundRect(0.43f * S - g, 0.36f * S - g, 0.49f * S + g, 0.41f * S + g, 0.01f * S + g, fill);
     }
   };
+  // No number on the picture: the screens show the level on a badge of their own.
   Outlined(p, S, Shade(tier, 0.35f), parts, tier);
-  if (level > 0) DrawNumberBadge(p, level, 0.2f * S, 0.2f * S, 0.165f * S, Shade(tier, 0.75f));
 }
 
 void PlaceholderArt::DrawBox(Painter& p, int kind, float S) const {
@@ -362,8 +363,8 @@ void PlaceholderArt::DrawBox(Painter& p, int kind, float S) const {
     q.Ring(0.59f * S, 0.24f * S, 0.08f * S + g, 0.05f * S + 2 * g, rib);
   };
   Outlined(p, S, Shade(c, 0.35f), parts, c);
+  // The kind shows in colour and shape, never as a number that reads like a gun level.
   if (kind == 5) DrawGlyph(p, Glyph::Star, 0.3f * S, 0.5f * S, 0.4f * S, Hex(0xFFE066), fonts_);
-  DrawNumberBadge(p, kind, 0.83f * S, 0.82f * S, 0.13f * S, Shade(c, 0.7f));
 }
 
 Painter PlaceholderArt::MakeIcon(const ArtStyle& s, int pixels) const {

@@ -6,7 +6,7 @@
 //     purpose word when there is one ("Button/Settings" a gear, "btn_Close" a cross);
 //     "Button/Green" is a plain button for a label of its own;
 //   - a gun word (gun, weapon, bow): the gun of the level given by the name's number, the
-//     number on a badge, coloured by its band of ten levels ("ComResources/Gun/12");
+//     coloured by its band of ten levels, without a number ("ComResources/Gun/12");
 //   - box, chest, crate: the reward box of the kind given by the number (1 to 5);
 //   - coin, gold, money: a coin; diamond, gem: a diamond;
 //   - space, slot, grid, cell, seat: a board space ("BoardSpace");
