@@ -2,6 +2,8 @@
 
 #include "framework/ComAudio.h"
 #include "framework/GameManager.h"
+#include "merge/ComposeGameController.h"
+#include "platform/UI.h"
 #include "platform/Entity.h"
 #include "services/AppLogManager.h"
 #include "services/AppLogRecords.h"
@@ -14,6 +16,13 @@ void Sound(AudioType type) {
 
 void Show(const qm::Handle<qm::Entity>& go, bool on) {
   if (go) go->SetActive(on);
+}
+
+void ShowCoinGain(double coins) {
+  ComposeGameController* controller = ComposeGameController::Instance();
+  if (!controller || !controller->GoldAddText) return;
+  controller->GoldAddText->text = "+" + ComposeGameController::GetString(coins);
+  controller->GoldAddText->entity()->SetActive(true);
 }
 
 namespace {

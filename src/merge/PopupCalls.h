@@ -22,6 +22,9 @@ void OnPress(const qm::Handle<qm::Entity>& button, Panel* panel, void (Panel::*h
 }
 void Show(const qm::Handle<qm::Entity>& go, bool on);
 
+// The HUD's "+N" label beside the coin read-out, shown with `coins` as money text.
+void ShowCoinGain(double coins);
+
 // gt_get_coins / gt_cost_coins with the currency ("宝石", "金币"), the reason, the amount and
 // the balance left.
 void LogGetCoins(const std::string& type, const std::string& method, double amount, double left);

@@ -1,6 +1,7 @@
 #include "scenes/MergePanels.h"
 
 #include <string>
+#include <utility>
 
 #include "framework/ComPanelType.h"
 #include "scenes/FrameworkTemplates.h"
@@ -13,12 +14,20 @@ constexpr ComPanelType kMergePopups[] = {
     ComPanelType::LevelUpPanel,
     ComPanelType::PlayerLevelPanel,
     ComPanelType::UnlockPanel,
+    ComPanelType::SpeedPanel,
+    ComPanelType::TimePropPanel,
+    ComPanelType::OfflinePanel,
 };
 }  // namespace
+
+void RegisterPopup(ComPanelType kind, qm::PrefabBuilder build) {
+  qm::Assets::RegisterPrefab(kPanelFolder + ToString(kind), std::move(build));
+}
 
 void RegisterMergePanels() {
   RegisterRewardPopups();
   RegisterProgressPopups();
+  RegisterIncomePopups();
 }
 
 std::vector<qm::Prefab> MergePanelList() {

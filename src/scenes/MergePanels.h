@@ -4,16 +4,20 @@
 
 #include <vector>
 
+#include "framework/ComPanelType.h"
 #include "platform/Assets.h"
 
 namespace game {
 
 inline constexpr const char* kPanelFolder = "Panels/";
 
+// Registers `build` as the template of the popup `kind` (kPanelFolder + its name).
+void RegisterPopup(ComPanelType kind, qm::PrefabBuilder build);
 // Registers the templates of the merge scene's popups.
 void RegisterMergePanels();
 void RegisterRewardPopups();
 void RegisterProgressPopups();
+void RegisterIncomePopups();
 // The merge scene's panel list: the toast, the spinner and every merge popup.
 std::vector<qm::Prefab> MergePanelList();
 

@@ -9,6 +9,9 @@
 
 namespace game::ui {
 
+inline const qm::Color kPopupTitle = qm::Color::FromBytes(255, 226, 120);
+inline const qm::Color kPopupText = qm::Color::FromBytes(235, 240, 255);
+
 struct PopupFrame {
   qm::Entity* root = nullptr;
   qm::Transform* content = nullptr;
@@ -38,6 +41,13 @@ inline qm::Entity* TextButton(const char* name, qm::Transform* parent, const std
   Picture(button, sprite, true)->type = qm::Image::Type::Sliced;
   BoldLabel(Rect("Text", button->transform(), size), fontSize)->text = label;
   return button;
+}
+
+// The popup's title along the top of a panel of `size`.
+inline qm::Text* PopupTitle(qm::Transform* content, qm::Vec2 size, const char* text) {
+  qm::Text* label = BoldLabel(Rect("Title", content, {800, 90}, {0, size.y / 2 - 80}), 64, kPopupTitle);
+  label->text = text;
+  return label;
 }
 
 // A round close button in the top right corner of a panel of `size`.

@@ -19,8 +19,6 @@ using qm::Text;
 using qm::Transform;
 using qm::Vec2;
 
-const Color kTitle = Color::FromBytes(255, 226, 120);
-const Color kPale = Color::FromBytes(235, 240, 255);
 
 struct GunCard {
   Image* frame;
@@ -39,7 +37,7 @@ GunCard MakeGunCard(const char* name, Transform* parent, Vec2 at) {
   Entity* badge = Rect("LevelBg", card->transform(), {80, 80}, {100, 100});
   Picture(badge, "UI/level_dot", false);
   out.level = BoldLabel(Rect("Level", badge->transform(), {80, 80}), 38);
-  out.name = BoldLabel(Rect("Name", card->transform(), {320, 60}, {0, -170}), 38, kPale);
+  out.name = BoldLabel(Rect("Name", card->transform(), {320, 60}, {0, -170}), 38, kPopupText);
   return out;
 }
 
@@ -48,7 +46,7 @@ Entity* BuildLevelUpPanel(Transform* parent) {
   const Vec2 size{920, 1000};
   PopupFrame frame = MakePopup("LevelUpPanel", parent, size, true);
   Transform* c = frame.content;
-  BoldLabel(Rect("Title", c, {800, 90}, {0, 410}), 64, kTitle)->text = "Lucky upgrade!";
+  PopupTitle(c, size, "Lucky upgrade!");
   GunCard left = MakeGunCard("Left", c, {-230, 140});
   GunCard right = MakeGunCard("Right", c, {230, 140});
   Entity* arrow = Rect("Arrow", c, {110, 110}, {0, 140});
@@ -80,7 +78,7 @@ Entity* BuildLevelUpPanel(Transform* parent) {
 Entity* RewardRow(const char* name, Transform* parent, const char* sprite, const char* label) {
   Entity* row = Rect(name, parent, {520, 130});
   Picture(Rect("Icon", row->transform(), {110, 110}, {-150, 0}), sprite, false)->preserveAspect = true;
-  Text* text = BoldLabel(Rect(label, row->transform(), {300, 110}, {90, 0}), 64, kTitle);
+  Text* text = BoldLabel(Rect(label, row->transform(), {300, 110}, {90, 0}), 64, kPopupTitle);
   text->alignment = qm::TextAnchor::MiddleLeft;
   return row;
 }
@@ -118,7 +116,7 @@ Entity* BuildPlayerLevelPanel(Transform* parent) {
   Picture(banner, "UI/title_ribbon_gold", false)->type = Image::Type::Sliced;
   BoldLabel(Rect("Title", banner->transform(), {300, 80}, {-120, 0}), 50, Color::FromBytes(90, 50, 0))->text = "LEVEL";
   Text* level = BoldLabel(Rect("text_Level", banner->transform(), {200, 120}, {110, 0}), 96, Color::FromBytes(90, 50, 0));
-  BoldLabel(Rect("Caption", c, {800, 70}, {0, 300}), 44, kPale)->text = "Level up! Your rewards:";
+  BoldLabel(Rect("Caption", c, {800, 70}, {0, 300}), 44, kPopupText)->text = "Level up! Your rewards:";
 
   Entity* rewards = Rect("Rewards", c, {520, 420}, {0, 60});
   auto* column = rewards->AddComponent<qm::ColumnLayout>();
@@ -143,7 +141,7 @@ Entity* BuildUnlockPanel(Transform* parent) {
   const Vec2 size{920, 1100};
   PopupFrame frame = MakePopup("UnlockPanel", parent, size, false);
   Transform* c = frame.content;
-  BoldLabel(Rect("Title", c, {800, 90}, {0, 460}), 64, kTitle)->text = "New gun unlocked!";
+  PopupTitle(c, size, "New gun unlocked!");
   Entity* card = Rect("Gun", c, {380, 380}, {0, 190});
   Image* mask = Picture(Rect("LevelMask", card->transform(), {380, 380}), "UI/level_frame_1", false);
   Image* icon = Picture(Rect("Icon", card->transform(), {310, 310}), "ComResources/Gun/1", false);
@@ -151,7 +149,7 @@ Entity* BuildUnlockPanel(Transform* parent) {
   Entity* badge = Rect("LevelBg", card->transform(), {100, 100}, {150, 150});
   Picture(badge, "UI/level_dot", false);
   Text* level = BoldLabel(Rect("text_Level", badge->transform(), {100, 100}), 48);
-  Text* name = BoldLabel(Rect("text_Name", c, {700, 70}, {0, -40}), 52, kPale);
+  Text* name = BoldLabel(Rect("text_Name", c, {700, 70}, {0, -40}), 52, kPopupText);
   Entity* row = RewardRow("DiamondRow", c, "UI/diamond", "text_Diamond");
   row->uiTransform()->SetAnchoredPosition({0, -150});
 
@@ -167,10 +165,9 @@ Entity* BuildUnlockPanel(Transform* parent) {
 }  // namespace
 
 void RegisterProgressPopups() {
-  const std::string folder = kPanelFolder;
-  qm::Assets::RegisterPrefab(folder + "LevelUpPanel", BuildLevelUpPanel);
-  qm::Assets::RegisterPrefab(folder + "PlayerLevelPanel", BuildPlayerLevelPanel);
-  qm::Assets::RegisterPrefab(folder + "UnlockPanel", BuildUnlockPanel);
+  RegisterPopup(ComPanelType::LevelUpPanel, BuildLevelUpPanel);
+  RegisterPopup(ComPanelType::PlayerLevelPanel, BuildPlayerLevelPanel);
+  RegisterPopup(ComPanelType::UnlockPanel, BuildUnlockPanel);
 }
 
 }  // namespace game

@@ -47,7 +47,7 @@ Entity* BuildRewardPanel(Transform* parent) {
 void RegisterRewardPopups() {
   qm::Assets::RegisterPrefab(kCoinIcon, [](Transform* p) { return FlyIcon("CoinIcon", "UI/coin", p); });
   qm::Assets::RegisterPrefab(kDiamondIcon, [](Transform* p) { return FlyIcon("DiamondIcon", "UI/diamond", p); });
-  qm::Assets::RegisterPrefab(std::string(kPanelFolder) + "RewardPanel", BuildRewardPanel);
+  RegisterPopup(ComPanelType::RewardPanel, BuildRewardPanel);
 }
 
 }  // namespace game

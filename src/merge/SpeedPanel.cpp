@@ -1,0 +1,158 @@
+#include "merge/SpeedPanel.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "framework/ComEventCenter.h"
+#include "framework/LoadSceneManager.h"
+#include "framework/SaveDataCom.h"
+#include "merge/ComposeGameController.h"
+#include "platform/UI.h"
+#include "services/LogServerManager.h"
+
+using qm::Vec3;
+
+namespace {
+constexpr const char* kShowRoutine = "waitToShow";
+constexpr float kSwingSeconds = 1;
+constexpr float kVibrateSeconds = 0.1f;
+constexpr float kSpeedUp = 2;
+}  // namespace
+
+float SpeedPanel::NormalizedAngle(float degrees) {
+  float a = std::fmod(degrees, 360.0f);
+  if (a <= -180) a += 360;
+  if (a > 180) a -= 360;
+  return a;
+}
+
+void SpeedPanel::Start() {
+  using popup::OnPress;
+  OnPress(btn_Close, this, &SpeedPanel::Close);
+  OnPress(btn_Diamond, this, &SpeedPanel::Diamond);
+  OnPress(btn_Ad, this, &SpeedPanel::Ad);
+  ComEventCenter::AddListener(ComEventTypeEnum::SpeedAdCallBack, EventCallBack<>(this, &SpeedPanel::AdCallback));
+  listening_ = true;
+  isfirst = false;
+}
+
+void SpeedPanel::OnDestroy() {
+  if (listening_)
+    ComEventCenter::RemoveListener(ComEventTypeEnum::SpeedAdCallBack, EventCallBack<>(this, &SpeedPanel::AdCallback));
+  listening_ = false;
+}
+
+void SpeedPanel::OnEnter() {
+  PanelBase::OnEnter();
+  if (!pulsing_) PlayAdButtonAnimation(btn_Ad.get());  // keeps pulsing for the scene
+  pulsing_ = true;
+  RestartShow();
+}
+
+void SpeedPanel::Close() {
+  popup::Sound(AudioType::Medal);
+  CloseSelf();
+}
+
+void SpeedPanel::Diamond() {
+  SaveDataCom& save = SaveDataCom::Instance();
+  ComposeGameController* controller = ComposeGameController::Instance();
+  if (!controller) return;
+  if (save.DiamondNum < kPrice) {
+    ComEventCenter::Broadcast(ComEventTypeEnum::ShowTips, LoadSceneManager::GetNoDiamond());
+    return;
+  }
+  controller->AddDiamond(-kPrice);
+  popup::LogCostCoins("宝石", "购买加速收益", kPrice, save.DiamondNum);
+  if (LogServerManager* log = LogServerManager::Instance()) log->LogJiaSuUse();
+  popup::Sound(AudioType::Medal);
+  Grant();
+}
+
+void SpeedPanel::Ad() { video_.Ask(kVideoCode); }
+
+void SpeedPanel::AdCallback() {
+  if (video_.TakeReward()) Grant();
+}
+
+int SpeedPanel::SegmentsFor(float seconds) const {
+  return static_cast<int>((seconds + speedTime - 0.1f) / speedTime);
+}
+
+void SpeedPanel::Grant() {
+  SaveDataCom& save = SaveDataCom::Instance();
+  save.LastSpeedTime += speedTime;
+  SetSliderCount(SegmentsFor(save.LastSpeedTime));
+  if (ComposeGameController* controller = ComposeGameController::Instance()) {
+    controller->ChangeSpeed(kSpeedUp);
+    controller->StartSpeedTime();
+  }
+  ComEventCenter::Broadcast(ComEventTypeEnum::FreshSpeedTime);
+  RestartShow();
+}
+
+void SpeedPanel::RestartShow() {
+  StopRoutine(kShowRoutine);
+  StartRoutine(kShowRoutine, waitToShow());
+}
+
+qm::Routine SpeedPanel::waitToShow() {
+  for (;;) {
+    const float left = SaveDataCom::Instance().LastSpeedTime;
+    const int seconds = static_cast<int>(left);
+    char clock[16];
+    std::snprintf(clock, sizeof clock, "%02d:%02d", seconds / 60, seconds % 60);
+    if (text_ShowTime) text_ShowTime->text = clock;
+    SetSliderCount(SegmentsFor(left));
+    if (left <= 0) {
+      if (ComposeGameController* controller = ComposeGameController::Instance()) controller->ChangeSpeed(1);
+      co_return;
+    }
+    co_await qm::WaitSeconds(1);
+  }
+}
+
+void SpeedPanel::SetSliderCount(int value) {
+  if (value != sliderCount) WhenMyValueChange(value);
+  sliderCount = value;
+}
+
+float SpeedPanel::NeedleAngle() const { return Arrow ? NormalizedAngle(Arrow->localEulerAngles().z) : 0; }
+
+void SpeedPanel::WhenMyValueChange(int value) {
+  const bool running = SaveDataCom::Instance().LastSpeedTime > 0;
+  if (Slider_Panel) {
+    int k = 0;
+    for (qm::Transform* segment : Slider_Panel->children()) segment->entity()->SetActive(running && k++ < value);
+  }
+  if (!Arrow) return;
+  qm::Transform* needle = Arrow.get();
+  if (value == 1 && sliderCount == 0) {
+    if (isfirst) {
+      if (running) Rotateyoyo();
+    } else if (!t3.IsActive()) {
+      // Normalised first: a stored 290 is -70, and the swing never turns a full circle.
+      const float from = NeedleAngle();
+      needle->SetLocalEulerAngles({0, 0, from});
+      qm::Handle<SpeedPanel> self(this);
+      t1 = qm::TweenLocalRotate(needle, {0, 0, kNeedleRest}, kSwingSeconds).SetEase(qm::Ease::Linear).OnComplete([self] {
+        if (self) self->Rotateyoyo();
+      });
+    }
+  } else if (value == 0 && sliderCount == 1) {
+    t3.Kill();
+    needle->SetLocalEulerAngles({0, 0, kNeedleRest});  // the vibration's start
+    t2 = qm::TweenLocalRotate(needle, {0, 0, kNeedleRest + kNeedleOut}, kSwingSeconds).SetEase(qm::Ease::Linear);
+  } else if (value >= 2) {
+    if (!t1.IsActive()) Rotateyoyo();
+  }
+}
+
+void SpeedPanel::Rotateyoyo() {
+  if (t3.IsActive() || !Arrow) return;
+  t2.Kill();
+  Arrow->SetLocalEulerAngles({0, 0, kNeedleRest});
+  t3 = qm::TweenLocalRotate(Arrow.get(), {0, 0, kNeedleSwing}, kVibrateSeconds)
+           .SetEase(qm::Ease::Linear)
+           .SetLoops(-1, qm::LoopType::Yoyo);
+}
