@@ -11,6 +11,7 @@ namespace game {
 namespace {
 constexpr ComPanelType kMergePopups[] = {
     ComPanelType::RewardPanel,
+    ComPanelType::RewardTipsPanel,
     ComPanelType::LevelUpPanel,
     ComPanelType::PlayerLevelPanel,
     ComPanelType::UnlockPanel,

@@ -188,6 +188,10 @@ void BuildMergeScene() {
   bowsManager->Image_Drag = drag;
   for (int band = 1; band <= 5; ++band)
     controller->GunLevelMask.push_back(qm::Assets::LoadSprite("UI/level_frame_" + std::to_string(band)));
+  // The prize banner's pictures of the six wheel prizes.
+  for (const char* prize : {"UI/reward_coins", "UI/reward_box_3", "UI/reward_diamonds", "UI/reward_boost_bolt",
+                            "UI/reward_coins", "UI/reward_speed"})
+    controller->RewardIconList.push_back(qm::Assets::LoadSprite(prize));
   controller->ParticlePool = particles;
   controller->WaitToDesPool = waiting;
   controller->ComposeParticle = Particle("ComposeParticle");

@@ -1,7 +1,9 @@
 // Templates of the reward fly-in and the prize banner.
+#include <memory>
 #include <string>
 
 #include "panels/RewardPanel.h"
+#include "panels/RewardTipsPanel.h"
 #include "scenes/MergePanels.h"
 #include "scenes/UiBuild.h"
 
@@ -42,12 +44,51 @@ Entity* BuildRewardPanel(Transform* parent) {
   return root;
 }
 
+// Root "RewardTipsPanel" over the screen, taking no press → "Banner" (what collapses) with
+// the two stripes, the prize icon, the prize text and the speed gauge (needle first).
+Entity* BuildRewardTipsPanel(Transform* parent) {
+  Entity* root = Stretched("RewardTipsPanel", parent);
+  root->transform()->SetLocalScale(qm::Vec3::zero());
+  Entity* banner = Rect("Banner", root->transform(), {1080, 700}, {0, -250});
+  Transform* b = banner->transform();
+  auto stripe = [b](const char* name, float height, qm::Color color) {
+    Entity* go = Rect(name, b, {2400, height});
+    go->uiTransform()->pivot = {0.5f, 0};
+    qm::Image* image = Picture(go, "UI/banner_stripe_yellow", false);
+    image->type = qm::Image::Type::Sliced;
+    image->color = color;
+    return go;
+  };
+  Entity* one = stripe("HuangTiao1", 600, qm::Color::FromBytes(255, 200, 40));
+  Entity* two = stripe("HuangTiao2", 420, qm::Color::FromBytes(255, 235, 140));
+  qm::Image* icon = Picture(Rect("rewardImage", b, {100, 100}), "UI/reward_gift", false);
+  icon->preserveAspect = true;
+  qm::Text* text = BoldLabel(Rect("rewardText", b, {1000, 110}), 72, qm::Color::FromBytes(110, 50, 0));
+  Entity* gauge = Rect("SpeedObj", b, {300, 300});
+  Picture(gauge, "Icon/Speed", false);
+  Entity* needle = Rect("Needle", gauge->transform(), {16, 140});
+  needle->uiTransform()->pivot = {0.5f, 0};
+  Picture(needle, "UI/needle_bar_red", false);
+  gauge->SetActive(false);
+
+  auto* panel = root->AddComponent<RewardTipsPanel>();
+  panel->HuangTiao1 = one;
+  panel->HuangTiao2 = two;
+  panel->rewardImage = icon;
+  panel->rewardText = text;
+  panel->SpeedObj = gauge;
+  panel->mt = std::make_shared<qm::Material>();
+  panel->mt->shader = "UI/FlowStripe";
+  return root;
+}
+
 }  // namespace
 
 void RegisterRewardPopups() {
   qm::Assets::RegisterPrefab(kCoinIcon, [](Transform* p) { return FlyIcon("CoinIcon", "UI/coin", p); });
   qm::Assets::RegisterPrefab(kDiamondIcon, [](Transform* p) { return FlyIcon("DiamondIcon", "UI/diamond", p); });
   RegisterPopup(ComPanelType::RewardPanel, BuildRewardPanel);
+  RegisterPopup(ComPanelType::RewardTipsPanel, BuildRewardTipsPanel);
 }
 
 }  // namespace game
