@@ -59,7 +59,7 @@ Entity* BuildSpeedPanel(Transform* parent) {
 
   auto* panel = frame.root->AddComponent<SpeedPanel>();
   panel->btn_Diamond = DiamondButton("btn_Diamond", c, {360, 130}, {-200, -360}, std::to_string(SpeedPanel::kPrice));
-  panel->btn_Ad = TextButton("btn_Ad", c, "UI/btn_video_green", {360, 130}, {200, -360}, "   Free");
+  panel->btn_Ad = VideoButton("btn_Ad", c, {360, 130}, {200, -360}, "Free");
   panel->btn_Close = CornerClose("btn_Close", c, size);
   panel->Slider_Panel = segments->transform();
   panel->Arrow = needle->transform();
@@ -113,7 +113,7 @@ Entity* BuildOfflinePanel(Transform* parent) {
   Text* total = BoldLabel(Rect("text_TotalMoney", c, {500, 130}, {60, 100}), 90, kPopupTitle);
   total->alignment = qm::TextAnchor::MiddleLeft;
   auto* panel = frame.root->AddComponent<OfflinePanel>();
-  panel->btn_Free = TextButton("btn_Free", c, "UI/btn_video_green", {460, 130}, {0, -110}, "   Double");
+  panel->btn_Free = VideoButton("btn_Free", c, {460, 130}, {0, -110}, "Double");
   panel->btn_Get = TextButton("btn_Get", c, "UI/btn_blue", {360, 110}, {0, -270}, "Collect", 40);
   panel->btn_Close = CornerClose("btn_Close", c, size);
   panel->text_TotalMoney = total;

@@ -50,6 +50,15 @@ inline qm::Text* PopupTitle(qm::Transform* content, qm::Vec2 size, const char* t
   return label;
 }
 
+// A green video button: the play sign, then `label`.
+inline qm::Entity* VideoButton(const char* name, qm::Transform* parent, qm::Vec2 size, qm::Vec2 at,
+                               const std::string& label) {
+  qm::Entity* button = TextButton(name, parent, "UI/btn_green", size, at, label);
+  button->transform()->Find("Text")->entity()->uiTransform()->anchoredPosition = {30, 0};
+  Picture(Rect("Play", button->transform(), {60, 60}, {-size.x / 2 + 70, 0}), "Icon/Play", false);
+  return button;
+}
+
 // A round close button in the top right corner of a panel of `size`.
 inline qm::Entity* CornerClose(const char* name, qm::Transform* content, qm::Vec2 size) {
   qm::Entity* button = Rect(name, content, {100, 100}, {size.x / 2 - 30, size.y / 2 - 30});

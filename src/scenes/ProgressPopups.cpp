@@ -51,11 +51,11 @@ Entity* BuildLevelUpPanel(Transform* parent) {
   GunCard right = MakeGunCard("Right", c, {230, 140});
   Entity* arrow = Rect("Arrow", c, {110, 110}, {0, 140});
   Picture(arrow, "UI/jiantou_arrow_orange", false);
-  arrow->transform()->SetLocalEulerAngles({0, 0, -90});
+  arrow->transform()->SetLocalEulerAngles({0, 0, 90});  // pointing at the upgrade
 
   Entity* get = TextButton("btn_Get", c, "UI/btn_diamond_blue", {360, 130}, {-200, -200}, "3");
   Picture(Rect("Diamond", get->transform(), {70, 70}, {-80, 0}), "UI/diamond", false);
-  Entity* free = TextButton("btn_Free", c, "UI/btn_video_green", {360, 130}, {200, -200}, "   Free");
+  Entity* free = VideoButton("btn_Free", c, {360, 130}, {200, -200}, "Free");
   Entity* keep = TextButton("btn_Close", c, "UI/btn_grey", {300, 100}, {0, -380}, "Keep", 38);
 
   auto* panel = frame.root->AddComponent<LevelUpPanel>();
@@ -91,7 +91,7 @@ struct ClaimButtons {
   Entity* single;
 };
 ClaimButtons MakeClaimButtons(Transform* c) {
-  return {TextButton("btn_Ad", c, "UI/btn_video_green", {460, 130}, {0, -300}, "   Double"),
+  return {VideoButton("btn_Ad", c, {460, 130}, {0, -300}, "Double"),
           TextButton("btn_Get", c, "UI/btn_blue", {360, 110}, {0, -440}, "Collect", 40),
           TextButton("btn_Get1", c, "UI/btn_blue", {460, 130}, {0, -300}, "Collect")};
 }
