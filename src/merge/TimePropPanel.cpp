@@ -14,9 +14,16 @@
 namespace {
 constexpr double kFourHours = 14400;
 const char* const kGetMethods[TimePropPanel::kRows] = {"钻石购买4小时收益", "钻石购买24小时收益", "钻石购买48小时收益"};
-using TimeLog = void (LogServerManager::*)();
-constexpr TimeLog kTimeLogs[TimePropPanel::kRows] = {&LogServerManager::LogTime4Hour, &LogServerManager::LogTime24Hour,
-                                                      &LogServerManager::LogTime48Hour};
+void LogHours(int k) {
+  LogServerManager* log = LogServerManager::Instance();
+  if (!log) return;
+  if (k == 0)
+    log->LogTime4Hour();
+  else if (k == 1)
+    log->LogTime24Hour();
+  else
+    log->LogTime48Hour();
+}
 
 void SetLabel(qm::Transform* row, const char* path, const std::string& text) {
   qm::Transform* child = row->Find(path);
@@ -89,7 +96,7 @@ void TimePropPanel::BuyItem(int k) {
   popup::ShowCoinGain(coins);
   popup::Sound(AudioType::StoreBuy);
   ComEventCenter::Broadcast(ComEventTypeEnum::addRewardParPanel, 1);
-  if (LogServerManager* log = LogServerManager::Instance()) (log->*kTimeLogs[k])();
+  LogHours(k);
 }
 
 void TimePropPanel::Close() {

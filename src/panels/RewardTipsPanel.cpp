@@ -76,10 +76,10 @@ void RewardTipsPanel::OnEnter() {
                            static_cast<qm::Transform*>(text)})
     if (t) qm::KillTweens(t);
   if (stripes) stripes->SetLocalScale(Vec3::one());
-  if (auto* a = Rect(HuangTiao1)) a->anchoredPosition = {0, 0};
-  if (auto* b = Rect(HuangTiao2)) b->anchoredPosition = {0, 100};
-  if (icon) icon->anchoredPosition = speed ? Vec2{-768, 462} : Vec2{777, 462};
-  if (text) text->anchoredPosition = {777, 189};
+  if (auto* a = Rect(HuangTiao1)) a->SetAnchoredPosition({0, 0});
+  if (auto* b = Rect(HuangTiao2)) b->SetAnchoredPosition({0, 100});
+  if (icon) icon->SetAnchoredPosition(speed ? Vec2{-768, 462} : Vec2{777, 462});
+  if (text) text->SetAnchoredPosition({777, 189});
   isShow = true;
 
   if (auto* a = Rect(HuangTiao1)) qm::TweenAnchorX(a, 540, 0.2f);

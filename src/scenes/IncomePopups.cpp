@@ -25,7 +25,7 @@ constexpr float kNeedleAtZero = 156;  // the needle's angle with no speed-up
 // A button that pays with diamonds: the price label "Text" beside a diamond.
 Entity* DiamondButton(const char* name, Transform* parent, Vec2 size, Vec2 at, const std::string& price) {
   Entity* button = TextButton(name, parent, "UI/btn_blue", size, at, price);
-  button->transform()->Find("Text")->entity()->uiTransform()->anchoredPosition = {30, 0};
+  button->transform()->Find("Text")->entity()->uiTransform()->SetAnchoredPosition({30, 0});
   Picture(Rect("Diamond", button->transform(), {64, 64}, {-50, 0}), "UI/diamond", false);
   return button;
 }
@@ -42,7 +42,7 @@ Entity* BuildSpeedPanel(Transform* parent) {
   Picture(dial, "UI/dial_halo", false)->color = Color::FromBytes(120, 190, 255);
   Picture(Rect("Face", dial->transform(), {300, 300}), "Icon/Speed", false);
   Entity* needle = Rect("Arrow", dial->transform(), {18, 190});
-  needle->uiTransform()->pivot = {0.5f, 0};
+  needle->uiTransform()->SetPivot({0.5f, 0});
   Picture(needle, "UI/needle_bar_red", false);
   needle->transform()->SetLocalEulerAngles({0, 0, kNeedleAtZero});
   Entity* segments = Rect("Slider_Panel", c, {600, 44}, {0, -110});

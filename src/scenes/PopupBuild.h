@@ -54,7 +54,7 @@ inline qm::Text* PopupTitle(qm::Transform* content, qm::Vec2 size, const char* t
 inline qm::Entity* VideoButton(const char* name, qm::Transform* parent, qm::Vec2 size, qm::Vec2 at,
                                const std::string& label) {
   qm::Entity* button = TextButton(name, parent, "UI/btn_green", size, at, label);
-  button->transform()->Find("Text")->entity()->uiTransform()->anchoredPosition = {30, 0};
+  button->transform()->Find("Text")->entity()->uiTransform()->SetAnchoredPosition({30, 0});
   Picture(Rect("Play", button->transform(), {60, 60}, {-size.x / 2 + 70, 0}), "Icon/Play", false);
   return button;
 }

@@ -53,7 +53,7 @@ Entity* BuildRewardTipsPanel(Transform* parent) {
   Transform* b = banner->transform();
   auto stripe = [b](const char* name, float height, qm::Color color) {
     Entity* go = Rect(name, b, {2400, height});
-    go->uiTransform()->pivot = {0.5f, 0};
+    go->uiTransform()->SetPivot({0.5f, 0});
     qm::Image* image = Picture(go, "UI/banner_stripe_yellow", false);
     image->type = qm::Image::Type::Sliced;
     image->color = color;
@@ -67,7 +67,7 @@ Entity* BuildRewardTipsPanel(Transform* parent) {
   Entity* gauge = Rect("SpeedObj", b, {300, 300});
   Picture(gauge, "Icon/Speed", false);
   Entity* needle = Rect("Needle", gauge->transform(), {16, 140});
-  needle->uiTransform()->pivot = {0.5f, 0};
+  needle->uiTransform()->SetPivot({0.5f, 0});
   Picture(needle, "UI/needle_bar_red", false);
   gauge->SetActive(false);
 
