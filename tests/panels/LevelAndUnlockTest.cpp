@@ -97,6 +97,29 @@ TEST_F(PlayerLevelTest, AWatchedVideoPaysTwiceOnce) {
   EXPECT_TRUE(Stack().empty());
 }
 
+// The three effects come at once, after 0.5 s and after 1 s, and go with the popup.
+TEST_F(PlayerLevelTest, TheCelebrationShowsItsEffectsOneAfterAnother) {
+  SaveDataCom r = Record(Spaces({0}));
+  r.PlayerLevel = 1;
+  StartHud(r);
+  Controller().AddExp(Controller().NowMaxExp);
+  Step(2);
+  ASSERT_EQ(Stack(), std::vector<std::string>{kKind});
+  auto shown = [this] {
+    std::vector<bool> out;
+    for (int i = 1; i <= 3; ++i)
+      out.push_back(Active(InPopup(kKind, "PlayerLevelUpParticle" + std::to_string(i) + "(Clone)")));
+    return out;
+  };
+  EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
+  StepSeconds(0.55);
+  EXPECT_EQ(shown(), (std::vector<bool>{true, true, false}));
+  StepSeconds(0.5);
+  EXPECT_EQ(shown(), (std::vector<bool>{true, true, true}));
+  Drive("tap " + InPopup(kKind, "btn_Get1"));
+  EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
+}
+
 TEST_F(PlayerLevelTest, AMissingLevelRowIsAConsoleLineAndNoReward) {
   SaveDataCom r = Record(Spaces({0, 0}));
   r.PlayerLevel = 3;
