@@ -18,6 +18,10 @@ constexpr ComPanelType kMergePopups[] = {
     ComPanelType::SpeedPanel,
     ComPanelType::TimePropPanel,
     ComPanelType::OfflinePanel,
+    ComPanelType::SettingPanel,
+    ComPanelType::RatePanel,
+    ComPanelType::ChartsPanel,
+    ComPanelType::SignInPanel,
 };
 }  // namespace
 
@@ -29,6 +33,8 @@ void RegisterMergePanels() {
   RegisterRewardPopups();
   RegisterProgressPopups();
   RegisterIncomePopups();
+  RegisterSettingsPopups();
+  RegisterSignInPopup();
 }
 
 std::vector<qm::Prefab> MergePanelList() {

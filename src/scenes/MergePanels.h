@@ -18,6 +18,8 @@ void RegisterMergePanels();
 void RegisterRewardPopups();
 void RegisterProgressPopups();
 void RegisterIncomePopups();
+void RegisterSettingsPopups();
+void RegisterSignInPopup();
 // The merge scene's panel list: the toast, the spinner and every merge popup.
 std::vector<qm::Prefab> MergePanelList();
 

@@ -189,8 +189,9 @@ TEST_F(UnlockTest, ANewBestGunPaysItsDiamondsAndAsksForARatingAtItsLevels) {
     StepSeconds(2.5);
     EXPECT_EQ(Save().DiamondNum, Reward(level) * (c.video ? 2 : 1)) << level;
     EXPECT_EQ(Save().SelectGun, level) << level;
-    EXPECT_EQ(TakePanels(), c.rating ? std::vector<std::string>{"RatePanel"} : std::vector<std::string>{}) << level;
-    EXPECT_TRUE(Stack().empty());
+    const std::vector<std::string> rate = c.rating ? std::vector<std::string>{"RatePanel"} : std::vector<std::string>{};
+    EXPECT_EQ(TakePanels(), rate) << level;
+    EXPECT_EQ(Stack(), rate) << level;  // the prompt stays open over the board
     SaveDataCom::Unload();
   }
 }

@@ -1,0 +1,10 @@
+#include "panels/ChartsPanel.h"
+
+#include "merge/PopupCalls.h"
+
+void ChartsPanel::Start() { popup::OnPress(btn_Close, this, &ChartsPanel::Close); }
+
+void ChartsPanel::Close() {
+  popup::Sound(AudioType::Click);
+  CloseSelf();
+}

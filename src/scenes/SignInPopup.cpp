@@ -1,0 +1,66 @@
+// Template of the seven-day sign-in: seven day tiles, the welcome text and the claim
+// buttons.
+#include <string>
+
+#include "panels/SignInPanel.h"
+#include "scenes/CnText.h"
+#include "scenes/MergePanels.h"
+#include "scenes/PopupBuild.h"
+
+namespace game {
+
+namespace {
+
+using namespace ui;
+using qm::Entity;
+using qm::Text;
+using qm::Transform;
+using qm::Vec2;
+
+// A day tile: its day and diamonds, the frame of the tile to claim and the claimed cover.
+void MakeDayTile(Transform* pool, int index) {
+  Entity* tile = Rect(std::to_string(index).c_str(), pool, {220.0f, 250});
+  Picture(tile, "UI/bar_black", false)->type = qm::Image::Type::Sliced;
+  BoldLabel(Rect("DayText", tile->transform(), {200, 60}, {0, 85}), 36, kPaleText);
+  Picture(Rect("Icon", tile->transform(), {100, 100}, {0, 5}), "UI/diamond", false)->preserveAspect = true;
+  BoldLabel(Rect("DiamondText", tile->transform(), {200, 60}, {0, -85}), 40, kTitleGold);
+  Entity* frame = Rect("Kuang", tile->transform(), {240.0f, 270});
+  Picture(frame, "UI/level_frame_1", false)->type = qm::Image::Type::Sliced;
+  frame->SetActive(false);
+  Entity* mask = Rect("Mask", tile->transform(), {220.0f, 250});
+  qm::Image* cover = Picture(mask, "UI/popup_backdrop", false);
+  cover->color = qm::Color(0, 0, 0, 0.6f);
+  Picture(Rect("Tick", mask->transform(), {110, 110}), "UI/level_dot", false);
+  mask->SetActive(false);
+}
+
+Entity* BuildSignInPanel(Transform* parent) {
+  const Vec2 size{920, 1250};
+  PopupFrame frame = MakePopup("SignInPanel", parent, size, false);
+  Transform* c = frame.content;
+  CnTitle(c, 540, "Daily sign-in", "每日签到");
+  Entity* pool = Rect("SignInPool", c, {760, 800}, {0, 80});
+  auto* grid = pool->AddComponent<qm::GridLayout>();
+  grid->cellSize = {220, 250};
+  grid->spacing = {20, 20};
+  grid->constraint = qm::GridLayout::Constraint::FixedColumnCount;
+  grid->constraintCount = 3;
+  for (int i = 0; i < 7; ++i) MakeDayTile(pool->transform(), i);
+  Text* welcome = BoldLabel(Rect("text_Welcome", c, {800, 100}, {0, -390}), 44, kPaleText);
+  Cn(welcome, "今天已签到，明天再来吧！")->text = "Signed in today. Come back tomorrow!";
+  welcome->entity()->SetActive(false);
+
+  auto* panel = frame.root->AddComponent<SignInPanel>();
+  panel->btn_Double = CnButton("btn_Double", c, "UI/btn_video_green", {460, 130}, {0, -400}, "   Double", "   双倍");
+  panel->btn_SignIn = CnButton("btn_SignIn", c, "UI/btn_blue", {360, 110}, {0, -540}, "Collect", "领取", 40);
+  panel->btn_Close = CornerClose("btn_Close", c, size);
+  panel->text_Welcome = welcome->entity();
+  panel->SignInPool = pool;
+  return frame.root;
+}
+
+}  // namespace
+
+void RegisterSignInPopup() { qm::Assets::RegisterPrefab(std::string(kPanelFolder) + "SignInPanel", BuildSignInPanel); }
+
+}  // namespace game
