@@ -126,6 +126,10 @@ class ComposeUIManager : public qm::Script {
   // Coin price of the gun `id` (table price × price growth × discount).
   double Price(int id) const;
 
+  // The wheel button's look: grey below gun level 7; else white with its "Free" marker while
+  // video spins are left, and the shop's "Free" marker shown.
+  void UnlockRotate();
+
   // Popup openers; most do nothing until the merge tutorial is done.
   void ClickRotateWheel();
   void ClickChange();
@@ -162,7 +166,6 @@ class ComposeUIManager : public qm::Script {
   void GetCunQianReward() {}
   void CunQianRewardCallBack() {}
   void CheckCunQianGuan() {}
-  void UnlockRotate() {}
   void SetDailyAd() {}
 
  private:

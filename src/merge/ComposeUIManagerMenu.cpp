@@ -26,6 +26,22 @@ void ComposeUIManager::ClickRotateWheel() {
   if (LogServerManager* log = Log()) log->LogZhuanPan();
 }
 
+void ComposeUIManager::UnlockRotate() {
+  const bool open = SaveDataCom::Instance().MaxGunLevel >= kWheelFromGunLevel;
+  const qm::Color tint = open ? qm::Color::white() : qm::Color::FromBytes(128, 128, 128);
+  auto child = [](const qm::Handle<qm::Entity>& button, const char* name) -> qm::Entity* {
+    qm::Transform* t = button ? button->transform()->Find(name) : nullptr;
+    return t ? t->entity() : nullptr;
+  };
+  for (const char* name : {"Icon", "Icon (1)"})
+    if (qm::Entity* icon = child(btn_RotateWheel, name))
+      if (auto* image = icon->GetComponent<qm::Image>()) image->color = tint;
+  if (qm::Entity* label = child(btn_RotateWheel, "Text"))
+    if (auto* text = label->GetComponent<qm::Text>()) text->color = tint;
+  if (qm::Entity* free = child(btn_RotateWheel, "Free")) free->SetActive(open && SaveDataCom::Instance().RotateTimes > 0);
+  if (qm::Entity* free = child(btn_Shop, "Free")) free->SetActive(open);
+}
+
 void ComposeUIManager::ClickChange() {
   if (!TutorialDone()) return;
   PlayClick();

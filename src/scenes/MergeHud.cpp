@@ -110,6 +110,7 @@ void BuildMultipliers(Transform* parent, ComposeUIManager* hud) {
 // The right-hand column and the roaming air drop over the showcase.
 void BuildSideButtons(Transform* parent, ComposeUIManager* hud) {
   hud->btn_RotateWheel = RoundButton("btn_RotateWheel", parent, "UI/btn_wheel_purple", {kSideX, 610});
+  AddWheelButtonParts(hud->btn_RotateWheel.get());
   hud->btn_DailyAD = RoundButton("btn_DailyAD", parent, "UI/btn_video_green", {kSideX, 475});
   Entity* endless = RoundButton("btn_StartEndless", parent, "UI/btn_endless_battle_red", {kSideX, 340});
   hud->btn_StartEndless = endless;
@@ -213,6 +214,7 @@ void BuildBottomBar(Transform* parent, ComposeUIManager* hud) {
   hud->text_SpeedButton = BoldLabel(Rect("text_SpeedButton", speed->transform(), {150, 50}, {0, -52}), 34);
   hud->btn_Double = speed;
   hud->btn_Shop = RoundButton("btn_Shop", t, "UI/btn_shop_orange", {260, 0}, 150);
+  AddFreeMarker(hud->btn_Shop.get());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ constexpr ComPanelType kMergePopups[] = {
     ComPanelType::RatePanel,
     ComPanelType::ChartsPanel,
     ComPanelType::SignInPanel,
+    ComPanelType::RotateWheelPanel,
 };
 }  // namespace
 
@@ -35,6 +36,7 @@ void RegisterMergePanels() {
   RegisterIncomePopups();
   RegisterSettingsPopups();
   RegisterSignInPopup();
+  RegisterWheelPopup();
 }
 
 std::vector<qm::Prefab> MergePanelList() {

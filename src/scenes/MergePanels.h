@@ -20,6 +20,11 @@ void RegisterProgressPopups();
 void RegisterIncomePopups();
 void RegisterSettingsPopups();
 void RegisterSignInPopup();
+void RegisterWheelPopup();
+// HUD parts the progression panels draw: a hidden "Free" marker on a button; the wheel
+// button's two icons, its label and its marker.
+void AddFreeMarker(qm::Entity* button);
+void AddWheelButtonParts(qm::Entity* button);
 // The merge scene's panel list: the toast, the spinner and every merge popup.
 std::vector<qm::Prefab> MergePanelList();
 

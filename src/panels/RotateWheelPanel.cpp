@@ -1,0 +1,276 @@
+#include "panels/RotateWheelPanel.h"
+
+#include <cstdio>
+#include <string>
+
+#include "framework/ComEventCenter.h"
+#include "framework/LoadSceneManager.h"
+#include "framework/PanelManager.h"
+#include "framework/SaveDataCom.h"
+#include "merge/ComposeGameController.h"
+#include "panels/WheelPool.h"
+#include "platform/Entity.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "platform/Trace.h"
+#include "platform/Tween.h"
+#include "platform/UI.h"
+#include "services/LogServerManager.h"
+
+namespace {
+ComposeGameController* Controller() { return ComposeGameController::Instance(); }
+void Tip(const std::string& text) { ComEventCenter::Broadcast(ComEventTypeEnum::ShowTips, text); }
+
+std::string Clock(qm::TimeSpan span) {
+  const long total = std::max(0L, static_cast<long>(span.TotalSeconds()));
+  char text[32];
+  std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld", total / 3600, total / 60 % 60, total % 60);
+  return text;
+}
+}  // namespace
+
+void RotateWheelPanel::Start() {
+  if (ComposeGameController* controller = Controller()) pool = controller->LuckyWheelPool;
+  if (Wheel && pool) {
+    size_t i = 0;
+    for (qm::Transform* segment : Wheel->children()) {
+      if (i >= pool->luckyWheelDatas.size()) break;
+      if (qm::Transform* label = segment->Find("Text"))
+        if (auto* text = label->entity()->GetComponent<qm::Text>()) text->text = pool->luckyWheelDatas[i].prize;
+      ++i;
+    }
+  }
+  using popup::OnPress;
+  OnPress(btn_Close, this, &RotateWheelPanel::Close);
+  OnPress(btn_Get, this, &RotateWheelPanel::RotatePaid);
+  OnPress(btn_Free, this, &RotateWheelPanel::WatchVideo);
+  OnPress(btn_CloseReward, this, &RotateWheelPanel::CloseRewardPanel);
+  OnPress(btn_GeteReward, this, &RotateWheelPanel::CloseRewardPanel);
+  ComEventCenter::AddListener(ComEventTypeEnum::RotateAdCallBack, EventCallBack<>(this, &RotateWheelPanel::CallBack));
+  started_ = true;
+}
+
+void RotateWheelPanel::OnDestroy() {
+  if (started_)
+    ComEventCenter::RemoveListener(ComEventTypeEnum::RotateAdCallBack, EventCallBack<>(this, &RotateWheelPanel::CallBack));
+  started_ = false;
+}
+
+// Opening recounts the video spins from the moment the pool is full again.
+void RotateWheelPanel::OnEnter() {
+  PlayAdButtonAnimation(btn_Free.get());
+  PanelBase::OnEnter();
+  SaveDataCom& save = SaveDataCom::Instance();
+  const qm::DateTime now = qm::DateTime::Now();
+  save.RotateAddTime = wheel::ClampFullAt(save.RotateAddTime, now);
+  save.RotateTimes = wheel::TimesAt(save.RotateAddTime, now);
+  ResetRotateTimes();
+}
+
+void RotateWheelPanel::OnExit() {
+  PanelBase::OnExit();
+  UpdateTimeText = false;
+  if (SaveDataCom::Instance().RotateTimes > 0) return;
+  if (qm::Entity* hud = qm::Entity::Find("Canvas/Compose"))
+    if (qm::Transform* free = hud->transform()->Find("UI/btn_RotateWheel/Free")) free->entity()->SetActive(false);
+}
+
+void RotateWheelPanel::ShowTimes() {
+  if (LastTimes) LastTimes->text = "(" + std::to_string(SaveDataCom::Instance().RotateTimes) + "/3)";
+}
+
+void RotateWheelPanel::ResetRotateTimes() {
+  SaveDataCom& save = SaveDataCom::Instance();
+  if (save.RotateTimes < wheel::kMaxTimes) {
+    m_timeSpan = wheel::CheckTime(save.RotateAddTime - qm::DateTime::Now());
+    qm::Trace::Log("wheel: next spin in " + Clock(m_timeSpan));
+    UpdateTimeText = true;
+  } else {
+    save.RotateTimes = wheel::kMaxTimes;
+    save.RotateAddTime = qm::DateTime::Now();
+    if (LastTime) LastTime->text = "00:00:00";
+    UpdateTimeText = false;
+  }
+  ShowTimes();
+}
+
+void RotateWheelPanel::Update() {
+  PanelBase::Update();
+  if (qm::Input::GetKeyDown(qm::KeyCode::V)) PanelManager::Instance()->PushPanel(ComPanelType::RewardTipsPanel);
+  if (!UpdateTimeText) return;
+  if (LastTime) LastTime->text = Clock(m_timeSpan);
+  time2 += qm::Time::deltaTime;
+  if (time2 <= 1) return;
+  time2 = 0;
+  m_timeSpan = m_timeSpan - qm::TimeSpan::FromSeconds(1);
+  if (m_timeSpan.Ticks() >= 0) return;
+  SaveDataCom& save = SaveDataCom::Instance();
+  if (save.RotateTimes < wheel::kMaxTimes) ++save.RotateTimes;
+  ResetRotateTimes();
+}
+
+void RotateWheelPanel::WatchVideo() {
+  if (SaveDataCom::Instance().RotateTimes <= 0) {
+    Tip(LoadSceneManager::GetNoFreeTimes());
+    return;
+  }
+  video_.Ask(kVideoCode);
+}
+
+// A video that ends while the wheel still turns gets its spin when this one is paid.
+void RotateWheelPanel::CallBack() {
+  if (!video_.TakeReward()) return;
+  if (isRotate) {
+    videoSpinDue_ = true;
+    return;
+  }
+  Rotate(true);
+}
+
+void RotateWheelPanel::Rotate(bool IsAd) {
+  SaveDataCom& save = SaveDataCom::Instance();
+  qm::Trace::Log("RotateTimes " + std::to_string(save.RotateTimes));
+  if (isRotate) {
+    Tip(LoadSceneManager::GetWaitReward());
+    return;
+  }
+  // Without a prize table there is nothing to draw: no spin, nothing spent.
+  if (!pool || pool->luckyWheelDatas.empty()) return;
+  if (IsAd) {
+    if (save.RotateTimes <= 0) {
+      Tip(LoadSceneManager::GetNoFreeTimes());
+      return;
+    }
+    const qm::DateTime now = qm::DateTime::Now();
+    save.RotateAddTime = (save.RotateAddTime > now ? save.RotateAddTime : now) + qm::TimeSpan::FromSeconds(wheel::kPeriod);
+    --save.RotateTimes;
+    ResetRotateTimes();
+  } else {
+    if (save.DiamondNum < kSpinPrice) {
+      Tip(LoadSceneManager::GetNoDiamond());
+      return;
+    }
+    if (ComposeGameController* controller = Controller()) controller->AddDiamond(-kSpinPrice);
+    popup::LogCostCoins("宝石", "使用转盘", kSpinPrice, save.DiamondNum);
+    if (LogServerManager* log = LogServerManager::Instance()) log->LogZhuanPanClick();
+  }
+  isRotate = true;
+  if (Wheel) Wheel->SetLocalEulerAngles({0, 0, 0});
+  std::vector<int> weights;
+  for (const auto& row : pool->luckyWheelDatas) weights.push_back(row.probability);
+  getRan = qm::Random::Range(1, 101);
+  const int row = wheel::DrawRow(weights, getRan);
+  if (row >= 0) {
+    whtchReward = row;
+    if (ComposeGameController* controller = Controller()) controller->lastReward = row;
+  }
+  const float min = wheel::LandingMin(whtchReward);
+  landing = qm::Random::Range(min, min + 56.0f);
+  TotalZEuler = (landing + 1440.0f) * 2.0f / 200.0f;
+  popup::Sound(AudioType::Rotate);
+  StartRoutine(Spin());
+}
+
+// Counted in frames whatever the time scale: turns of T, T - step, ... add up to the
+// landing angle plus four full turns.
+qm::Routine RotateWheelPanel::Spin() {
+  const float step = TotalZEuler / 199.0f;
+  while (TotalZEuler > 0) {
+    if (Wheel) Wheel->Rotate({0, 0, -TotalZEuler});
+    TotalZEuler -= step;
+    co_await qm::NextFrame();
+  }
+  GetReward();
+}
+
+void RotateWheelPanel::GetReward() {
+  isRotate = false;
+  ComposeGameController* controller = Controller();
+  if (controller) controller->isReward = true;
+  if (lastOpen >= 0 && lastOpen < static_cast<int>(rewardIconList.size())) popup::Show(rewardIconList[static_cast<size_t>(lastOpen)], false);
+  Pay(whtchReward);
+  popup::Sound(AudioType::Medal);
+  if (textReward && pool && lastOpen < static_cast<int>(pool->luckyWheelDatas.size()))
+    textReward->text = pool->luckyWheelDatas[static_cast<size_t>(lastOpen)].prize;
+  if (lastOpen < static_cast<int>(rewardIconList.size())) popup::Show(rewardIconList[static_cast<size_t>(lastOpen)], true);
+  OpenRewardPanel();
+  if (videoSpinDue_) {
+    videoSpinDue_ = false;
+    Rotate(true);
+  }
+}
+
+void RotateWheelPanel::Pay(int row) {
+  ComposeGameController* controller = Controller();
+  if (!controller) return;
+  SaveDataCom& save = SaveDataCom::Instance();
+  switch (row) {
+    case 0:
+    case 4: {
+      const double coins = controller->TotalMoney * 14400 * (row == 0 ? 6 : 1);
+      controller->AddCoins(coins);
+      ComEventCenter::Broadcast(ComEventTypeEnum::addRewardParPanel, 1);
+      popup::LogGetCoins("金币", row == 0 ? "转盘24小时收益" : "转盘4小时收益", coins, save.CoinsNum);
+      break;
+    }
+    case 1:
+      save.NeedSendGunNum += 4;
+      controller->Add4Guns();
+      break;
+    case 2:
+      controller->AddDiamond(20);
+      popup::LogGetCoins("宝石", "转盘奖励", 20, save.DiamondNum);
+      break;
+    case 3:
+      save.LastIncomeTime += 60;
+      if (save.income < 5) save.income += 4;
+      controller->StartIncomeTime();
+      ComEventCenter::Broadcast(ComEventTypeEnum::FreshIncome);
+      ComEventCenter::Broadcast(ComEventTypeEnum::FreshRevenue);
+      break;
+    case 5:
+      save.LastSpeedTime += 150;
+      controller->ChangeSpeed(2);
+      controller->StartSpeedTime();
+      ComEventCenter::Broadcast(ComEventTypeEnum::FreshSpeedTime);
+      break;
+    default:
+      return;
+  }
+  lastOpen = row;
+}
+
+void RotateWheelPanel::OpenRewardPanel() {
+  popup::Sound(AudioType::Click);
+  if (!RewardPanel) return;
+  qm::Transform* view = RewardPanel->transform();
+  qm::KillTweens(view);
+  view->SetLocalScale({0, 0, 0});
+  RewardPanel->SetActive(true);
+  qm::TweenScale(view, {1, 1, 1}, 0.1f);
+}
+
+void RotateWheelPanel::CloseRewardPanel() {
+  popup::Sound(AudioType::Click);
+  if (!RewardPanel) return;
+  qm::Transform* view = RewardPanel->transform();
+  qm::KillTweens(view);
+  qm::Handle<qm::Entity> obj = RewardPanel;
+  qm::TweenScale(view, {0, 0, 0}, 0.1f).OnComplete([obj] {
+    if (obj) obj->SetActive(false);
+  });
+}
+
+// Closes only the wheel, whatever popup (a fly-in) stands above it.
+void RotateWheelPanel::Close() {
+  if (isRotate) {
+    Tip(LoadSceneManager::GetWaitReward());
+    return;
+  }
+  popup::Sound(AudioType::Click);
+  video_.Withdraw();
+  CloseSelf();
+  ComposeGameController* controller = Controller();
+  if (controller && controller->isReward) PanelManager::Instance()->PushPanel(ComPanelType::RewardTipsPanel);
+}
