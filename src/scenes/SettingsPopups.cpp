@@ -73,7 +73,7 @@ Entity* BuildRatePanel(Transform* parent) {
   Text* ask = BoldLabel(Rect("Caption", c, {780, 200}, {0, 150}), 44, kPaleText);
   Cn(ask, "给我们五星好评吧！")->text = "Rate us five stars!";
   auto* panel = frame.root->AddComponent<RatePanel>();
-  panel->btn_like = CnButton("btn_like", c, "UI/btn_rank_gold", {360, 130}, {0, -20}, "Like", "点赞");
+  panel->btn_like = CnButton("btn_like", c, "UI/btn_blue", {360, 130}, {0, -20}, "Like", "点赞");
   panel->btn_OK = CnButton("btn_OK", c, "UI/btn_buy_green", {360, 130}, {0, -180}, "Rate", "去评分");
   panel->btn_Close = CnButton("btn_Close", c, "UI/btn_grey", {360, 100}, {0, -330}, "Not interested", "不感兴趣", 36);
   panel->btn_xClose = CornerClose("btn_xClose", c, size);

@@ -25,7 +25,9 @@ void MakeDayTile(Transform* pool, int index) {
   Picture(Rect("Icon", tile->transform(), {100, 100}, {0, 5}), "UI/diamond", false)->preserveAspect = true;
   BoldLabel(Rect("DiamondText", tile->transform(), {200, 60}, {0, -85}), 40, kTitleGold);
   Entity* frame = Rect("Kuang", tile->transform(), {240.0f, 270});
-  Picture(frame, "UI/level_frame_1", false)->type = qm::Image::Type::Sliced;
+  qm::Image* outline = Picture(frame, "UI/level_frame_1", false);
+  outline->type = qm::Image::Type::Sliced;
+  outline->color = qm::Color(1, 0.85f, 0.3f, 0.35f);  // over the tile, which shows through
   frame->SetActive(false);
   Entity* mask = Rect("Mask", tile->transform(), {220.0f, 250});
   qm::Image* cover = Picture(mask, "UI/popup_backdrop", false);
@@ -51,7 +53,8 @@ Entity* BuildSignInPanel(Transform* parent) {
   welcome->entity()->SetActive(false);
 
   auto* panel = frame.root->AddComponent<SignInPanel>();
-  panel->btn_Double = CnButton("btn_Double", c, "UI/btn_video_green", {460, 130}, {0, -400}, "   Double", "   双倍");
+  panel->btn_Double = VideoButton("btn_Double", c, {460, 130}, {0, -400}, "Double");
+  CnLabel(panel->btn_Double.get(), "双倍");
   panel->btn_SignIn = CnButton("btn_SignIn", c, "UI/btn_blue", {360, 110}, {0, -540}, "Collect", "领取", 40);
   panel->btn_Close = CornerClose("btn_Close", c, size);
   panel->text_Welcome = welcome->entity();

@@ -64,7 +64,8 @@ Entity* BuildRotateWheelPanel(Transform* parent) {
   Entity* paid = CnButton("btn_Get", c, "UI/btn_diamond_blue", {360, 130}, {-200, -390}, "     8", "     8");
   Picture(Rect("Diamond", paid->transform(), {70, 70}, {-80, 0}), "UI/diamond", false);
   panel->btn_Get = paid;
-  panel->btn_Free = CnButton("btn_Free", c, "UI/btn_video_green", {360, 130}, {200, -390}, "   Free", "   免费");
+  panel->btn_Free = VideoButton("btn_Free", c, {360, 130}, {200, -390}, "Free");
+  CnLabel(panel->btn_Free.get(), "免费");
   panel->LastTimes = BoldLabel(Rect("LastTimes", c, {300, 60}, {200, -500}), 36, kPaleText);
   panel->LastTime = BoldLabel(Rect("LastTime", c, {300, 60}, {200, -560}), 36, kPaleText);
   panel->btn_Close = CornerClose("btn_Close", c, size);
