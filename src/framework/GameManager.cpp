@@ -90,7 +90,10 @@ Routine GameManager::CheckTime() {
   canSuperReward = true;
 }
 
-void GameManager::SetSuperReward() { StartRoutine(WaitSuperReward()); }
+void GameManager::SetSuperReward() {
+  if (superWait_ && !superWait_.finished()) return;
+  superWait_ = StartRoutine(WaitSuperReward());
+}
 
 Routine GameManager::WaitSuperReward() {
   co_await WaitUntil([this] { return canSuperReward; });

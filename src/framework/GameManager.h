@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Script.h"
 #include "platform/Object.h"
@@ -43,6 +44,7 @@ class GameManager : public qm::Script {
   float TaskWaitTime = 0;
   float FreeGiftTime = 0;
   int freeNum = 0;
+  std::vector<int> waitingGuns;  // bought guns (IDs) that found the merge board full
   bool isDown = false;
   qm::RoutineHandle WaitCheck;
 
@@ -64,7 +66,7 @@ class GameManager : public qm::Script {
   void CheckInteratitialAD();
   // Restarts the 100 s super-reward cooldown.
   void SetCheckTime();
-  // Waits for the cooldown, then makes a super reward due.
+  // Waits for the cooldown, then makes a super reward due; one wait at a time.
   void SetSuperReward();
 
   void OnCreate() override;
@@ -77,6 +79,7 @@ class GameManager : public qm::Script {
   qm::Routine WaitSuperReward();
   void OnSdkInitComplete();
 
+  qm::RoutineHandle superWait_;
   float currentHp = MaxHp;
   bool listening_ = false;
 };

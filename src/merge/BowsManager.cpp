@@ -191,8 +191,9 @@ bool BowsManager::TryFreeLevelUp(int id, Entity* space, bool storeBuy) {
     (*save.SpaceUseList)[static_cast<size_t>(index)] = id;
     ComEventCenter::Broadcast(ComEventTypeEnum::FreshRevenue);
   }
+  // The offer takes the shop's place; any other popup stays where it is.
   PanelManager* panels = PanelManager::Instance();
-  if (storeBuy) panels->PopPanel(false);
+  if (PanelBase* store = panels->GetUI(ComPanelType::StorePanel); storeBuy && store) panels->ClosePanel(store);
   panels->PushPanel(ComPanelType::LevelUpPanel);
   return true;
 }

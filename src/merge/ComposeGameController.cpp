@@ -237,15 +237,17 @@ double ComposeGameController::GunCoinPrice(int id) const {
   return GetDouble(row->planePrice) * growth * Discount;
 }
 
-void ComposeGameController::GetFreshDiscount() {
+const BuffCard* ComposeGameController::DiscountCard() const {
   const int level = SaveDataCom::Instance().Card2Level;
-  if (level == 1 || !BuffCardPool) return;
+  if (level == 1 || !BuffCardPool) return nullptr;
   const std::string key = std::to_string(std::min(level - 1, 7));
-  for (const BuffCard& card : BuffCardPool->allCards) {
-    if (card.card1 != 2 || card.name.find(key) == std::string::npos) continue;
-    Discount = 1.0f - 0.01f * card.discount;
-    return;
-  }
+  for (const BuffCard& card : BuffCardPool->allCards)
+    if (card.card1 == 2 && card.name.find(key) != std::string::npos) return &card;
+  return nullptr;
+}
+
+void ComposeGameController::GetFreshDiscount() {
+  if (const BuffCard* card = DiscountCard()) Discount = 1.0f - 0.01f * card->discount;
 }
 
 qm::Sprite ComposeGameController::GetGunLevelMask(int id) const {

@@ -122,6 +122,7 @@ class ComposeGameController : public qm::Script {
   bool gun1 = false;
   bool gun4 = false;
   bool gun5 = false;
+  bool gunBought = false;  // the waiting bought guns are being delivered
   qm::RoutineHandle SuperRewardC;
 
   void OnCreate() override;
@@ -155,6 +156,9 @@ class ComposeGameController : public qm::Script {
   [[nodiscard]] const CompoundInterface::Bow* GunRow(int id) const { return bowsPool ? bowsPool->Row(id) : nullptr; }
   // Coin price of a gun: table price × its price growth × the discount.
   double GunCoinPrice(int id) const;
+  // The discount card in force: the first discount card whose name holds the digits of
+  // min(Card2Level - 1, 7); null while no discount card is bought.
+  [[nodiscard]] const CompoundInterface::BuffCard* DiscountCard() const;
   void GetFreshDiscount();
   // The level-band frame of a gun ID.
   qm::Sprite GetGunLevelMask(int id) const;
@@ -186,7 +190,13 @@ class ComposeGameController : public qm::Script {
   void Add4Guns();
   void Add5Guns();
   void AddFreeGuns();
-  // Waits for a due super reward and puts the winged box on the board.
+  // A bought gun that found the board full: it waits, kept for the run, and comes as a
+  // bought box when a space is free and no super reward is due.
+  void QueueBoughtGun(int id);
+  void AddBoughtGuns();
+  // Waits for a due super reward and puts the winged box on the board. Without one due, a
+  // super reward becomes due after 100 s of play past the tutorial (and the game manager's
+  // cooldown).
   void SuperReward();
   qm::Entity* CreateSuperBox();
   // (Re)starts the air-drop countdown from FreshAirDropTime.
@@ -222,6 +232,7 @@ class ComposeGameController : public qm::Script {
   qm::Routine waitToAdd4Guns();
   qm::Routine waitToAdd5Guns();
   qm::Routine waittogivefree();
+  qm::Routine waitToAddBoughtGuns();
   qm::Routine waitSuperReward();
   qm::Routine waitToAirDrop();
   bool SuperRewardDue() const;

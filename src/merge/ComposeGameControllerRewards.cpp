@@ -28,6 +28,8 @@ constexpr int kFourGunBox = 3;
 constexpr int kGoldenBox = 5;
 constexpr int kFreeGiftBox = 2;
 constexpr int kSuperBox = 4;
+constexpr int kBoughtBox = 1;
+constexpr float kSuperRewardPlaySeconds = 100;
 }  // namespace
 
 std::vector<qm::Transform*> ComposeGameController::FreeSpaces() const {
@@ -106,6 +108,33 @@ qm::Routine ComposeGameController::waittogivefree() {
   gun1 = false;
 }
 
+void ComposeGameController::QueueBoughtGun(int id) {
+  if (GameManager* game = GameManager::Instance.get()) game->waitingGuns.push_back(id);
+  AddBoughtGuns();
+}
+
+void ComposeGameController::AddBoughtGuns() {
+  GameManager* game = GameManager::Instance.get();
+  if (game && !game->waitingGuns.empty() && !gunBought) StartRoutine(waitToAddBoughtGuns());
+}
+
+// Like the golden queue: one box per pass, each on a space of its own.
+qm::Routine ComposeGameController::waitToAddBoughtGuns() {
+  gunBought = true;
+  for (;;) {
+    co_await qm::WaitSeconds(kQueueStep);
+    auto ready = [this] { return !SuperRewardDue() && HasFreeSpace(); };
+    if (!ready()) co_await qm::WaitUntil(ready);
+    GameManager* game = GameManager::Instance.get();
+    if (!game || game->waitingGuns.empty()) break;
+    const int id = game->waitingGuns.front();
+    game->waitingGuns.erase(game->waitingGuns.begin());
+    ComEventCenter::Broadcast(ComEventTypeEnum::AddItemWithBox, id, TakeRandomFreeSpace(), kBoughtBox);
+    if (game->waitingGuns.empty()) break;
+  }
+  gunBought = false;
+}
+
 void ComposeGameController::SuperReward() {
   if (SuperRewardC) StopRoutine(SuperRewardC);
   SuperRewardC = StartRoutine(waitSuperReward());
@@ -119,7 +148,12 @@ Entity* ComposeGameController::CreateSuperBox() {
 
 qm::Routine ComposeGameController::waitSuperReward() {
   co_await qm::WaitSeconds(kQueueStep);
-  co_await qm::WaitUntil([this] { return SuperRewardDue(); });
+  if (!SuperRewardDue()) {
+    co_await qm::WaitUntil([] { return SaveDataCom::Instance().HaveComputeEnterGame; });
+    co_await qm::WaitSeconds(kSuperRewardPlaySeconds);
+    if (GameManager* game = GameManager::Instance.get()) game->SetSuperReward();
+    co_await qm::WaitUntil([this] { return SuperRewardDue(); });
+  }
   if (UIInstance) UIInstance->CloseAirDrop();
   Entity* made = CreateSuperBox();
   qm::Handle<BoxScript> box = made ? made->GetComponent<BoxScript>() : nullptr;

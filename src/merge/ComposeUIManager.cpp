@@ -133,6 +133,7 @@ void ComposeUIManager::Start() {
     controller->Add5Guns();
     controller->Add4Guns();
     controller->AddFreeGuns();
+    controller->AddBoughtGuns();
   }
   StartRoutine(kSpeedButtonRoutine, SetSpeedButtonShow());
   CheckEndlessMode();

@@ -23,6 +23,10 @@ constexpr ComPanelType kMergePopups[] = {
     ComPanelType::ChartsPanel,
     ComPanelType::SignInPanel,
     ComPanelType::RotateWheelPanel,
+    ComPanelType::StorePanel,
+    ComPanelType::SuperRewardPanel,
+    ComPanelType::New3DSelectPanel,
+    ComPanelType::SelectPanel,
 };
 }  // namespace
 
@@ -37,6 +41,9 @@ void RegisterMergePanels() {
   RegisterSettingsPopups();
   RegisterSignInPopup();
   RegisterWheelPopup();
+  RegisterStorePopup();
+  RegisterSuperRewardPopup();
+  RegisterGunSelectPopups();
 }
 
 std::vector<qm::Prefab> MergePanelList() {

@@ -25,6 +25,9 @@ void RegisterWheelPopup();
 // button's two icons, its label and its marker.
 void AddFreeMarker(qm::Entity* button);
 void AddWheelButtonParts(qm::Entity* button);
+void RegisterStorePopup();
+void RegisterSuperRewardPopup();
+void RegisterGunSelectPopups();
 // The merge scene's panel list: the toast, the spinner and every merge popup.
 std::vector<qm::Prefab> MergePanelList();
 

@@ -1,5 +1,7 @@
 #include "services/IronSourceManager.h"
 
+#include <iterator>
+
 #include "framework/ComAudio.h"
 #include "framework/ComEventCenter.h"
 #include "framework/GameManager.h"
@@ -38,6 +40,7 @@ const IronSourceManager::RewardRoute kRoutes[] = {
     {16, E::DailyAdGift, nullptr, nullptr},
     {17, E::WuRenJiCallBack, &L::LogGetPlaneReward, &L::LogGetPlaneReward},
     {18, E::TaskRewardCallBack, &L::LogRankTaskReward, &L::LogRankTaskReward},
+    {19, E::SuperRewardCallBack, nullptr, nullptr},
 };
 
 bool Reachable() { return App::internetReachability() != NetReach::Offline; }
@@ -54,7 +57,7 @@ std::string NotReadyTip() {
 }  // namespace
 
 const IronSourceManager::RewardRoute* IronSourceManager::Route(int code) {
-  if (code < 1 || code > 18) return nullptr;
+  if (code < 1 || code > static_cast<int>(std::size(kRoutes))) return nullptr;
   return &kRoutes[code - 1];
 }
 

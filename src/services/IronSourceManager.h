@@ -27,7 +27,7 @@ class IronSourceManager : public qm::Script {
     void (LogServerManager::*log)();
     void (LogServerManager::*endlessLog)();
   };
-  // The row of `code`, or null for a code outside 1 to 18.
+  // The row of `code`, or null for a code outside 1 to 19.
   static const RewardRoute* Route(int code);
 
   bool isGetReward = false;

@@ -285,6 +285,7 @@ TEST_F(RewardTest, TheAirDropComesSixtySecondsAfterPlayerLevelFiveAndEveryMinute
   r.PlayerLevel = 5;
   r.MaxGunLevel = 3;
   StartHud(r);
+  Game().canSuperReward = false;  // no super box, which would hold the air drop
   EXPECT_FALSE(AirDropShown());
   StepSeconds(59);
   EXPECT_FALSE(AirDropShown());
@@ -325,6 +326,7 @@ TEST_F(RewardTest, BelowPlayerLevelFiveTheCountdownWaits) {
   r.PlayerLevel = 4;
   r.MaxGunLevel = 3;
   StartHud(r);
+  Game().canSuperReward = false;  // no super box, which would hold the air drop
   StepSeconds(70);
   EXPECT_FALSE(AirDropShown());
   EXPECT_FLOAT_EQ(Controller().FreshAirDropTime, 60);

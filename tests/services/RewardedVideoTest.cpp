@@ -94,7 +94,8 @@ TEST_F(RewardedVideoTest, EveryRewardCodeRaisesItsEventOnceAndGivesTheGameBack) 
       {"daily gift", 16, false, Ending::Finish, E::DailyAdGift, nullptr, 0, 1},
       {"drone", 17, false, Ending::Finish, E::WuRenJiCallBack, "无人机奖励", 0, 1},
       {"task", 18, false, Ending::Finish, E::TaskRewardCallBack, "任务奖励", 0, 1},
-      {"code 19", 19, false, Ending::Finish, std::nullopt, nullptr, 2, 3},
+      {"super reward", 19, false, Ending::Finish, E::SuperRewardCallBack, nullptr, 0, 1},
+      {"code 20", 20, false, Ending::Finish, std::nullopt, nullptr, 2, 3},
       {"skipped", 1, false, Ending::Skip, std::nullopt, nullptr, 1, 1},
       {"show failed", 2, false, Ending::Fail, std::nullopt, nullptr, 1, 1},
   };

@@ -1,0 +1,206 @@
+// The shop's card tab: the income-card and discount-card chains, each bought one card at a
+// time in table order; bought cards move to the end of the list.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "framework/AudioType.h"
+#include "framework/ComEventCenter.h"
+#include "framework/LoadSceneManager.h"
+#include "framework/SaveDataCom.h"
+#include "merge/ComposeGameController.h"
+#include "merge/ListRows.h"
+#include "merge/StorePanel.h"
+#include "platform/UI.h"
+#include "services/AppLogManager.h"
+#include "services/AppLogRecords.h"
+#include "services/LogServerManager.h"
+
+using CompoundInterface::BuffCard;
+using qm::Entity;
+using qm::Handle;
+using namespace rows;
+
+namespace {
+constexpr int kIncomeAt = 1;    // where the next buyable income card goes
+constexpr int kDiscountAt = 2;  // where the buyable discount card goes
+
+void MoveTo(Entity* row, int index) {
+  if (row) row->transform()->SetSiblingIndex(index);
+}
+}  // namespace
+
+std::string StorePanel::PercentText(float percent) {
+  if (std::isfinite(percent) && percent == std::floor(percent) && std::fabs(percent) < 1e9f)
+    return std::to_string(static_cast<long long>(percent));
+  char text[32];
+  auto end = std::to_chars(text, text + sizeof text, percent).ptr;
+  return std::string(text, end);
+}
+
+void StorePanel::LogTrade(const std::string& itemType, const std::string& itemName, const std::string& coinType,
+                          double paid) {
+  AppLogManager* log = AppLogManager::Instance();
+  if (!log) return;
+  gt_shoptrade trade;
+  trade.shop_type = "商店";
+  trade.item_type = itemType;
+  trade.item_name = itemName;
+  trade.item_num = 1;
+  trade.coin_type = coinType;
+  trade.coin_num = paid;
+  log->CallAppLog(trade);
+}
+
+void StorePanel::SetBuffStore() {
+  if (!privilegeContent) return;
+  const SaveDataCom& save = SaveDataCom::Instance();
+  struct Chain {
+    const std::vector<BuffCard>* cards;
+    int level;
+    const qm::Sprite* look;
+    void (StorePanel::*buy)(Entity*);
+    std::vector<Handle<Entity>>* bought;
+    std::vector<Handle<Entity>>* locked;
+  };
+  const Chain chains[] = {
+      {&buff1CardPool, save.Card1Level, &Card1Sprite, &StorePanel::BuyCard1, &NeedSetToLast1, &CantBuy1},
+      {&buff2CardPool, save.Card2Level, &Card2Sprite, &StorePanel::BuyCard2, &NeedSetToLast2, &CantBuy2},
+  };
+  for (const Chain& chain : chains) {
+    for (size_t j = 0; j < chain.cards->size(); ++j) {
+      const BuffCard& card = (*chain.cards)[j];
+      Entity* row = MakeRow(PrivilegeItem, privilegeContent.get(), static_cast<int>(j));
+      if (!row) return;
+      SetText(row, "ItemName", card.name);
+      SetText(row, "DescText", card.description);
+      SetText(row, "Icon/Text", PercentText(card.discount) + "%");
+      if (auto* bg = ChildOf<qm::Image>(row, "bg")) bg->sprite = *chain.look;
+      const int next = chain.level - 1;
+      if (static_cast<int>(j) < next) {
+        MarkBought(row);
+        chain.bought->emplace_back(row);
+      } else if (static_cast<int>(j) == next) {
+        BindBuy(row, chain.buy);
+        Show(row, kButton, true);
+        SetText(row, kCoinsText, card.price);
+        if (chain.buy == &StorePanel::BuyCard2) NeedSetto2 = row;
+      } else {
+        if (auto* button = ChildOf<qm::Image>(row, kButton)) button->sprite = LockSprite1;
+        Show(row, kCoins, false);
+        Show(row, "CantBuy", true);
+        chain.locked->emplace_back(row);
+      }
+    }
+  }
+  for (auto* bought : {&NeedSetToLast1, &NeedSetToLast2})
+    for (Handle<Entity>& row : *bought)
+      if (row) row->transform()->SetAsLastSibling();
+  // With every discount card bought there is none to bring forward.
+  MoveTo(NeedSetto2.get(), kDiscountAt);
+}
+
+void StorePanel::MarkBought(Entity* row) {
+  Show(row, kButton, false);
+  Show(row, "HaveBuyText", true);
+}
+
+namespace {
+// The card of the pressed row, when it is the one card of its chain that can be bought now.
+std::optional<int> BuyableCard(Entity* button, int level, size_t count) {
+  const std::optional<int> j = RowIndex(button);
+  if (!j || *j != level - 1 || *j < 0 || *j >= static_cast<int>(count)) return std::nullopt;
+  return j;
+}
+
+// Pays a card's price and returns it; none (with the tip and the fail sound) when the coins
+// fall short.
+std::optional<double> PayCard(const BuffCard& card, const std::string& kind) {
+  ComposeGameController* controller = ComposeGameController::Instance();
+  SaveDataCom& save = SaveDataCom::Instance();
+  const double price = ComposeGameController::GetDouble(card.price);
+  if (!controller || save.CoinsNum < price) {
+    ComEventCenter::Broadcast(ComEventTypeEnum::ShowTips, LoadSceneManager::GetNoGold());
+    popup::Sound(AudioType::BuyFail);
+    return std::nullopt;
+  }
+  controller->AddCoins(-price);
+  popup::LogCostCoins("金币", "购买" + kind, price, save.CoinsNum);
+  popup::Sound(AudioType::StoreBuy);
+  return price;
+}
+}  // namespace
+
+void StorePanel::BuyCard1(Entity* button) {
+  SaveDataCom& save = SaveDataCom::Instance();
+  const std::optional<int> j = BuyableCard(button, save.Card1Level, buff1CardPool.size());
+  if (!Open() || !j) return;
+  const std::optional<double> paid = PayCard(buff1CardPool[static_cast<size_t>(*j)], "收入卡");
+  if (!paid) return;
+  LogTrade("增益卡", "收入卡" + std::to_string(*j), "金币", *paid);
+  save.Card1Level += 1;
+  ComEventCenter::Broadcast(ComEventTypeEnum::FreshIncome);
+  ComEventCenter::Broadcast(ComEventTypeEnum::FreshRevenue);
+  Entity* row = button->transform()->parent()->entity();
+  NeedSetToLast1.emplace_back(row);
+  MarkBought(row);
+  // Bought income cards stand before the bought discount cards.
+  Entity* first = NeedSetToLast2.empty() ? nullptr : NeedSetToLast2.front().get();
+  if (first) {
+    const int at = first->transform()->GetSiblingIndex();
+    MoveTo(row, row->transform()->GetSiblingIndex() < at ? at - 1 : at);
+  } else {
+    row->transform()->SetAsLastSibling();
+  }
+  SetCanbuy1();
+  if (LogServerManager* log = LogServerManager::Instance()) log->LogCardBuyBuff();
+}
+
+void StorePanel::BuyCard2(Entity* button) {
+  SaveDataCom& save = SaveDataCom::Instance();
+  const std::optional<int> j = BuyableCard(button, save.Card2Level, buff2CardPool.size());
+  if (!Open() || !j) return;
+  const std::optional<double> paid = PayCard(buff2CardPool[static_cast<size_t>(*j)], "打折卡");
+  if (!paid) return;
+  LogTrade("增益卡", "打折卡" + std::to_string(*j), "金币", *paid);
+  save.Card2Level += 1;
+  Entity* row = button->transform()->parent()->entity();
+  NeedSetToLast2.emplace_back(row);
+  MarkBought(row);
+  row->transform()->SetAsLastSibling();
+  SetCanbuy2();
+  ComposeGameController* controller = ComposeGameController::Instance();
+  if (controller) controller->GetFreshDiscount();
+  ComEventCenter::Broadcast(ComEventTypeEnum::FreshBuyGun);
+  FreshWeapon();
+  FreshPrices();
+  FreshStoreCanBuy();
+  if (LogServerManager* log = LogServerManager::Instance()) log->LogCardBuySell();
+}
+
+void StorePanel::SetCanbuy1() {
+  Unlock(CantBuy1, SaveDataCom::Instance().Card1Level - 1, buff1CardPool, &StorePanel::BuyCard1, kIncomeAt);
+}
+
+void StorePanel::SetCanbuy2() {
+  Unlock(CantBuy2, SaveDataCom::Instance().Card2Level - 1, buff2CardPool, &StorePanel::BuyCard2, kDiscountAt);
+}
+
+// The locked row whose name holds the digits of `next` becomes buyable and moves to `at`.
+void StorePanel::Unlock(std::vector<Handle<Entity>>& locked, int next, const std::vector<BuffCard>& chain,
+                        void (StorePanel::*buy)(Entity*), int at) {
+  const std::string key = std::to_string(next);
+  auto it = std::find_if(locked.begin(), locked.end(),
+                         [&key](const Handle<Entity>& row) { return row && row->name.find(key) != std::string::npos; });
+  if (it == locked.end() || next < 0 || next >= static_cast<int>(chain.size())) return;
+  Entity* row = it->get();
+  locked.erase(it);
+  if (auto* button = ChildOf<qm::Image>(row, kButton)) button->sprite = GoldSprite;
+  BindBuy(row, buy);
+  Show(row, kCoins, true);
+  SetText(row, kCoinsText, chain[static_cast<size_t>(next)].price);
+  Show(row, kButton, true);
+  Show(row, "CantBuy", false);
+  MoveTo(row, at);
+}

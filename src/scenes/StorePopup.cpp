@@ -1,0 +1,158 @@
+// Template of the shop: the two tabs, each a scrolled list, and its two row templates.
+#include <string>
+
+#include "merge/StorePanel.h"
+#include "scenes/MergePanels.h"
+#include "scenes/PopupBuild.h"
+
+namespace game {
+
+namespace {
+
+using namespace ui;
+using qm::Color;
+using qm::Entity;
+using qm::Image;
+using qm::Text;
+using qm::Transform;
+using qm::Vec2;
+
+const Color kTitle = Color::FromBytes(255, 226, 120);
+const Color kPale = Color::FromBytes(235, 240, 255);
+const std::string kWeaponItem = std::string(kPanelFolder) + "StorePanel/WeaponItem";
+const std::string kPrivilegeItem = std::string(kPanelFolder) + "StorePanel/PrivilegeItem";
+constexpr Vec2 kRowSize{940, 176};
+constexpr float kRowSpacing = 12;  // rows 188 units apart
+constexpr Vec2 kListSize{960, 1290};
+
+Text* LeftLabel(const char* name, Transform* parent, Vec2 size, Vec2 at, int fontSize, Color color = Color::white()) {
+  Text* text = BoldLabel(Rect(name, parent, size, at), fontSize, color);
+  text->alignment = qm::TextAnchor::MiddleLeft;
+  return text;
+}
+
+// A price child of a row's button: its icon and its label, hidden until it applies.
+Entity* PriceChild(const char* name, Transform* button, const char* icon, const char* label, bool shown) {
+  Entity* child = Rect(name, button, {220, 100});
+  Picture(Rect("Icon", child->transform(), {56, 56}, {-74, 0}), icon, false)->preserveAspect = true;
+  Text* text = BoldLabel(Rect(label, child->transform(), {150, 70}, {30, 0}), 36);
+  text->bestFit = true;
+  child->SetActive(shown);
+  return child;
+}
+
+Entity* RowButton(Transform* row) {
+  Entity* button = Rect("BuyButton", row, {240, 110}, {330, 0});
+  Image* face = Picture(button, "UI/btn_buy_gold", true);
+  face->type = Image::Type::Sliced;
+  button->AddComponent<qm::Button>()->targetGraphic = face;
+  return button;
+}
+
+// One gun level: its level-band frame with the gun, its level, its name, the discount badge,
+// the button with its three price children and the lock overlay.
+Entity* BuildWeaponItem(Transform* parent) {
+  Entity* row = Rect("WeaponItem", parent, kRowSize);
+  Picture(row, "UI/row_panel_dark", false)->type = Image::Type::Sliced;
+  Transform* t = row->transform();
+  Picture(Rect("IDBG", t, {150, 150}, {-380, 0}), "UI/level_frame_1", false);
+  Picture(Rect("Icon", t, {124, 124}, {-380, 0}), "ComResources/Gun/1", false)->preserveAspect = true;
+  Entity* badge = Rect("LevelBg", t, {56, 56}, {-322, 56});
+  Picture(badge, "UI/level_dot", false);
+  BoldLabel(Rect("ID", t, {56, 56}, {-322, 56}), 30);
+  LeftLabel("ItemName", t, {420, 64}, {-60, 30}, 40, kPale);
+  Entity* discount = Rect("DiscountBg", t, {300, 50}, {-130, -40});
+  Picture(discount, "UI/title_ribbon_red", false)->type = Image::Type::Sliced;
+  BoldLabel(Rect("Text", discount->transform(), {290, 46}), 28);
+  discount->SetActive(false);
+
+  Transform* button = RowButton(t)->transform();
+  PriceChild("CoinsImage", button, "UI/coin", "BuyMoneyText", false);
+  PriceChild("DiamondImage", button, "UI/diamond", "BuyDiamondText", false);
+  Entity* free = PriceChild("FreeImage", button, "UI/video_icon", "Text", false);
+  free->transform()->Find("Text")->entity()->GetComponent<Text>()->text = "Free";
+
+  Entity* locked = Stretched("Unlocked", t);
+  Picture(locked, "UI/row_backdrop", false)->color = Color(0, 0, 0, 0.45f);
+  Picture(Rect("Lock", locked->transform(), {90, 90}, {330, 0}), "Icon/Lock", false);
+  locked->SetActive(false);
+  return row;
+}
+
+// One card: its picture with the percent, name, description, the button with its price and
+// the bought and locked marks.
+Entity* BuildPrivilegeItem(Transform* parent) {
+  Entity* row = Rect("PrivilegeItem", parent, kRowSize);
+  Transform* t = row->transform();
+  Picture(Stretched("bg", t), "UI/card_income_panel_yellow", false)->type = Image::Type::Sliced;
+  Entity* icon = Rect("Icon", t, {140, 140}, {-380, 0});
+  Picture(icon, "UI/level_dot", false);
+  BoldLabel(Rect("Text", icon->transform(), {140, 60}), 40);
+  LeftLabel("ItemName", t, {440, 60}, {-70, 34}, 40);
+  LeftLabel("DescText", t, {440, 50}, {-70, -34}, 30, kPale);
+  Transform* button = RowButton(t)->transform();
+  PriceChild("CoinsImage", button, "UI/coin", "BuyMoneyText", true);
+  Entity* bought = Rect("HaveBuyText", t, {240, 80}, {330, 0});
+  BoldLabel(bought, 40, kTitle)->text = "Owned";
+  bought->SetActive(false);
+  Entity* cantBuy = Rect("CantBuy", t, {240, 80}, {330, -70});
+  BoldLabel(cantBuy, 30, kPale)->text = "Buy the card before";
+  cantBuy->SetActive(false);
+  return row;
+}
+
+// A tab page: a masked viewport (pivot at its top) scrolling a column of rows.
+Entity* ListPage(const char* name, const char* contentName, Transform* parent, qm::Handle<Transform>* content) {
+  Entity* page = Rect(name, parent, kListSize, {0, -90});
+  page->uiTransform()->pivot = {0.5f, 1};
+  page->uiTransform()->anchoredPosition = {0, kListSize.y / 2 - 90};
+  Picture(page, "UI/list_panel_dark", true)->type = Image::Type::Sliced;
+  page->AddComponent<qm::Mask>();
+  Entity* list = Rect(contentName, page->transform(), {kRowSize.x, 0});
+  qm::UiTransform* rt = list->uiTransform();
+  rt->anchorMin = rt->anchorMax = {0.5f, 1};
+  rt->pivot = {0.5f, 1};
+  auto* column = list->AddComponent<qm::ColumnLayout>();
+  column->spacing = kRowSpacing;
+  column->childAlignment = qm::TextAnchor::UpperCenter;
+  list->AddComponent<qm::FitToContent>()->verticalFit = qm::FitToContent::FitMode::PreferredSize;
+  auto* scroll = page->AddComponent<qm::ScrollView>();
+  scroll->content = rt;
+  *content = list->transform();
+  return page;
+}
+
+Entity* BuildStorePanel(Transform* parent) {
+  const Vec2 size{1000, 1620};
+  PopupFrame frame = MakePopup("StorePanel", parent, size, false);
+  Transform* c = frame.content;
+  BoldLabel(Rect("Title", c, {600, 90}, {0, 745}), 64, kTitle)->text = "Shop";
+  auto* panel = frame.root->AddComponent<StorePanel>();
+  panel->btn_Weapon = TextButton("btn_Weapon", c, "UI/btn_tab_orange", {300, 100}, {-170, 640}, "Guns");
+  panel->btn_Privilege = TextButton("btn_Privilege", c, "UI/btn_tab_grey", {300, 100}, {170, 640}, "Cards");
+  panel->btn_Close = CornerClose("btn_Close", c, size);
+  panel->WeaponPanel = ListPage("WeaponPanel", "weaponContent", c, &panel->weaponContent);
+  panel->PrivilegePanel = ListPage("PrivilegePanel", "privilegeContent", c, &panel->privilegeContent);
+  panel->WeaponItem = qm::Assets::LoadPrefab(kWeaponItem);
+  panel->PrivilegeItem = qm::Assets::LoadPrefab(kPrivilegeItem);
+  panel->GoldSprite = qm::Assets::LoadSprite("UI/btn_buy_gold");
+  panel->DiamondSprite = qm::Assets::LoadSprite("UI/btn_diamond_blue");
+  panel->AdSprite = qm::Assets::LoadSprite("UI/btn_green");
+  panel->LockSprite = qm::Assets::LoadSprite("UI/btn_disabled_grey");
+  panel->LockSprite1 = qm::Assets::LoadSprite("UI/btn_lock_grey");
+  panel->ChooseSprite = qm::Assets::LoadSprite("UI/btn_tab_orange");
+  panel->UnchooseSprite = qm::Assets::LoadSprite("UI/btn_tab_grey");
+  panel->Card1Sprite = qm::Assets::LoadSprite("UI/card_income_panel_yellow");
+  panel->Card2Sprite = qm::Assets::LoadSprite("UI/card_discount_panel_purple");
+  return frame.root;
+}
+
+}  // namespace
+
+void RegisterStorePopup() {
+  qm::Assets::RegisterPrefab(kWeaponItem, BuildWeaponItem);
+  qm::Assets::RegisterPrefab(kPrivilegeItem, BuildPrivilegeItem);
+  qm::Assets::RegisterPrefab(std::string(kPanelFolder) + "StorePanel", BuildStorePanel);
+}
+
+}  // namespace game
