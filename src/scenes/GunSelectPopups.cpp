@@ -59,14 +59,14 @@ Entity* BuildGridItem(Transform* parent) {
 // A masked, vertically scrolled grid of two columns; the viewport's pivot is its top.
 Entity* Grid(Transform* parent, New3DSelectPanel* panel) {
   Entity* view = Rect("scroll", parent, {960, 1180});
-  view->uiTransform()->pivot = {0.5f, 1};
-  view->uiTransform()->anchoredPosition = {0, 470};
+  view->uiTransform()->SetPivot({0.5f, 1});
+  view->uiTransform()->SetAnchoredPosition({0, 470});
   Picture(view, "UI/list_panel_dark", true)->type = Image::Type::Sliced;
   view->AddComponent<qm::Mask>();
   Entity* content = Rect("Content", view->transform(), {920, 0});
   qm::UiTransform* rt = content->uiTransform();
-  rt->anchorMin = rt->anchorMax = {0.5f, 1};
-  rt->pivot = {0.5f, 1};
+  rt->SetAnchors({0.5f, 1});
+  rt->SetPivot({0.5f, 1});
   auto* grid = content->AddComponent<qm::GridLayout>();
   grid->cellSize = kCell;
   grid->spacing = {40, kCellGap};
@@ -123,7 +123,7 @@ Entity* BuildSelectPanel(Transform* parent) {
   Entity* content = Rect("Content", view->transform(), {0, 560});
   constexpr float kEnd = 60, kGap = SelectPanel::kStep - 120;
   const float width = 2 * kEnd + SelectPanel::kGuns * 120 + (SelectPanel::kGuns + 1) * kGap;
-  content->uiTransform()->pivot = {SelectPanel::kStep / width, 0.5f};
+  content->uiTransform()->SetPivot({SelectPanel::kStep / width, 0.5f});
   auto* row = content->AddComponent<qm::RowLayout>();
   row->spacing = kGap;
   row->childAlignment = qm::TextAnchor::MiddleLeft;

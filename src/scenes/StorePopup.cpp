@@ -104,14 +104,14 @@ Entity* BuildPrivilegeItem(Transform* parent) {
 // A tab page: a masked viewport (pivot at its top) scrolling a column of rows.
 Entity* ListPage(const char* name, const char* contentName, Transform* parent, qm::Handle<Transform>* content) {
   Entity* page = Rect(name, parent, kListSize, {0, -90});
-  page->uiTransform()->pivot = {0.5f, 1};
-  page->uiTransform()->anchoredPosition = {0, kListSize.y / 2 - 90};
+  page->uiTransform()->SetPivot({0.5f, 1});
+  page->uiTransform()->SetAnchoredPosition({0, kListSize.y / 2 - 90});
   Picture(page, "UI/list_panel_dark", true)->type = Image::Type::Sliced;
   page->AddComponent<qm::Mask>();
   Entity* list = Rect(contentName, page->transform(), {kRowSize.x, 0});
   qm::UiTransform* rt = list->uiTransform();
-  rt->anchorMin = rt->anchorMax = {0.5f, 1};
-  rt->pivot = {0.5f, 1};
+  rt->SetAnchors({0.5f, 1});
+  rt->SetPivot({0.5f, 1});
   auto* column = list->AddComponent<qm::ColumnLayout>();
   column->spacing = kRowSpacing;
   column->childAlignment = qm::TextAnchor::UpperCenter;
