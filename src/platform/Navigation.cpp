@@ -80,7 +80,8 @@ std::vector<Vec3> NavGraph::Route(Vec3 from, Vec3 to) const {
   cost[start] = 0;
   open.push({0, start});
   while (!open.empty()) {
-    auto [c, i] = open.top();
+    const float c = open.top().first;  // named copies: lambdas below capture them
+    const size_t i = open.top().second;
     open.pop();
     if (c > cost[i] || i == goal) continue;
     auto relax = [&](size_t j) {
