@@ -5,6 +5,7 @@
 
 #include "framework/SaveCommands.h"
 #include "services/AdCommands.h"
+#include "scenes/BattleScenes.h"
 #include "scenes/FrameworkTemplates.h"
 #include "scenes/MergeScene.h"
 #include "scenes/StartScene.h"
@@ -16,6 +17,7 @@ void RegisterGame() {
   RegisterAdCommands();
   RegisterFrameworkTemplates();
   RegisterMergeScene();
+  RegisterBattleScenes();
   RegisterStartScene();
 }
 

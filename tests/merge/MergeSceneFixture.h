@@ -20,24 +20,14 @@
 #include "platform/Settings.h"
 #include "platform/driver/Driver.h"
 #include "scenes/GameSetup.h"
-#include "support/EngineFixture.h"
+#include "support/DrivenTest.h"
 
 namespace qmtest {
 
-class MergeSceneTest : public EngineTest {
+class MergeSceneTest : public DrivenTest {
  protected:
   static constexpr const char* kSpaces = "Canvas/Compose/Board/Spaces/";
   static constexpr const char* kBows = "Canvas/Compose/Board/Bows";
-
-  void SetUp() override {
-    EngineTest::SetUp();
-    SaveDataCom::Unload();
-    game::RegisterGame();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    SaveDataCom::Unload();
-  }
 
   // A first-run record whose tutorial is done, with `spaces` on a 12-space board.
   static SaveDataCom Record(std::vector<int> spaces = {}) {
@@ -50,27 +40,12 @@ class MergeSceneTest : public EngineTest {
   }
   // Writes the save file and starts the merge scene on it.
   void Start(const SaveDataCom& record) {
-    IOHelper::CreateDirectory(GetConst::SAVEDATA_DIRECTORY());
-    ASSERT_TRUE(IOHelper::SetData(GetConst::SAVEDATA_FILENAME(), record));
+    WriteSave(record);
     StartOnFile();
   }
   void StartOnFile() {
     engine->LoadSceneNow("demo");
     Step(2);
-  }
-
-  // One driver command; returns what it printed.
-  std::string Drive(const std::string& line) {
-    std::ostringstream out;
-    qm::Driver(*engine, out).Execute(line);
-    return out.str();
-  }
-  nlohmann::json Query(const std::string& line) { return nlohmann::json::parse(Drive(line)); }
-  // The save file's record after the save point of a focus change.
-  nlohmann::json SavedFile() {
-    Drive("focus lost");
-    Drive("focus gained");
-    return Query("file");
   }
 
   // The seed under which the factory's next space draw over `free` spaces is followed by a

@@ -1,0 +1,205 @@
+// The weapon controller's arming, the powerful-gun swap and the reload.
+#include "battle/GunArming.h"
+#include "battle/GunBehaviour.h"
+#include "battle/Sniper.h"
+#include "battle/UIManager.h"
+#include "battle/WeaponType.h"
+#include "framework/SaveDataCom.h"
+#include "platform/Engine.h"
+
+using qm::Entity;
+
+namespace {
+
+constexpr float kSniperSliding = 0.1f;
+constexpr float kNormalSliding = 0.4f;
+constexpr int kPowerfulMagazine = 1000;
+constexpr float kReloadDoneTime = 5;
+
+Entity* MakeModel(int id, qm::Transform* parent) {
+  qm::Prefab tpl = qm::Assets::LoadPrefab("GunsPrefab/" + std::to_string(id));
+  if (!tpl.valid()) {
+    qm::Trace::LogError("no gun model GunsPrefab/" + std::to_string(id));
+    return nullptr;
+  }
+  return qm::CloneTemplate(tpl, parent);
+}
+
+Entity* MakeMuzzle(qm::Transform* under) {
+  qm::Prefab tpl = qm::Assets::LoadPrefab("Prefabs/QiangKouToShow");
+  if (!tpl.valid() || !under) return nullptr;
+  return qm::CloneTemplate(tpl, under);
+}
+
+void SetReloadButton(bool shown) {
+  UIManager* hud = UIManager::GetInstance();
+  if (hud && hud->ReloadBullet)
+    if (qm::Transform* parent = hud->ReloadBullet->transform()->parent()) parent->entity()->SetActive(shown);
+}
+
+}  // namespace
+
+void Sniper::ShowMagazine() {
+  if (UIManager* hud = UIManager::GetInstance()) hud->SetCurrentBulletCount(bulletCount);
+}
+
+void Sniper::PlaceMuzzleUnder(const qm::Handle<qm::Transform>& holder) {
+  if (!KaiHuoEffect || !holder) return;
+  qm::Transform* t = KaiHuoEffect->transform();
+  t->SetParent(holder.get(), false);
+  t->SetLocalPosition({});
+  t->SetLocalRotation(qm::Quat());
+  t->SetLocalScale({1, 1, 1});
+}
+
+void Sniper::InitGun() {
+  const SaveDataCom& save = SaveDataCom::Instance();
+  const bool tutorialDone = save.XinShouLevel == 1;
+  Entity* model = MakeModel(GunArming::ModelId(save.SelectGun, save.MaxGunLevel, tutorialDone), gunRoot.get());
+  if (!model) return;
+  CurrentGun = model;
+  GunBehaviour* gun = model->GetComponentInChildren<GunBehaviour>(true);
+  if (!gun) return;
+  if (tutorialDone) {
+    if (save.SelectGun == 50) SetReloadButton(false);
+    CurrentWeapenType = gun->CurrentWeapenType;
+    shotRange = gun->ShotRange;
+    time2 = gun->shotSpeed;
+    bulletAttack = gun->Attack;
+  } else {
+    shotRange = 50;
+    gun->BulletCount = kPowerfulMagazine;
+    bulletAttack = 10;
+    time2 = 0.1f;
+  }
+  bulletMessage = gun->Bullet;
+  firePoint = gun->FirePoint;
+  allBulletCount = gun->BulletCount;
+  FireTeXiao2 = gun->KaiHuo;
+  if (CurrentWeapenType != WeaponType::TwinPistols) {
+    KaiHuoEffect = MakeMuzzle(FireTeXiao2.get());
+    PlaceMuzzleUnder(FireTeXiao2);
+  }
+  gunBehaviour = gun;
+  if (gun->FirePoint2) {
+    firePoint2 = gun->FirePoint2;
+    bulletMessage2 = gun->Bullet2;
+    FireTeXiao1 = gun->KaiHuo2;
+  }
+  if (CurrentWeapenType == WeaponType::SniperRifle) MouseSliding = kSniperSliding;
+  isInit = true;
+  bulletCount = allBulletCount;
+  if (UIManager* hud = UIManager::GetInstance()) {
+    hud->SetAllBulletCount(allBulletCount);
+    hud->SetCurrentBulletCount(allBulletCount);
+  }
+}
+
+void Sniper::ChangeGun() {
+  SetReloadButton(false);
+  MouseSliding = kNormalSliding;
+  UIManager* hud = UIManager::GetInstance();
+  if (hud) hud->SetAimTaiQiShow();
+  if (CurrentGun) CurrentGun->SetActive(false);
+  if (!DaoJuGun) DaoJuGun = MakeModel(GunArming::PowerfulModel, gunRoot.get());
+  else DaoJuGun->SetActive(true);
+  if (!DaoJuGun) return;
+  GunBehaviour* gun = DaoJuGun->GetComponentInChildren<GunBehaviour>(true);
+  if (!gun) return;
+  bulletCount = allBulletCount = kPowerfulMagazine;
+  time2 = gun->JiLishotSpeed;
+  bulletAttack = gun->JiLiAttack;
+  shotRange = gun->JiLiShotRange;
+  bulletMessage = gun->Bullet;
+  firePoint = gun->FirePoint;
+  FireTeXiao2 = gun->KaiHuo;
+  if (CurrentWeapenType == WeaponType::TwinPistols) {
+    // Twin pistols have no muzzle display of their own; the powerful gun gets one, once.
+    if (firePoint2) firePointPos1 = firePoint2->position();
+    if (!KaiHuoEffect) KaiHuoEffect = MakeMuzzle(FireTeXiao2.get());
+  }
+  PlaceMuzzleUnder(FireTeXiao2);
+  CurrentWeapenType = WeaponType::SubmachineGun;
+  gunBehaviour = gun;
+  if (hud) {
+    hud->SetCurrentBulletCount(kPowerfulMagazine);
+    hud->SetAllBulletCount(kPowerfulMagazine);
+  }
+}
+
+void Sniper::RecoverGun() {
+  SetReloadButton(true);
+  const int selected = SaveDataCom::Instance().SelectGun;
+  CurrentWeapenType = WeaponType::AfterBoost(selected);
+  UIManager* hud = UIManager::GetInstance();
+  if (CurrentWeapenType == WeaponType::Shotgun && hud) hud->SetAimerColor(true, false);
+  if (CurrentWeapenType == WeaponType::SniperRifle) MouseSliding = kSniperSliding;
+  if (DaoJuGun) DaoJuGun->SetActive(false);
+  if (!CurrentGun) return;
+  CurrentGun->SetActive(true);
+  GunBehaviour* gun = CurrentGun->GetComponentInChildren<GunBehaviour>(true);
+  if (!gun) return;
+  bulletCount = allBulletCount = gun->BulletCount;
+  bulletMessage = gun->Bullet;
+  time2 = gun->shotSpeed;
+  bulletAttack = gun->Attack;
+  firePoint = gun->FirePoint;
+  shotRange = gun->ShotRange;
+  if (CurrentWeapenType != WeaponType::TwinPistols) {
+    FireTeXiao2 = gun->KaiHuo;
+    PlaceMuzzleUnder(FireTeXiao2);
+  }
+  if (gun->FirePoint2) {
+    bulletMessage2 = gun->Bullet2;
+    FireTeXiao1 = gun->KaiHuo2;
+    if (firePoint2 && FireTeXiao1) {
+      firePoint2->SetParent(FireTeXiao1->parent(), true);
+      firePoint2->SetPosition(FireTeXiao1->position());
+    }
+  }
+  gunBehaviour = gun;
+  gun->SetIsReload(0);
+  if (hud) {
+    hud->SetCurrentBulletCount(bulletCount);
+    hud->SetAllBulletCount(allBulletCount);
+  }
+}
+
+void Sniper::Reload() {
+  if (UIManager* hud = UIManager::GetInstance()) hud->SetAimerColor(false, true);
+  CurrentPhase = Phase::Reload;
+  if (!gunBehaviour) return;
+  gunBehaviour->FireLast(false);
+  gunBehaviour->FireToIdel(false);
+  gunBehaviour->FireToAim(false);
+  gunBehaviour->ReloadToIdel(false);
+  gunBehaviour->FireToReload(true);
+}
+
+void Sniper::test() {
+  if (gunBehaviour) {
+    gunBehaviour->FireToReload(false);
+    gunBehaviour->IdelToReload(false);
+    if (!touchOnScreen()) {
+      gunBehaviour->ReloadToIdel(true);
+    } else {
+      gunBehaviour->ReloadToFire(true);
+      gunBehaviour->FireToIdel(false);
+    }
+    gunBehaviour->SetIsFire(1);
+  }
+  CurrentPhase = Phase::Idle;
+  isClickChangeBullet = false;
+  bulletCount = allBulletCount;
+  time1 = kReloadDoneTime;
+  ShowMagazine();
+}
+
+void Sniper::ChangeBullet() {
+  if (qm::Input::touchCount() > 2) return;
+  if (gunBehaviour && gunBehaviour->InReloadState()) return;
+  isClickChangeBullet = true;
+  if (gunBehaviour) gunBehaviour->IdelToReload(true);
+  Reload();
+  time1 = kReloadDoneTime;
+}

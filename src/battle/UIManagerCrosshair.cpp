@@ -1,0 +1,194 @@
+// The battle HUD's crosshair: white and red crosses, hit markers, the scatter form of
+// shotguns, the released form and the scope overlay; the kick, settle and relax moves.
+#include "battle/CrosshairStyle.h"
+#include "battle/UIManager.h"
+#include "battle/WeaponType.h"
+#include "framework/SaveDataCom.h"
+#include "platform/Engine.h"
+
+using qm::Entity;
+using qm::Handle;
+using qm::Tween;
+
+namespace {
+
+void Show(const Handle<Entity>& e, bool on) {
+  if (e) e->SetActive(on);
+}
+
+void KillRange(std::array<Tween, 12>& handles, int from, int to) {
+  for (int i = from; i < to; ++i) {
+    handles[static_cast<size_t>(i)].Kill();
+    handles[static_cast<size_t>(i)] = Tween();
+  }
+}
+
+}  // namespace
+
+void UIManager::MoveBars(Entity* set, const qm::Vec3* to, float duration, qm::Ease ease,
+                         std::array<Tween, 12>& handles, int first) {
+  if (!set) return;
+  for (int i = 0; i < 4 && i < set->transform()->childCount(); ++i)
+    handles[static_cast<size_t>(first + i)] =
+        qm::TweenLocalMove(set->transform()->GetChild(i), to[i], duration).SetEase(ease);
+}
+
+static CrosshairStyle::Gun GunNow(const UIManager& hud) {
+  return {SaveDataCom::Instance().SelectGun, hud.isAutoFire, SaveDataCom::Instance().NowLevel};
+}
+
+void UIManager::SetAimerColor(bool b, bool isReload) {
+  Show(AimerTaiQi, false);
+  const std::string type = WeaponTypeInHand();
+  if (type == WeaponType::SniperRifle) {
+    Show(SanDanNoAimer, false);
+    Show(NoAimer, false);
+    return;
+  }
+  const bool shotgun = type == WeaponType::Shotgun;
+  Handle<UIManager> self(this);
+  auto clearShake = [self] {
+    if (self) self->AimIsShake = false;
+  };
+  if (b) {
+    if (shotgun) {
+      SanDanAimerToRed();
+      Show(NoAimer, false);
+    } else {
+      AimerToRed();
+    }
+    return;
+  }
+  if (shotgun) {
+    if (isAutoFire) {
+      SanDanAimerToWhite();
+      return;
+    }
+    if (isReload) {
+      if (AimIsShake || scatterRelaxed_) return;
+    } else {
+      SanDanAimerToWhite();
+      KillRange(SanDanNoAimerTween, 0, 8);
+      if (scatterRelaxed_) return;
+    }
+    scatterRelaxed_ = true;
+    MoveBars(SanDanAimer.get(), CrosshairStyle::ScatterRest, isReload ? 0.1f : 0.5f, qm::Ease::OutSine,
+             SanDanNoAimerTween, 8);
+    SanDanNoAimerTween[11].OnComplete(clearShake);
+    return;
+  }
+  AimerToWhite();
+  if (isReload) {
+    if (AimIsShake) return;
+    MoveBars(NoAimer.get(), CrosshairStyle::RestSpread, 0.1f, qm::Ease::OutQuint, NoAimerTween, 8);
+    NoAimerTween[11].OnComplete(clearShake);
+    return;
+  }
+  if (isAutoFire && !AimIsTaiQi) return;
+  KillRange(NoAimerTween, 0, 8);
+  KillRange(AimerTween, 0, 8);
+  if (relaxed_) return;
+  relaxed_ = true;
+  MoveBars(Aimer.get(), CrosshairStyle::RestSpread, 0.4f, qm::Ease::OutQuint, AimerTween, 8);
+  MoveBars(NoAimer.get(), CrosshairStyle::RestSpread, 0.4f, qm::Ease::OutQuint, NoAimerTween, 8);
+  NoAimerTween[11].OnComplete(clearShake);
+}
+
+void UIManager::AimerToRed() {
+  Show(NoAimer, false);
+  Show(Aimer, true);
+  if (!isFireEnemy) {
+    Show(Aimer2, false);
+    return;
+  }
+  if (Aimer2) {
+    const float a = CrosshairStyle::HitMarkerDistance(GunNow(*this));
+    const qm::Vec3 corners[4] = {{-a, a, 0}, {a, a, 0}, {-a, -a, 0}, {a, -a, 0}};
+    for (int i = 0; i < 4 && i < Aimer2->transform()->childCount(); ++i)
+      Aimer2->transform()->GetChild(i)->SetLocalPosition(corners[i]);
+  }
+  Show(Aimer2, true);
+}
+
+void UIManager::AimerToWhite() {
+  Show(NoAimer, true);
+  Show(Aimer, false);
+  Show(Aimer2, false);
+}
+
+void UIManager::SanDanAimerToRed() {
+  Show(SanDanNoAimer, false);
+  Show(SanDanAimer, true);
+  Show(Aimer3, isFireEnemy);
+}
+
+void UIManager::SanDanAimerToWhite() {
+  Show(SanDanNoAimer, true);
+  Show(SanDanAimer, false);
+  Show(Aimer3, false);
+}
+
+void UIManager::SetAimerScale() {
+  KillRange(AimerTween, 0, 12);
+  KillRange(NoAimerTween, 0, 12);
+  relaxed_ = false;
+  AimIsShake = true;
+  const CrosshairStyle::Move kick = CrosshairStyle::Kick(GunNow(*this));
+  MoveBars(Aimer.get(), CrosshairStyle::KickSpread, kick.duration, kick.ease, AimerTween, 0);
+  MoveBars(NoAimer.get(), CrosshairStyle::KickSpread, kick.duration, kick.ease, NoAimerTween, 0);
+  Handle<UIManager> self(this);
+  NoAimerTween[3].OnComplete([self] {
+    if (self) self->SetAimerScale1();
+  });
+}
+
+void UIManager::SetAimerScale1() {
+  const CrosshairStyle::Gun gun = GunNow(*this);
+  const CrosshairStyle::Move settle = CrosshairStyle::Settle(gun);
+  MoveBars(Aimer.get(), CrosshairStyle::SettlePositions(gun), settle.duration, settle.ease, AimerTween, 4);
+  MoveBars(NoAimer.get(), CrosshairStyle::SettlePositions(gun), settle.duration, settle.ease, NoAimerTween, 4);
+}
+
+void UIManager::SetSanDanAimerScale() {
+  KillRange(SanDanNoAimerTween, 8, 12);
+  scatterRelaxed_ = false;
+  AimIsShake = true;
+  Show(NoAimer, false);
+  MoveBars(SanDanAimer.get(), CrosshairStyle::ScatterKick, 0.05f, qm::Ease::OutElastic, SanDanNoAimerTween, 0);
+  Handle<UIManager> self(this);
+  SanDanNoAimerTween[3].OnComplete([self] {
+    if (self) self->SetSanDanAimerScale1();
+  });
+}
+
+void UIManager::SetSanDanAimerScale1() {
+  MoveBars(SanDanAimer.get(), CrosshairStyle::ScatterRest, 0.7f, qm::Ease::OutQuint, SanDanNoAimerTween, 4);
+  Handle<UIManager> self(this);
+  SanDanNoAimerTween[7].OnComplete([self] {
+    if (self) self->AimIsShake = false;
+  });
+}
+
+void UIManager::SetAimTaiQiShow() {
+  Show(SanDanNoAimer, false);
+  Show(SanDanAimer, false);
+  Show(NoAimer, false);
+  Show(Aimer2, false);
+  Show(Aimer3, false);
+  Show(AimerTaiQi, true);
+}
+
+void UIManager::SetJvJiAim(bool b) {
+  Show(JvJiAim, b);
+  if (!b) Show(AimerTaiQi, true);
+}
+
+void UIManager::CrosshairCheck() {
+  if (!AimIsTaiQi) return;
+  if (AimIsShake) {
+    SetAimerColor(false, false);
+  } else if (!isAutoFire) {
+    SetAimTaiQiShow();
+    AimIsTaiQi = false;
+  }
+}

@@ -1,0 +1,102 @@
+// The battle HUD's headshot and kill-streak pop-ups.
+#include "battle/UIManager.h"
+
+#include "framework/SaveDataCom.h"
+#include "platform/Engine.h"
+
+namespace {
+
+constexpr float kFadedAlpha = 50.0f / 255.0f;
+constexpr size_t kMaxStreakIcons = 8;
+
+qm::Image* FirstImage(qm::Entity* e) { return e ? e->GetComponentInChildren<qm::Image>(true) : nullptr; }
+
+void SetAlpha(qm::Image* image, float a) {
+  if (!image) return;
+  qm::Color c = image->color;
+  c.a = a;
+  image->color = c;
+}
+
+}  // namespace
+
+void UIManager::ShowBaoTou() {
+  if (!BaoTou) return;
+  qm::Transform* t = BaoTou->transform();
+  t->SetLocalScale({0.6f, 1.5f, 1});
+  if (qm::Image* image = FirstImage(BaoTou.get())) qm::TweenFade(image, 1, 0.5f);
+  BaoTou->SetActive(true);
+  qm::Handle<UIManager> self(this);
+  BaoTouBigTween = qm::TweenScale(t, 0.8f, 0.05f).SetEase(qm::Ease::InOutExpo).OnComplete([self] {
+    if (self) self->NormalBaoTou();
+  });
+}
+
+void UIManager::NormalBaoTou() {
+  if (!BaoTou) return;
+  qm::Handle<UIManager> self(this);
+  BaoTouNormalTween = qm::TweenScale(BaoTou->transform(), 1.2f, 0.02f).SetEase(qm::Ease::InOutExpo).OnComplete([self] {
+    if (self) self->ShowBaoTouCor = self->StartRoutine(self->HideBaoTou());
+  });
+}
+
+qm::Routine UIManager::HideBaoTou() {
+  if (!BaoTou) co_return;
+  qm::TweenScale(BaoTou->transform(), 1.0f, 0.2f).SetEase(qm::Ease::InOutSine);
+  co_await qm::WaitSeconds(0.6f);
+  qm::Handle<qm::Entity> popup = BaoTou;
+  if (qm::Image* image = FirstImage(BaoTou.get()))
+    qm::TweenFade(image, kFadedAlpha, 0.2f).SetEase(qm::Ease::InOutSine).SetRealTime(true).OnComplete([popup] {
+      if (popup) popup->SetActive(false);
+    });
+}
+
+void UIManager::ShowLianSha(int i) {
+  ShowLianShaObj();
+  for (size_t k = 0; k < LianSha.size(); ++k) {
+    qm::Entity* icon = LianSha[k].get();
+    if (!icon) continue;
+    if (static_cast<int>(k) >= i) {
+      icon->SetActive(false);
+      continue;
+    }
+    icon->SetActive(true);
+    if (i <= static_cast<int>(kMaxStreakIcons) && i >= 1 && static_cast<size_t>(i - 1) < LianSha.size() &&
+        LianSha[static_cast<size_t>(i - 1)])
+      LianSha[static_cast<size_t>(i - 1)]->transform()->SetLocalScale({1.5f, 1.5f, 1.5f});
+    qm::TweenScale(icon->transform(), 1.0f, 0.3f).SetEase(qm::Ease::InOutElastic);
+  }
+}
+
+void UIManager::ShowLianShaObj() {
+  if (!LianShaObj) return;
+  if (LianShaObj->activeSelf()) {
+    LianShaBigTween.Kill();
+    LianShaNormalTween.Kill();
+    LianShaHideTween.Kill();
+    StopRoutine(ShowLianShaCor);
+  }
+  if (audiosource && !SaveDataCom::Instance().MuteEffect) audiosource->PlayOneShot(JiShaClickSound);
+  SetAlpha(FirstImage(LianShaObj.get()), 1);
+  LianShaObj->SetActive(true);
+  ShowLianShaCor = StartRoutine(HideLianSha());
+}
+
+qm::Routine UIManager::HideLianSha() {
+  co_await qm::WaitSeconds(0.4f);
+  qm::Handle<qm::Entity> popup = LianShaObj;
+  if (qm::Image* image = FirstImage(LianShaObj.get()))
+    LianShaHideTween =
+        qm::TweenFade(image, kFadedAlpha, 0.2f).SetEase(qm::Ease::InOutSine).SetRealTime(true).OnComplete([popup] {
+          if (popup) popup->SetActive(false);
+        });
+}
+
+void UIManager::NormalLianSha() {
+  if (!LianShaObj) return;
+  qm::Handle<UIManager> self(this);
+  LianShaNormalTween =
+      qm::TweenScale(LianShaObj->transform(), 1.0f, 0.05f).SetEase(qm::Ease::InOutSine).OnComplete([self] {
+        if (self) self->ShowLianShaCor = self->StartRoutine(self->HideLianSha());
+      });
+}

@@ -1,0 +1,28 @@
+#include "enemies/EnemyKinds.h"
+
+#include "enemies/AKEnemy.h"
+#include "enemies/HandGunEnemy.h"
+#include "enemies/SceneEnemy.h"
+#include "platform/ComponentTypes.h"
+#include "platform/MotionPlayer.h"
+#include "platform/NavAgent.h"
+
+namespace EnemyKinds {
+
+void RegisterBehaviours() {
+  qm::ComponentTypes::Register<AKEnemy>("AKEnemy");
+  qm::ComponentTypes::Register<HandGunEnemy>("HandGunEnemy");
+  qm::ComponentTypes::Register<SceneEnemy>("SceneEnemy");
+}
+
+bool HasBehaviour(const std::string& kind) { return kind != "SceneEnemy" && qm::ComponentTypes::Known(kind); }
+
+EnemyBase* Equip(qm::Entity* skin, const std::string& kind) {
+  if (auto* agent = skin->GetComponent<qm::NavAgent>()) agent->SetEnabled(true);
+  if (auto* anim = skin->GetComponent<qm::MotionPlayer>()) anim->SetGraph("EnemyPrefab/Animator/" + kind);
+  auto* bandit = dynamic_cast<EnemyBase*>(qm::ComponentTypes::Add(skin, kind));
+  if (bandit) bandit->SetEnabled(true);
+  return bandit;
+}
+
+}  // namespace EnemyKinds

@@ -1,0 +1,168 @@
+#include "scenes/BattleHud.h"
+
+#include <string>
+
+#include "battle/CrosshairStyle.h"
+#include "battle/UIManager.h"
+#include "platform/Engine.h"
+#include "scenes/UiBuild.h"
+
+namespace game {
+
+namespace {
+
+using namespace ui;
+using qm::Color;
+using qm::Entity;
+using qm::Image;
+using qm::Text;
+using qm::Transform;
+using qm::Vec2;
+using qm::Vec3;
+
+const Color kRed(0.95f, 0.2f, 0.15f);
+const Color kWhite(1, 1, 1, 0.95f);
+
+Image* Flat(Entity* go, Color color) {
+  auto* image = go->AddComponent<Image>();
+  image->color = color;
+  image->raycastTarget = false;
+  return image;
+}
+
+// A bar set: four children up, right, down, left (or the four corners) at `at`.
+Entity* Bars(const char* name, Transform* parent, const Vec3* at, Color color, bool corners) {
+  Entity* set = Rect(name, parent, {300, 300});
+  static const char* kBarNames[] = {"up", "right", "down", "left"};
+  static const char* kCornerNames[] = {"upleft", "upright", "downleft", "downright"};
+  for (int i = 0; i < 4; ++i) {
+    const bool upright = !corners && (i == 0 || i == 2);
+    Vec2 size = corners ? Vec2{22, 22} : (upright ? Vec2{8, 40} : Vec2{40, 8});
+    Entity* bar = Rect(corners ? kCornerNames[i] : kBarNames[i], set->transform(), size, {at[i].x, at[i].y});
+    Flat(bar, color);
+  }
+  return set;
+}
+
+Entity* Button(const char* name, Transform* parent, const std::string& sprite, Vec2 size, Vec2 at, const char* label) {
+  Entity* b = Rect(name, parent, size, at);
+  Picture(b, sprite, true);
+  if (label) BoldLabel(Rect("Text", b->transform(), size), 34);
+  if (label) b->transform()->Find("Text")->entity()->GetComponent<Text>()->text = label;
+  return b;
+}
+
+void BuildCrosshair(Transform* parent, UIManager* hud) {
+  Transform* t = Rect("Crosshair", parent, {400, 400})->transform();
+  const Vec3 corners[4] = {{-29, 29, 0}, {29, 29, 0}, {-29, -29, 0}, {29, -29, 0}};
+  hud->NoAimer = Bars("NoAimer", t, CrosshairStyle::RestSpread, kWhite, false);
+  hud->Aimer = Bars("Aimer", t, CrosshairStyle::RestSpread, kRed, false);
+  hud->Aimer2 = Bars("Aimer2", t, corners, kRed, true);
+  hud->SanDanNoAimer = Bars("SanDanNoAimer", t, CrosshairStyle::ScatterRest, kWhite, true);
+  hud->SanDanAimer = Bars("SanDanAimer", t, CrosshairStyle::ScatterRest, kRed, true);
+  hud->Aimer3 = Bars("Aimer3", t, corners, kRed, true);
+  Entity* released = Rect("AimerTaiQi", t, {18, 18});
+  Flat(released, kWhite);
+  hud->AimerTaiQi = released;
+  for (Entity* e : {hud->Aimer.get(), hud->Aimer2.get(), hud->SanDanAimer.get(), hud->Aimer3.get(), hud->SanDanNoAimer.get()})
+    e->SetActive(false);
+  hud->NoAimer->SetActive(false);
+  // The scope: a dark frame round a clear circle with a fine cross.
+  Entity* scope = Stretched("JvJiAim", parent);
+  Picture(Rect("Lens", scope->transform(), {1080, 1080}), "UI/scope_ring_black", false);
+  Flat(Rect("Top", scope->transform(), {1080, 420}, {0, 750}), Color(0, 0, 0, 1));
+  Flat(Rect("Bottom", scope->transform(), {1080, 420}, {0, -750}), Color(0, 0, 0, 1));
+  Flat(Rect("CrossH", scope->transform(), {900, 3}), Color(0, 0, 0, 1));
+  Flat(Rect("CrossV", scope->transform(), {3, 900}), Color(0, 0, 0, 1));
+  scope->SetActive(false);
+  hud->JvJiAim = scope;
+}
+
+void BuildTopBar(Transform* parent, UIManager* hud) {
+  Transform* main = Stretched("MainUI", parent)->transform();
+  Entity* hpBack = Rect("HpBar", main, {420, 40}, {-250, 860});
+  Picture(hpBack, "UI/bar_black", false);
+  Entity* hpFill = Rect("PlayerBlood", hpBack->transform(), {410, 30});
+  Image* fill = Picture(hpFill, "UI/bar_red_fill", false);
+  fill->type = Image::Type::Filled;
+  fill->fillMethod = Image::FillMethod::Horizontal;
+  hud->PlayerBlood = fill;
+  hud->PlayerBloodText = BoldLabel(Rect("PlayerBloodText", hpBack->transform(), {200, 40}), 30);
+  hud->PlayerBloodText->text = "300";
+
+  Entity* corpse = Rect("Corpse", main, {360, 90}, {300, 860});
+  Entity* bg = Rect("bg", corpse->transform(), {360, 90});
+  Picture(bg, "UI/bar_black", false);
+  Entity* message = Rect("CorpseMessage", bg->transform(), {360, 90});
+  BoldLabel(Rect("number", message->transform(), {260, 80}, {20, 0}), 50);
+  BoldLabel(Rect("totalNum", message->transform(), {100, 80}, {150, 0}), 40);
+  Picture(Rect("skull", message->transform(), {60, 60}, {-140, 0}), "UI/skull_white", false);
+
+  Entity* ammo = Rect("Ammo", main, {300, 90}, {360, -700});
+  hud->CurrentBulletCount = BoldLabel(Rect("CurrentBulletCount", ammo->transform(), {150, 90}, {-60, 0}), 64);
+  hud->AllBulletCount = BoldLabel(Rect("AllBulletCount", ammo->transform(), {150, 90}, {70, -8}), 40);
+}
+
+void BuildButtons(Transform* parent, UIManager* hud) {
+  Entity* reloadPanel = Rect("ReloadPanel", parent, {170, 170}, {390, -840});
+  hud->ReloadBullet = Button("ReloadBullet", reloadPanel->transform(), "UI/btn_reload_orange", {160, 160}, {}, nullptr);
+  hud->GamePause = Button("GamePause", parent, "UI/btn_pause_dark", {100, 100}, {-470, 760}, nullptr);
+  hud->ShakeButtonOpen = Button("ShakeButtonOpen", parent, "UI/btn_vibrate_green", {100, 100}, {-360, 760}, nullptr);
+  hud->ShakeButtonStop = Button("ShakeButtonStop", parent, "UI/btn_vibrate_grey", {100, 100}, {-360, 760}, nullptr);
+  hud->JiLiBtn = Button("JiLiBtn", parent, "UI/btn_gatling_orange", {150, 150}, {-400, -560}, nullptr);
+  hud->Btn_UseDefense = Button("Btn_UseDefense", parent, "UI/btn_drone_blue", {150, 150}, {-400, -740}, nullptr);
+}
+
+void BuildPopups(Transform* parent, UIManager* hud) {
+  Entity* baoTou = Rect("BaoTou", parent, {420, 140}, {0, 380});
+  Picture(baoTou, "UI/headshot_banner_red", false);
+  BoldLabel(Rect("Text", baoTou->transform(), {420, 140}), 64)->text = "HEADSHOT";
+  baoTou->SetActive(false);
+  hud->BaoTou = baoTou;
+
+  Entity* streak = Rect("LianShaObj", parent, {640, 120}, {0, 520});
+  Picture(streak, "UI/streak_banner_gold", false);
+  for (int i = 0; i < 8; ++i) {
+    Entity* icon = Rect(std::to_string(i).c_str(), streak->transform(), {64, 64}, {-245.0f + 70.0f * i, 0});
+    Picture(icon, "UI/skull_red", false);
+    icon->SetActive(false);
+    hud->LianSha.emplace_back(icon);
+  }
+  streak->SetActive(false);
+  hud->LianShaObj = streak;
+
+  for (const char* name : {"DamagePanel", "DamagePanel2"}) {
+    Entity* flash = Stretched(name, parent);
+    Flat(flash, Color(0.8f, 0, 0, 0.35f));
+    flash->SetActive(false);
+    (std::string(name) == "DamagePanel" ? hud->DamagePanel : hud->DamagePanel2) = flash;
+  }
+}
+
+}  // namespace
+
+UIManager* BuildBattleHud() {
+  Entity* canvas = Entity::CreateUI("Canvas");
+  canvas->AddComponent<qm::Canvas>();
+  canvas->AddComponent<qm::AudioSource>();
+  auto* hud = canvas->AddComponent<UIManager>();
+  Transform* c = canvas->transform();
+  Entity* touch = Stretched("TouchPanel", c);
+  auto* catcher = touch->AddComponent<Image>();
+  catcher->color = Color(0, 0, 0, 0);
+  hud->TouchPanel = touch;
+  BuildCrosshair(c, hud);
+  BuildTopBar(c, hud);
+  BuildButtons(c, hud);
+  BuildPopups(c, hud);
+  Stretched("ArrowPool", c);
+  Entity* popups = Stretched("PopUpWindows", c);
+  auto* popupCanvas = popups->AddComponent<qm::Canvas>();
+  popupCanvas->overrideSorting = true;
+  popupCanvas->sortingOrder = 10;
+  hud->ButtonClickSound = qm::Assets::LoadAudioClip("ComResources/Audio/Click");
+  hud->JiShaClickSound = qm::Assets::LoadAudioClip("ComResources/Audio/Medal");
+  return hud;
+}
+
+}  // namespace game

@@ -1,0 +1,200 @@
+// Low-poly first-person gun models, one look per weapon type, with their "Fire" and
+// "Reload" machines: the shot cue comes at the start of "Fire" (before any gun's shot
+// interval), the reload reports its start at clip time 0 and its end before it leaves
+// "Reload", and nothing leads from "Reload" back into itself.
+#include <memory>
+#include <string>
+
+#include "battle/GunArming.h"
+#include "battle/GunBehaviour.h"
+#include "battle/WeaponType.h"
+#include "platform/Engine.h"
+#include "platform/MotionGraph.h"
+#include "platform/MotionPlayer.h"
+#include "scenes/BattleTemplates.h"
+#include "scenes/WorldBuild.h"
+
+namespace game {
+
+namespace {
+
+using namespace world;
+using qm::Color;
+using qm::Entity;
+using qm::Transform;
+using qm::Vec3;
+
+constexpr int kWeaponLayer = 9;
+constexpr float kReloadLength = 1.2f;
+constexpr float kFireLength = 0.05f;
+constexpr float kBoltLength = 0.9f;  // under the sniper rifles' 1 s interval
+
+enum class Look { Smg, Shotgun, Twin, Grenade, Sniper, Rotary };
+
+Look LookOf(int id) {
+  if (id == GunArming::PowerfulModel || id == 50) return Look::Rotary;
+  const std::string type = WeaponType::ForGun(id);
+  if (type == WeaponType::Shotgun) return Look::Shotgun;
+  if (type == WeaponType::TwinPistols) return Look::Twin;
+  if (type == WeaponType::GrenadeLauncher) return Look::Grenade;
+  if (type == WeaponType::SniperRifle) return Look::Sniper;
+  return Look::Smg;
+}
+
+std::string GraphPath(Look look) { return "GunsPrefab/Machine/" + std::to_string(static_cast<int>(look)); }
+
+qm::NodeTrack Track(const char* node, std::vector<qm::PoseKey> pos, std::vector<qm::PoseKey> ang) {
+  return {node, std::move(pos), std::move(ang)};
+}
+
+qm::Condition Is(const char* p, bool on) { return {p, on ? qm::Check::IsTrue : qm::Check::IsFalse, 0}; }
+
+std::shared_ptr<qm::MotionGraph> GunGraph(Look look) {
+  auto g = std::make_shared<qm::MotionGraph>();
+  const Vec3 rest{0, 0, 0}, raised{0, 0.03f, -0.05f}, kicked{0, 0.01f, -0.09f}, lowered{0, -0.25f, 0};
+  qm::MotionState idle{"Idle", {0.3f, false, {Track("Body", {{0, rest}}, {{0, {}}})}, {}}};
+  qm::MotionState aim{"Aim", {0.15f, false, {Track("Body", {{0, rest}, {0.15f, raised}}, {})}, {}}};
+  qm::MotionState fire{"Fire", {kFireLength, false, {Track("Body", {{0, kicked}, {kFireLength, raised}}, {})},
+                                 {{0, "OpenFire", 0, 0, ""}}}};
+  if (look == Look::Twin) fire.clip.cues.push_back({kFireLength * 0.5f, "OpenFire", 1, 0, ""});
+  if (look == Look::Sniper) {
+    // The bolt: the sight closes with the shot and opens when the next round is in.
+    fire.clip.length = kBoltLength;
+    fire.clip.tracks[0].positions = {{0, kicked}, {0.3f, lowered * 0.3f}, {kBoltLength, raised}};
+    fire.clip.cues.push_back({0.01f, "SetJvJiOpen", 0, 0, ""});
+    fire.clip.cues.push_back({kBoltLength - 0.1f, "SetJvJiOpen", 1, 0, ""});
+  }
+  qm::MotionState reload{
+      "Reload",
+      {kReloadLength, false,
+       {Track("Body", {{0, rest}, {0.3f, lowered}, {kReloadLength - 0.3f, lowered}, {kReloadLength, rest}},
+              {{0, {}}, {0.3f, {30, 0, 0}}, {kReloadLength - 0.3f, {30, 0, 0}}, {kReloadLength, {}}})},
+       {{0, "SetIsReload", 1, 0, ""}, {0, "PlaySound", 1, 0, ""}, {kReloadLength - 0.1f, "SetIsReload", 0, 0, ""}}}};
+  if (look == Look::Sniper) {
+    reload.clip.cues.push_back({0, "SetJvJiOpen", 0, 0, ""});
+    reload.clip.cues.push_back({kReloadLength - 0.15f, "SetJvJiOpen", 1, 0, ""});
+  }
+  g->states = {idle, aim, fire, reload};
+  for (const char* p : {"GunSightBool", "CancelBool", "FireToReload", "ReloadToFire", "ReloadToIdel", "IdelToReload",
+                        "FireToIdel", "FireToAim", "FireLast", "AimToFire", "ReloadToAim", "AimToReload"})
+    g->params.push_back({p, qm::ParamKind::Bool, 0});
+  for (const char* from : {"Idle", "Aim", "Fire"}) {
+    g->transitions.push_back({from, "Reload", {Is("FireToReload", true)}, -1});
+    g->transitions.push_back({from, "Reload", {Is("IdelToReload", true)}, -1});
+  }
+  g->transitions.push_back({"Reload", "Idle", {Is("FireToReload", false), Is("IdelToReload", false)}, 1});
+  g->transitions.push_back({"Idle", "Aim", {Is("GunSightBool", true)}, -1});
+  g->transitions.push_back({"Aim", "Idle", {Is("GunSightBool", false)}, -1});
+  g->transitions.push_back({"Fire", "Aim", {Is("GunSightBool", true)}, 1});
+  g->transitions.push_back({"Fire", "Idle", {}, 1});
+  return g;
+}
+
+// One barrel: the muzzle point, the flash holder with its flash, the bullet reference and
+// the muzzle light, at the front of the barrel.
+struct Barrel {
+  Transform* firePoint;
+  Transform* kaiHuo;
+  Transform* bullet;
+  Entity* light;
+};
+
+Barrel MakeBarrel(Transform* body, Vec3 muzzle, const char* suffix) {
+  const std::string s = suffix;
+  Barrel b{};
+  b.firePoint = Node(("FirePoint" + s).c_str(), body, muzzle)->transform();
+  b.kaiHuo = Node(("KaiHuo" + s).c_str(), body, muzzle)->transform();
+  auto* flash = Node("Flash", b.kaiHuo)->AddComponent<qm::Particles>();
+  flash->startColor = Color(1, 0.8f, 0.3f);
+  flash->duration = 0.05f;
+  b.bullet = Node(("Bullet" + s).c_str(), body, muzzle)->transform();
+  b.light = Ball(("FireLight" + s).c_str(), body, muzzle, 0.05f, Color(1, 0.9f, 0.5f), false);
+  b.light->SetActive(false);
+  return b;
+}
+
+// A gun in the lower right of the view, pointing forward (+z).
+Entity* BuildGun(int id, Transform* parent) {
+  const Look look = LookOf(id);
+  Entity* gun = Node(std::to_string(id).c_str(), parent);
+  Transform* body = Node("Body", gun->transform())->transform();
+  body->parent()->SetLocalPosition({});
+  // Later guns wear a warmer metal.
+  const float heat = static_cast<float>(id % 50) / 50.0f;
+  const Color metal(0.25f + 0.3f * heat, 0.27f, 0.3f - 0.1f * heat);
+  const Color dark(0.12f, 0.12f, 0.14f);
+  const Color wood(0.45f, 0.3f, 0.18f);
+  const Vec3 grip{0.28f, -0.3f, 0.6f};
+  auto* behaviour = gun->AddComponent<GunBehaviour>();
+  Barrel first{}, second{};
+  switch (look) {
+    case Look::Twin:
+      for (float side : {-1.0f, 1.0f}) {
+        const Vec3 at{grip.x * side, grip.y, grip.z};
+        Block(side < 0 ? "LeftSlide" : "RightSlide", body, at, {0.06f, 0.07f, 0.28f}, metal, false);
+        Block(side < 0 ? "LeftGrip" : "RightGrip", body, at + Vec3(0, -0.09f, -0.08f), {0.05f, 0.14f, 0.06f}, dark, false);
+      }
+      first = MakeBarrel(body, {-grip.x, grip.y, grip.z + 0.16f}, "");
+      second = MakeBarrel(body, {grip.x, grip.y, grip.z + 0.16f}, "2");
+      break;
+    case Look::Shotgun:
+      Block("Receiver", body, grip, {0.09f, 0.1f, 0.35f}, metal, false);
+      Block("Barrel", body, grip + Vec3(0, 0.02f, 0.4f), {0.05f, 0.05f, 0.5f}, dark, false);
+      Block("Pump", body, grip + Vec3(0, -0.04f, 0.32f), {0.07f, 0.05f, 0.18f}, wood, false);
+      first = MakeBarrel(body, grip + Vec3(0, 0.02f, 0.66f), "");
+      break;
+    case Look::Grenade:
+      Block("Receiver", body, grip, {0.12f, 0.12f, 0.3f}, metal, false);
+      Block("Drum", body, grip + Vec3(0, -0.06f, 0.1f), {0.16f, 0.16f, 0.14f}, dark, false);
+      Block("Tube", body, grip + Vec3(0, 0.02f, 0.35f), {0.1f, 0.1f, 0.4f}, dark, false);
+      first = MakeBarrel(body, grip + Vec3(0, 0.02f, 0.56f), "");
+      break;
+    case Look::Sniper:
+      Block("Receiver", body, grip, {0.07f, 0.09f, 0.5f}, metal, false);
+      Block("Barrel", body, grip + Vec3(0, 0.01f, 0.55f), {0.035f, 0.035f, 0.6f}, dark, false);
+      Block("Scope", body, grip + Vec3(0, 0.09f, 0.05f), {0.05f, 0.05f, 0.3f}, dark, false);
+      Block("Stock", body, grip + Vec3(0, -0.03f, -0.3f), {0.06f, 0.12f, 0.2f}, wood, false);
+      first = MakeBarrel(body, grip + Vec3(0, 0.01f, 0.86f), "");
+      break;
+    case Look::Rotary: {
+      Block("Housing", body, grip, {0.16f, 0.16f, 0.35f}, metal, false);
+      Entity* drum = Block("JiaTeLin", body, grip + Vec3(0, 0, 0.4f), {0.12f, 0.12f, 0.45f}, Color(0.3f, 0.3f, 0.32f), false);
+      behaviour->JiaTeLin = drum;
+      first = MakeBarrel(body, grip + Vec3(0, 0, 0.64f), "");
+      break;
+    }
+    case Look::Smg:
+      Block("Receiver", body, grip, {0.08f, 0.1f, 0.35f}, metal, false);
+      Block("Barrel", body, grip + Vec3(0, 0.01f, 0.28f), {0.04f, 0.04f, 0.22f}, dark, false);
+      Block("Magazine", body, grip + Vec3(0, -0.12f, 0.05f), {0.05f, 0.16f, 0.07f}, dark, false);
+      first = MakeBarrel(body, grip + Vec3(0, 0.01f, 0.4f), "");
+      break;
+  }
+  behaviour->FirePoint = first.firePoint;
+  behaviour->KaiHuo = first.kaiHuo;
+  behaviour->Bullet = first.bullet;
+  behaviour->FireLight = first.light;
+  if (second.firePoint) {
+    behaviour->FirePoint2 = second.firePoint;
+    behaviour->KaiHuo2 = second.kaiHuo;
+    behaviour->Bullet2 = second.bullet;
+    behaviour->FireLight2 = second.light;
+  }
+  behaviour->FireSound = qm::Assets::LoadAudioClip("ComResources/Audio/GunShot");
+  behaviour->ReloadSound = qm::Assets::LoadAudioClip("ComResources/Audio/Reload");
+  gun->AddComponent<qm::AudioSource>();
+  gun->AddComponent<qm::MotionPlayer>()->SetGraph(GraphPath(look));
+  qm::Layers::SetInTree(gun, kWeaponLayer);
+  return gun;
+}
+
+}  // namespace
+
+void RegisterGunModels() {
+  for (Look look : {Look::Smg, Look::Shotgun, Look::Twin, Look::Grenade, Look::Sniper, Look::Rotary})
+    qm::MotionGraph::Register(GraphPath(look), GunGraph(look));
+  for (int id = 1; id <= GunArming::PowerfulModel; ++id)
+    qm::Assets::RegisterPrefab("GunsPrefab/" + std::to_string(id), [id](Transform* parent) { return BuildGun(id, parent); });
+}
+
+}  // namespace game
