@@ -134,7 +134,6 @@ Entity* BuildBandit(const BanditLook& look, Transform* parent) {
   Transform* h = host->transform();
   WeaponChild("AK47", h, true);
   WeaponChild("手枪", h, false);
-  WeaponChild("匕首", h, false);
   Entity* skin = Node("SKIN", h);
   Transform* s = skin->transform();
   Entity* bip = Node("Bip001", s);

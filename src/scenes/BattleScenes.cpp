@@ -104,10 +104,10 @@ void Building(Transform* parent, Vec3 at, Vec3 size, const SceneLook& look, int 
   const std::string name = "Building" + std::to_string(index);
   Entity* b = Block(name.c_str(), parent, {at.x, size.y / 2, at.z}, size, look.wall);
   Block("Roof", b->transform(), {0, size.y / 2 + 0.25f, 0}, {size.x + 0.6f, 0.5f, size.z + 0.6f}, look.roof);
+  // One dark band of windows per floor.
   for (int floor = 0; floor < static_cast<int>(size.y / 3); ++floor)
-    for (float wx = -size.x / 2 + 1.2f; wx < size.x / 2 - 0.6f; wx += 2.2f)
-      Block("Window", b->transform(), {wx, -size.y / 2 + 1.8f + 3.0f * floor, -size.z / 2 - 0.05f}, {1, 1.2f, 0.1f},
-            Color(0.1f, 0.12f, 0.16f), false);
+    Block("Windows", b->transform(), {0, -size.y / 2 + 1.8f + 3.0f * floor, -size.z / 2 - 0.05f},
+          {size.x - 1.2f, 1.2f, 0.1f}, Color(0.1f, 0.12f, 0.16f), false);
 }
 
 // One piece of cover with a point behind its middle and one beside it.

@@ -8,6 +8,7 @@
 #include "battle/BanditTarget.h"
 #include "battle/BattleSceneFixture.h"
 #include "battle/WeaponType.h"
+#include "platform/AndroidBridge.h"
 #include "scenes/WorldBuild.h"
 
 using qmtest::BattleSceneTest;
@@ -120,4 +121,15 @@ TEST_F(ShotDamage, ATaggedColliderWithoutABanditIsScenery) {
   EXPECT_TRUE(recorder->calls.empty());
   EXPECT_FALSE(Hud().isFireEnemy);  // the hit marker goes off as on any scenery
   EXPECT_EQ(Player().bulletCount, bullets - 1);
+}
+
+TEST_F(ShotDamage, EveryShotVibratesUnlessVibrationIsMuted) {
+  qm::VibratorBridge* bridge = qm::VibratorBridge::GetInstance("Player");
+  const int before = bridge->calls();
+  Shoot(WeaponType::SubmachineGun, 40, body);
+  EXPECT_EQ(bridge->calls(), before + 1);
+  EXPECT_EQ(bridge->lastPattern(), (std::vector<int64_t>{0, 10}));
+  SaveDataCom::Instance().MuteVibrate = true;
+  Shoot(WeaponType::SubmachineGun, 40, body);
+  EXPECT_EQ(bridge->calls(), before + 1);
 }
