@@ -218,7 +218,11 @@ void FiringBandit::Fire() {
       qm::TweenScale(t, 1.0f, 0.3f);
       if (FirePointParent) t->SetParent(FirePointParent->transform(), true);
       t->LookAt(TargetPoint->position());
-      qm::TweenMove(t, TargetPoint->position() + GetRandomPos(), kind_.bulletFlight);
+      // The bullet goes back to the pool when it arrives.
+      qm::Handle<Entity> flying(bullet);
+      qm::TweenMove(t, TargetPoint->position() + GetRandomPos(), kind_.bulletFlight).OnComplete([flying] {
+        if (flying) ObjectPool::Instance()->RecycleObj(flying.get());
+      });
     }
   }
   FireBulletCount += 1;

@@ -9,12 +9,10 @@ using qmtest::BattleSceneTest;
 
 namespace {
 
-int Copies(const char* name) {
+// Copies named `name` among the player's guns.
+int Copies(Sniper& player, const char* name) {
   int n = 0;
-  qm::ForEachObject(true, [&](qm::Entity* e) {
-    n += e->name == name;
-    return true;
-  });
+  for (qm::Particles* p : player.GetComponentsInChildren<qm::Particles>(true)) n += p->entity()->name == name;
   return n;
 }
 
@@ -40,6 +38,6 @@ TEST_F(BattleSceneTest, ThePowerfulGunComesAndGoesWithTheBoost) {
     EXPECT_EQ(s.bulletCount, magazine);
     EXPECT_TRUE(s.CurrentGun->activeSelf());
     EXPECT_FALSE(s.DaoJuGun->activeSelf());
-    EXPECT_EQ(Copies("QiangKouToShow(Clone)"), 1);
+    EXPECT_EQ(Copies(s, "QiangKouToShow(Clone)"), 1);
   }
 }
