@@ -1,6 +1,9 @@
 #include "platform/Audio.h"
 
+#include <algorithm>
+
 #include "platform/EngineCore.h"
+#include "platform/Frame.h"
 #include "platform/Time.h"
 
 namespace qm {
@@ -44,6 +47,33 @@ bool AudioSource::isPlaying() const {
   if (loop || clip.length <= 0) return true;
   float p = pitch > 0.01f ? pitch : 0.01f;
   return Time::realtimeSinceStartup - startedAt_ < clip.length / p;
+}
+
+void AudioSystem::AddSteps(FrameLoop& loop) {
+  loop.Add(Phase::DrawList, "audio levels", [this] {
+    auto& out = engine_.frameData().audio;
+    out.clear();
+    for (const AudioSource* a : sources_) out.push_back({a->GetInstanceID(), a->effectiveVolume(), a->mute});
+  });
+}
+
+void AudioSystem::Add(AudioSource* source) { sources_.push_back(source); }
+
+void AudioSystem::Remove(AudioSource* source) {
+  auto it = std::find(sources_.begin(), sources_.end(), source);
+  if (it == sources_.end()) return;
+  sources_.erase(it);
+  engine_.backend().StopAudio(source->GetInstanceID());
+}
+
+void AudioSource::OnAdded(Engine& engine) {
+  Script::OnAdded(engine);
+  engine.audio().Add(this);
+}
+
+void AudioSource::OnRemoved(Engine& engine) {
+  Script::OnRemoved(engine);
+  engine.audio().Remove(this);
 }
 
 void AudioSource::OnCreate() {

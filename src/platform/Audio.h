@@ -2,10 +2,30 @@
 // the window backend plays it through the mixer.
 #pragma once
 
+#include <vector>
+
 #include "platform/Script.h"
+#include "platform/Subsystem.h"
 #include "platform/Assets.h"
 
 namespace qm {
+
+class AudioSource;
+
+// The audio subsystem: the sources that exist, and each frame their levels for the mixer.
+class AudioSystem final : public Subsystem {
+ public:
+  explicit AudioSystem(Engine& engine) : engine_(engine) {}
+  void AddSteps(FrameLoop& loop) override;
+  void Add(AudioSource* source);
+  // Forgets a source and stops what it plays.
+  void Remove(AudioSource* source);
+  [[nodiscard]] const std::vector<AudioSource*>& sources() const { return sources_; }
+
+ private:
+  Engine& engine_;
+  std::vector<AudioSource*> sources_;
+};
 
 class AudioSource : public Script {
  public:
@@ -28,6 +48,10 @@ class AudioSource : public Script {
 
   void OnCreate() override;
   void OnDisable() override;
+
+ protected:
+  void OnAdded(Engine& engine) override;
+  void OnRemoved(Engine& engine) override;
 
  private:
   bool playing_ = false;

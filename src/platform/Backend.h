@@ -11,8 +11,8 @@
 
 namespace qm {
 
-class Engine;
 struct AudioClip;
+struct FrameData;
 
 struct KeyEvent {
   KeyCode key;
@@ -41,10 +41,13 @@ class Backend {
   void InjectEvents(FrameEvents ev) { injectedEvents_ = ev; }
 
   virtual bool isHeadless() const = 0;
+  // Whether it draws: the core builds the frame's draw list only for a backend that does.
+  virtual bool drawsFrames() const { return !isHeadless(); }
   // Starts a frame: fills its input and events, returns the real seconds it covers.
   virtual double BeginFrame(FrameInput& input, FrameEvents& events) = 0;
-  // Draws the finished frame.
-  virtual void Present(Engine& engine) = 0;
+  // Draws the finished frame from its draw list and sets the sound levels; it reads
+  // nothing else of the engine.
+  virtual void Present(const FrameData& frame) = 0;
 
   // Sounds. `source` identifies the playing source (its instance id).
   virtual void PlayAudio(int source, const AudioClip& clip, float volume, float pitch, bool loop) = 0;

@@ -10,6 +10,9 @@ UiTransform* Component::uiTransform() const { return go_->uiTransform(); }
 const std::string& Component::name() const { return go_->name; }
 bool Component::HasTag(const std::string& tag) const { return go_->tag == tag; }
 
+void Component::OnAdded(Engine&) {}
+void Component::OnRemoved(Engine&) {}
+
 void Switchable::SetEnabled(bool on) {
   if (enabled_ == on) return;
   if (auto* e = Engine::TryGet()) {

@@ -8,7 +8,9 @@
 
 namespace qm {
 
+class Engine;
 class Entity;
+class Script;
 class Transform;
 class UiTransform;
 
@@ -27,9 +29,20 @@ class Component : public Object {
   template <class T> std::vector<T*> GetComponents() const;
   template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
+ protected:
+  // Typed hooks: the engine calls OnAdded when the component joins its object (before its
+  // OnCreate) and OnRemoved when it leaves (after its OnDestroy). A component that belongs
+  // to a subsystem registers there and unregisters; overrides call their base first.
+  virtual void OnAdded(Engine& engine);
+  virtual void OnRemoved(Engine& engine);
+  // The Entity::Kind bits of the interface component this is, so passes skip other objects.
+  virtual unsigned kinds() const { return 0; }
+
  private:
   friend class Entity;
   friend class Engine;
+  // This as a behaviour, or null: the lifecycle asks it without casting.
+  virtual Script* AsScript() { return nullptr; }
   Entity* go_ = nullptr;
 };
 

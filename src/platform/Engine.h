@@ -1,4 +1,21 @@
 // Everything game code uses from the engine layer.
+//
+// Naming: the engine speaks its own vocabulary (Entity, Script, StartRoutine, CallLater,
+// KeepAcrossScenes, Tweens::To, TweenScale ...) and borrows no names from other engines or
+// libraries. The game's own names, as the design gives them, stay exactly as given.
+//
+// Design decisions:
+// - The frame is a fixed list of named phases (Frame.h). The core and the subsystems
+//   (interface, tweens, motion, audio, HTTP) add their steps to the phases once, at start.
+// - Components reach their subsystem through typed hooks, Component::OnAdded and OnRemoved,
+//   which run when a component joins its object (before OnCreate) and leaves it (after
+//   OnDestroy). Update and AfterUpdate run only for behaviours that override them.
+// - The core produces each frame's data, a draw list and the audio levels (DrawList.h); the
+//   backends only consume it and never walk the objects.
+// - World placement and component lookups are cached and marked stale on change; the layout
+//   pass arranges only the groups marked stale.
+// - Objects are reached through Handle, which reads null once its target is destroyed;
+//   destruction happens at the end of the frame.
 #pragma once
 
 #include "platform/App.h"

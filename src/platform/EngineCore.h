@@ -1,6 +1,8 @@
-// The engine instance: owns every object, runs the frame loop and the lifecycle.
-// Game code does not use this header; it uses the facades in platform/Engine.h. The
-// application's main loop, the backends, the driver and the tests do.
+// The engine instance: owns every object, the frame's phases, the subsystems and the
+// lifecycle. Game code does not use this header; it uses the facades in platform/Engine.h.
+// The application's main loop, the backends, the driver and the tests do.
+//
+// Index: SUBSYSTEMS, FRAME, SCENES, OBJECT MODEL, ROUTINES AND DELAYED CALLS, INPUT.
 #pragma once
 
 #include <cstdint>
@@ -12,18 +14,22 @@
 #include <vector>
 
 #include "platform/Backend.h"
-#include "platform/Input.h"
+#include "platform/DrawList.h"
 #include "platform/Entity.h"
+#include "platform/Frame.h"
+#include "platform/Input.h"
 #include "platform/Script.h"
 #include "platform/Assets.h"
 #include "platform/Routine.h"
 #include "platform/SceneLoader.h"
+#include "platform/Subsystem.h"
 
 namespace qm {
 
 class PointerRouter;
 class TweenManager;
-class AudioSource;
+class AudioSystem;
+class InterfaceSystem;
 
 class Engine {
  public:
@@ -36,14 +42,31 @@ class Engine {
   static Engine& Get();
   static Engine* TryGet() { return current_; }
 
+  /* SUBSYSTEMS */
   Backend& backend() { return backend_; }
-  PointerRouter& eventSystem() { return *eventSystem_; }
+  InterfaceSystem& interface() { return *interface_; }
+  PointerRouter& eventSystem();
   TweenManager& tweens() { return *tweens_; }
+  AudioSystem& audio() { return *audio_; }
+  // Takes a subsystem; it adds its steps to the phases at once.
+  template <class T>
+  T& AddSubsystem(std::unique_ptr<T> s) {
+    T& ref = *s;
+    ref.AddSteps(frame_);
+    subsystems_.push_back(std::move(s));
+    return ref;
+  }
+  // Listeners of every component that leaves its object, after its own OnRemoved.
+  void OnAnyComponentRemoved(std::function<void(Component*)> fn) { removedListeners_.push_back(std::move(fn)); }
 
-  // Runs one frame: input, Start, pointer events, Update, routines, tweens, animation and
-  // its cues, AfterUpdate, layout and drawing, end-of-frame routines, destruction, scene
-  // switches.
+  /* FRAME */
+  // Runs one frame: every phase of Frame.h in order.
   void Step();
+  FrameLoop& frame() { return frame_; }
+  // The frame's draw list and audio levels; complete after the DrawList phase.
+  FrameData& frameData() { return frameData_; }
+  // Work for the main thread: runs in the Routines phase of the next frame.
+  void Post(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
   // Application callbacks, delivered at once to every active and enabled behaviour.
   void SendFocus(bool hasFocus);
   void SendQuit();
@@ -56,7 +79,7 @@ class Engine {
   bool rethrowExceptions = false;
   int exceptionCount() const { return exceptionCount_; }
 
-  // Scenes.
+  /* SCENES */
   Scene* activeScene() const { return activeScene_; }
   Scene* persistentScene() const { return persistent_.get(); }
   std::vector<Scene*> loadedScenes() const;
@@ -73,14 +96,17 @@ class Engine {
   std::map<std::string, PrefabBuilder, std::less<>> prefabs;
   std::map<std::string, Vec2, std::less<>> spriteSizes;
 
-  // Builder scope: components added inside it wake when the outermost... innermost scope
-  // ends, so the builder can set their fields first.
+  /* OBJECT MODEL */
+  // Builder scope: components added inside it wake when the innermost scope ends, so the
+  // builder can set their fields first.
   void BeginBuild();
   void EndBuild();
 
-  // Object model hooks used by Entity, Component and friends.
+  // Hooks used by Entity, Component and friends.
   Entity* NewObject(std::string name, Transform* parent, bool ui);
   void OnComponentAdded(Component* c);
+  void AddBehaviour(Script* mb);
+  void ForgetBehaviour(Script* mb);
   void SetActive(Entity* go, bool on);
   void SetEnabled(Switchable* b, bool on);
   void Destroy(Object* obj, double delay);
@@ -89,21 +115,10 @@ class Engine {
   void AfterReparent(Entity* go);
   std::vector<Entity*>& RootsOf(Entity* go);
 
-  // Routines and delayed calls.
-  RoutineHandle StartRoutine(Script* owner, const std::string& name, Routine r);
-  void StopRoutines(Script* owner, const std::string* name, const RoutineHandle* which);
-  bool IsRoutineRunning(const Script* owner, const std::string& name) const;
-  size_t runningRoutineCount() const;
-  void AddDelayedCall(Script* owner, const std::string& name, std::function<void()> fn, double delay, double rate);
-  void CancelDelayedCalls(Script* owner, const std::string* name);
-  bool IsCallPending(const Script* owner, const std::string& name) const;
-
-  // Audio sources, for the backends.
-  std::vector<AudioSource*> audioSources;
-
   // Visits every object of the loaded scenes in hierarchy order (the persistent scene
   // last); the visitor returns false to stop.
   void ForEachObject(bool includeInactive, const std::function<bool(Entity*)>& fn) const;
+  size_t objectCount() const { return objects_.size(); }
 
   // Runs a callback with the frame loop's exception handling.
   template <class F>
@@ -118,7 +133,16 @@ class Engine {
   }
   void ReportException(const char* what, const Component* c, const char* message);
 
-  // Input of the current frame.
+  /* ROUTINES AND DELAYED CALLS */
+  RoutineHandle StartRoutine(Script* owner, const std::string& name, Routine r);
+  void StopRoutines(Script* owner, const std::string* name, const RoutineHandle* which);
+  bool IsRoutineRunning(const Script* owner, const std::string& name) const;
+  size_t runningRoutineCount() const;
+  void AddDelayedCall(Script* owner, const std::string& name, std::function<void()> fn, double delay, double rate);
+  void CancelDelayedCalls(Script* owner, const std::string* name);
+  bool IsCallPending(const Script* owner, const std::string& name) const;
+
+  /* INPUT */
   struct InputState {
     std::vector<uint8_t> held, down, up;  // by KeyCode
     std::vector<Touch> touches;
@@ -127,22 +151,23 @@ class Engine {
   };
   const InputState& input() const { return input_; }
 
-  size_t objectCount() const { return objects_.size(); }
-
-  // Some layout group is marked stale: the layout pass has work.
-  bool layoutPending = true;
-
  private:
   struct RoutineEntry;
   struct DelayedCall;
 
+  void AddCoreSteps();
+  void ReadInput();
   void Wake(Script* mb);
   void PropagateActive(Entity* go, bool parentActive);
   void RunStarts();
   void RunUpdates(bool late);
+  void CompactUpdateLists();
   void RunRoutines(bool endOfFrame);
   void RunDelayedCalls();
+  void RunPosted();
   void ResumeRoutine(RoutineEntry& e);
+  void DestroyRoutines();
+  void RunTimedDestroys();
   void FlushDestroyed();
   void DestroyNow(Object* obj);
   void DestroyObjectTree(Entity* go);
@@ -154,8 +179,14 @@ class Engine {
 
   static inline Engine* current_ = nullptr;
   Backend& backend_;
-  std::unique_ptr<PointerRouter> eventSystem_;
-  std::unique_ptr<TweenManager> tweens_;
+  FrameLoop frame_;
+  FrameData frameData_;
+  std::vector<std::unique_ptr<Subsystem>> subsystems_;
+  InterfaceSystem* interface_ = nullptr;
+  TweenManager* tweens_ = nullptr;
+  AudioSystem* audio_ = nullptr;
+  std::vector<std::function<void(Component*)>> removedListeners_;
+  std::vector<std::function<void()>> posted_;
 
   std::unordered_map<Entity*, std::unique_ptr<Entity>> objects_;
   std::vector<Script*> behaviours_;    // creation order; null where removed
@@ -185,12 +216,12 @@ class Engine {
   std::unique_ptr<PendingAsync> pendingAsync_;
 
   InputState input_;
+  FrameEvents events_;
   bool quitRequested_ = false;
   bool hasFocus_ = true;
   bool tearingDown_ = false;
   bool quitSent_ = false;
   int exceptionCount_ = 0;
-
 };
 
 }  // namespace qm

@@ -4,6 +4,16 @@
 
 namespace qm {
 
+void Script::OnAdded(Engine& engine) {
+  Switchable::OnAdded(engine);
+  engine.AddBehaviour(this);
+}
+
+void Script::OnRemoved(Engine& engine) {
+  Switchable::OnRemoved(engine);
+  engine.ForgetBehaviour(this);
+}
+
 void Script::Update() { noUpdate_ = true; }
 void Script::AfterUpdate() { noAfterUpdate_ = true; }
 

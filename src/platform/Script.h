@@ -44,8 +44,14 @@ class Script : public Switchable {
   void CancelCall();
   bool IsCallPending(const std::string& name) const;
 
+ protected:
+  // Joins the engine's lifecycle and per-frame lists; leaves them with its routines and calls.
+  void OnAdded(Engine& engine) override;
+  void OnRemoved(Engine& engine) override;
+
  private:
   friend class Engine;
+  Script* AsScript() override { return this; }
   bool awoken_ = false;
   bool started_ = false;
   bool enableCalled_ = false;

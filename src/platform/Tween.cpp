@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/EngineCore.h"
+#include "platform/Frame.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/UI.h"
@@ -200,6 +201,8 @@ Tween TweenManager::Add(const Object* target, float duration, std::function<void
   tweens_.push_back(s);
   return Tween(s);
 }
+
+void TweenManager::AddSteps(FrameLoop& loop) { loop.Add(Phase::Animation, "tweens", [this] { Update(); }); }
 
 void TweenManager::Update() {
   size_t n = tweens_.size();

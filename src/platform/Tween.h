@@ -12,6 +12,7 @@
 
 #include "platform/Math.h"
 #include "platform/Object.h"
+#include "platform/Subsystem.h"
 
 namespace qm {
 
@@ -62,10 +63,12 @@ class Tween {
   std::weak_ptr<TweenState> s_;
 };
 
-class TweenManager {
+// The tween subsystem: runs the tweens in the Animation phase.
+class TweenManager final : public Subsystem {
  public:
   TweenManager();
-  ~TweenManager();
+  ~TweenManager() override;
+  void AddSteps(FrameLoop& loop) override;
   // Adds a tween of `duration` seconds. `capture` reads the start value, `apply` sets the
   // value for an eased fraction (0 start, 1 end; more than 1 for incremental loops).
   Tween Add(const Object* target, float duration, std::function<void()> capture,

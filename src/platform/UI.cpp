@@ -8,11 +8,6 @@
 
 namespace qm {
 
-// The layout pass's mark on an object.
-struct LayoutAccess {
-  static bool& stale(Entity* g) { return g->layoutStale_; }
-};
-
 namespace {
 Transform* Up(const Transform* t) { return t ? t->parent() : nullptr; }
 
@@ -321,100 +316,18 @@ Vec2 GridLayout::Arrange(bool apply) {
   return need;
 }
 
-namespace {
-std::vector<Entity*> CanvasRoots() {
-  std::vector<Entity*> out;
-  Engine& e = Engine::Get();
-  for (Scene* s : e.loadedScenes())
-    for (Entity* g : s->GetRootGameObjects())
-      if (g->activeInHierarchy() && g->Has(Entity::kCanvas)) out.push_back(g);
-  return out;
-}
-
-bool OwnSorting(Entity* g, int* order) {
-  if (!g->Has(Entity::kCanvas)) return false;
-  auto* c = g->GetComponent<Canvas>();
-  if (!c || !c->enabled()) return false;
-  if (order) *order = c->sortingOrder;
-  return !g->transform()->parent() || c->overrideSorting;
-}
-
-// Canvases that take their own place in the drawing order: roots and nested canvases with
-// their own sorting, found in hierarchy order.
-void CollectLayers(Entity* g, std::vector<std::pair<int, Entity*>>& out) {
-  int order = 0;
-  if (OwnSorting(g, &order)) out.push_back({order, g});
-  for (Transform* c : g->transform()->children())
-    if (c->entity()->activeInHierarchy()) CollectLayers(c->entity(), out);
-}
-
-void FitSizes(Entity* g) {
-  for (Transform* c : g->transform()->children())
-    if (c->entity()->activeInHierarchy()) FitSizes(c->entity());
-  if (!LayoutAccess::stale(g) || !g->Has(Entity::kSizeFitter)) return;
-  auto* fit = g->GetComponent<FitToContent>();
-  if (!fit || !fit->enabled()) return;
-  auto* group = g->GetComponent<Layout>();
-  auto* rt = g->uiTransform();
-  if (!group || !rt) return;
-  Vec2 need = group->Arrange(false);
-  if (fit->horizontalFit == FitToContent::FitMode::PreferredSize)
-    rt->SetSizeWithCurrentAnchors(UiTransform::Axis::Horizontal, need.x);
-  if (fit->verticalFit == FitToContent::FitMode::PreferredSize)
-    rt->SetSizeWithCurrentAnchors(UiTransform::Axis::Vertical, need.y);
-}
-
-void ArrangeTree(Entity* g) {
-  if (LayoutAccess::stale(g) && g->Has(Entity::kLayoutGroup)) {
-    LayoutAccess::stale(g) = false;  // before arranging: what the arrangement changes marks it again
-    if (auto* group = g->GetComponent<Layout>(); group && group->enabled()) group->Arrange(true);
-  }
-  for (Transform* c : g->transform()->children())
-    if (c->entity()->activeInHierarchy()) ArrangeTree(c->entity());
-}
-
-void VisitDrawn(Entity* g, const std::function<void(Entity*)>& fn, bool top) {
-  if (!top && OwnSorting(g, nullptr)) return;  // drawn in its own layer
-  fn(g);
-  for (Transform* c : g->transform()->children())
-    if (c->entity()->activeInHierarchy()) VisitDrawn(c->entity(), fn, false);
-}
-}  // namespace
-
-void MarkLayoutStale(Entity* g) {
-  Engine* e = Engine::TryGet();
-  if (!e) return;
-  auto mark = [e](Entity* x) {
-    if (!x->Has(Entity::kLayoutGroup)) return;
-    LayoutAccess::stale(x) = true;
-    e->layoutPending = true;
-  };
-  mark(g);
-  if (Transform* p = g->transform()->parent()) mark(p->entity());
-}
-
-void MarkLayoutStaleTree(Transform* t) {
-  MarkLayoutStale(t->entity());
-  for (Transform* c : t->children()) MarkLayoutStaleTree(c);
-}
-
 void Layout::Relayout() { MarkLayoutStale(entity()); }
 
-void LayoutPass() {
-  Engine& e = Engine::Get();
-  if (!e.layoutPending) return;
-  e.layoutPending = false;
-  for (Entity* root : CanvasRoots()) {
-    FitSizes(root);
-    ArrangeTree(root);
-  }
+bool Image::Describe(DrawItem2D& item) const {
+  item.kind = DrawItem2D::Kind::Image;
+  item.image = *this;
+  return true;
 }
 
-void ForEachDrawn(const std::function<void(Entity*)>& fn) {
-  std::vector<std::pair<int, Entity*>> layers;
-  for (Entity* root : CanvasRoots()) CollectLayers(root, layers);
-  std::stable_sort(layers.begin(), layers.end(), [](auto& a, auto& b) { return a.first < b.first; });
-  for (auto& l : layers) VisitDrawn(l.second, fn, true);
+bool Text::Describe(DrawItem2D& item) const {
+  item.kind = DrawItem2D::Kind::Text;
+  item.text = *this;
+  return true;
 }
 
 }  // namespace qm

@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/DrawList.h"
+#include "platform/Entity.h"
 #include "platform/PointerRouter.h"
 #include "platform/Script.h"
 #include "platform/Assets.h"
 #include "platform/Transform.h"
+#include "platform/UiLook.h"
 
 namespace qm {
 
@@ -40,6 +43,9 @@ class Canvas : public Script {
   int sortingOrder = 0;
   bool overrideSorting = false;
   void OnCreate() override;
+
+ protected:
+  unsigned kinds() const override { return Entity::kCanvas; }
 };
 
 // Multiplies the alpha of everything below it and can make it ignore the pointer.
@@ -48,6 +54,9 @@ class AlphaGroup : public Script {
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;
+
+ protected:
+  unsigned kinds() const override { return Entity::kCanvasGroup; }
 };
 
 // Named shader parameters set by effects; the window backend draws what it knows.
@@ -64,48 +73,36 @@ class Graphic : public Script {
   std::shared_ptr<Material> material;
   // The colour with the alpha of the canvas groups above it.
   float inheritedAlpha() const;
+  // Fills in what the draw list needs to draw it; false for a graphic that draws nothing.
+  virtual bool Describe(DrawItem2D& item) const {
+    (void)item;
+    return false;
+  }
+
+ protected:
+  unsigned kinds() const override { return Entity::kGraphic; }
 };
 
-class Image : public Graphic {
+class Image : public Graphic, public ImageLook {
  public:
-  enum class Type { Simple, Sliced, Tiled, Filled };
-  enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
-  Sprite sprite;
-  Type type = Type::Simple;
-  FillMethod fillMethod = FillMethod::Horizontal;
-  int fillOrigin = 0;
-  bool fillClockwise = true;
-  float fillAmount = 1;  // 0..1; values outside are read clamped
-  bool preserveAspect = false;
   // Sizes the rect to the sprite's own size.
   void SetNativeSize();
-  float clampedFill() const { return fillAmount < 0 ? 0 : (fillAmount > 1 ? 1 : fillAmount); }
+  bool Describe(DrawItem2D& item) const override;
 };
 
-enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
-};
-enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
-
-class Text : public Graphic {
+class Text : public Graphic, public TextLook {
  public:
   Text() { raycastTarget = false; }
-  std::string text;  // UTF-8; <color=#rrggbb>..</color>, <b>, <i>, <size=n> when rich text is on
-  Font font{"NotoSansHans-Regular"};
-  int fontSize = 40;
-  FontStyle fontStyle = FontStyle::Normal;
-  TextAnchor alignment = TextAnchor::MiddleCenter;
-  bool supportRichText = true;
-  bool wrap = true;          // wrap lines at the rect's width
-  bool bestFit = false;      // shrink the font until the text fits
-  int bestFitMin = 10;
-  float lineSpacing = 1;
+  bool Describe(DrawItem2D& item) const override;
 };
 
 // Clips its children to its rect; hides its own graphic unless `showMaskGraphic`.
 class Mask : public Script {
  public:
   bool showMaskGraphic = true;
+
+ protected:
+  unsigned kinds() const override { return Entity::kMask; }
 };
 
 class Interactive : public Script {
@@ -218,6 +215,9 @@ class Layout : public Script {
   void Relayout();
 
  protected:
+  unsigned kinds() const override { return Entity::kLayoutGroup; }
+
+ protected:
   std::vector<UiTransform*> LayoutChildren() const;
 };
 
@@ -265,11 +265,11 @@ class FitToContent : public Script {
   enum class FitMode { Unconstrained, PreferredSize };
   FitMode horizontalFit = FitMode::Unconstrained;
   FitMode verticalFit = FitMode::Unconstrained;
+
+ protected:
+  unsigned kinds() const override { return Entity::kSizeFitter; }
 };
 
-// Runs the layout groups and size fitters of every active canvas that are marked stale (the
-// engine calls it once per frame, before drawing).
-void LayoutPass();
 // Marks the layout groups of `g` and of its parent stale.
 void MarkLayoutStale(Entity* g);
 // Marks the layout groups of `t`'s subtree and of its parent stale.

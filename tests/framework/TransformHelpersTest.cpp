@@ -93,7 +93,7 @@ class CaptureBackend final : public qm::Backend {
     TakeInjected(in, ev);
     return 1.0 / 60.0;
   }
-  void Present(qm::Engine&) override {}
+  void Present(const qm::FrameData&) override {}
   void PlayAudio(int, const qm::AudioClip&, float, float, bool) override {}
   void StopAudio(int) override {}
   void PauseAudio(int, bool) override {}

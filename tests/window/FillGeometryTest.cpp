@@ -8,7 +8,7 @@
 
 namespace {
 
-using M = qm::Image::FillMethod;
+using M = qm::ImageLook::FillMethod;
 
 struct Case {
   M method;

@@ -6,10 +6,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include "platform/EngineCore.h"
-#include "platform/Entity.h"
 #include "platform/backend/sdl/TextRenderer.h"
-#include "support/EngineFixture.h"
 
 namespace {
 
@@ -97,20 +94,16 @@ TEST_F(TextPaintTest, BestFitShrinksTheTextIntoItsBox) {
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
   ASSERT_NE(r, nullptr);
   {
-    qmtest::TempDir dir;
-    qm::HeadlessBackend backend;
-    qm::Engine engine(backend);
-    auto* go = qm::Entity::CreateUI("t");
-    auto* text = go->AddComponent<qm::Text>();
-    text->text = "Best fit shrinks this long sentence";
-    text->fontSize = 50;
-    text->wrap = false;
+    qm::TextLook text;
+    text.text = "Best fit shrinks this long sentence";
+    text.fontSize = 50;
+    text.wrap = false;
     qm::TextRenderer texts(r, *fonts);
-    const qm::TextRenderer::Block* big = texts.Get(*text, {400, 60}, 1, 0);
+    const qm::TextRenderer::Block* big = texts.Get(text, qm::Color::white(), {400, 60}, 1, 0);
     ASSERT_NE(big, nullptr);
     EXPECT_GT(big->width, 400);
-    text->bestFit = true;
-    const qm::TextRenderer::Block* fit = texts.Get(*text, {400, 60}, 1, 0);
+    text.bestFit = true;
+    const qm::TextRenderer::Block* fit = texts.Get(text, qm::Color::white(), {400, 60}, 1, 0);
     ASSERT_NE(fit, nullptr);
     EXPECT_LE(fit->width, 400);
     EXPECT_GT(fit->width, 300);  // the largest size that fits, not the smallest

@@ -30,9 +30,13 @@ class HeadlessBackend final : public Backend {
   size_t audioDropped = 0;
   std::vector<std::string> openedUrls;
 
+  // Tests that read the draw list switch it on; headless runs draw nothing.
+  bool keepDrawList = false;
+
   bool isHeadless() const override { return true; }
+  bool drawsFrames() const override { return keepDrawList; }
   double BeginFrame(FrameInput& input, FrameEvents& events) override;
-  void Present(Engine&) override {}
+  void Present(const FrameData&) override {}
   void PlayAudio(int source, const AudioClip& clip, float volume, float pitch, bool loop) override;
   void StopAudio(int source) override;
   void PauseAudio(int source, bool paused) override;

@@ -9,8 +9,6 @@
 #include <filesystem>
 #include <unordered_map>
 
-#include "platform/Audio.h"
-#include "platform/EngineCore.h"
 
 namespace qm {
 
@@ -126,11 +124,11 @@ void AudioMixer::Pause(int source, bool paused) {
     }
 }
 
-void AudioMixer::Sync(Engine& engine) {
+void AudioMixer::Sync(const std::vector<AudioLevel>& levels) {
   if (!open_) return;
   Reap();
-  std::unordered_map<int, const AudioSource*> byId;
-  for (const AudioSource* a : engine.audioSources) byId[a->GetInstanceID()] = a;
+  std::unordered_map<int, const AudioLevel*> byId;
+  for (const AudioLevel& a : levels) byId[a.source] = &a;
   for (size_t ch = 0; ch < voices_.size(); ++ch) {
     const Voice& v = voices_[ch];
     if (!v.active) continue;
@@ -143,11 +141,11 @@ void AudioMixer::Sync(Engine& engine) {
       }
       continue;
     }
-    const AudioSource* a = it->second;
+    const AudioLevel* a = it->second;
     if (v.source > 0)
-      Mix_Volume(static_cast<int>(ch), MixerVolume(a->effectiveVolume()));
+      Mix_Volume(static_cast<int>(ch), MixerVolume(a->volume));
     else
-      Mix_Volume(static_cast<int>(ch), a->mute ? 0 : MixerVolume(v.volume));
+      Mix_Volume(static_cast<int>(ch), a->muted ? 0 : MixerVolume(v.volume));
   }
 }
 

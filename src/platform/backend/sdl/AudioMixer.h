@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "platform/Assets.h"
+#include "platform/DrawList.h"
 
 namespace qm {
 
-class Engine;
 
 class AudioMixer {
  public:
@@ -32,7 +32,7 @@ class AudioMixer {
   void Stop(int source);
   void Pause(int source, bool paused);
   // Volumes and mutes of the playing sources; forgets finished sounds.
-  void Sync(Engine& engine);
+  void Sync(const std::vector<AudioLevel>& levels);
 
   // What the mixer does for `source` now: playing (paused counts), and its channel volume
   // 0..128 (-1 when not playing).

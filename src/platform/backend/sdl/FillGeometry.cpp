@@ -63,25 +63,25 @@ float FillShape::Area() const {
   return sum;
 }
 
-FillShape MakeFillShape(Image::FillMethod method, int origin, bool clockwise, float amount) {
+FillShape MakeFillShape(ImageLook::FillMethod method, int origin, bool clockwise, float amount) {
   FillShape s;
   float f = std::clamp(amount, 0.0f, 1.0f);
   if (f <= 0) return s;
   origin = ((origin % 4) + 4) % 4;
   switch (method) {
-    case Image::FillMethod::Horizontal:
+    case ImageLook::FillMethod::Horizontal:
       if (origin % 2 == 0)
         AddQuad(s, 0, 0, f, 1);
       else
         AddQuad(s, 1 - f, 0, 1, 1);
       return s;
-    case Image::FillMethod::Vertical:
+    case ImageLook::FillMethod::Vertical:
       if (origin % 2 == 0)
         AddQuad(s, 0, 0, 1, f);
       else
         AddQuad(s, 0, 1 - f, 1, 1);
       return s;
-    case Image::FillMethod::Radial90: {
+    case ImageLook::FillMethod::Radial90: {
       const Vec2 centre[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
       const float inward[4] = {45, 315, 225, 135};
       float n = Deg(inward[origin]);
@@ -89,7 +89,7 @@ FillShape MakeFillShape(Image::FillMethod method, int origin, bool clockwise, fl
       AddPie(s, centre[origin], start, (clockwise ? -1.0f : 1.0f) * Deg(90) * f);
       return s;
     }
-    case Image::FillMethod::Radial180: {
+    case ImageLook::FillMethod::Radial180: {
       const Vec2 centre[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
       const float inward[4] = {90, 0, 270, 180};
       float n = Deg(inward[origin]);
@@ -97,7 +97,7 @@ FillShape MakeFillShape(Image::FillMethod method, int origin, bool clockwise, fl
       AddPie(s, centre[origin], start, (clockwise ? -1.0f : 1.0f) * Deg(180) * f);
       return s;
     }
-    case Image::FillMethod::Radial360: {
+    case ImageLook::FillMethod::Radial360: {
       const float towards[4] = {270, 0, 90, 180};
       AddPie(s, {0.5f, 0.5f}, Deg(towards[origin]), (clockwise ? -1.0f : 1.0f) * Deg(360) * f);
       return s;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/Math.h"
-#include "platform/UI.h"
+#include "platform/UiLook.h"
 
 namespace qm {
 
@@ -19,6 +19,6 @@ struct FillShape {
 // left, 2 upper right, 3 lower right), Radial180 about the middle of an edge (0 bottom,
 // 1 left, 2 top, 3 right), Radial360 about the centre starting towards an edge (0 bottom,
 // 1 right, 2 top, 3 left).
-FillShape MakeFillShape(Image::FillMethod method, int origin, bool clockwise, float amount);
+FillShape MakeFillShape(ImageLook::FillMethod method, int origin, bool clockwise, float amount);
 
 }  // namespace qm

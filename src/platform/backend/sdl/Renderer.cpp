@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
-#include "platform/Entity.h"
 #include "platform/backend/sdl/FillGeometry.h"
 
 namespace qm {
@@ -156,11 +154,12 @@ bool Renderer::SetClip(const Clip& clip) {
   return true;
 }
 
-void Renderer::DrawImage(const Image& img, const Place& at, float alpha, const Clip& clip) {
+void Renderer::DrawImage(const DrawItem2D& item, const Place& at, const Clip& clip) {
+  const ImageLook& img = item.image;
   const Rect& r = at.r;
   if (r.width <= 0 || r.height <= 0) return;
-  SDL_Color c{Byte(img.color.r), Byte(img.color.g), Byte(img.color.b), Byte(alpha)};
-  bool filled = img.type == Image::Type::Filled;
+  SDL_Color c{Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.alpha)};
+  bool filled = img.type == ImageLook::Type::Filled;
   Rect area(0, 0, 1, 1);
   auto shape = [&] { return MakeFillShape(img.fillMethod, img.fillOrigin, img.fillClockwise, img.fillAmount); };
   if (!img.sprite.valid()) {  // a flat colour
@@ -193,7 +192,7 @@ void Renderer::DrawImage(const Image& img, const Place& at, float alpha, const C
   if (filled) {
     FillShape s = shape();
     if (s.points.empty()) return;
-    bool straight = img.fillMethod == Image::FillMethod::Horizontal || img.fillMethod == Image::FillMethod::Vertical;
+    bool straight = img.fillMethod == ImageLook::FillMethod::Horizontal || img.fillMethod == ImageLook::FillMethod::Vertical;
     Vec2 p00 = at.Pixel(0, 0), p10 = at.Pixel(1, 0), p01 = at.Pixel(0, 1);
     bool axisAligned = std::fabs(p00.y - p10.y) < 0.01f && std::fabs(p00.x - p01.x) < 0.01f;
     if (straight && axisAligned && e->border > 0) {
@@ -238,50 +237,38 @@ void Renderer::DrawImage(const Image& img, const Place& at, float alpha, const C
   Quad(o->texture.get(), at, box, c);
 }
 
-void Renderer::DrawText(const Text& text, const Place& at, float alpha) {
+void Renderer::DrawText(const DrawItem2D& item, const Place& at) {
+  const TextLook& text = item.text;
   const Rect& r = at.r;
-  Vec3 ls = text.transform()->lossyScale();
+  Vec3 ls = item.scale;
   float scale = ScaleStep(std::max(std::fabs(ls.x), std::fabs(ls.y)));
   float ppu = view_->scale * scale;
   if (ppu <= 0) return;
-  const TextRenderer::Block* b = texts_.Get(text, {r.width, r.height}, ppu, frame_);
+  const TextRenderer::Block* b = texts_.Get(text, item.color, {r.width, r.height}, ppu, frame_);
   if (!b || r.width == 0 || r.height == 0) return;
   float bw = static_cast<float>(b->width) / ppu, bh = static_cast<float>(b->height) / ppu;
   Vec2 f = AnchorFactors(text.alignment);
   float x0 = r.x + (r.width - bw) * f.x;
   float top = r.yMax() - (r.height - bh) * f.y;
   Rect uv((x0 - r.x) / r.width, (top - bh - r.y) / r.height, bw / r.width, bh / r.height);
-  SDL_Color c = b->tint ? SDL_Color{Byte(text.color.r), Byte(text.color.g), Byte(text.color.b), Byte(alpha)}
-                        : SDL_Color{255, 255, 255, Byte(alpha)};
+  SDL_Color c = b->tint ? SDL_Color{Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.alpha)}
+                        : SDL_Color{255, 255, 255, Byte(item.alpha)};
   Quad(b->texture.get(), at, uv, c);
 }
 
-void Renderer::Draw(const CanvasViewport& view, int64_t frame) {
+void Renderer::Draw(const CanvasViewport& view, const DrawList& list, int64_t frame) {
   view_ = &view;
   frame_ = frame;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  std::unordered_map<const Entity*, Clip> clips;
-  ForEachDrawn([&](Entity* g) {
-    Clip clip;
-    if (Transform* pt = g->transform()->parent())
-      if (auto it = clips.find(pt->entity()); it != clips.end()) clip = it->second;
-    UiTransform* rt = g->uiTransform();
-    auto* mask = g->GetComponent<Mask>();
-    bool masking = mask && mask->enabled() && rt;
-    Clip inner = clip;
-    if (masking) inner = {true, clip.on ? Intersect(clip.rect, rt->worldRect()) : rt->worldRect()};
-    if (g->transform()->childCount() > 0 && (inner.on || clip.on)) clips[g] = inner;
-    if (!rt || (masking && !mask->showMaskGraphic)) return;
-    auto* graphic = g->GetComponent<Graphic>();
-    if (!graphic || !graphic->enabled()) return;
-    float alpha = std::min(graphic->inheritedAlpha(), 1.0f);
-    if (alpha <= 0.002f || !SetClip(clip)) return;
-    Place at{rt->localToWorldMatrix(), rt->rect(), &view};
-    if (auto* img = dynamic_cast<Image*>(graphic))
-      DrawImage(*img, at, alpha, clip);
-    else if (auto* txt = dynamic_cast<Text*>(graphic))
-      DrawText(*txt, at, alpha);
-  });
+  for (const DrawItem2D& item : list.items2d) {
+    Clip clip{item.clipped, item.clip};
+    if (!SetClip(clip)) continue;
+    Place at{item.matrix, item.rect, &view};
+    if (item.kind == DrawItem2D::Kind::Image)
+      DrawImage(item, at, clip);
+    else
+      DrawText(item, at);
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

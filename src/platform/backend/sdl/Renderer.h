@@ -1,12 +1,11 @@
-// Draws the interface of the loaded scenes: canvases by sorting order, then the hierarchy
-// depth first; images (placeholder art or flat colour, tinted, filled, nine-sliced) and
-// texts, clipped by the masks above them, faded by the canvas groups above them.
+// Draws the interface items of a frame's draw list in order: images (placeholder art or flat
+// colour, tinted, filled, nine-sliced) and texts, each inside its clip rectangle.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "platform/UI.h"
+#include "platform/DrawList.h"
 #include "platform/backend/sdl/CanvasViewport.h"
 #include "platform/backend/sdl/FontLibrary.h"
 #include "platform/backend/sdl/SpriteTextures.h"
@@ -19,7 +18,7 @@ class Renderer {
   Renderer(SDL_Renderer* renderer, FontLibrary& fonts);
 
   // Draws into the current render target, which holds the canvas area of `view`.
-  void Draw(const CanvasViewport& view, int64_t frame);
+  void Draw(const CanvasViewport& view, const DrawList& list, int64_t frame);
   // Lets go of pictures that were not drawn for a while.
   void EndFrame(int64_t frame);
 
@@ -41,8 +40,8 @@ class Renderer {
     float pixelHeight() const;
   };
 
-  void DrawImage(const Image& img, const Place& at, float alpha, const Clip& clip);
-  void DrawText(const Text& text, const Place& at, float alpha);
+  void DrawImage(const DrawItem2D& item, const Place& at, const Clip& clip);
+  void DrawText(const DrawItem2D& item, const Place& at);
   // Two triangles over the part (u0, v0)-(u1, v1) of the rectangle, the whole texture on it.
   void Quad(SDL_Texture* tex, const Place& at, Rect uv, SDL_Color c);
   void NineSlice(const SpriteTextures::Entry& e, const Place& at, Rect uv, SDL_Color c);

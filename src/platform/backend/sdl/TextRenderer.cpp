@@ -57,7 +57,7 @@ Painter PaintText(FontLibrary& fonts, const TextPicture& pic, TextBlock* layoutO
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
 
-const TextRenderer::Block* TextRenderer::Get(const Text& text, Vec2 box, float pixelsPerUnit, int64_t frame) {
+const TextRenderer::Block* TextRenderer::Get(const TextLook& text, Color color, Vec2 box, float pixelsPerUnit, int64_t frame) {
   if (text.text.empty() || text.fontSize <= 0 || pixelsPerUnit <= 0) return nullptr;
   if (static_cast<float>(text.fontSize) * pixelsPerUnit < 2) return nullptr;  // too small to read
   TextStyle base;
@@ -75,7 +75,7 @@ const TextRenderer::Block* TextRenderer::Get(const Text& text, Vec2 box, float p
       << text.lineSpacing << '|' << align.x;
   if (wrap || text.bestFit) key << '|' << std::lround(box.x * pixelsPerUnit * 2);
   if (text.bestFit) key << '|' << std::lround(box.y * pixelsPerUnit * 2);
-  if (baked) key << '|' << text.color.r << ',' << text.color.g << ',' << text.color.b;
+  if (baked) key << '|' << color.r << ',' << color.g << ',' << color.b;
   std::string k = key.str();
   if (auto it = cache_.find(k); it != cache_.end()) {
     it->second.lastUsed = frame;
@@ -93,7 +93,7 @@ const TextRenderer::Block* TextRenderer::Get(const Text& text, Vec2 box, float p
     pic.maxWidth = wrap ? box.x * pixelsPerUnit : 0;
     pic.lineSpacing = text.lineSpacing > 0 ? text.lineSpacing : 1;
     pic.alignX = align.x;
-    pic.baseColor = baked ? Color(text.color.r, text.color.g, text.color.b, 1) : Color::white();
+    pic.baseColor = baked ? Color(color.r, color.g, color.b, 1) : Color::white();
     return pic;
   };
   float size = static_cast<float>(text.fontSize);

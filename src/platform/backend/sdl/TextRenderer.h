@@ -8,7 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/UI.h"
+#include "platform/UiLook.h"
+#include "platform/Math.h"
 #include "platform/backend/sdl/FontLibrary.h"
 #include "platform/backend/sdl/Painter.h"
 #include "platform/backend/sdl/SdlHandles.h"
@@ -54,7 +55,7 @@ class TextRenderer {
 
   // The texture of `text` laid out in its rectangle (`box`, local units) drawn at
   // `pixelsPerUnit`; null when there is nothing to draw.
-  const Block* Get(const Text& text, Vec2 box, float pixelsPerUnit, int64_t frame);
+  const Block* Get(const TextLook& text, Color color, Vec2 box, float pixelsPerUnit, int64_t frame);
   // Drops textures not drawn for a while.
   void EndFrame(int64_t frame);
   size_t cachedCount() const { return cache_.size(); }

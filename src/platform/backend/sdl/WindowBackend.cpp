@@ -7,7 +7,7 @@
 #include <iostream>
 
 #include "platform/App.h"
-#include "platform/EngineCore.h"
+#include "platform/DrawList.h"
 
 namespace qm {
 
@@ -168,14 +168,14 @@ double WindowBackend::BeginFrame(FrameInput& input, FrameEvents& events) {
   return dt;
 }
 
-void WindowBackend::Present(Engine& engine) {
+void WindowBackend::Present(const FrameData& frame) {
   SDL_Renderer* r = sdlRenderer_.get();
   UpdateViewport();
   if (frame_) {
     SDL_SetRenderTarget(r, frame_.get());
     SDL_SetRenderDrawColor(r, kCanvas.r, kCanvas.g, kCanvas.b, kCanvas.a);
     SDL_RenderClear(r);
-    renderer_->Draw(view_, frameCount_);
+    renderer_->Draw(view_, frame.draw, frameCount_);
     SDL_SetRenderTarget(r, nullptr);
   }
   SDL_SetRenderDrawColor(r, kBars.r, kBars.g, kBars.b, kBars.a);
@@ -188,7 +188,7 @@ void WindowBackend::Present(Engine& engine) {
   SDL_RenderPresent(r);
   renderer_->EndFrame(frameCount_);
   ++frameCount_;
-  audio_.Sync(engine);
+  audio_.Sync(frame.audio);
 }
 
 void WindowBackend::PlayAudio(int source, const AudioClip& clip, float volume, float /*pitch*/, bool loop) {

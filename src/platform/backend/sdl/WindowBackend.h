@@ -35,7 +35,7 @@ class WindowBackend final : public Backend {
 
   bool isHeadless() const override { return false; }
   double BeginFrame(FrameInput& input, FrameEvents& events) override;
-  void Present(Engine& engine) override;
+  void Present(const FrameData& frame) override;
   void PlayAudio(int source, const AudioClip& clip, float volume, float pitch, bool loop) override;
   void StopAudio(int source) override;
   void PauseAudio(int source, bool paused) override;

@@ -1,0 +1,47 @@
+// What the core hands the backend each frame: the draw list and the audio levels. The
+// backends only consume it; headless tests read it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Assets.h"
+#include "platform/Math.h"
+#include "platform/UiLook.h"
+
+namespace qm {
+
+// One interface picture, in drawing order.
+struct DrawItem2D {
+  enum class Kind { Image, Text };
+  Kind kind = Kind::Image;
+  Mat4 matrix;             // the object's local units to canvas units
+  Rect rect;               // the object's rectangle in local units
+  Vec3 scale{1, 1, 1};     // the object's scale in the canvas (texts pick their sharpness by it)
+  Color color;             // tint; its alpha is replaced by `alpha`
+  float alpha = 1;         // the colour's alpha times the alpha groups above, at most 1
+  bool clipped = false;    // the masks above cut it to `clip`
+  Rect clip;               // canvas units
+  ImageLook image;         // for images
+  TextLook text;           // for texts
+};
+
+// The sound sources that exist, with the volume the mixer should use now.
+struct AudioLevel {
+  int source = 0;      // instance id of the source
+  float volume = 0;    // of its own sound; 0 while muted
+  bool muted = false;  // its one-shot sounds are silent too
+};
+
+struct DrawList {
+  std::vector<DrawItem2D> items2d;  // interface items, back to front
+  // 3D meshes and the camera that sees them join here.
+};
+
+struct FrameData {
+  DrawList draw;                    // empty for a backend that does not draw
+  std::vector<AudioLevel> audio;
+};
+
+}  // namespace qm

@@ -1,0 +1,45 @@
+// The interface subsystem: pointer events, the layout of what changed, and the interface
+// items of the draw list (in drawing order, with the clip rectangles of the masks above).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/DrawList.h"
+#include "platform/Frame.h"
+#include "platform/Subsystem.h"
+
+namespace qm {
+
+class Engine;
+class Entity;
+class PointerRouter;
+
+class InterfaceSystem final : public Subsystem {
+ public:
+  explicit InterfaceSystem(Engine& engine);
+  ~InterfaceSystem() override;
+  void AddSteps(FrameLoop& loop) override;
+
+  PointerRouter& pointers() { return *pointers_; }
+  // Runs the stale layout groups and size fitters of the active canvases.
+  void RunLayout();
+  // Some layout group was marked stale.
+  void MarkLayoutPending() { layoutPending_ = true; }
+  // Fills `out` with the interface items of the frame, back to front.
+  void BuildItems(std::vector<DrawItem2D>& out);
+
+ private:
+  struct Clip {
+    bool on = false;
+    Rect rect;  // canvas units
+  };
+  Engine& engine_;
+  std::unique_ptr<PointerRouter> pointers_;
+  bool layoutPending_ = true;
+  std::unordered_map<const Entity*, Clip> clips_;  // of the objects with children, while building
+};
+
+}  // namespace qm

@@ -1,0 +1,89 @@
+// The frame's phases and the draw list the core hands the backends.
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/EngineCore.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+std::vector<std::string> seen;
+
+class Recorder : public qm::Script {
+ public:
+  void Start() override { StartRoutine(Loop()); }
+  void Update() override { seen.push_back("Update callback"); }
+  void AfterUpdate() override { seen.push_back("AfterUpdate callback"); }
+  qm::Routine Loop() {
+    for (;;) {
+      co_await qm::NextFrame();
+      seen.push_back("routine");
+      co_await qm::WaitFrameEnd();
+      seen.push_back("end-of-frame routine");
+    }
+  }
+};
+
+using FrameTest = qmtest::EngineTest;
+
+TEST_F(FrameTest, PhasesRunInTheirOrderWithTheCallbacksOfEachInside) {
+  for (int p = 0; p < qm::kPhaseCount; ++p) {
+    const auto phase = static_cast<qm::Phase>(p);
+    engine->frame().Add(phase, "probe", [phase] { seen.push_back(std::string("[") + qm::PhaseName(phase) + "]"); });
+  }
+  auto* go = qm::Entity::CreateUI("go");
+  auto* rec = go->AddComponent<Recorder>();
+  rec->CallRepeating("tick", [] { seen.push_back("delayed call"); }, 0, 0.001f);
+  qm::TweenScale(go->transform(), 2.0f, 100.0f).OnUpdate([] { seen.push_back("tween"); });
+  Step(3);
+  seen.clear();
+  Step();
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "[Input]", "[Start]", "[FixedStep]", "[InterfaceEvents]", "Update callback", "[Update]",
+                      "routine", "delayed call", "[Routines]", "tween", "[Animation]", "AfterUpdate callback",
+                      "[AfterUpdate]", "[Layout]", "[DrawList]", "[Present]", "end-of-frame routine",
+                      "[EndOfFrame]", "[Destruction]", "[SceneSwitch]"}));
+}
+
+TEST_F(FrameTest, TheDrawListHoldsTheVisibleInterfaceInOrderWithMaskClips) {
+  backend.keepDrawList = true;
+  auto* canvas = qm::Entity::CreateUI("Canvas");
+  canvas->AddComponent<qm::Canvas>();
+  auto* panel = qm::Entity::CreateUI("Panel", canvas->transform());
+  panel->uiTransform()->SetSizeDelta({400, 300});
+  panel->AddComponent<qm::Image>()->color = qm::Color(1, 0, 0, 0.5f);
+  panel->AddComponent<qm::Mask>();
+  panel->AddComponent<qm::AlphaGroup>()->alpha = 0.5f;
+  auto* label = qm::Entity::CreateUI("Label", panel->transform());
+  label->AddComponent<qm::Text>()->text = "clipped";
+  auto* hidden = qm::Entity::CreateUI("Hidden", panel->transform());
+  hidden->AddComponent<qm::Image>()->SetEnabled(false);
+  // A canvas with a higher sorting order draws after the first one, though it is its child.
+  auto* top = qm::Entity::CreateUI("Top", panel->transform());
+  auto* topCanvas = top->AddComponent<qm::Canvas>();
+  topCanvas->overrideSorting = true;
+  topCanvas->sortingOrder = 5;
+  top->AddComponent<qm::Image>();
+  auto* after = qm::Entity::CreateUI("After", canvas->transform());
+  after->AddComponent<qm::Image>()->sprite = qm::Assets::LoadSprite("UI/bg_merge");
+  Step();
+
+  const auto& items = engine->frameData().draw.items2d;
+  ASSERT_EQ(items.size(), 4u);
+  using Kind = qm::DrawItem2D::Kind;
+  EXPECT_EQ(items[0].kind, Kind::Image);  // the panel
+  EXPECT_FLOAT_EQ(items[0].alpha, 0.25f);
+  EXPECT_FALSE(items[0].clipped);
+  EXPECT_EQ(items[1].kind, Kind::Text);  // inside the panel's mask, faded by its group
+  EXPECT_EQ(items[1].text.text, "clipped");
+  EXPECT_FLOAT_EQ(items[1].alpha, 0.5f);
+  ASSERT_TRUE(items[1].clipped);
+  EXPECT_EQ(items[1].clip, qm::Rect(340, 810, 400, 300));
+  EXPECT_EQ(items[2].image.sprite.name, "UI/bg_merge");
+  EXPECT_FALSE(items[2].clipped);
+  EXPECT_TRUE(items[3].clipped);  // the sorted canvas, still inside the mask
+  EXPECT_EQ(items[3].matrix.MultiplyPoint({0, 0, 0}), (qm::Vec3{540, 960, 0}));
+}
+
+}  // namespace
