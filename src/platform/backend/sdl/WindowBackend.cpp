@@ -72,7 +72,7 @@ bool WindowBackend::Open(std::string* error, const WindowOptions& options) {
   fonts_ = std::make_unique<FontLibrary>();
   if (!fonts_->available()) std::cerr << "quellmark: no font found (install fonts-noto-cjk); texts are not drawn\n";
   imgUp_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
-  renderer_ = std::make_unique<Renderer>(sdlRenderer_.get(), *fonts_);
+  renderer_ = std::make_unique<FrameRenderer>(sdlRenderer_.get(), *fonts_);
   SDL_StopTextInput();
 
   if (options.sound) {

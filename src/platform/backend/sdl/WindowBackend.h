@@ -13,7 +13,7 @@
 #include "platform/backend/sdl/CanvasViewport.h"
 #include "platform/backend/sdl/FontLibrary.h"
 #include "platform/backend/sdl/InputMapper.h"
-#include "platform/backend/sdl/Renderer.h"
+#include "platform/backend/sdl/FrameRenderer.h"
 #include "platform/backend/sdl/SdlHandles.h"
 
 namespace qm {
@@ -44,7 +44,7 @@ class WindowBackend final : public Backend {
 
   SDL_Window* window() const { return window_.get(); }
   AudioMixer& audio() { return audio_; }
-  Renderer* renderer() { return renderer_.get(); }
+  FrameRenderer* renderer() { return renderer_.get(); }
   // The canvas area in the window's drawing pixels.
   const CanvasViewport& viewport() const { return view_; }
 
@@ -57,7 +57,7 @@ class WindowBackend final : public Backend {
   TexturePtr frame_;  // the last drawn canvas area
   CanvasViewport view_;
   std::unique_ptr<FontLibrary> fonts_;
-  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<FrameRenderer> renderer_;
   InputMapper input_;
   AudioMixer audio_;
   bool sdlUp_ = false, ttfUp_ = false, imgUp_ = false;

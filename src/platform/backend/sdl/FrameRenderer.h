@@ -13,9 +13,9 @@
 
 namespace qm {
 
-class Renderer {
+class FrameRenderer {
  public:
-  Renderer(SDL_Renderer* renderer, FontLibrary& fonts);
+  FrameRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
 
   // Draws into the current render target, which holds the canvas area of `view`.
   void Draw(const CanvasViewport& view, const DrawList& list, int64_t frame);

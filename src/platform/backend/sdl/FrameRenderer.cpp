@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/Renderer.h"
+#include "platform/backend/sdl/FrameRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,24 +37,24 @@ float ScaleStep(float s) {
 }
 }  // namespace
 
-Vec2 Renderer::Place::Pixel(float u, float v) const {
+Vec2 FrameRenderer::Place::Pixel(float u, float v) const {
   Vec3 w = m.MultiplyPoint({r.x + u * r.width, r.y + v * r.height, 0});
   return view->ToAreaPixels({w.x, w.y});
 }
-float Renderer::Place::pixelWidth() const { return (Pixel(1, 0) - Pixel(0, 0)).magnitude(); }
-float Renderer::Place::pixelHeight() const { return (Pixel(0, 1) - Pixel(0, 0)).magnitude(); }
+float FrameRenderer::Place::pixelWidth() const { return (Pixel(1, 0) - Pixel(0, 0)).magnitude(); }
+float FrameRenderer::Place::pixelHeight() const { return (Pixel(0, 1) - Pixel(0, 0)).magnitude(); }
 
-Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts)
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer), sprites_(renderer, &fonts), texts_(renderer, fonts) {}
 
-void Renderer::Flush(SDL_Texture* tex) {
+void FrameRenderer::Flush(SDL_Texture* tex) {
   if (!verts_.empty()) SDL_RenderGeometry(renderer_, tex, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
   verts_.clear();
 }
 
 // Upright, unflipped rectangles are copied rather than rasterised as triangles: the same
 // picture, much faster with the software renderer.
-bool Renderer::Upright(const Place& at, Rect uv, SDL_FRect& out) const {
+bool FrameRenderer::Upright(const Place& at, Rect uv, SDL_FRect& out) const {
   Vec2 a = at.Pixel(uv.x, uv.y), b = at.Pixel(uv.xMax(), uv.yMax());
   Vec2 c = at.Pixel(uv.xMax(), uv.y), d = at.Pixel(uv.x, uv.yMax());
   if (std::fabs(a.y - c.y) > 0.01f || std::fabs(a.x - d.x) > 0.01f || b.x <= a.x || b.y >= a.y) return false;
@@ -62,7 +62,7 @@ bool Renderer::Upright(const Place& at, Rect uv, SDL_FRect& out) const {
   return true;
 }
 
-void Renderer::Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color c) {
+void FrameRenderer::Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color c) {
   if (!tex) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &dst);
@@ -73,7 +73,7 @@ void Renderer::Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst,
   SDL_RenderCopyF(renderer_, tex, src, &dst);
 }
 
-void Renderer::Quad(SDL_Texture* tex, const Place& at, Rect uv, SDL_Color c) {
+void FrameRenderer::Quad(SDL_Texture* tex, const Place& at, Rect uv, SDL_Color c) {
   if (SDL_FRect dst; Upright(at, uv, dst)) return Copy(tex, nullptr, dst, c);
   auto vtx = [&](float u, float v, float tu, float tv) {
     Vec2 p = at.Pixel(uv.x + u * uv.width, uv.y + v * uv.height);
@@ -88,7 +88,7 @@ void Renderer::Quad(SDL_Texture* tex, const Place& at, Rect uv, SDL_Color c) {
   Flush(tex);
 }
 
-void Renderer::Triangles(SDL_Texture* tex, const Place& at, Rect uv, const std::vector<Vec2>& points, SDL_Color c) {
+void FrameRenderer::Triangles(SDL_Texture* tex, const Place& at, Rect uv, const std::vector<Vec2>& points, SDL_Color c) {
   for (const Vec2& q : points) {
     Vec2 p = at.Pixel(uv.x + q.x * uv.width, uv.y + q.y * uv.height);
     verts_.push_back({{p.x, p.y}, c, {q.x, 1 - q.y}});
@@ -96,7 +96,7 @@ void Renderer::Triangles(SDL_Texture* tex, const Place& at, Rect uv, const std::
   Flush(tex);
 }
 
-void Renderer::NineSlice(const SpriteTextures::Entry& e, const Place& at, Rect uv, SDL_Color c) {
+void FrameRenderer::NineSlice(const SpriteTextures::Entry& e, const Place& at, Rect uv, SDL_Color c) {
   float aw = std::fabs(uv.width * at.r.width), ah = std::fabs(uv.height * at.r.height);
   if (aw <= 0 || ah <= 0) return;
   float fx = std::min(e.borderUnits, aw / 2) / aw * uv.width;
@@ -139,7 +139,7 @@ void Renderer::NineSlice(const SpriteTextures::Entry& e, const Place& at, Rect u
   Flush(e.texture.get());
 }
 
-bool Renderer::SetClip(const Clip& clip) {
+bool FrameRenderer::SetClip(const Clip& clip) {
   if (!clip.on) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return true;
@@ -154,7 +154,7 @@ bool Renderer::SetClip(const Clip& clip) {
   return true;
 }
 
-void Renderer::DrawImage(const DrawItem2D& item, const Place& at, const Clip& clip) {
+void FrameRenderer::DrawImage(const DrawItem2D& item, const Place& at, const Clip& clip) {
   const ImageLook& img = item.image;
   const Rect& r = at.r;
   if (r.width <= 0 || r.height <= 0) return;
@@ -237,7 +237,7 @@ void Renderer::DrawImage(const DrawItem2D& item, const Place& at, const Clip& cl
   Quad(o->texture.get(), at, box, c);
 }
 
-void Renderer::DrawText(const DrawItem2D& item, const Place& at) {
+void FrameRenderer::DrawText(const DrawItem2D& item, const Place& at) {
   const TextLook& text = item.text;
   const Rect& r = at.r;
   Vec3 ls = item.scale;
@@ -256,7 +256,7 @@ void Renderer::DrawText(const DrawItem2D& item, const Place& at) {
   Quad(b->texture.get(), at, uv, c);
 }
 
-void Renderer::Draw(const CanvasViewport& view, const DrawList& list, int64_t frame) {
+void FrameRenderer::Draw(const CanvasViewport& view, const DrawList& list, int64_t frame) {
   view_ = &view;
   frame_ = frame;
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -272,7 +272,7 @@ void Renderer::Draw(const CanvasViewport& view, const DrawList& list, int64_t fr
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void Renderer::EndFrame(int64_t frame) {
+void FrameRenderer::EndFrame(int64_t frame) {
   sprites_.EndFrame(frame);
   texts_.EndFrame(frame);
 }
