@@ -24,7 +24,7 @@ class PoseCycle : public qm::Script {
   std::vector<qm::Transform*> nodes;
   float phase = 0;
   void Update() override {
-    phase += qm::Time::deltaTime * 3;
+    phase += qm::Time::Delta() * 3;
     float s = std::sin(phase);
     nodes[0]->SetLocalPosition({0, 1.0f + 0.25f * s, 0});  // hips: crouch
     for (size_t i = 1; i < nodes.size(); ++i) nodes[i]->SetLocalEulerAngles({10 * s, 0, (i % 2 ? 5.0f : -5.0f) * s});

@@ -12,7 +12,7 @@ class Spinner : public qm::Script {
  public:
   float angle = 0;
   void Update() override {
-    angle += 90.0f * qm::Time::deltaTime;
+    angle += 90.0f * qm::Time::Delta();
     if (angle > 360) angle -= 360;
   }
 };

@@ -54,7 +54,7 @@ void BM_MergeHourFullBoard(benchmark::State& state) {
 
     std::ostringstream out;
     qm::Driver driver(engine, out);
-    const int64_t start = qm::Time::frameCount;
+    const int64_t start = qm::Time::Frames();
     try {
       driver.Execute("frames 2");  // the board's spaces are made when the scene starts
       for (int cycle = 0; cycle < kFramesPerHour / kFramesPerRecycle; ++cycle) {
@@ -66,7 +66,7 @@ void BM_MergeHourFullBoard(benchmark::State& state) {
       state.SkipWithError(e.what());
       break;
     }
-    frames = qm::Time::frameCount - start;
+    frames = qm::Time::Frames() - start;
     coins = SaveDataCom::Instance().CoinsNum;
     boxes = record.NeedSendGunNum - SaveDataCom::Instance().NeedSendGunNum;
     state.counters["objects"] = static_cast<double>(engine.objectCount());

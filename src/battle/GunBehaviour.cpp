@@ -78,7 +78,7 @@ void GunBehaviour::Start() {
 
 void GunBehaviour::Update() {
   if (JiaTeLin) {
-    const float dt = qm::Time::deltaTime;
+    const float dt = qm::Time::Delta();
     redTime = JiaTeLinIsRed ? std::max(0.0f, redTime - 0.5f * dt) : std::min(1.0f, redTime + dt);
     SetJiaTeLinColor(redTime);
   }

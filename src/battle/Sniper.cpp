@@ -120,7 +120,7 @@ void Sniper::Update() {
     isReload1 = false;
     test();
   } else if (lastFireBullet != bulletCount) {
-    time1 += qm::Time::deltaTime;
+    time1 += qm::Time::Delta();
     if (time1 >= time2) {
       time1 = 0;
       lastFireBullet = bulletCount;
@@ -177,7 +177,7 @@ void Sniper::BuildRays() {
 
 void Sniper::StreakClock() {
   if (!LianShaStart) return;
-  LianShaTime += qm::Time::deltaTime;
+  LianShaTime += qm::Time::Delta();
   if (LianShaTime - LastLianShaTime > LianShaIntervalTime) {
     LianShaStart = false;
     LastLianShaTime = LianShaTime = 0;
@@ -321,16 +321,16 @@ void Sniper::ZoomInView() {
   qm::Camera* cam = qm::Camera::main();
   if (!cam) return;
   cam->ShowLayer(kScopeLayer, false);
-  const float step = qm::Time::deltaTime * zoomInSpeed;
+  const float step = qm::Time::Delta() * zoomInSpeed;
   if (cam->fieldOfView - step >= initFOV / zoomLevel) cam->fieldOfView -= step;
   // A pause (time scale 0) pressed during the zoom holds.
-  if (qm::Time::timeScale != 0) qm::Time::timeScale = kScopedTimeScale;
+  if (qm::Time::Scale() != 0) qm::Time::SetScale(kScopedTimeScale);
 }
 
 void Sniper::ZoomOutView() {
   qm::Camera* cam = qm::Camera::main();
   if (!cam) return;
-  const float step = qm::Time::deltaTime * zoomOutSpeed;
+  const float step = qm::Time::Delta() * zoomOutSpeed;
   if (cam->fieldOfView + step <= initFOV) {
     cam->fieldOfView += step;
     return;
@@ -338,7 +338,7 @@ void Sniper::ZoomOutView() {
   if (!temp_B) return;
   cam->ShowLayer(kScopeLayer, true);
   const GameManager* gm = GameManager::Instance.get();
-  if (qm::Time::timeScale != 0) qm::Time::timeScale = gm && gm->PlayerHp() <= 0 ? 0.0f : 1.0f;
+  if (qm::Time::Scale() != 0) qm::Time::SetScale(gm && gm->PlayerHp() <= 0 ? 0.0f : 1.0f);
   temp_B = false;
 }
 

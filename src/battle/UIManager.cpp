@@ -10,12 +10,14 @@
 #include "framework/SaveDataCom.h"
 #include "framework/UIEventListener.h"
 #include "platform/Engine.h"
+#include "platform/RunState.h"
 #include "services/LogServerManager.h"
 
 using qm::Entity;
 using qm::Handle;
 
 namespace {
+const qm::RunState::Registrar kClearHook{[] { UIManager::readKillTally = nullptr; }};
 
 constexpr float kMaxHp = 300;
 constexpr int kTallyBigSize = 80;
@@ -102,7 +104,7 @@ void UIManager::Update() {
       BaoTouNormalTween.Kill();
       StopRoutine(ShowBaoTouCor);
     }
-    bt1 += qm::Time::deltaTime;
+    bt1 += qm::Time::Delta();
     if (bt1 >= bt2) {
       bt1 = 0;
       isBaoTou = false;

@@ -118,7 +118,7 @@ void EnemyBase::Update() {
   if (isHit) {
     if (HPslider) HPslider->SetValue(maxhp > 0 ? hp / maxhp : 0);
     if (mtime < mtimeSpan) {
-      mtime += qm::Time::deltaTime;
+      mtime += qm::Time::Delta();
     } else {
       isHit = false;
       if (EnemyCanvas)

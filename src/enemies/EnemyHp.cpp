@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/RunState.h"
 #include "platform/Trace.h"
 
 namespace EnemyHp {
@@ -12,6 +13,10 @@ namespace EnemyHp {
 namespace {
 
 constexpr float kDefaultHp = 100;
+
+// Each missing row is reported once per run.
+std::set<std::pair<std::string, int>> warned;
+const qm::RunState::Registrar kClearWarned{[] { warned.clear(); }};
 
 // The row whose key equals `key`, else the one with the nearest key.
 template <class Row, class Key>
@@ -21,7 +26,6 @@ const Row* Nearest(const std::vector<Row>& rows, int key, Key keyOf, const char*
     if (keyOf(r) == key) return &r;
     if (!best || std::abs(keyOf(r) - key) < std::abs(keyOf(*best) - key)) best = &r;
   }
-  static std::set<std::pair<std::string, int>> warned;
   if (best && warned.insert({what, key}).second)
     qm::Trace::LogWarning(std::string("no ") + what + " row " + std::to_string(key) + ", using " +
                           std::to_string(keyOf(*best)));

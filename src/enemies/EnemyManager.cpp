@@ -13,6 +13,7 @@
 #include "framework/ObjectPool.h"
 #include "framework/PointManager.h"
 #include "framework/SaveDataCom.h"
+#include "platform/RunState.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "services/LogServerManager.h"
@@ -199,12 +200,17 @@ std::string EnemyManager::TemplateFor(const std::string& kind, int draw) {
   return "火箭筒匪";
 }
 
+namespace {
+// Each kind without a behaviour is reported once per run.
+std::set<std::string> warnedKinds;
+const qm::RunState::Registrar kClearWarned{[] { warnedKinds.clear(); }};
+}  // namespace
+
 void EnemyManager::CreatEnemy(const std::string& type, int pos) {
   std::string kind = type;
   if (!EnemyKinds::HasBehaviour(kind)) {
     // A kind without its own behaviour fights as a rifle bandit, so the level stays winnable.
-    static std::set<std::string> warned;
-    if (warned.insert(kind).second) qm::Trace::LogWarning("no behaviour for " + kind + ": spawning AKEnemy");
+    if (warnedKinds.insert(kind).second) qm::Trace::LogWarning("no behaviour for " + kind + ": spawning AKEnemy");
     kind = "AKEnemy";
   }
   if (pos < 0 || static_cast<size_t>(pos) >= EnemyStartPoint.size() || !EnemyStartPoint[static_cast<size_t>(pos)]) {

@@ -153,7 +153,7 @@ void FiringBandit::MoveUpdate() {
     }
   }
   transform()->SetEulerAngles({0, marker->transform()->eulerAngles().y, 0});
-  time1 += qm::Time::deltaTime;
+  time1 += qm::Time::Delta();
   if (time1 > time2) {
     IsHaveTiaoXin = false;
     time1 = 0;
@@ -162,7 +162,7 @@ void FiringBandit::MoveUpdate() {
 }
 
 void FiringBandit::ShotTimer() {
-  time5 += qm::Time::deltaTime;
+  time5 += qm::Time::Delta();
   if (time5 >= time6) {
     time5 = 0;
     Fire();
@@ -191,7 +191,7 @@ void FiringBandit::AttackUpdate() {
     anim->SetNumber("FireYpos", marker && marker->IsCanSquat && roll != 3 ? static_cast<float>(roll) : 1.0f);
   }
   ShotTimer();
-  time3 += qm::Time::deltaTime;
+  time3 += qm::Time::Delta();
   if (time3 > time4) {
     time3 = 0;
     LeftPos = CenterPos = RightPos = 3;

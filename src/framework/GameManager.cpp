@@ -7,10 +7,15 @@
 #include "platform/App.h"
 #include "platform/Trace.h"
 #include "platform/Input.h"
+#include "platform/RunState.h"
 #include "platform/SocialSdk.h"
 #include "platform/Time.h"
 
 using namespace qm;
+
+namespace {
+const RunState::Registrar kClearHook{[] { GameManager::showTips = nullptr; }};
+}  // namespace
 
 void GameManager::OnCreate() {
   Instance = this;
@@ -26,7 +31,7 @@ void GameManager::Start() {
     SocialSdk::ActivateApp();
   } else {
     SocialSdk::Init([this] { OnSdkInitComplete(); },
-                    [](bool isGameShown) { Time::timeScale = isGameShown ? 1.0f : 0.0f; });
+                    [](bool isGameShown) { Time::SetScale(isGameShown ? 1.0f : 0.0f); });
   }
 }
 
@@ -62,9 +67,9 @@ void GameManager::ShowAdVideo(int i) {
   if (auto& show = ServiceHooks::Get().showAdVideo) show(i);
 }
 
-void GameManager::MyPauseGame() { Time::timeScale = 0; }
+void GameManager::MyPauseGame() { Time::SetScale(0); }
 
-void GameManager::MyResumeGame() { Time::timeScale = 1; }
+void GameManager::MyResumeGame() { Time::SetScale(1); }
 
 void GameManager::CheckInteratitial() {
   const int level = SaveDataCom::Instance().NowLevel;
@@ -103,7 +108,7 @@ Routine GameManager::WaitSuperReward() {
 
 void GameManager::Update() {
   SaveDataCom& save = SaveDataCom::Instance();
-  const float dt = Time::deltaTime;
+  const float dt = Time::Delta();
   if (save.MaxGunLevel >= 4) FreeGiftTime += dt;
   if (FreeGiftTime >= 20) {
     if (save.HaveComputeEnterGame) ++freeNum;

@@ -61,7 +61,7 @@ void GravityAnimation::AfterUpdate() {
   const Vec3& ang = m_tagerTransform;
   const Vec3 tilt(ang.y, -ang.x, ang.z);
   m_tagerPos = InitPos + tilt;
-  const float f = Time::deltaTime * setUp.sensitivity;
+  const float f = Time::Delta() * setUp.sensitivity;
   const Vec3 offset = tilt * setUp.posRate;
   if (motionMode == MotionMode::Postion) {
     if (auto* rect = dynamic_cast<UiTransform*>(t)) {

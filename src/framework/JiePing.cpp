@@ -52,7 +52,7 @@ Routine JiePing::CaptureAtEndOfFrame(std::string path) {
 
 void JiePing::Update() {
   if (!IsOn()) return;
-  time2 += Time::deltaTime;
+  time2 += Time::Delta();
   if (time2 >= time1) {
     time2 = 0;
     ++index;

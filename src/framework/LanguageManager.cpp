@@ -1,7 +1,13 @@
 #include "framework/LanguageManager.h"
 
 #include "platform/App.h"
+#include "platform/RunState.h"
 #include "platform/Trace.h"
+
+namespace {
+// Until this run's language manager reads the device language.
+const qm::RunState::Registrar kClearLanguage{[] { LanguageManager::isChineseVersion = false; }};
+}  // namespace
 
 bool LanguageManager::ReadLanguage() {
   std::string name = qm::App::systemLanguage();

@@ -1,6 +1,7 @@
 #include "framework/PanelBase.h"
 
 #include "framework/PanelManager.h"
+#include "platform/RunState.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
 #include "platform/UI.h"
@@ -8,6 +9,7 @@
 using namespace qm;
 
 namespace {
+const RunState::Registrar kClearHook{[] { PanelBase::checkRankTask = nullptr; }};
 constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 0.3f;
 constexpr float kPulseRest = 2.0f;
@@ -131,7 +133,7 @@ void PanelBase::PulseBack(Entity* obj) {
 void PanelBase::Update() {
   if (playCount < 2) return;
   canPlay = false;
-  time += Time::deltaTime;
+  time += Time::Delta();
   if (time >= kPulseRest) {
     playCount = 0;
     time = 0;

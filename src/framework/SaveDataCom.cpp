@@ -7,6 +7,7 @@
 
 #include "framework/GetConst.h"
 #include "framework/IOHelper.h"
+#include "platform/RunState.h"
 
 using namespace qm;
 
@@ -191,6 +192,8 @@ std::optional<SaveDataCom>& Slot() {
   static std::optional<SaveDataCom> record;
   return record;
 }
+// Each run reads the record afresh.
+const qm::RunState::Registrar kUnload{[] { Slot().reset(); }};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "framework/IOHelper.h"
 #include "framework/LanguageManager.h"
 #include "framework/SaveDataCom.h"
+#include "platform/RunState.h"
 #include "platform/Trace.h"
 #include "platform/Time.h"
 
@@ -17,6 +18,14 @@ using namespace qm;
 namespace fs = std::filesystem;
 
 namespace {
+// Whether the last save reached the disk; the tip shows on the first failure after a success.
+bool lastSaveWritten = true;
+const RunState::Registrar kClearSaveState{[] {
+  SaveManagerCom::needSave = true;
+  SaveManagerCom::tutorialStep = nullptr;
+  lastSaveWritten = true;
+}};
+
 std::string NotSavingTip() { return LanguageManager::isChineseVersion ? "进度无法保存" : "Progress is not being saved"; }
 }  // namespace
 
@@ -30,7 +39,7 @@ void SaveManagerCom::OnCreate() {
 }
 
 void SaveManagerCom::Update() {
-  timer += Time::deltaTime;
+  timer += Time::Delta();
   if (timer >= timer1) {
     timer = 0;
     Save();
@@ -71,8 +80,8 @@ void SaveManagerCom::OnAppFocus(bool hasFocus) {
 bool SaveManagerCom::Save() {
   const bool written = IOHelper::SetData(GetConst::SAVEDATA_FILENAME(), SaveDataCom::Instance());
   // The player hears of it once, when saving stops working.
-  if (!written && lastSaveWritten_) ComEventCenter::Broadcast(ComEventTypeEnum::ShowTips, NotSavingTip());
-  lastSaveWritten_ = written;
+  if (!written && lastSaveWritten) ComEventCenter::Broadcast(ComEventTypeEnum::ShowTips, NotSavingTip());
+  lastSaveWritten = written;
   return written;
 }
 

@@ -32,5 +32,4 @@ class SaveManagerCom : public qm::Script {
 
  private:
   static void DeleteFileIfPresent();
-  static inline bool lastSaveWritten_ = true;
 };

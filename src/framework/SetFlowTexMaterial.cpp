@@ -87,7 +87,7 @@ void SetFlowTexMaterial::EndSweep() {
 
 void SetFlowTexMaterial::Update() {
   if (!canBuy) return;
-  time += Time::deltaTime;
+  time += Time::Delta();
   if (time > kSweepEvery) {
     Sweep();
     time = 0;

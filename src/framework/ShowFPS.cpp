@@ -8,13 +8,13 @@
 using namespace qm;
 
 void ShowFPS::Start() {
-  lastInterval = static_cast<float>(Time::realtimeSinceStartup);
+  lastInterval = static_cast<float>(Time::RealElapsed());
   frames = 0;
 }
 
 void ShowFPS::Update() {
   ++frames;
-  const auto now = static_cast<float>(Time::realtimeSinceStartup);
+  const auto now = static_cast<float>(Time::RealElapsed());
   if (now > lastInterval + updateInterval) {
     fps = static_cast<float>(frames) / (now - lastInterval);
     frames = 0;

@@ -1,5 +1,6 @@
 #include "framework/TipsPanel.h"
 
+#include "platform/RunState.h"
 #include "platform/Transform.h"
 #include "platform/UI.h"
 
@@ -8,6 +9,7 @@ using namespace qm;
 namespace {
 constexpr float kSlideIn = 1.0f;
 constexpr float kSlideOut = 0.5f;
+const RunState::Registrar kClearTip{[] { TipsPanel::tipsStr.clear(); }};
 }  // namespace
 
 void TipsPanel::OnCreate() {

@@ -155,7 +155,7 @@ void ComposeGameController::RepairSaveLists() {
 }
 
 void ComposeGameController::Update() {
-  const double dt = qm::Time::deltaTime;
+  const double dt = qm::Time::Delta();
   CoinTick(dt);
   FreeGiftTick(dt);
   RedPointTick(dt);

@@ -73,7 +73,7 @@ void ComposeUIManager::OnCreate() {
 void ComposeUIManager::Start() {
   SaveDataCom& save = SaveDataCom::Instance();
   ComposeGameController* controller = ComposeGameController::Instance();
-  qm::Time::timeScale = 1;
+  qm::Time::SetScale(1);
   PlayStartBtnAnimation(btn_Start.get());
   JianTouTween1();
   if (HighKill) HighKill->text = std::to_string(save.EndlessHighKill);
@@ -444,7 +444,7 @@ void ComposeUIManager::OpenPanel(ComPanelType panelType) { PanelManager::Instanc
 void ComposeUIManager::Update() {
   if (pulseCount_ < 2) return;
   canPulse_ = false;
-  pulseRest_ += qm::Time::deltaTime;
+  pulseRest_ += qm::Time::Delta();
   if (pulseRest_ < 2) return;
   pulseCount_ = 0;
   pulseRest_ = 0;

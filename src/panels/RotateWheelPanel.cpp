@@ -100,7 +100,7 @@ void RotateWheelPanel::Update() {
   if (qm::Input::GetKeyDown(qm::KeyCode::V)) PanelManager::Instance()->PushPanel(ComPanelType::RewardTipsPanel);
   if (!UpdateTimeText) return;
   if (LastTime) LastTime->text = Clock(m_timeSpan);
-  time2 += qm::Time::deltaTime;
+  time2 += qm::Time::Delta();
   if (time2 <= 1) return;
   time2 = 0;
   m_timeSpan = m_timeSpan - qm::TimeSpan::FromSeconds(1);

@@ -7,6 +7,7 @@
 #include "platform/MainThread.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "platform/RunState.h"
 
 namespace qm {
 
@@ -45,7 +46,7 @@ class AdOverlay : public Script {
   Handle<Text> label;
   double left = 5.0;
   void Update() override {
-    left -= Time::unscaledDeltaTime;
+    left -= Time::RealDelta();
     if (Text* t = label.get()) t->text = left > 0 ? "Video  " + std::to_string(static_cast<int>(left) + 1) : "Reward earned";
   }
 };
@@ -76,6 +77,7 @@ void ShowOverlay() {
   S().overlay = root;
 }
 
+const RunState::Registrar kClearAtStart{[] { AdSdk::Reset(); }};
 }  // namespace
 
 AdSdk::Events& AdSdk::events() { return S().events; }

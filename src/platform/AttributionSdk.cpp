@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/App.h"
+#include "platform/RunState.h"
 
 namespace qm {
 
@@ -14,6 +15,7 @@ std::vector<AttributionEvent>& Tracked() {
   static std::vector<AttributionEvent> t;
   return t;
 }
+const RunState::Registrar kClearAtStart{[] { AttributionSdk::Reset(); }};
 }  // namespace
 
 void AttributionSdk::TrackEvent(const AttributionEvent& e) {

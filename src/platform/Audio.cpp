@@ -12,7 +12,7 @@ void AudioSource::Play() {
   if (!clip.valid()) return;
   playing_ = true;
   paused_ = false;
-  startedAt_ = Time::realtimeSinceStartup;
+  startedAt_ = Time::RealElapsed();
   Engine::Get().backend().PlayAudio(GetInstanceID(), clip, effectiveVolume(), pitch, loop);
 }
 
@@ -31,14 +31,14 @@ void AudioSource::Stop() {
 void AudioSource::Pause() {
   if (!playing_ || paused_) return;
   paused_ = true;
-  pausedAt_ = Time::realtimeSinceStartup;
+  pausedAt_ = Time::RealElapsed();
   Engine::Get().backend().PauseAudio(GetInstanceID(), true);
 }
 
 void AudioSource::UnPause() {
   if (!playing_ || !paused_) return;
   paused_ = false;
-  startedAt_ += Time::realtimeSinceStartup - pausedAt_;
+  startedAt_ += Time::RealElapsed() - pausedAt_;
   Engine::Get().backend().PauseAudio(GetInstanceID(), false);
 }
 
@@ -46,7 +46,7 @@ bool AudioSource::isPlaying() const {
   if (!playing_ || paused_) return false;
   if (loop || clip.length <= 0) return true;
   float p = pitch > 0.01f ? pitch : 0.01f;
-  return Time::realtimeSinceStartup - startedAt_ < clip.length / p;
+  return Time::RealElapsed() - startedAt_ < clip.length / p;
 }
 
 void AudioSystem::AddSteps(FrameLoop& loop) {

@@ -267,7 +267,7 @@ std::string DateTime::ToString() const {
 void DeviceClock::SetLocal(const DateTime& local) {
   DateTime utc = DateTime::FromTicks(local.Ticks(), DateTimeKind::Local).ToUniversalTime();
   Clock().baseUnixMicros = (utc.Ticks() - kUnixEpochTicks) / 10;
-  Clock().baseRealtime = Time::realtimeSinceStartup;
+  Clock().baseRealtime = Time::RealElapsed();
 }
 
 bool DeviceClock::Shift(double seconds) {
@@ -279,7 +279,7 @@ bool DeviceClock::Shift(double seconds) {
 
 int64_t DeviceClock::NowUnixMicros() {
   const ClockState& c = Clock();
-  return c.baseUnixMicros + static_cast<int64_t>(std::llround((Time::realtimeSinceStartup - c.baseRealtime) * 1e6));
+  return c.baseUnixMicros + static_cast<int64_t>(std::llround((Time::RealElapsed() - c.baseRealtime) * 1e6));
 }
 
 }  // namespace qm

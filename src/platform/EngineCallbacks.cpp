@@ -11,13 +11,7 @@ void Engine::ReadInput() {
   FrameInput in;
   events_ = {};
   double dt = backend_.BeginFrame(in, events_);
-  if (dt < 0) dt = 0;
-  Time::unscaledDeltaTime = static_cast<float>(dt);
-  Time::deltaTime = static_cast<float>(dt * Time::timeScale);
-  Time::time += static_cast<double>(Time::deltaTime);
-  Time::unscaledTime += dt;
-  Time::realtimeSinceStartup += dt;
-  ++Time::frameCount;
+  clock_.Advance(dt);
 
   std::fill(input_.down.begin(), input_.down.end(), 0);
   std::fill(input_.up.begin(), input_.up.end(), 0);

@@ -7,6 +7,7 @@
 #include "platform/InterfaceSystem.h"
 #include "platform/MainThread.h"
 #include "platform/MotionPlayer.h"
+#include "platform/RunState.h"
 #include "platform/Time.h"
 #include "platform/Trace.h"
 #include "platform/Tween.h"
@@ -14,8 +15,8 @@
 namespace qm {
 
 namespace detail {
-double GameTimeNow() { return Time::time; }
-double RealTimeNow() { return Time::realtimeSinceStartup; }
+double GameTimeNow() { return Time::Elapsed(); }
+double RealTimeNow() { return Time::RealElapsed(); }
 }  // namespace detail
 
 void MainThread::Post(std::function<void()> fn) { Engine::Get().Post(std::move(fn)); }
@@ -31,10 +32,7 @@ class HttpPolling final : public Subsystem {
 Engine::Engine(Backend& backend) : backend_(backend) {
   if (current_) throw std::logic_error("only one engine may run at a time");
   current_ = this;
-  Time::timeScale = 1.0f;
-  Time::deltaTime = Time::unscaledDeltaTime = 0.0f;
-  Time::time = Time::unscaledTime = Time::realtimeSinceStartup = 0.0;
-  Time::frameCount = 0;
+  RunState::ClearAll();
   input_.held.assign(static_cast<size_t>(KeyCode::Count), 0);
   input_.down = input_.up = input_.held;
   scene_ = std::make_unique<Scene>();
@@ -51,7 +49,7 @@ Engine::Engine(Backend& backend) : backend_(backend) {
   tweens_ = &AddSubsystem(std::make_unique<TweenManager>());
   frame_.Add(Phase::FixedStep, "fixed steps", [] { detail::RunFixedSteps(); });
   frame_.Add(Phase::Animation, "navigation", [] { detail::RunNavigation(); });
-  frame_.Add(Phase::Animation, "motion players", [] { MotionPlayer::AdvanceAll(Time::deltaTime); });
+  frame_.Add(Phase::Animation, "motion players", [] { MotionPlayer::AdvanceAll(Time::Delta()); });
   audio_ = &AddSubsystem(std::make_unique<AudioSystem>(*this));
   AddSubsystem(std::make_unique<HttpPolling>());
   frame_.Add(Phase::Routines, "posted work", [this] { RunPosted(); });
@@ -88,6 +86,7 @@ Engine::~Engine() {
   }
   DestroyRoutines();
   objects_.clear();
+  RunState::ClearAll();
   current_ = nullptr;
 }
 

@@ -23,6 +23,7 @@
 #include "platform/Routine.h"
 #include "platform/SceneLoader.h"
 #include "platform/Subsystem.h"
+#include "platform/Time.h"
 
 namespace qm {
 
@@ -41,6 +42,9 @@ class Engine {
   // The running engine; throws when none exists.
   static Engine& Get();
   static Engine* TryGet() { return current_; }
+
+  // This run's time: scale, frame deltas, elapsed seconds, frame count.
+  FrameClock& clock() { return clock_; }
 
   /* SUBSYSTEMS */
   Backend& backend() { return backend_; }
@@ -179,6 +183,7 @@ class Engine {
 
   static inline Engine* current_ = nullptr;
   Backend& backend_;
+  FrameClock clock_;
   FrameLoop frame_;
   FrameData frameData_;
   std::vector<std::unique_ptr<Subsystem>> subsystems_;

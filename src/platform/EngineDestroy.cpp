@@ -14,7 +14,7 @@ void Engine::RunTimedDestroys() {
   for (size_t i = 0; i < delayedDestroy_.size();) {
     if (!delayedDestroy_[i].target) {
       delayedDestroy_.erase(delayedDestroy_.begin() + static_cast<long>(i));
-    } else if (Time::time >= delayedDestroy_[i].at - 1e-9) {
+    } else if (Time::Elapsed() >= delayedDestroy_[i].at - 1e-9) {
       Object* o = delayedDestroy_[i].target.get();
       delayedDestroy_.erase(delayedDestroy_.begin() + static_cast<long>(i));
       Destroy(o, 0);
@@ -27,7 +27,7 @@ void Engine::RunTimedDestroys() {
 void Engine::Destroy(Object* obj, double delay) {
   if (!obj) return;
   if (delay > 0) {
-    delayedDestroy_.push_back({Handle<Object>(obj), Time::time + delay});
+    delayedDestroy_.push_back({Handle<Object>(obj), Time::Elapsed() + delay});
     return;
   }
   if (dynamic_cast<Transform*>(obj)) {

@@ -32,7 +32,7 @@ void Engine::ResumeRoutine(RoutineEntry& e) {
   e.running = true;
   e.h.resume();
   e.running = false;
-  e.suspendFrame = Time::frameCount;
+  e.suspendFrame = Time::Frames();
   auto& pr = e.h.promise();
   if (pr.error) {
     std::exception_ptr err = pr.error;
@@ -83,7 +83,7 @@ void Engine::RunRoutines(bool endOfFrame) {
       continue;
     }
     const WaitState& w = e->h.promise().wait;
-    bool later = Time::frameCount > e->suspendFrame;
+    bool later = Time::Frames() > e->suspendFrame;
     bool ready = false;
     if (endOfFrame) {
       ready = w.kind == WaitKind::EndOfFrame;
@@ -91,8 +91,8 @@ void Engine::RunRoutines(bool endOfFrame) {
       switch (w.kind) {
         case WaitKind::None:
         case WaitKind::NextFrame: ready = later; break;
-        case WaitKind::GameSeconds: ready = later && Time::time >= w.until - 1e-6; break;
-        case WaitKind::RealSeconds: ready = later && Time::realtimeSinceStartup >= w.until - 1e-6; break;
+        case WaitKind::GameSeconds: ready = later && Time::Elapsed() >= w.until - 1e-6; break;
+        case WaitKind::RealSeconds: ready = later && Time::RealElapsed() >= w.until - 1e-6; break;
         case WaitKind::Until: {
           bool ok = false;
           Guard("routine condition", e->owner.get(), [&] { ok = later && w.pred && w.pred(); });
@@ -122,9 +122,9 @@ void Engine::AddDelayedCall(Script* owner, const std::string& name, std::functio
   e->ownerKey = owner;
   e->name = name;
   e->fn = std::move(fn);
-  e->next = Time::time + std::max(0.0, delay);
+  e->next = Time::Elapsed() + std::max(0.0, delay);
   e->rate = rate;
-  e->createdFrame = Time::frameCount;
+  e->createdFrame = Time::Frames();
   delayedCalls_.push_back(std::move(e));
 }
 
@@ -148,7 +148,7 @@ void Engine::RunDelayedCalls() {
       e->cancelled = true;
       continue;
     }
-    if (Time::frameCount <= e->createdFrame || Time::time < e->next - 1e-6) continue;
+    if (Time::Frames() <= e->createdFrame || Time::Elapsed() < e->next - 1e-6) continue;
     if (e->rate > 0)
       e->next += e->rate;
     else

@@ -8,8 +8,8 @@
 
 namespace qm::detail {
 
-void RunFixedSteps() { FixedSteps::Advance(Time::deltaTime); }
-void RunNavigation() { Navigation::Advance(Time::deltaTime); }
+void RunFixedSteps() { FixedSteps::Advance(Time::Delta()); }
+void RunNavigation() { Navigation::Advance(Time::Delta()); }
 
 void Reset3D() {
   ScreenPixels::Reset();

@@ -17,7 +17,7 @@ void Particles::OnCreate() {
 
 void Particles::Update() {
   if (!playing_) return;
-  time_ += Time::deltaTime;
+  time_ += Time::Delta();
   if (!loop && time_ >= duration) playing_ = false;
 }
 

@@ -121,7 +121,7 @@ void PointerRouter::Press(PointerInfo& e, Entity* over) {
   EnterExit(e, over);
   Entity* pressed = ExecuteHierarchy<PointerDownTarget>(over, [&](PointerDownTarget& h) { h.OnPointerDown(e); });
   if (!pressed) pressed = GetEventHandler<PointerClickTarget>(over);
-  double now = Time::unscaledTime;
+  double now = Time::RealElapsed();
   if (pressed && pressed == e.pointerPress.get() && now - e.clickTime < 0.3)
     ++e.clickCount;
   else

@@ -1,6 +1,7 @@
 #include "platform/SocialSdk.h"
 
 #include <utility>
+#include "platform/RunState.h"
 
 namespace qm {
 
@@ -14,6 +15,7 @@ SdkState& State() {
   static SdkState s;
   return s;
 }
+const RunState::Registrar kClearAtStart{[] { SocialSdk::Reset(); }};
 }  // namespace
 
 bool SocialSdk::IsInitialized() { return State().initialized; }

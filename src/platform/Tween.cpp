@@ -197,7 +197,7 @@ Tween TweenManager::Add(const Object* target, float duration, std::function<void
   s->duration = std::max(0.0f, duration);
   s->capture = std::move(capture);
   s->apply = std::move(apply);
-  s->createdFrame = Time::frameCount;
+  s->createdFrame = Time::Frames();
   tweens_.push_back(s);
   return Tween(s);
 }
@@ -208,12 +208,12 @@ void TweenManager::Update() {
   size_t n = tweens_.size();
   for (size_t i = 0; i < n; ++i) {
     std::shared_ptr<TweenState> s = tweens_[i];
-    if (s->killed || s->paused || s->createdFrame == Time::frameCount) continue;
+    if (s->killed || s->paused || s->createdFrame == Time::Frames()) continue;
     if (s->hasTarget && !s->handle) {
       s->killed = true;
       continue;
     }
-    double dt = s->realTime ? Time::unscaledDeltaTime : Time::deltaTime;
+    double dt = s->realTime ? Time::RealDelta() : Time::Delta();
     if (s->delayed < s->delay) {
       s->delayed += dt;
       if (s->delayed < s->delay - 1e-6) continue;

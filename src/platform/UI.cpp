@@ -215,7 +215,7 @@ void ScrollView::OnEndDrag(PointerInfo&) {
 void ScrollView::AfterUpdate() {
   UiTransform* c = content.get();
   if (!c) return;
-  float dt = Time::unscaledDeltaTime;
+  float dt = Time::RealDelta();
   if (dragging_) {
     if (dt > 0) velocity = (c->anchoredPosition() - lastAnchored_) / dt;
   } else if (inertia && (velocity.x != 0 || velocity.y != 0)) {

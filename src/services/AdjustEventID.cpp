@@ -2,8 +2,15 @@
 
 #include <set>
 
+#include "platform/RunState.h"
 #include "platform/Trace.h"
 #include "platform/Settings.h"
+
+namespace {
+// Each unusable token setting is reported once per run.
+std::set<std::string> reported;
+const qm::RunState::Registrar kClearReported{[] { reported.clear(); }};
+}  // namespace
 
 bool AdjustEventID::IsToken(std::string_view text) {
   if (text.size() != 6) return false;
@@ -16,7 +23,6 @@ std::string AdjustEventID::SettingToken(std::string_view name) {
   const std::string key = "attribution_token_" + std::string(name);
   auto token = qm::Settings::GetString(key);
   if (token && IsToken(*token)) return *token;
-  static std::set<std::string> reported;
   if (reported.insert(key).second)
     qm::Trace::LogWarning("attribution: the setting " + key + " is not a six-character token; event not sent");
   return {};

@@ -120,7 +120,7 @@ void IronSourceManager::ShowVideo(int) {
   // A reward reported for an earlier video never pays this one.
   isGetReward = false;
   videoShowing_ = true;
-  Time::timeScale = 0;
+  Time::SetScale(0);
   if (ComAudio* audio = ComAudio::Instance()) audio->PauseBGM();
   AdSdk::ShowRewardedVideo();
 }
@@ -150,7 +150,7 @@ void IronSourceManager::RewardedVideoAdShowFailedEvent(const std::string&) {
 
 void IronSourceManager::RestoreGame() {
   videoShowing_ = false;
-  Time::timeScale = 1;
+  Time::SetScale(1);
   if (ComAudio* audio = ComAudio::Instance()) audio->ResumeBGM();
 }
 

@@ -9,12 +9,14 @@
 #include "platform/AttributionSdk.h"
 #include "platform/Trace.h"
 #include "platform/Http.h"
+#include "platform/RunState.h"
 #include "platform/Settings.h"
 #include "platform/Time.h"
 
 using namespace qm;
 
 namespace {
+const RunState::Registrar kClearHook{[] { LogServerManager::battleEnterTime = nullptr; }};
 constexpr int64_t kUnixEpochTicks = 621355968000000000;
 constexpr const char* kJsonHeader = "Content-Type: application/json";
 
@@ -253,7 +255,7 @@ void LogServerManager::OnlineTimeLogInit() {
 
 void LogServerManager::Update() {
   if (!is_init_online_time_log) return;
-  _log_time += Time::deltaTime;
+  _log_time += Time::Delta();
   if (_log_time > ONLINE_TIME_LOG_PER_LOG_TIME) {
     _log_time = 0;
     CloseOnlineTimeLog();

@@ -123,7 +123,7 @@ TEST_F(BattleFlow, TheScopeZoomsAt600DegreesASecondAtHalfSpeedAndHidesTheGun) {
   ASSERT_EQ(Player().gunBehaviour->GetJvJiOpen(), 1);
   Hold(qm::TouchPhase::Began);  // a full-speed frame, then half speed
   EXPECT_FLOAT_EQ(cam.fieldOfView, initFov - 600.0f / 60);
-  EXPECT_FLOAT_EQ(qm::Time::timeScale, 0.5f);
+  EXPECT_FLOAT_EQ(qm::Time::Scale(), 0.5f);
   Hold();
   EXPECT_FLOAT_EQ(cam.fieldOfView, initFov - 600.0f / 60 - 300.0f / 60);
   EXPECT_FALSE(cam.Draws(9));
@@ -133,7 +133,7 @@ TEST_F(BattleFlow, TheScopeZoomsAt600DegreesASecondAtHalfSpeedAndHidesTheGun) {
   // A pause during the zoom holds.
   GameManager::MyPauseGame();
   Hold();
-  EXPECT_EQ(qm::Time::timeScale, 0);
+  EXPECT_EQ(qm::Time::Scale(), 0);
   GameManager::MyResumeGame();
   // Release: no bandit in the centre, no shot; the view zooms out and time runs again.
   const int bullets = Player().bulletCount;
@@ -142,7 +142,7 @@ TEST_F(BattleFlow, TheScopeZoomsAt600DegreesASecondAtHalfSpeedAndHidesTheGun) {
   EXPECT_EQ(Player().bulletCount, bullets);
   EXPECT_LE(cam.fieldOfView, initFov);
   EXPECT_GT(cam.fieldOfView, initFov - 600.0f / 60);
-  EXPECT_FLOAT_EQ(qm::Time::timeScale, 1);
+  EXPECT_FLOAT_EQ(qm::Time::Scale(), 1);
   EXPECT_TRUE(cam.Draws(9));
 }
 

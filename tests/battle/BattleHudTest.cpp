@@ -82,7 +82,7 @@ TEST_F(BattleHud, TheKickAndTheSettleFollowTheGun) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.gun);
     SaveDataCom::Instance().SelectGun = c.gun;
-    const double start = qm::Time::time;
+    const double start = qm::Time::Elapsed();
     Hud().SetAimerScale();
     // Out to the kick spread, then back over the settle time, ease OutQuint.
     float widest = 0;
@@ -90,7 +90,7 @@ TEST_F(BattleHud, TheKickAndTheSettleFollowTheGun) {
     for (int frame = 0; frame < 12 && kickedAt < 0; ++frame) {
       Step();
       widest = std::min(widest, LeftBar().x);
-      if (LeftBar().x <= -97.5f) kickedAt = qm::Time::time;
+      if (LeftBar().x <= -97.5f) kickedAt = qm::Time::Elapsed();
     }
     ASSERT_GE(kickedAt, 0);
     EXPECT_NEAR(kickedAt - start, c.kick, 1.0 / 60 + 1e-6);

@@ -30,7 +30,6 @@ class FrameworkScene : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    SaveDataCom::Unload();
     game::RegisterFrameworkTemplates();
     engine->RegisterScene("test", [this] { BuildScene(); });
     engine->LoadSceneNow("test");
@@ -39,10 +38,6 @@ class FrameworkScene : public EngineTest {
     host->AddComponent<PanelManager>();
     host->AddComponent<ComAudio>();
     Step();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    SaveDataCom::Unload();
   }
 
   // The scene's panel templates; tests add theirs before the scene is built.

@@ -31,20 +31,11 @@ class GameManagerTest : public qmtest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    SaveDataCom::Unload();
-    SaveManagerCom::needSave = true;
-    SocialSdk::Reset();
     host = Entity::Create("Managers");
     KeepAcrossScenes(host);
     host->AddComponent<SaveManagerCom>();
     game = host->AddComponent<GameManager>();
     Step();
-  }
-  void TearDown() override {
-    GameManager::showTips = nullptr;
-    SaveManagerCom::needSave = true;
-    EngineTest::TearDown();
-    SaveDataCom::Unload();
   }
   void Keys(std::vector<KeyEvent> keys) {
     FrameInput in;
@@ -69,9 +60,9 @@ TEST_F(GameManagerTest, CreationAndStart) {
   EXPECT_TRUE(SocialSdk::IsInitialized());
   EXPECT_EQ(SocialSdk::activationCount(), 1);
   SocialSdk::SetGameShown(false);
-  EXPECT_EQ(Time::timeScale, 0.0f);
+  EXPECT_EQ(Time::Scale(), 0.0f);
   SocialSdk::SetGameShown(true);
-  EXPECT_EQ(Time::timeScale, 1.0f);
+  EXPECT_EQ(Time::Scale(), 1.0f);
 }
 
 TEST_F(GameManagerTest, ShowTipsListensWhileTheManagerLives) {
@@ -156,10 +147,10 @@ TEST_F(GameManagerTest, FreeGiftsAndTaskWait) {
   game->FreeGiftTime = 0;
   StepSeconds(41);
   EXPECT_EQ(game->freeNum, 2);
-  Time::timeScale = 0;
+  Time::SetScale(0);
   StepSeconds(30);
   EXPECT_EQ(game->freeNum, 2);
-  Time::timeScale = 1;
+  Time::SetScale(1);
 }
 
 TEST_F(GameManagerTest, DeveloperKeys) {

@@ -37,11 +37,6 @@ TEST(LoadSceneManager, CampaignSceneOfALevel) {
 
 class LanguageChoice : public qmtest::EngineTest {
  protected:
-  void TearDown() override {
-    LanguageManager::isChineseVersion = false;
-    SaveDataCom::Unload();
-    EngineTest::TearDown();
-  }
   void SetDevice(const std::string& language) { qm::App::Configure(data.path(), language); }
 };
 
@@ -91,10 +86,6 @@ TEST_F(LanguageChoice, SceneAndPiggyTipFollowTheSaveRecord) {
 
 class CnTransferTest : public qmtest::EngineTest {
  protected:
-  void TearDown() override {
-    LanguageManager::isChineseVersion = false;
-    EngineTest::TearDown();
-  }
   // An interface element with a text or an image and a CnTransfer, started.
   CnTransfer* Element(bool text, bool image, const std::function<void(CnTransfer&)>& setup) {
     qm::Entity* go = qm::Entity::CreateUI("Label");

@@ -27,16 +27,8 @@ class LoadingScreenTest : public qmtest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    SaveDataCom::Unload();
-    qm::AdSdk::Reset();
-    qm::AttributionSdk::Reset();
     game::RegisterGame();
     if (!qm::SceneLoader::HasScene("demo")) engine->RegisterScene("demo", [] { qm::Entity::Create("Board"); });
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    SaveDataCom::Unload();
-    qm::AdSdk::Reset();
   }
   std::string SceneName() { return qm::SceneLoader::GetActiveScene()->name(); }
   std::string Shown() { return qm::Entity::Find("Canvas/ProgressSliderText")->GetComponent<qm::Text>()->text; }

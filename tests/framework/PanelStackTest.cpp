@@ -165,10 +165,10 @@ TEST_F(PanelStackTest, OpenAndCloseAnimateOnGameTime) {
   auto* backdrop = store->backdrop()->entity()->GetComponent<qm::Image>();
   EXPECT_EQ(store->transform()->localScale(), qm::Vec3::one());
   EXPECT_EQ(content->localScale(), qm::Vec3::zero());
-  qm::Time::timeScale = 0;
+  qm::Time::SetScale(0);
   StepSeconds(1);
   EXPECT_EQ(content->localScale(), qm::Vec3::zero());
-  qm::Time::timeScale = 1;
+  qm::Time::SetScale(1);
   StepSeconds(0.25);
   EXPECT_NEAR(content->localScale().x, 1, 1e-4);
   EXPECT_NEAR(backdrop->color.a, 210.0 / 255, 1e-4);
@@ -210,7 +210,7 @@ TEST_F(PanelStackTest, VideoButtonPulsesOnRealTimeAndRestsOnGameTime) {
   Panels().PushPanel(ComPanelType::StorePanel);
   RecPanel* store = Top();
   qm::Transform* video = store->content()->Find("btn_Video");
-  qm::Time::timeScale = 0;  // a video or a pause
+  qm::Time::SetScale(0);  // a video or a pause
   store->PlayAdButtonAnimation(video->entity());
   StepSeconds(0.3);
   EXPECT_NEAR(video->localScale().x, 1.1, 1e-4);
@@ -222,7 +222,7 @@ TEST_F(PanelStackTest, VideoButtonPulsesOnRealTimeAndRestsOnGameTime) {
   EXPECT_NEAR(video->localScale().x, 1.0, 1e-4);
   EXPECT_FALSE(store->canPlay);
 
-  qm::Time::timeScale = 1;
+  qm::Time::SetScale(1);
   StepSeconds(1.9);
   EXPECT_NEAR(video->localScale().x, 1.0, 1e-4);
   StepSeconds(0.25);
@@ -234,12 +234,12 @@ TEST_F(PanelStackTest, CollectButtonComesLateOnGameTime) {
   Panels().PushPanel(ComPanelType::StorePanel);
   RecPanel* store = Top();
   qm::Entity* get = store->content()->Find("btn_Get")->entity();
-  qm::Time::timeScale = 0;
+  qm::Time::SetScale(0);
   store->StartRoutine(store->DelayShowGetButton(get));
   StepSeconds(3);
   EXPECT_FALSE(get->activeSelf());
 
-  qm::Time::timeScale = 1;
+  qm::Time::SetScale(1);
   StepSeconds(1.5);
   ASSERT_TRUE(get->activeSelf());
   auto* image = get->GetComponent<qm::Image>();

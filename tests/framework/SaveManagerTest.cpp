@@ -27,19 +27,6 @@ namespace fs = std::filesystem;
 // A run of the game with the save manager (and the game manager) on a surviving object.
 class SaveManagerTest : public qmtest::EngineTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    SaveDataCom::Unload();
-    SaveManagerCom::needSave = true;
-    SaveManagerCom::tutorialStep = nullptr;
-    SocialSdk::Reset();
-  }
-  void TearDown() override {
-    SaveManagerCom::tutorialStep = nullptr;
-    SaveManagerCom::needSave = true;
-    EngineTest::TearDown();
-    SaveDataCom::Unload();
-  }
   void Launch() {
     host = Entity::Create("Managers");
     KeepAcrossScenes(host);
@@ -105,9 +92,9 @@ TEST_F(SaveManagerTest, AutosaveEvery120SecondsOfGameTime) {
   Launch();
   SaveDataCom::Instance().CoinsNum = 123.5;
   StepSeconds(60);
-  Time::timeScale = 0;  // a video: game time stands still
+  Time::SetScale(0);  // a video: game time stands still
   StepSeconds(120);
-  Time::timeScale = 1;
+  Time::SetScale(1);
   StepSeconds(59);
   EXPECT_EQ(FileRecord()->CoinsNum, 20000.0);
   StepSeconds(1.1);

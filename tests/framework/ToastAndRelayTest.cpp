@@ -20,7 +20,7 @@ class ToastTest : public qmtest::FrameworkScene {
 };
 
 TEST_F(ToastTest, SlidesHoldsAndLeavesOnRealTimeDuringAPause) {
-  qm::Time::timeScale = 0;
+  qm::Time::SetScale(0);
   Toast("体力不足");
   ASSERT_NE(Tips(), nullptr);
   EXPECT_TRUE(Shown());
@@ -122,10 +122,10 @@ TEST_F(SpinnerTest, TurnsWhileShownAndHidesAfterSixSecondsOfGameTime) {
   auto* juhua = spinner->GetComponent<JuHuaPanel>();
   Step(45);
   EXPECT_NEAR(juhua->JuHua->localRotation().eulerAngles().z, 270, 0.5);  // 45 frames of -2 degrees
-  qm::Time::timeScale = 0;
+  qm::Time::SetScale(0);
   StepSeconds(10);
   EXPECT_TRUE(spinner->activeSelf());
-  qm::Time::timeScale = 1;
+  qm::Time::SetScale(1);
   StepSeconds(5.3);
   EXPECT_FALSE(spinner->activeSelf());
 

@@ -372,7 +372,6 @@ TEST_F(MergeSceneTest, BelowTheOfferLevelsAPurchaseIsAlwaysABox) {
 class CoinTickTest : public MergeSceneTest {
  protected:
   void TearDown() override {
-    qm::Time::timeScale = 1;
     MergeSceneTest::TearDown();
   }
 };
@@ -401,12 +400,12 @@ TEST_F(CoinTickTest, FramesThatDoNotDivideThePeriodLoseNothing) {
   r.MaxGunLevel = 3;  // no free gifts: the rate stays what the test set
   Start(r);
   Controller().TotalMoney = 1;
-  qm::Time::timeScale = 0.9f;  // 0.015 s of game time per frame: 33.3 frames per tick
+  qm::Time::SetScale(0.9f);  // 0.015 s of game time per frame: 33.3 frames per tick
   const double before = Save().CoinsNum;
   double gameTime = 0;
   while (gameTime < 60) {
     Step();
-    gameTime += qm::Time::deltaTime;
+    gameTime += qm::Time::Delta();
   }
   EXPECT_DOUBLE_EQ(Save().CoinsNum - before, std::floor(gameTime * 2));
   EXPECT_GE(Save().CoinsNum - before, 119);

@@ -23,8 +23,6 @@ class MergeHudTest : public MergeSceneTest {
 
   void TearDown() override {
     MergeSceneTest::TearDown();
-    LanguageManager::isChineseVersion = false;
-    qm::Time::timeScale = 1;
   }
 
   // Starts the scene; the console keeps lines again from here on (the board switched it off).

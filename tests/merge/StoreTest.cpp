@@ -34,7 +34,7 @@ class StoreTest : public PopupTest {
     ASSERT_EQ(Stack(), std::vector<std::string>{kKind});
   }
   // Game time stands still (no coin tick between two readings of the balance).
-  static void Freeze(bool on) { qm::Time::timeScale = on ? 0.0f : 1.0f; }
+  static void Freeze(bool on) { qm::Time::SetScale(on ? 0.0f : 1.0f); }
   StorePanel& Shop() { return *qm::Ensure(Panel<StorePanel>(ComPanelType::StorePanel), "no shop"); }
   static std::string Row(int id, const std::string& part) {
     return InPopup(kKind, "WeaponPanel/weaponContent/" + std::to_string(id) + "/" + part);

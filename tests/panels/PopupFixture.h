@@ -13,12 +13,10 @@ namespace qmtest {
 class PopupTest : public MergeHudTest {
  protected:
   void SetUp() override {
-    qm::AdSdk::Reset();
     MergeHudTest::SetUp();
   }
   void TearDown() override {
     MergeHudTest::TearDown();
-    qm::AdSdk::Reset();
   }
 
   // "Canvas/PopUpWindows/<kind>(Clone)/Back/Content/<child>".

@@ -91,17 +91,17 @@ TEST_F(BodyTest, FixedStepsFollowGameTimeBeforeThePerFrameCallbacks) {
   }
   qm::Entity::Find("a")->GetComponent<CountingStepper>()->SetEnabled(false);
   auto count = [&] { return std::count(log.begin(), log.end(), "c"); };
-  qm::Time::timeScale = 0;
+  qm::Time::SetScale(0);
   Step(60);  // paused: no steps
   EXPECT_EQ(count(), 0);
-  qm::Time::timeScale = 1;
+  qm::Time::SetScale(1);
   Step(60);  // one second: 50 steps
   EXPECT_EQ(count(), 50);
-  qm::Time::timeScale = 0.5f;
+  qm::Time::SetScale(0.5f);
   Step(60);  // half a second of game time
   EXPECT_EQ(count(), 75);
   // Within a frame the due steps come first, callbacks in creation order.
-  qm::Time::timeScale = 1;
+  qm::Time::SetScale(1);
   int framesWithSteps = 0;
   for (int frame = 0; frame < 6; ++frame) {
     log.clear();

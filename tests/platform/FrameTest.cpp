@@ -4,6 +4,8 @@
 
 #include "platform/Engine.h"
 #include "platform/EngineCore.h"
+#include "platform/RunState.h"
+#include "platform/Time.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -26,6 +28,9 @@ class Recorder : public qm::Script {
 };
 
 using FrameTest = qmtest::EngineTest;
+
+int leftOver = 0;
+const qm::RunState::Registrar kClearLeftOver{[] { leftOver = 0; }};
 
 TEST_F(FrameTest, PhasesRunInTheirOrderWithTheCallbacksOfEachInside) {
   for (int p = 0; p < qm::kPhaseCount; ++p) {
@@ -84,6 +89,29 @@ TEST_F(FrameTest, TheDrawListHoldsTheVisibleInterfaceInOrderWithMaskClips) {
   EXPECT_FALSE(items[2].clipped);
   EXPECT_TRUE(items[3].clipped);  // the sorted canvas, still inside the mask
   EXPECT_EQ(items[3].matrix.MultiplyPoint({0, 0, 0}), (qm::Vec3{540, 960, 0}));
+}
+
+TEST_F(FrameTest, EachEngineRunsOnItsOwnClockAndClearsTheRunState) {
+  qm::Time::SetScale(0.5f);
+  Step(30);
+  EXPECT_FLOAT_EQ(qm::Time::Delta(), qm::Time::RealDelta() * 0.5f);
+  EXPECT_NEAR(qm::Time::Elapsed(), qm::Time::RealElapsed() * 0.5, 1e-6);
+  EXPECT_EQ(qm::Time::Frames(), 30);
+  qm::Time::SetScale(0);
+  leftOver = 7;
+
+  engine.reset();
+  EXPECT_EQ(qm::Time::Frames(), 0);  // no engine: a stopped clock
+  qm::Time::SetScale(3);             // and nothing to set
+  EXPECT_EQ(qm::Time::Scale(), 1.0f);
+
+  engine = std::make_unique<qm::Engine>(backend);
+  EXPECT_EQ(leftOver, 0);
+  EXPECT_EQ(qm::Time::Scale(), 1.0f);
+  Step();
+  EXPECT_EQ(qm::Time::Frames(), 1);
+  EXPECT_GT(qm::Time::Delta(), 0.0f);
+  EXPECT_DOUBLE_EQ(qm::Time::Elapsed(), qm::Time::Delta());
 }
 
 }  // namespace

@@ -242,15 +242,15 @@ TEST_F(MotionTest, TheEngineAdvancesPlayersAfterRoutinesAndBeforeLateCallbacks) 
 TEST_F(MotionTest, GameTimeDrivesPlayersAndReactivationStartsOver) {
   Step();
   EXPECT_EQ(player->stateName(), "Idle");
-  qm::Time::timeScale = 0;
+  qm::Time::SetScale(0);
   player->PlayState("Fire");
   Step(30);
   EXPECT_EQ(player->stateName(), "Fire");  // entered at once, no time passes
   EXPECT_FLOAT_EQ(player->normalizedTime(), 0.0f);
-  qm::Time::timeScale = 0.5f;
+  qm::Time::SetScale(0.5f);
   Step(12);  // 0.1 game seconds
   EXPECT_NEAR(player->normalizedTime(), 0.2f, 1e-3f);
-  qm::Time::timeScale = 1;
+  qm::Time::SetScale(1);
   player->SetFlag("IdelToReload", true);
   player->entity()->SetActive(false);
   Step(60);

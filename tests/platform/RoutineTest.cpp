@@ -48,11 +48,11 @@ TEST_F(RoutineTest, TimeScaleZeroStopsGameTimeButNotRealTime) {
   Step();
   t->StartRoutine("Tick", t->Tick(0.5));
   t->StartRoutine("RealTick", t->RealTick(0.5));
-  qm::Time::timeScale = 0;
+  qm::Time::SetScale(0);
   StepSeconds(2.0);
   EXPECT_EQ(t->ticks, 0);
   EXPECT_EQ(t->realTicks, 4);
-  qm::Time::timeScale = 1;
+  qm::Time::SetScale(1);
   StepSeconds(1.0);
   EXPECT_EQ(t->ticks, 2);
 }

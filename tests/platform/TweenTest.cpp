@@ -44,7 +44,7 @@ TEST_F(TweenTest, TimeScaleZeroStopsGameTweensButNotRealTimeOnes) {
   qm::Transform* b = Obj();
   qm::TweenLocalMoveX(a, 100, 1).SetEase(qm::Ease::Linear);
   qm::TweenLocalMoveX(b, 100, 1).SetEase(qm::Ease::Linear).SetRealTime(true);
-  qm::Time::timeScale = 0;
+  qm::Time::SetScale(0);
   Step(61);
   EXPECT_FLOAT_EQ(a->localPosition().x, 0);
   EXPECT_FLOAT_EQ(b->localPosition().x, 100);

@@ -39,9 +39,6 @@ class LaunchTest : public qmtest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    SaveDataCom::Unload();
-    qm::AdSdk::Reset();
-    qm::AttributionSdk::Reset();
     game::RegisterFrameworkTemplates();
     game::RegisterStartScene();
     engine->RegisterScene("demo", [] { qm::Entity::Create("MergeBoard"); });
@@ -53,8 +50,6 @@ class LaunchTest : public qmtest::EngineTest {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EngineTest::TearDown();
-    SaveDataCom::Unload();
-    qm::AdSdk::Reset();
   }
   std::string SceneName() { return qm::SceneLoader::GetActiveScene()->name(); }
   // Steps until `done` holds, giving the server's thread time between frames.
@@ -162,7 +157,6 @@ class StageRecordTest : public qmtest::ServicesScene {
       Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    LogServerManager::battleEnterTime = nullptr;
     ServicesScene::TearDown();
   }
 };

@@ -112,18 +112,18 @@ TEST_F(RewardedVideoTest, EveryRewardCodeRaisesItsEventOnceAndGivesTheGameBack) 
     if (c.ending == Ending::Fail) Drive("ad fail");
     Drive("ad request " + std::to_string(c.code));
     EXPECT_EQ(GameManager::Instance->WhitchAd, c.code);
-    EXPECT_EQ(qm::Time::timeScale, 0.0f) << "game time stands still while the video plays";
+    EXPECT_EQ(qm::Time::Scale(), 0.0f) << "game time stands still while the video plays";
     EXPECT_FALSE(MusicPlaying());
     if (c.ending == Ending::Fail) {
       Step();  // the failure is reported in the next frame, and no close follows
     } else {
       ASSERT_TRUE(qm::AdSdk::showing());
       Step(3);
-      EXPECT_EQ(qm::Time::timeScale, 0.0f);
+      EXPECT_EQ(qm::Time::Scale(), 0.0f);
       Drive(c.ending == Ending::Finish ? "ad finish" : "ad skip");
     }
 
-    EXPECT_EQ(qm::Time::timeScale, 1.0f);
+    EXPECT_EQ(qm::Time::Scale(), 1.0f);
     EXPECT_TRUE(MusicPlaying());
     std::vector<E> expected;
     if (c.event) expected.push_back(*c.event);
@@ -200,7 +200,7 @@ TEST_F(RewardedVideoTest, NoVideoOrNoNetworkShowsATipAndChangesNothing) {
     GameManager::Instance->ShowAdVideo(5);
     EXPECT_EQ(bus.tips, std::vector<std::string>{c.tip});
     EXPECT_EQ(qm::AdSdk::showCount(), shows);
-    EXPECT_EQ(qm::Time::timeScale, 1.0f);
+    EXPECT_EQ(qm::Time::Scale(), 1.0f);
     EXPECT_TRUE(MusicPlaying());
     Step();
   }

@@ -23,8 +23,6 @@ namespace qmtest {
 class ServicesScene : public FrameworkScene {
  protected:
   void SetUp() override {
-    qm::AdSdk::Reset();
-    qm::AttributionSdk::Reset();
     FrameworkScene::SetUp();
     RegisterAdCommands();
     auto* host = qm::Entity::Find("GameRoot");
@@ -36,11 +34,7 @@ class ServicesScene : public FrameworkScene {
   }
   void TearDown() override {
     FrameworkScene::TearDown();
-    qm::Time::timeScale = 1;
     qm::App::SetReachable(true);
-    LanguageManager::isChineseVersion = false;
-    qm::AdSdk::Reset();
-    qm::AttributionSdk::Reset();
   }
 
   // The lines of <data>/attribution.jsonl.

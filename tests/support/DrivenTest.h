@@ -20,12 +20,7 @@ class DrivenTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    SaveDataCom::Unload();
     game::RegisterGame();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    SaveDataCom::Unload();
   }
 
   static void WriteSave(const SaveDataCom& record) {

@@ -264,15 +264,15 @@ TEST_F(WindowTest, KeysFocusAndClosingReachTheGame) {
 TEST_F(WindowTest, FrameTimesAreRealAndPaced) {
   qm::App::targetFrameRate = 30;
   Uint64 t0 = SDL_GetTicks64();
-  double game0 = qm::Time::unscaledTime;
+  double game0 = qm::Time::RealElapsed();
   Step(15);
   double elapsed = static_cast<double>(SDL_GetTicks64() - t0) / 1000.0;
   qm::App::targetFrameRate = -1;
-  double game = qm::Time::unscaledTime - game0;
+  double game = qm::Time::RealElapsed() - game0;
   EXPECT_GT(elapsed, 0.4) << "15 frames at 30 per second take half a second";
   EXPECT_GT(game, 0.4);
   EXPECT_LT(game, elapsed + 0.2);
-  EXPECT_LE(qm::Time::unscaledDeltaTime, 1.0 / 3.0 + 1e-6);
+  EXPECT_LE(qm::Time::RealDelta(), 1.0 / 3.0 + 1e-6);
 }
 
 // Sound through the dummy audio driver: a looping source plays until stopped, its volume

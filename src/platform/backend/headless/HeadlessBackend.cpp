@@ -22,13 +22,13 @@ void HeadlessBackend::Record(AudioRecord record) {
 }
 
 void HeadlessBackend::PlayAudio(int source, const AudioClip& clip, float volume, float pitch, bool loop) {
-  Record({AudioRecord::Kind::Play, Time::frameCount, source, clip.path, volume, pitch, loop});
+  Record({AudioRecord::Kind::Play, Time::Frames(), source, clip.path, volume, pitch, loop});
 }
 
-void HeadlessBackend::StopAudio(int source) { Record({AudioRecord::Kind::Stop, Time::frameCount, source, {}, 0, 1, false}); }
+void HeadlessBackend::StopAudio(int source) { Record({AudioRecord::Kind::Stop, Time::Frames(), source, {}, 0, 1, false}); }
 
 void HeadlessBackend::PauseAudio(int source, bool paused) {
-  Record({paused ? AudioRecord::Kind::Pause : AudioRecord::Kind::Resume, Time::frameCount, source, {}, 0, 1, false});
+  Record({paused ? AudioRecord::Kind::Pause : AudioRecord::Kind::Resume, Time::Frames(), source, {}, 0, 1, false});
 }
 
 }  // namespace qm
