@@ -319,10 +319,7 @@ qm::Routine ComposeGameController::waitShowPlayerLevelPanel() {
 }
 
 void ComposeGameController::CheckShowPetPanel() {}
-void ComposeGameController::ResetMission() {}
 void ComposeGameController::ResetDailyAD() {}
-void ComposeGameController::CheckRankTask() {}
-void ComposeGameController::CheckRank() {}
 
 void ComposeGameController::testBtn() {
   SaveDataCom& save = SaveDataCom::Instance();

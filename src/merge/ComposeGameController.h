@@ -208,10 +208,15 @@ class ComposeGameController : public qm::Script {
   bool HasFreeSpace() const;
 
   void CheckShowPetPanel();
+  // The daily tasks start again once their reward was taken on an earlier calendar day.
   void ResetMission();
   void ResetDailyAD();
+  // The commander task's phase (0 none, 1 offer, 2 reward waits, 3 running) to the HUD.
   void CheckRankTask();
+  // The rank badge of the highest rank reached and the red dot of an unclaimed rank.
   void CheckRank();
+  // The task row of `id` (1 to 8), or null.
+  [[nodiscard]] const CompoundInterface::RankTaskData* RankTaskRow(int id) const;
 
   // Developer handlers.
   void testBtn();

@@ -72,6 +72,7 @@ class ComposeUIManager : public qm::Script {
   qm::Handle<qm::Entity> jianTou2;
   qm::Handle<qm::Image> recyleButtonImage;  // handed to the controller
   std::vector<qm::Prefab> PanelList;        // handed to the controller
+  std::vector<qm::Sprite> RankSpriteList;   // the badge of each rank
 
   // Found under btn_Buy when the HUD starts: "Name", "LevelBg/Text", "Image_Buy".
   qm::Handle<qm::Text> text_Name;
@@ -122,6 +123,10 @@ class ComposeUIManager : public qm::Script {
   void CloseAirDrop();
   void OpenRewardPanel(int i);
   void SetRedPoint(bool Open);
+  // The task button by phase: 0 hidden; 1 mark "1"; 2 mark "2"; 3 no mark.
+  void ShowRankTask(int phase);
+  // The rank button: hidden for index 0, else badge index - 1 with "redPoint" or "info".
+  void ShowRank(int index, bool dot);
   void OpenPanel(ComPanelType panelType);
   // Coin price of the gun `id` (table price × price growth × discount).
   double Price(int id) const;

@@ -25,11 +25,6 @@ const std::string kStripItem = std::string(kPanelFolder) + "SelectPanel/Item";
 constexpr Vec2 kCell{440, 270};
 constexpr float kCellGap = 24;  // grid rows 294 units apart
 
-Entity* Hidden(Entity* go) {
-  go->SetActive(false);
-  return go;
-}
-
 // One gun of the grid: its picture, name and level band; "Use", or the in-use marks, or
 // the lock marks.
 Entity* BuildGridItem(Transform* parent) {

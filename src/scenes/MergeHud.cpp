@@ -166,6 +166,9 @@ void BuildMenu(Transform* parent, ComposeUIManager* hud) {
     y -= 95;
   }
   hud->redPoint1 = RedPoint("redPoint1", hud->btn_SignIn.get());
+  AddTaskButtonParts(hud->btn_Task.get());
+  AddRankButtonParts(hud->btn_Rank.get());
+  for (int i = 1; i <= 10; ++i) hud->RankSpriteList.push_back(qm::Assets::LoadSprite("Icon/Rank_" + std::to_string(i)));
   hud->btn_Menu = menu;
 }
 

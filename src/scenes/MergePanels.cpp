@@ -27,6 +27,9 @@ constexpr ComPanelType kMergePopups[] = {
     ComPanelType::SuperRewardPanel,
     ComPanelType::New3DSelectPanel,
     ComPanelType::SelectPanel,
+    ComPanelType::TaskPanel,
+    ComPanelType::RankPanel,
+    ComPanelType::MissionPanel,
 };
 }  // namespace
 
@@ -41,6 +44,7 @@ void RegisterMergePanels() {
   RegisterSettingsPopups();
   RegisterSignInPopup();
   RegisterWheelPopup();
+  RegisterTaskPopups();
   RegisterStorePopup();
   RegisterSuperRewardPopup();
   RegisterGunSelectPopups();

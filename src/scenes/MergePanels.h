@@ -21,10 +21,14 @@ void RegisterIncomePopups();
 void RegisterSettingsPopups();
 void RegisterSignInPopup();
 void RegisterWheelPopup();
+void RegisterTaskPopups();
 // HUD parts the progression panels draw: a hidden "Free" marker on a button; the wheel
 // button's two icons, its label and its marker.
 void AddFreeMarker(qm::Entity* button);
 void AddWheelButtonParts(qm::Entity* button);
+// The commander-task button's two marks and the rank button's red dot and info mark.
+void AddTaskButtonParts(qm::Entity* button);
+void AddRankButtonParts(qm::Entity* button);
 void RegisterStorePopup();
 void RegisterSuperRewardPopup();
 void RegisterGunSelectPopups();

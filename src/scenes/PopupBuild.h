@@ -66,4 +66,52 @@ inline qm::Entity* CornerClose(const char* name, qm::Transform* content, qm::Vec
   return button;
 }
 
+// `go`, hidden until its panel shows it.
+inline qm::Entity* Hidden(qm::Entity* go) {
+  go->SetActive(false);
+  return go;
+}
+
+// A bold label read from its left edge.
+inline qm::Text* LeftLabel(const char* name, qm::Transform* parent, qm::Vec2 size, qm::Vec2 at, int fontSize,
+                           qm::Color color = qm::Color::white()) {
+  qm::Text* text = BoldLabel(Rect(name, parent, size, at), fontSize, color);
+  text->alignment = qm::TextAnchor::MiddleLeft;
+  return text;
+}
+
+// A masked viewport `name` of `size` whose top edge stands at `top`, scrolling a column of
+// rows `rowWidth` wide, `spacing` apart, under the object `contentName` (set in `content`).
+inline qm::Entity* ScrollColumn(const char* name, const char* contentName, qm::Transform* parent, qm::Vec2 size,
+                                float top, float rowWidth, float spacing, qm::Handle<qm::Transform>* content) {
+  qm::Entity* page = Rect(name, parent, size);
+  page->uiTransform()->SetPivot({0.5f, 1});
+  page->uiTransform()->SetAnchoredPosition({0, top});
+  Picture(page, "UI/list_panel_dark", true)->type = qm::Image::Type::Sliced;
+  page->AddComponent<qm::Mask>();
+  qm::Entity* list = Rect(contentName, page->transform(), {rowWidth, 0});
+  qm::UiTransform* rt = list->uiTransform();
+  rt->SetAnchors({0.5f, 1});
+  rt->SetPivot({0.5f, 1});
+  auto* column = list->AddComponent<qm::ColumnLayout>();
+  column->spacing = spacing;
+  column->childAlignment = qm::TextAnchor::UpperCenter;
+  list->AddComponent<qm::FitToContent>()->verticalFit = qm::FitToContent::FitMode::PreferredSize;
+  page->AddComponent<qm::ScrollView>()->content = rt;
+  *content = list->transform();
+  return page;
+}
+
+// A bar that shows a fraction, not moved by the pointer.
+inline qm::Slider* ProgressBar(const char* name, qm::Transform* parent, qm::Vec2 size, qm::Vec2 at) {
+  qm::Entity* slider = Rect(name, parent, size, at);
+  Picture(Stretched("Background", slider->transform()), "UI/slider_track", false);
+  qm::Entity* fill = Stretched("Fill", slider->transform());
+  Picture(fill, "UI/slider_fill", false);
+  auto* bar = slider->AddComponent<qm::Slider>();
+  bar->interactable = false;
+  bar->fillRect = fill->uiTransform();
+  return bar;
+}
+
 }  // namespace game::ui

@@ -25,12 +25,6 @@ constexpr Vec2 kRowSize{940, 176};
 constexpr float kRowSpacing = 12;  // rows 188 units apart
 constexpr Vec2 kListSize{960, 1290};
 
-Text* LeftLabel(const char* name, Transform* parent, Vec2 size, Vec2 at, int fontSize, Color color = Color::white()) {
-  Text* text = BoldLabel(Rect(name, parent, size, at), fontSize, color);
-  text->alignment = qm::TextAnchor::MiddleLeft;
-  return text;
-}
-
 // A price child of a row's button: its icon and its label, hidden until it applies.
 Entity* PriceChild(const char* name, Transform* button, const char* icon, const char* label, bool shown) {
   Entity* child = Rect(name, button, {220, 100});
@@ -103,23 +97,7 @@ Entity* BuildPrivilegeItem(Transform* parent) {
 
 // A tab page: a masked viewport (pivot at its top) scrolling a column of rows.
 Entity* ListPage(const char* name, const char* contentName, Transform* parent, qm::Handle<Transform>* content) {
-  Entity* page = Rect(name, parent, kListSize, {0, -90});
-  page->uiTransform()->SetPivot({0.5f, 1});
-  page->uiTransform()->SetAnchoredPosition({0, kListSize.y / 2 - 90});
-  Picture(page, "UI/list_panel_dark", true)->type = Image::Type::Sliced;
-  page->AddComponent<qm::Mask>();
-  Entity* list = Rect(contentName, page->transform(), {kRowSize.x, 0});
-  qm::UiTransform* rt = list->uiTransform();
-  rt->SetAnchors({0.5f, 1});
-  rt->SetPivot({0.5f, 1});
-  auto* column = list->AddComponent<qm::ColumnLayout>();
-  column->spacing = kRowSpacing;
-  column->childAlignment = qm::TextAnchor::UpperCenter;
-  list->AddComponent<qm::FitToContent>()->verticalFit = qm::FitToContent::FitMode::PreferredSize;
-  auto* scroll = page->AddComponent<qm::ScrollView>();
-  scroll->content = rt;
-  *content = list->transform();
-  return page;
+  return ScrollColumn(name, contentName, parent, kListSize, kListSize.y / 2 - 90, kRowSize.x, kRowSpacing, content);
 }
 
 Entity* BuildStorePanel(Transform* parent) {

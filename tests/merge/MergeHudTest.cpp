@@ -307,7 +307,9 @@ INSTANTIATE_TEST_SUITE_P(Buttons, OpenerTest,
                                            OpenerCase{"btn_AddTiLi", "AddTiLiPanel", false}));
 
 TEST_F(MergeHudTest, RankAndTaskOpenOnReleaseTheOthersOnPress) {
-  StartHud(Record(Spaces({0})));
+  SaveDataCom r = Record(Spaces({0}));
+  r.CompleteRankTask = 1;  // the rank button shows from the first rank on
+  StartHud(r);
   Drive("down btn_Shop");
   EXPECT_EQ(TakePanels(), std::vector<std::string>{"StorePanel"});
   Drive("up btn_Shop");

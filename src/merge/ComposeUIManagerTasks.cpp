@@ -1,0 +1,33 @@
+// The HUD's commander-task and rank buttons.
+#include "framework/GameManager.h"
+#include "merge/ComposeUIManager.h"
+#include "platform/Entity.h"
+#include "platform/UI.h"
+
+namespace {
+void ShowChild(const qm::Handle<qm::Entity>& button, const char* name, bool on) {
+  if (qm::Transform* t = button ? button->transform()->Find(name) : nullptr) t->entity()->SetActive(on);
+}
+}  // namespace
+
+void ComposeUIManager::ShowRankTask(int phase) {
+  if (GameManager::Instance) GameManager::Instance->TaskRankPhase = phase;
+  if (!btn_Task || phase < 0 || phase > 3) return;
+  btn_Task->SetActive(phase != 0);
+  ShowChild(btn_Task, "1", phase == 1);
+  ShowChild(btn_Task, "2", phase == 2);
+}
+
+void ComposeUIManager::ShowRank(int index, bool dot) {
+  if (!btn_Rank) return;
+  if (index <= 0) {
+    btn_Rank->SetActive(false);
+    return;
+  }
+  btn_Rank->SetActive(true);
+  const auto badge = static_cast<size_t>(index - 1);
+  if (auto* image = btn_Rank->GetComponent<qm::Image>(); image && badge < RankSpriteList.size())
+    image->sprite = RankSpriteList[badge];
+  ShowChild(btn_Rank, "redPoint", dot);
+  ShowChild(btn_Rank, "info", !dot);
+}
