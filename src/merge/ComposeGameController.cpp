@@ -159,6 +159,7 @@ void ComposeGameController::Update() {
   CoinTick(dt);
   FreeGiftTick(dt);
   RedPointTick(dt);
+  MissionDayTick();
 }
 
 // The period's remainder is kept, so the coins paid per minute are 60 × the rate shown.

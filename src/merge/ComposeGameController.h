@@ -230,6 +230,8 @@ class ComposeGameController : public qm::Script {
   void CoinTick(double dt);
   void FreeGiftTick(double dt);
   void RedPointTick(double dt);
+  // Runs the daily-task reset when the calendar day changes while the scene runs.
+  void MissionDayTick();
   qm::Routine waitShowPlayerLevelPanel();
   qm::Routine ShowTime();
   qm::Routine IncomeUpdate();
@@ -250,4 +252,5 @@ class ComposeGameController : public qm::Script {
   double FreeGiftTime = 0;
   double redPointTime = 30;
   bool isOpenRed = false;
+  int missionDay_ = -1;  // year × 1000 + day of the year of the last reset check
 };

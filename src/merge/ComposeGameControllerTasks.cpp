@@ -20,6 +20,14 @@ void ComposeGameController::ResetMission() {
   }
 }
 
+void ComposeGameController::MissionDayTick() {
+  const qm::DateTime now = qm::DateTime::Now();
+  const int day = now.Year() * 1000 + now.DayOfYear();
+  if (day == missionDay_) return;
+  if (missionDay_ >= 0) ResetMission();
+  missionDay_ = day;
+}
+
 const CompoundInterface::RankTaskData* ComposeGameController::RankTaskRow(int id) const {
   if (!RankTaskPool || id < 1 || id > static_cast<int>(RankTaskPool->rankTaskDatas.size())) return nullptr;
   return &RankTaskPool->rankTaskDatas[static_cast<size_t>(id - 1)];

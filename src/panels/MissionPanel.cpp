@@ -26,7 +26,7 @@ void SetBar(const qm::Handle<qm::Slider>& bar, qm::Text* text, int done, int nee
   if (bar) bar->SetValue(static_cast<float>(shown) / static_cast<float>(need));
   if (text) text->text = "(" + std::to_string(shown) + "/" + std::to_string(need) + ")";
 }
-// The day test again: a task claimed on an earlier day starts over before it is shown or paid.
+// The day test again at the moment of paying: a task claimed on an earlier day starts over.
 void RollDay() {
   if (ComposeGameController* controller = ComposeGameController::Instance()) controller->ResetMission();
 }
@@ -48,7 +48,6 @@ void MissionPanel::Start() {
 
 void MissionPanel::OnEnter() {
   PanelBase::OnEnter();
-  RollDay();
   ShowDaily();
   qm::Trace::Log(SaveDataCom::Instance().LastGetMergeRewardDay.ToIsoString());
   StartRoutine(rewardrows::ShowListAtTop(AchievementContent));

@@ -104,10 +104,11 @@ Entity* BuildTaskPanel(Transform* parent) {
   Transform* c = frame.content;
   auto* panel = frame.root->AddComponent<TaskPanel>();
   CnTitle(c, 510, "Commander task", "指挥官任务");
+  static constexpr const char* kPoses[TaskPanel::kGirlAnimCount] = {"blue", "green", "orange", "purple", "red"};
   for (int i = 0; i < TaskPanel::kGirlAnimCount; ++i) {
     const std::string name = "GirlAnim" + std::to_string(i);
-    Entity* girl = Hidden(Rect(name.c_str(), c, {300, 420}, {-320, 150}));
-    Picture(girl, "UI/commander_officer_" + std::to_string(i + 1), false)->preserveAspect = true;
+    Entity* girl = Hidden(Rect(name.c_str(), c, {260, 260}, {-320, 170}));
+    Picture(girl, std::string("Icon/Commander_rank_") + kPoses[i], false)->preserveAspect = true;
     panel->GirlAnim[static_cast<size_t>(i)] = girl;
   }
   panel->RankTaskPanel = BuildTaskInfo(c, panel);
@@ -223,7 +224,7 @@ void RegisterTaskPopups() {
 // red dot and info mark; both buttons start hidden until the controller's checks.
 void AddTaskButtonParts(qm::Entity* button) {
   const Vec2 size = button->uiTransform()->sizeDelta();
-  Picture(Hidden(Rect("1", button->transform(), {36, 36}, {size.x / 2 - 12, size.y / 2 - 12})), "UI/notice_yellow", false);
+  Picture(Hidden(Rect("1", button->transform(), {36, 36}, {size.x / 2 - 12, size.y / 2 - 12})), "UI/help_yellow", false);
   Picture(Hidden(Rect("2", button->transform(), {36, 36}, {size.x / 2 - 12, size.y / 2 - 12})), "UI/redpoint", false);
   button->SetActive(false);
 }

@@ -70,13 +70,16 @@ TEST_F(MissionTest, TheVideoTaskPaysOncePerDayAcrossMidnightWithTheSceneRunning)
   EXPECT_TRUE(Active(Daily("VideoTask/VideoHaveGet")));
   CloseBook();
 
-  // Past midnight, same scene: the book starts the day's task again.
+  // Past midnight, same scene: the day's task starts again, and the videos watched
+  // before the book is opened count for it.
   Drive("clock 2026-03-02T00:05:00");
+  Step();
+  for (int i = 0; i < 2; ++i) WatchVideo();
   OpenBook();
-  EXPECT_EQ(VideoPercent(), "(0/3)");
+  EXPECT_EQ(VideoPercent(), "(2/3)");
   EXPECT_TRUE(VideoClaimable());
   CloseBook();
-  for (int i = 0; i < 3; ++i) WatchVideo();
+  WatchVideo();
   OpenBook();
   EXPECT_EQ(VideoPercent(), "(3/3)");
   ClaimVideo();
