@@ -108,9 +108,7 @@ TEST_F(CommanderTaskTest, AcceptedTaskRunsThenPaysTwiceByVideoOnceAndRaisesTheRa
   Drive("tap " + InPopup(kTask, "RewardPanel/btn_AdGet"));
   const double before = Save().CoinsNum;
   FinishVideo();
-  // The late collect button pressed during the closing, and a stray answer: nothing more.
-  Drive("tap " + InPopup(kTask, "RewardPanel/btn_Get"));
-  ComEventCenter::Broadcast(ComEventTypeEnum::TaskRewardCallBack);
+  ComEventCenter::Broadcast(ComEventTypeEnum::TaskRewardCallBack);  // a stray answer: nothing more
   EXPECT_NEAR(Save().CoinsNum - before, 2 * reward, Controller().TotalMoney * 1.01);
   StepSeconds(2);
   EXPECT_EQ(Save().CompleteRankTask, 1);
@@ -123,6 +121,30 @@ TEST_F(CommanderTaskTest, AcceptedTaskRunsThenPaysTwiceByVideoOnceAndRaisesTheRa
   EXPECT_EQ(Query("get " + std::string(kRankButton))["sprite"], "Icon/Rank_1");
   EXPECT_TRUE(Active(std::string(kRankButton) + "/redPoint"));
   EXPECT_FALSE(Active(std::string(kRankButton) + "/info"));
+}
+
+TEST_F(CommanderTaskTest, ThePlainClaimComesLateAndASecondPressWhileClosingPaysNothing) {
+  SaveDataCom r = Record(Spaces({4, 4}));
+  r.RankTaskID = 3;
+  r.RankTaskNowNum = 3;
+  r.CompleteRankTask = 5;
+  StartHud(r);
+  ASSERT_TRUE(Active(std::string(kTaskButton) + "/2"));
+  OpenFromMenu(kTaskButton);
+  const std::string get = InPopup(kTask, "RewardPanel/btn_Get");
+  EXPECT_FALSE(Active(get));
+  StepSeconds(1.1);  // 1.4 s open
+  EXPECT_FALSE(Active(get));
+  StepSeconds(1.7);
+  ASSERT_TRUE(Active(get));
+  const double reward = Reward(3);
+  const double before = Save().CoinsNum;
+  Drive("tap " + get);
+  Drive("tap " + get);  // during the closing animation
+  EXPECT_NEAR(Save().CoinsNum - before, reward, Controller().TotalMoney * 1.01);
+  EXPECT_EQ(Save().CompleteRankTask, 6);
+  StepSeconds(0.5);
+  EXPECT_EQ(Stack(), std::vector<std::string>{"RewardPanel"});  // the coin fly-in only
 }
 
 TEST_F(CommanderTaskTest, OffersSkipTheDroneWithoutOneAndTheNewGunAboveLevelFifteen) {
