@@ -7,11 +7,11 @@
 
 #include "battle/GunArming.h"
 #include "battle/GunBehaviour.h"
-#include "battle/WeaponType.h"
 #include "platform/Engine.h"
 #include "platform/MotionGraph.h"
 #include "platform/MotionPlayer.h"
 #include "scenes/BattleTemplates.h"
+#include "scenes/GunShapes.h"
 #include "scenes/WorldBuild.h"
 
 namespace game {
@@ -29,17 +29,7 @@ constexpr float kReloadLength = 1.2f;
 constexpr float kFireLength = 0.05f;
 constexpr float kBoltLength = 0.9f;  // under the sniper rifles' 1 s interval
 
-enum class Look { Smg, Shotgun, Twin, Grenade, Sniper, Rotary };
-
-Look LookOf(int id) {
-  if (id == GunArming::PowerfulModel || id == 50) return Look::Rotary;
-  const std::string type = WeaponType::ForGun(id);
-  if (type == WeaponType::Shotgun) return Look::Shotgun;
-  if (type == WeaponType::TwinPistols) return Look::Twin;
-  if (type == WeaponType::GrenadeLauncher) return Look::Grenade;
-  if (type == WeaponType::SniperRifle) return Look::Sniper;
-  return Look::Smg;
-}
+using Look = GunLook;
 
 std::string GraphPath(Look look) { return "GunsPrefab/Machine/" + std::to_string(static_cast<int>(look)); }
 
@@ -115,61 +105,16 @@ Barrel MakeBarrel(Transform* body, Vec3 muzzle, const char* suffix) {
 
 // A gun in the lower right of the view, pointing forward (+z).
 Entity* BuildGun(int id, Transform* parent) {
-  const Look look = LookOf(id);
+  const Look look = GunLookOf(id);
   Entity* gun = Node(std::to_string(id).c_str(), parent);
   Transform* body = Node("Body", gun->transform())->transform();
   body->parent()->SetLocalPosition({});
-  // Later guns wear a warmer metal.
-  const float heat = static_cast<float>(id % 50) / 50.0f;
-  const Color metal(0.25f + 0.3f * heat, 0.27f, 0.3f - 0.1f * heat);
-  const Color dark(0.12f, 0.12f, 0.14f);
-  const Color wood(0.45f, 0.3f, 0.18f);
-  const Vec3 grip{0.28f, -0.3f, 0.6f};
   auto* behaviour = gun->AddComponent<GunBehaviour>();
-  Barrel first{}, second{};
-  switch (look) {
-    case Look::Twin:
-      for (float side : {-1.0f, 1.0f}) {
-        const Vec3 at{grip.x * side, grip.y, grip.z};
-        Block(side < 0 ? "LeftSlide" : "RightSlide", body, at, {0.06f, 0.07f, 0.28f}, metal, false);
-        Block(side < 0 ? "LeftGrip" : "RightGrip", body, at + Vec3(0, -0.09f, -0.08f), {0.05f, 0.14f, 0.06f}, dark, false);
-      }
-      first = MakeBarrel(body, {-grip.x, grip.y, grip.z + 0.16f}, "");
-      second = MakeBarrel(body, {grip.x, grip.y, grip.z + 0.16f}, "2");
-      break;
-    case Look::Shotgun:
-      Block("Receiver", body, grip, {0.09f, 0.1f, 0.35f}, metal, false);
-      Block("Barrel", body, grip + Vec3(0, 0.02f, 0.4f), {0.05f, 0.05f, 0.5f}, dark, false);
-      Block("Pump", body, grip + Vec3(0, -0.04f, 0.32f), {0.07f, 0.05f, 0.18f}, wood, false);
-      first = MakeBarrel(body, grip + Vec3(0, 0.02f, 0.66f), "");
-      break;
-    case Look::Grenade:
-      Block("Receiver", body, grip, {0.12f, 0.12f, 0.3f}, metal, false);
-      Block("Drum", body, grip + Vec3(0, -0.06f, 0.1f), {0.16f, 0.16f, 0.14f}, dark, false);
-      Block("Tube", body, grip + Vec3(0, 0.02f, 0.35f), {0.1f, 0.1f, 0.4f}, dark, false);
-      first = MakeBarrel(body, grip + Vec3(0, 0.02f, 0.56f), "");
-      break;
-    case Look::Sniper:
-      Block("Receiver", body, grip, {0.07f, 0.09f, 0.5f}, metal, false);
-      Block("Barrel", body, grip + Vec3(0, 0.01f, 0.55f), {0.035f, 0.035f, 0.6f}, dark, false);
-      Block("Scope", body, grip + Vec3(0, 0.09f, 0.05f), {0.05f, 0.05f, 0.3f}, dark, false);
-      Block("Stock", body, grip + Vec3(0, -0.03f, -0.3f), {0.06f, 0.12f, 0.2f}, wood, false);
-      first = MakeBarrel(body, grip + Vec3(0, 0.01f, 0.86f), "");
-      break;
-    case Look::Rotary: {
-      Block("Housing", body, grip, {0.16f, 0.16f, 0.35f}, metal, false);
-      Entity* drum = Block("JiaTeLin", body, grip + Vec3(0, 0, 0.4f), {0.12f, 0.12f, 0.45f}, Color(0.3f, 0.3f, 0.32f), false);
-      behaviour->JiaTeLin = drum;
-      first = MakeBarrel(body, grip + Vec3(0, 0, 0.64f), "");
-      break;
-    }
-    case Look::Smg:
-      Block("Receiver", body, grip, {0.08f, 0.1f, 0.35f}, metal, false);
-      Block("Barrel", body, grip + Vec3(0, 0.01f, 0.28f), {0.04f, 0.04f, 0.22f}, dark, false);
-      Block("Magazine", body, grip + Vec3(0, -0.12f, 0.05f), {0.05f, 0.16f, 0.07f}, dark, false);
-      first = MakeBarrel(body, grip + Vec3(0, 0.01f, 0.4f), "");
-      break;
-  }
+  const GunShape shape = BuildGunShape(id, body, {0.28f, -0.3f, 0.6f});
+  behaviour->JiaTeLin = shape.drum;
+  const Barrel first = MakeBarrel(body, shape.muzzles[0], "");
+  Barrel second{};
+  if (shape.muzzles.size() > 1) second = MakeBarrel(body, shape.muzzles[1], "2");
   behaviour->FirePoint = first.firePoint;
   behaviour->KaiHuo = first.kaiHuo;
   behaviour->Bullet = first.bullet;

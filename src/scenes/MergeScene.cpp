@@ -15,6 +15,7 @@
 #include "scenes/MergeHud.h"
 #include "scenes/MergePanels.h"
 #include "scenes/RunServices.h"
+#include "scenes/Showcase.h"
 #include "scenes/UiBuild.h"
 
 namespace game {
@@ -152,6 +153,7 @@ void BuildMergeScene() {
   Entity* carBg = Rect("CarBg", hud, {1000, 520}, {0, 420});
   Picture(carBg, "UI/car_bg", true);
   carBg->AddComponent<Droppable>();
+  BuildShowcase(carBg);
 
   Entity* board = Rect("Board", hud, {1080, 760}, {0, -280});
   Entity* spaces = Rect("Spaces", board->transform(), {SpacesManager::BoardWidth(4), 730});
@@ -203,12 +205,14 @@ void BuildMergeScene() {
   controller->PlayerLevelUpParticle3 = Particle("PlayerLevelUpParticle3");
 
   BuildMergeHud(compose, ui->transform(), controller);
+  BuildIdleHint(bows, board->transform(), ui->transform()->Find("Bottom/btn_Buy"));
 }
 
 }  // namespace
 
 void RegisterMergeScene() {
   RegisterMergePanels();
+  RegisterShowcase();
   qm::Assets::RegisterPrefab(kSpaceTemplate, BuildSpace);
   qm::Assets::RegisterPrefab(kGunTemplate, BuildGun);
   for (int kind = 1; kind <= 5; ++kind)

@@ -1,0 +1,10 @@
+// The showcase's touch area: a press on it lets the showcase turn with the finger.
+#pragma once
+
+#include "platform/PointerRouter.h"
+#include "platform/Script.h"
+
+class Clickable : public qm::Script, public qm::PointerDownTarget {
+ public:
+  void OnPointerDown(qm::PointerInfo& e) override;
+};
