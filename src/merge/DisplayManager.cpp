@@ -48,7 +48,7 @@ void DisplayManager::Turn() {
       nowFingerPos = pointer;
       if (!(startFingerPos == Vec3())) {
         offset = nowFingerPos - startFingerPos;
-        if (go) go->transform()->Rotate(Vec3(0, -offset.x * kTurnFactor * qm::Time::deltaTime, 0), qm::Space::World);
+        if (go) go->transform()->Rotate(Vec3(0, -offset.x * kTurnFactor * qm::Time::Delta(), 0), qm::Space::World);
       }
       startFingerPos = nowFingerPos;
     } else if (bInTouch) {

@@ -45,7 +45,7 @@ void GunBehaviourToShow::Fire(int level) {
 
 void GunBehaviourToShow::Update() {
   if (!isShotJiShi) return;
-  const float dt = qm::Time::deltaTime;
+  const float dt = qm::Time::Delta();
   shotTimer += dt;
   shotAllTime += dt;
   if (shotTimer <= shotSpeed) return;

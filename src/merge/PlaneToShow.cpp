@@ -11,7 +11,7 @@ constexpr float kRoll = -8.65f;
 
 void PlaneToShow::Update() {
   if (!isMove) return;
-  time1 += qm::Time::deltaTime;
+  time1 += qm::Time::Delta();
   if (time1 < time2) return;
   isMove = false;
   time1 = 0;

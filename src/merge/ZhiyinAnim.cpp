@@ -29,7 +29,7 @@ void ZhiyinAnim::Hide() {
 
 void ZhiyinAnim::Update() {
   if (!SaveDataCom::Instance().HaveComputeEnterGame) return;
-  if (!isZhiYin) time += qm::Time::deltaTime;
+  if (!isZhiYin) time += qm::Time::Delta();
   if (qm::Input::GetMouseButtonDown(0)) {
     time = 0;
     isZhiYin = false;

@@ -102,9 +102,9 @@ TEST_F(ShowcaseTest, TheModelFollowsTheSelectedGun) {
   // "Use" on the gun grid.
   Drive("tap Canvas/Compose/UI/btn_Change");
   StepSeconds(0.3);
-  Drive("tap Canvas/PopUpWindows/New3DSelectPanel(Clone)/Back/Content/scroll/Content/4/Use");
-  EXPECT_EQ(Save().SelectGun, 5);
-  EXPECT_EQ(ShownModels(), std::vector<int>{5});
+  Drive("tap Canvas/PopUpWindows/New3DSelectPanel(Clone)/Back/Content/scroll/Content/9/Use");
+  EXPECT_EQ(Save().SelectGun, 10);
+  EXPECT_EQ(ShownModels(), std::vector<int>{10});
 
   for (int none : {0, 51}) {
     ComEventCenter::Broadcast(ComEventTypeEnum::Set3DItem, none);
