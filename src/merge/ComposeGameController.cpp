@@ -319,8 +319,6 @@ qm::Routine ComposeGameController::waitShowPlayerLevelPanel() {
   PanelManager::Instance()->PushPanel(ComPanelType::PlayerLevelPanel);
 }
 
-void ComposeGameController::CheckShowPetPanel() {}
-void ComposeGameController::ResetDailyAD() {}
 
 void ComposeGameController::testBtn() {
   SaveDataCom& save = SaveDataCom::Instance();

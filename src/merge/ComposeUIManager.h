@@ -14,6 +14,7 @@
 #include "framework/BuffCardPool.h"
 #include "framework/ComPanelType.h"
 #include "framework/QuickBuyPool.h"
+#include "merge/PopupCalls.h"
 #include "platform/Math.h"
 #include "platform/Script.h"
 #include "platform/Assets.h"
@@ -64,6 +65,16 @@ class ComposeUIManager : public qm::Script {
   qm::Handle<qm::Entity> btn_Dragon;
   qm::Handle<qm::Entity> btn_Rank;
   qm::Handle<qm::Entity> btn_Task;
+
+  // The piggy bank: claims left, its filling, the "full" animation and the kill count.
+  qm::Handle<qm::Text> KillRewardNumText;
+  qm::Handle<qm::Image> CunQianImage;
+  qm::Handle<qm::Entity> CunQianMovieImage;
+  qm::Handle<qm::Text> KillNumText;
+  // The piggy video the piggy popup asked for, paid here once; set when it is paid, for the
+  // popup to close.
+  popup::VideoOffer CunQianVideo;
+  bool CunQianPaid = false;
 
   qm::Handle<qm::Image> redPoint1;
   qm::Handle<qm::Image> redPoint2;
@@ -154,9 +165,19 @@ class ComposeUIManager : public qm::Script {
   void CloseMenu();
   void ClickStartDis() {}
 
+  // The piggy bank: its read-out (also the day reset of its claims), its button and its
+  // payout for a watched piggy video.
+  void CheckCunQianGuan();
+  void GetCunQianReward();
+  void CunQianRewardCallBack();
+  // The piggy popup's video button (reward code 15).
+  void AskCunQianVideo();
+  // Hides the daily-gift button once every gift of the day is taken.
+  void SetDailyAd();
+
   // Not built yet, bound already: the battle launches, stamina, the battle-return pay, the
-  // campaign level label, the endless countdown, the dragon, the piggy bank, the wheel's
-  // lock and the daily video gift. Each does nothing for now.
+  // campaign level label, the endless countdown, the dragon and the wheel's lock. Each does
+  // nothing for now.
   void ClickStartGame() {}
   void ClickEndlessMode() {}
   void ClickBookMode() {}
@@ -168,10 +189,6 @@ class ComposeUIManager : public qm::Script {
   void ShowNowGameLevel() {}
   void CheckEndlessMode() {}
   void SetDragonButton() {}
-  void GetCunQianReward() {}
-  void CunQianRewardCallBack() {}
-  void CheckCunQianGuan() {}
-  void SetDailyAd() {}
 
  private:
   bool TutorialDone() const;

@@ -131,6 +131,7 @@ void BuildSideButtons(Transform* parent, ComposeUIManager* hud) {
   airdrop->SetActive(false);
   hud->btn_Airdrop = airdrop;
   hud->LastPosObj = Rect("LastPosObj", parent, {10, 10}, {330, 560});
+  BuildPiggyBank(parent, hud);
 }
 
 // The side menu: a strip at the left edge that slides out over a dimmed backdrop.

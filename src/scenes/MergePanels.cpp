@@ -30,6 +30,11 @@ constexpr ComPanelType kMergePopups[] = {
     ComPanelType::TaskPanel,
     ComPanelType::RankPanel,
     ComPanelType::MissionPanel,
+    ComPanelType::DailyADPanel,
+    ComPanelType::PigPanel,
+    ComPanelType::WuRenJiPanel,
+    ComPanelType::AirDropPanel,
+    ComPanelType::AddTiLiPanel,
 };
 }  // namespace
 
@@ -48,6 +53,7 @@ void RegisterMergePanels() {
   RegisterStorePopup();
   RegisterSuperRewardPopup();
   RegisterGunSelectPopups();
+  RegisterGiftPopups();
 }
 
 std::vector<qm::Prefab> MergePanelList() {

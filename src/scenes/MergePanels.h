@@ -7,6 +7,8 @@
 #include "framework/ComPanelType.h"
 #include "platform/Assets.h"
 
+class ComposeUIManager;
+
 namespace game {
 
 inline constexpr const char* kPanelFolder = "Panels/";
@@ -32,6 +34,9 @@ void AddRankButtonParts(qm::Entity* button);
 void RegisterStorePopup();
 void RegisterSuperRewardPopup();
 void RegisterGunSelectPopups();
+void RegisterGiftPopups();
+// The HUD's piggy bank (btn_CunQian and its read-out) under `parent`.
+void BuildPiggyBank(qm::Transform* parent, ComposeUIManager* hud);
 // The merge scene's panel list: the toast, the spinner and every merge popup.
 std::vector<qm::Prefab> MergePanelList();
 

@@ -1,0 +1,103 @@
+// The HUD's piggy bank and daily-gift button.
+#include <algorithm>
+#include <string>
+
+#include "framework/ComEventCenter.h"
+#include "framework/LanguageManager.h"
+#include "framework/LoadSceneManager.h"
+#include "framework/SaveDataCom.h"
+#include "merge/CalendarDay.h"
+#include "merge/ComposeGameController.h"
+#include "merge/ComposeUIManager.h"
+#include "platform/Entity.h"
+#include "platform/Trace.h"
+#include "platform/UI.h"
+#include "services/LogServerManager.h"
+
+namespace {
+constexpr int kFullKills = 300;
+constexpr int kDailyClaims = 3;
+constexpr int kVideoCode = 15;
+constexpr int kAllGiftsTaken = 8;
+const qm::DateTime kFirstRunDate(2019, 1, 1);
+
+void Tip(const std::string& text) { ComEventCenter::Broadcast(ComEventTypeEnum::ShowTips, text); }
+
+// The claims of the day: 3 again on a later calendar day (the stored day stays, so the
+// test holds until the next payout); never below 0 or above 3, also with the clock set back.
+void ResetCunQianClaims(SaveDataCom& save) {
+  const qm::DateTime now = qm::DateTime::Now();
+  if (save.LastGetCunQianRewardDay == kFirstRunDate) save.LastGetCunQianRewardDay = now;
+  if (IsNewCalendarDay(save.LastGetCunQianRewardDay, now)) save.CunQianRewardTimes = kDailyClaims;
+  save.CunQianRewardTimes = std::clamp(save.CunQianRewardTimes, 0, kDailyClaims);
+  save.KillZombieNum = std::clamp(save.KillZombieNum, 0, kFullKills);
+}
+
+double HourOfIncome() {
+  ComposeGameController* controller = ComposeGameController::Instance();
+  return controller ? controller->TotalMoney * 3600 : 0;
+}
+}  // namespace
+
+void ComposeUIManager::CheckCunQianGuan() {
+  SaveDataCom& save = SaveDataCom::Instance();
+  ResetCunQianClaims(save);
+  const std::string claims = std::to_string(save.CunQianRewardTimes) + "/3";
+  if (CunQianImage) CunQianImage->fillAmount = static_cast<float>(save.KillZombieNum) / kFullKills;
+  if (save.CunQianRewardTimes <= 0) {
+    if (CunQianMovieImage) CunQianMovieImage->SetActive(false);
+    if (KillNumText) KillNumText->entity()->SetActive(false);
+    if (KillRewardNumText) KillRewardNumText->text = LanguageManager::isChineseVersion ? "明日重置" : "Tomorrow Reset";
+    return;
+  }
+  if (KillNumText) {
+    KillNumText->entity()->SetActive(true);
+    KillNumText->text = "[" + std::to_string(save.KillZombieNum) + "/300]";
+  }
+  if (CunQianMovieImage) CunQianMovieImage->SetActive(save.KillZombieNum >= kFullKills);
+  if (KillRewardNumText) KillRewardNumText->text = claims;
+}
+
+void ComposeUIManager::GetCunQianReward() {
+  SaveDataCom& save = SaveDataCom::Instance();
+  ResetCunQianClaims(save);
+  if (save.CunQianRewardTimes <= 0) {
+    Tip(LoadSceneManager::GetCunQianNoTimes());
+  } else if (save.KillZombieNum >= kFullKills) {
+    OpenPanel(ComPanelType::PigPanel);
+    return;
+  } else {
+    Tip(LoadSceneManager::GetCunQianNoAchieve());
+  }
+  if (LogServerManager* log = LogServerManager::Instance()) log->LogClickCunQian();
+}
+
+// Pays a piggy video once, and only while the bank is full and a claim is left today (the
+// day is tested again now, so a popup opened before midnight pays by today's claims).
+void ComposeUIManager::CunQianRewardCallBack() {
+  if (!CunQianVideo.TakeReward()) return;
+  SaveDataCom& save = SaveDataCom::Instance();
+  ResetCunQianClaims(save);
+  CunQianPaid = true;
+  if (save.CunQianRewardTimes <= 0 || save.KillZombieNum < kFullKills) {
+    CheckCunQianGuan();
+    return;
+  }
+  const double coins = HourOfIncome();
+  if (ComposeGameController* controller = ComposeGameController::Instance()) controller->AddCoins(coins);
+  popup::LogGetCoins("金币", "金猪奖励", coins, save.CoinsNum);
+  ComEventCenter::Broadcast(ComEventTypeEnum::addRewardParPanel, 1);
+  save.KillZombieNum = 0;
+  save.CunQianRewardTimes -= 1;
+  save.LastGetCunQianRewardDay = qm::DateTime::Now();
+  popup::ShowCoinGain(coins);
+  CheckCunQianGuan();
+}
+
+void ComposeUIManager::AskCunQianVideo() { CunQianVideo.Ask(kVideoCode); }
+
+void ComposeUIManager::SetDailyAd() {
+  const int index = SaveDataCom::Instance().AdGiftIndex;
+  qm::Trace::Log("AdGiftIndex " + std::to_string(index));
+  if (index >= kAllGiftsTaken && btn_DailyAD) btn_DailyAD->SetActive(false);
+}

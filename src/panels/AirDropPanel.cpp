@@ -1,0 +1,102 @@
+#include "panels/AirDropPanel.h"
+
+#include "framework/ComEventCenter.h"
+#include "framework/LanguageManager.h"
+#include "framework/PanelManager.h"
+#include "framework/SaveDataCom.h"
+#include "merge/ComposeGameController.h"
+#include "platform/Random.h"
+#include "platform/UI.h"
+#include "services/LogServerManager.h"
+
+namespace {
+constexpr float kBoostSeconds = 60;
+constexpr float kIncomeBoost = 5;
+constexpr int kFourGuns = 4;
+constexpr float kNextDropSeconds = 60;
+// The prize-banner rows of the two gifts.
+constexpr int kBannerGuns = 1;
+constexpr int kBannerIncome = 3;
+}  // namespace
+
+void AirDropPanel::Start() {
+  popup::OnPress(btn_Close, this, &AirDropPanel::Close);
+  popup::OnPress(btn_Ad, this, &AirDropPanel::ClickAd);
+  ComEventCenter::AddListener(ComEventTypeEnum::AirDropAdGet, EventCallBack<>(this, &AirDropPanel::Reward));
+  started_ = true;
+}
+
+void AirDropPanel::OnDestroy() {
+  if (started_) ComEventCenter::RemoveListener(ComEventTypeEnum::AirDropAdGet, EventCallBack<>(this, &AirDropPanel::Reward));
+  started_ = false;
+}
+
+void AirDropPanel::OnEnter() {
+  PanelBase::OnEnter();
+  PlayAdButtonAnimation(btn_Ad.get());
+  RandomGift();
+}
+
+void AirDropPanel::RandomGift() {
+  ran = qm::Random::Range(0, 2);
+  const bool cn = LanguageManager::isChineseVersion;
+  ComposeGameController* controller = ComposeGameController::Instance();
+  if (ran == kIncome) {
+    if (text_Content) text_Content->text = cn ? "倍收益" : "Times The Income";
+    if (text_Content1) text_Content1->text = cn ? "5" : "5 ";
+    if (controller) controller->lastReward = kBannerIncome;
+  } else {
+    if (text_Content) text_Content->text = cn ? "把枪" : "Guns";
+    if (text_Content1) text_Content1->text = cn ? "4" : "4 ";
+    if (controller) controller->lastReward = kBannerGuns;
+  }
+}
+
+void AirDropPanel::ClickAd() { video_.Ask(kVideoCode); }
+
+void AirDropPanel::Reward() {
+  if (!video_.TakeReward()) return;
+  Pay();
+}
+
+// Pays the drawn gift, once: the panel closes with it.
+void AirDropPanel::Pay() {
+  ComposeGameController* controller = ComposeGameController::Instance();
+  if (!controller || !PanelManager::Instance()->IsOpen(this)) return;
+  SaveDataCom& save = SaveDataCom::Instance();
+  controller->isReward = true;
+  if (ran == kIncome) {
+    save.LastIncomeTime += kBoostSeconds;
+    if (save.income < kIncomeBoost) save.income += kIncomeBoost - 1;
+    ComEventCenter::Broadcast(ComEventTypeEnum::FreshIncome);
+    ComEventCenter::Broadcast(ComEventTypeEnum::FreshRevenue);
+    controller->StartIncomeTime();
+  } else {
+    save.NeedSendGunNum += kFourGuns;
+    controller->Add4Guns();
+  }
+  Close();
+}
+
+void AirDropPanel::ClickGet() {
+  SaveDataCom& save = SaveDataCom::Instance();
+  if (save.DiamondNum < kDiamondPrice || !PanelManager::Instance()->IsOpen(this)) return;
+  video_.Withdraw();
+  Pay();
+  if (ComposeGameController* controller = ComposeGameController::Instance()) controller->AddDiamond(-kDiamondPrice);
+  popup::LogCostCoins("宝石", "空投使用", kDiamondPrice, save.DiamondNum);
+  popup::Sound(AudioType::Click);
+  if (LogServerManager* log = LogServerManager::Instance()) log->LogKongTouClick();
+}
+
+void AirDropPanel::Close() {
+  video_.Withdraw();
+  ComposeGameController* controller = ComposeGameController::Instance();
+  if (controller) {
+    controller->FreshAirDropTime = kNextDropSeconds;
+    controller->OutWaitToAirDrop();
+  }
+  popup::Sound(AudioType::Click);
+  CloseSelf();
+  if (controller && controller->isReward) PanelManager::Instance()->PushPanel(ComPanelType::RewardTipsPanel);
+}

@@ -1,0 +1,53 @@
+#include "panels/PigPanel.h"
+
+#include <utility>
+
+#include "framework/ComEventCenter.h"
+#include "merge/ComposeGameController.h"
+#include "merge/ComposeUIManager.h"
+#include "merge/PopupCalls.h"
+#include "platform/UI.h"
+
+namespace {
+ComposeUIManager* Hud() {
+  ComposeGameController* controller = ComposeGameController::Instance();
+  return controller ? controller->UIInstance.get() : nullptr;
+}
+}  // namespace
+
+void PigPanel::Start() {
+  popup::OnPress(btn_Close, this, &PigPanel::Close);
+  popup::OnPress(btn_AdGet, this, &PigPanel::Ad);
+  ComEventCenter::AddListener(ComEventTypeEnum::CunQianAdCallBack, EventCallBack<>(this, &PigPanel::CunQianRewardCallBack));
+  started_ = true;
+}
+
+void PigPanel::OnDestroy() {
+  if (started_)
+    ComEventCenter::RemoveListener(ComEventTypeEnum::CunQianAdCallBack,
+                                   EventCallBack<>(this, &PigPanel::CunQianRewardCallBack));
+  started_ = false;
+}
+
+void PigPanel::OnEnter() {
+  PanelBase::OnEnter();
+  ComposeGameController* controller = ComposeGameController::Instance();
+  if (text_Gold) text_Gold->text = ComposeGameController::GetString(controller ? controller->TotalMoney * 3600 : 0);
+  PlayAdButtonAnimation(btn_AdGet.get());
+}
+
+void PigPanel::Ad() {
+  if (ComposeUIManager* hud = Hud()) hud->AskCunQianVideo();
+}
+
+void PigPanel::CunQianRewardCallBack() {
+  ComposeUIManager* hud = Hud();
+  if (!hud || !std::exchange(hud->CunQianPaid, false)) return;
+  CloseSelf();
+}
+
+void PigPanel::Close() {
+  if (ComposeUIManager* hud = Hud()) hud->CunQianVideo.Withdraw();
+  popup::Sound(AudioType::Click);
+  CloseSelf();
+}
