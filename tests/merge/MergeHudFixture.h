@@ -2,6 +2,7 @@
 // driver, the sounds played, and the popups asked for.
 #pragma once
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <string>
@@ -72,10 +73,14 @@ class MergeHudTest : public MergeSceneTest {
     for (const auto& panel : PanelManager::Instance()->panelBases) {
       if (!panel) continue;
       open.insert(panel.get());
-      if (stackSeen_.insert(panel.get()).second)
-        out.push_back(panel->entity()->name.substr(0, panel->entity()->name.find('(')));
+      // By handle: a panel of a later scene may take the address of one seen before.
+      const PanelBase* p = panel.get();
+      if (std::any_of(stackSeen_.begin(), stackSeen_.end(), [p](const qm::Handle<PanelBase>& h) { return h.get() == p; }))
+        continue;
+      stackSeen_.emplace_back(panel.get());
+      out.push_back(panel->entity()->name.substr(0, panel->entity()->name.find('(')));
     }
-    std::erase_if(stackSeen_, [&open](const void* p) { return !open.count(p); });
+    std::erase_if(stackSeen_, [&open](const qm::Handle<PanelBase>& p) { return !p || !open.count(p.get()); });
     return out;
   }
 
@@ -89,7 +94,7 @@ class MergeHudTest : public MergeSceneTest {
 
  private:
   size_t soundsSeen_ = 0;
-  std::set<const void*> stackSeen_;
+  std::vector<qm::Handle<PanelBase>> stackSeen_;
 };
 
 }  // namespace qmtest
