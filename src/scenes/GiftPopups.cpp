@@ -2,6 +2,7 @@
 // the drone gift, the air-drop gift and the stamina refill; and the HUD's piggy bank.
 #include <string>
 
+#include "framework/TwinkleController.h"
 #include "merge/ComposeUIManager.h"
 #include "merge/PopupCalls.h"
 #include "panels/AddTiLiPanel.h"
@@ -228,6 +229,7 @@ void BuildPiggyBank(Transform* parent, ComposeUIManager* hud) {
   Transform* t = button->transform();
   Entity* glow = Rect("CunQianMovieImage", t, {180, 180});
   Picture(glow, "UI/twinkle_glow", false);
+  glow->AddComponent<TwinkleController>();  // blinks while the bank is full
   glow->transform()->SetAsFirstSibling();
   glow->SetActive(false);
   Picture(Rect("Track", t, {130, 26}, {0, -60}), "UI/slider_track", false);

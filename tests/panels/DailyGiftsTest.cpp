@@ -5,6 +5,7 @@
 
 #include "framework/ComEventCenter.h"
 #include "panels/PopupFixture.h"
+#include "platform/UI.h"
 
 using qmtest::PopupTest;
 
@@ -124,6 +125,8 @@ TEST_F(DailyGiftsTest, EveryRowShowsWhatItPaysAfterTheIncomeChanged) {
   // Redrawing leaves one handler per button: one press, one video, one gift.
   Close();
   Open();
+  for (int i = 0; i < 7; ++i)
+    EXPECT_EQ(Object(Row(i, "ADBtn"))->GetComponent<qm::Button>()->onClick.listenerCount(), 1u) << "row " << i;
   const std::string shown = Text(Row(2, "RewardCount"));
   EXPECT_NE(shown, before);
   EXPECT_EQ(shown, "x" + ComposeGameController::GetString(Minutes(Gift(2).number)));
