@@ -6,6 +6,8 @@
 #include "battle/UIManager.h"
 #include "battle/WeaponType.h"
 #include "battle/BanditTarget.h"
+#include "battle/ExplosiveBarrelScript.h"
+#include "battle/YanTiManager.h"
 #include "framework/GameManager.h"
 #include "framework/ObjectPool.h"
 #include "platform/AndroidBridge.h"
@@ -56,8 +58,11 @@ void Sniper::ApplyHit(const qm::RayHit& hit, HitKind kind, BanditTarget* bandit)
   if (kind == HitKind::LiveBandit) {
     const HitRule::HitCall call = HitRule::ForCollider(hit.entity()->name, bulletAttack);
     bandit->Hit(call.attack, call.type, call.isHead);
+  } else if (kind == HitKind::Prop) {
+    if (auto* cover = hit.entity()->GetComponent<YanTiManager>()) cover->TakeShot(bulletAttack);
+  } else if (kind == HitKind::Barrel) {
+    if (auto* barrel = hit.entity()->GetComponent<ExplosiveBarrelScript>()) barrel->explode = true;
   }
-  // Props and barrels come with their own components (projectiles and props).
 }
 
 void Sniper::HitEffect(const qm::Ray& r, const qm::RayHit& hit) {
@@ -96,6 +101,7 @@ void Sniper::AutoFires(int index) {
         HitEffect(ray, *hit);
         bandit->IsHit = true;
       } else if (kind == HitKind::Prop) {
+        ApplyHit(*hit, kind, bandit);
         HitYanTiEffect(ray, *hit);
       }
     }
@@ -111,9 +117,12 @@ void Sniper::AutoFires(int index) {
       SetMarker(true);
       bandit->IsHit = true;
     } else if (kind == HitKind::Prop) {
+      ApplyHit(*hit, kind, bandit);
       HitYanTiEffect(ray, *hit);
       SetMarker(false);
-    } else if (kind != HitKind::DeadBandit && kind != HitKind::Barrel) {
+    } else if (kind == HitKind::Barrel) {
+      ApplyHit(*hit, kind, bandit);
+    } else if (kind != HitKind::DeadBandit) {
       SetMarker(false);
     }
     --bulletCount;
@@ -149,8 +158,11 @@ void Sniper::FireSanDanGun() {
         bandit->IsHit = true;
       }
     } else if (kind == HitKind::Prop) {
+      ApplyHit(*hit, kind, bandit);
       HitYanTiEffect(*rays[i], *hit);
       if (i == 0) SetMarker(false);
+    } else if (i == 0 && kind == HitKind::Barrel) {
+      ApplyHit(*hit, kind, bandit);
     } else if (i == 0 && kind == HitKind::Other) {
       SetMarker(false);
     }
@@ -179,8 +191,11 @@ void Sniper::FireLiuDanGun() {
       blast();
     } else if (kind == HitKind::Prop) {
       blast();
+      ApplyHit(*hit, kind, bandit);
       HitYanTiEffect(ray, *hit);
       SetMarker(false);
+    } else if (kind == HitKind::Barrel) {
+      ApplyHit(*hit, kind, bandit);
     }
   }
   --bulletCount;

@@ -73,6 +73,8 @@ class UIManager : public qm::Script {
   qm::Tween LianShaBigTween, LianShaNormalTween, LianShaHideTween;
   qm::RoutineHandle ShowLianShaCor;
 
+  // The white damage flash on both overlays.
+  void FlashDamagePanels();
   void ShowBaoTou();
   void NormalBaoTou();
   void ShowLianSha(int i);

@@ -1,6 +1,7 @@
 // The battle HUD's headshot and kill-streak pop-ups.
 #include "battle/UIManager.h"
 
+#include "battle/PlayerDamageAnim.h"
 #include "framework/SaveDataCom.h"
 #include "platform/Engine.h"
 
@@ -19,6 +20,12 @@ void SetAlpha(qm::Image* image, float a) {
 }
 
 }  // namespace
+
+void UIManager::FlashDamagePanels() {
+  for (const qm::Handle<qm::Entity>& panel : {DamagePanel, DamagePanel2})
+    if (panel)
+      if (auto* flash = panel->GetComponent<PlayerDamageAnim>()) flash->PlayDamagedEffect(qm::Color::white());
+}
 
 void UIManager::ShowBaoTou() {
   if (!BaoTou) return;

@@ -9,6 +9,7 @@
 #include "enemies/EnemyObj.h"
 #include "framework/GetAssetData.h"
 #include "framework/ObjectPool.h"
+#include "framework/PointManager.h"
 #include "framework/SaveDataCom.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
@@ -18,6 +19,7 @@
 #include "platform/WorldCanvas.h"
 
 using qm::Entity;
+using qm::Handle;
 
 namespace {
 
@@ -40,6 +42,46 @@ void EnemyBase::OnCreate() {
 void EnemyBase::OnDestroy() {}
 
 EnemyObj* EnemyBase::Refs() const { return GetComponent<EnemyObj>(); }
+
+bool EnemyBase::ClaimNext(const std::vector<Handle<Entity>>& points, int& index, float speed) {
+  const int n = static_cast<int>(points.size());
+  if (n == 0) return false;
+  index = index + 1 < n ? index + 1 : 0;
+  const Handle<Entity>& point = points[static_cast<size_t>(index)];
+  PointManager* marker = point ? point->GetComponent<PointManager>() : nullptr;
+  if (!marker || !marker->IsEmptyPoint) return false;
+  marker->IsEmptyPoint = false;
+  if (Agent) {
+    Agent->speed = speed;
+    Agent->SetDestination(marker->transform()->position());
+  }
+  state = EnemyState::Move;
+  return true;
+}
+
+void EnemyBase::SlowOnApproach(qm::Vec3 target) {
+  if (!Agent || !Agent->enabled()) return;
+  const float d = (target - transform()->position()).magnitude();
+  if (d > 4 && d < 8 && Agent->speed != 6) Agent->speed = 6;
+  else if (d < 4 && Agent->speed != 3) Agent->speed = 3;
+}
+
+void EnemyBase::ShowWeapon(const std::string& weapon, const char* label, const char* icon) {
+  if (Host() && entity()->activeSelf()) {
+    const int n = Host()->childCount();
+    for (int i = 0; i + 1 < n; ++i) {
+      Entity* child = Host()->GetChild(i)->entity();
+      child->SetActive(child->name == weapon);
+    }
+  }
+  EnemyObj* refs = Refs();
+  if (!refs) return;
+  if (refs->EnemyName) refs->EnemyName->text = label;
+  if (refs->EnemyIcon) {
+    refs->EnemyIcon->sprite = qm::Assets::LoadSprite(icon);
+    refs->EnemyIcon->SetNativeSize();
+  }
+}
 
 void EnemyBase::BaseStartUp() {
   const SaveDataCom& save = SaveDataCom::Instance();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Audio.h"
 #include "platform/Entity.h"
@@ -77,6 +78,15 @@ class EnemyBase : public BanditTarget {
   // Side test of the out-of-view arrows, each physics step until the death pose.
   void OutOfViewStep();
   [[nodiscard]] EnemyObj* Refs() const;
+  // One try of the claim of a point: the point after `index` (wrapping) is taken when its
+  // marker is free, and the bandit runs there at `speed` (state Move). False when it was
+  // not free, or there are no points.
+  bool ClaimNext(const std::vector<qm::Handle<qm::Entity>>& points, int& index, float speed);
+  // The approach speeds: 6 between 4 and 8 units from `target`, 3 nearer.
+  void SlowOnApproach(qm::Vec3 target);
+  // Shows the weapon child named `weapon` of the host (the body "SKIN" stays last and
+  // shown), and the label and icon above the head.
+  void ShowWeapon(const std::string& weapon, const char* label, const char* icon);
   [[nodiscard]] qm::Transform* Host() const { return transform()->parent(); }
   bool LeftArrowShow = false, RightArrowShow = false;
   bool isOnce = false;  // the death pose was set

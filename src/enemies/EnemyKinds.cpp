@@ -2,6 +2,8 @@
 
 #include "enemies/AKEnemy.h"
 #include "enemies/HandGunEnemy.h"
+#include "enemies/KniefEnemy.h"
+#include "enemies/ShouLeiEnemy.h"
 #include "enemies/SceneEnemy.h"
 #include "platform/ComponentTypes.h"
 #include "platform/MotionPlayer.h"
@@ -13,6 +15,8 @@ void RegisterBehaviours() {
   qm::ComponentTypes::Register<AKEnemy>("AKEnemy");
   qm::ComponentTypes::Register<HandGunEnemy>("HandGunEnemy");
   qm::ComponentTypes::Register<SceneEnemy>("SceneEnemy");
+  qm::ComponentTypes::Register<KniefEnemy>("KniefEnemy");
+  qm::ComponentTypes::Register<ShouLeiEnemy>("ShouLeiEnemy");
 }
 
 bool HasBehaviour(const std::string& kind) { return kind != "SceneEnemy" && qm::ComponentTypes::Known(kind); }

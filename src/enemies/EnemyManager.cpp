@@ -138,6 +138,8 @@ void EnemyManager::Init() {
     qm::Trace::LogError("no level row " + std::to_string(level) + ": no bandits spawn");
     return;
   }
+  if (LevelData.KniefEnemy > 0 && KniefPointArray.empty())
+    qm::Trace::LogError("scene has no knife points (\"KniefEnemyPoint\"): knife bandits fight as rifle bandits");
   TotalCount = LevelData.TotalCount;
   TotalEnemyCount = TotalCount + PlaneEnemyCount + SceneEnemyCount;
   EnemyList = RandomSortList(KindsOf(LevelData));
@@ -208,6 +210,8 @@ const qm::RunState::Registrar kClearWarned{[] { warnedKinds.clear(); }};
 
 void EnemyManager::CreatEnemy(const std::string& type, int pos) {
   std::string kind = type;
+  // Without knife points a knife bandit could never reach the player: it fights with a rifle.
+  if (kind == "KniefEnemy" && KniefPointArray.empty()) kind = "AKEnemy";
   if (!EnemyKinds::HasBehaviour(kind)) {
     // A kind without its own behaviour fights as a rifle bandit, so the level stays winnable.
     if (warnedKinds.insert(kind).second) qm::Trace::LogWarning("no behaviour for " + kind + ": spawning AKEnemy");

@@ -22,21 +22,10 @@ constexpr const char* kMuzzleCopy = "QiangKouToShow(Clone)";
 
 void FiringBandit::Dress() {
   WeaponType = kind_.weaponType;
-  if (Host() && entity()->activeSelf()) {
-    const int n = Host()->childCount();
-    for (int i = 0; i + 1 < n; ++i) {
-      Entity* child = Host()->GetChild(i)->entity();
-      child->SetActive(child->name == WeaponType);
-    }
-  }
+  ShowWeapon(WeaponType, kind_.label, kind_.icon);
   if (EnemyObj* refs = Refs()) {
     FirePoint = kind_.akMuzzle ? refs->AKFirePoint : refs->HandGunFirePoint;
     FireEffectParent = kind_.akMuzzle ? refs->AKFireEffectParent : refs->HandGunEffectParent;
-    if (refs->EnemyName) refs->EnemyName->text = kind_.label;
-    if (refs->EnemyIcon) {
-      refs->EnemyIcon->sprite = qm::Assets::LoadSprite(kind_.icon);
-      refs->EnemyIcon->SetNativeSize();
-    }
   }
 }
 
@@ -72,21 +61,7 @@ void FiringBandit::StartUp() {
 }
 
 qm::Routine FiringBandit::Run() {
-  for (;;) {
-    if (EnemyPointArray.empty()) co_return;
-    index = index + 1 < static_cast<int>(EnemyPointArray.size()) ? index + 1 : 0;
-    PointManager* marker = ClaimedPoint();
-    if (marker && marker->IsEmptyPoint) {
-      marker->IsEmptyPoint = false;
-      if (Agent) {
-        Agent->speed = Speed;
-        Agent->SetDestination(marker->transform()->position());
-      }
-      state = EnemyState::Move;
-      co_return;
-    }
-    co_await qm::WaitFrameEnd();
-  }
+  while (!EnemyPointArray.empty() && !ClaimNext(EnemyPointArray, index, Speed)) co_await qm::WaitFrameEnd();
 }
 
 PointManager* FiringBandit::ClaimedPoint() const {
@@ -112,32 +87,12 @@ bool FiringBandit::Arrived() { return Agent && !Agent->pathPending() && Agent->r
 void FiringBandit::MoveUpdate() {
   PointManager* marker = ClaimedPoint();
   if (!marker) return;
-  const Vec3 target = marker->transform()->position();
-  if (Agent && Agent->enabled()) {
-    const float d = (target - transform()->position()).magnitude();
-    if (d > 4 && d < 8 && Agent->speed != 6) Agent->speed = 6;
-    else if (d < 4 && Agent->speed != 3) Agent->speed = 3;
-  }
+  SlowOnApproach(marker->transform()->position());
   if (!Arrived()) return;
   if (Agent) Agent->turnsBody = false;
   qm::MotionPlayer* anim = EnemyAnimator.get();
   if (anim) {
-    if (IsStopFire) {
-      IsStopFire = false;
-      anim->SetFlag("ReadyFireToFire", false);
-      anim->SetFlag("FireToReadyFire", true);
-      anim->SetFlag("ReadyFireToMove", false);
-    } else if (IsTiaoXin) {
-      IsTiaoXin = false;
-      IsHaveTiaoXin = true;
-      anim->SetFlag("ToTiaoXin", true);
-    } else if (IsHaveTiaoXin) {
-      anim->SetFlag("ToTiaoXin", false);
-    } else {
-      if (kind_.readyFireWhileWaiting) anim->SetFlag("MoveToReadyFire", true);
-      anim->SetFlag("FireToReadyFire", false);
-      anim->SetFlag("ReadyFireToMove", false);
-    }
+    ArrivalFlags(*anim, kind_.readyFireWhileWaiting);
     const float x = SideX();
     if (marker->IsCanSquat) {
       int& roll = RollOfSide();
@@ -152,7 +107,30 @@ void FiringBandit::MoveUpdate() {
       anim->SetNumber("ReadyFireYpos", 1);
     }
   }
-  transform()->SetEulerAngles({0, marker->transform()->eulerAngles().y, 0});
+  WaitAtPoint(*marker);
+}
+
+void FiringBandit::ArrivalFlags(qm::MotionPlayer& anim, bool readyFire) {
+  if (IsStopFire) {
+    IsStopFire = false;
+    anim.SetFlag("ReadyFireToFire", false);
+    anim.SetFlag("FireToReadyFire", true);
+    anim.SetFlag("ReadyFireToMove", false);
+  } else if (IsTiaoXin) {
+    IsTiaoXin = false;
+    IsHaveTiaoXin = true;
+    anim.SetFlag("ToTiaoXin", true);
+  } else if (IsHaveTiaoXin) {
+    anim.SetFlag("ToTiaoXin", false);
+  } else {
+    if (readyFire) anim.SetFlag("MoveToReadyFire", true);
+    anim.SetFlag("FireToReadyFire", false);
+    anim.SetFlag("ReadyFireToMove", false);
+  }
+}
+
+void FiringBandit::WaitAtPoint(const PointManager& marker) {
+  transform()->SetEulerAngles({0, marker.transform()->eulerAngles().y, 0});
   time1 += qm::Time::Delta();
   if (time1 > time2) {
     IsHaveTiaoXin = false;
@@ -229,7 +207,10 @@ void FiringBandit::Fire() {
   PlaySound(kind_.soundKind);
   if (FireBulletCount == InjuryProbability) {
     FireBulletCount = 0;
-    if (UIManager* hud = UIManager::GetInstance()) hud->SetPlayerBlood(Attack);
+    if (UIManager* hud = UIManager::GetInstance()) {
+      hud->SetPlayerBlood(Attack);
+      hud->FlashDamagePanels();
+    }
   }
 }
 

@@ -9,6 +9,9 @@
 #include "enemies/EnemyBase.h"
 
 class PointManager;
+namespace qm {
+class MotionPlayer;
+}
 
 class FiringBandit : public EnemyBase {
  public:
@@ -68,12 +71,17 @@ class FiringBandit : public EnemyBase {
   [[nodiscard]] float SideX() const;
   int& RollOfSide();
   void ShotTimer();
+  // The arrival's choice of bools: back from an attack phase, the first taunt, its end, or
+  // the wait (with the ready pose when `readyFire`).
+  void ArrivalFlags(qm::MotionPlayer& anim, bool readyFire);
+  // At the point: face its way; after the wait the attack phase begins.
+  void WaitAtPoint(const PointManager& marker);
   // The attack of a bandit that stands where it is and never ends its phase (scene
   // bandits, the tutorial's rifle bandits): 1 hit point per hurting bullet.
   void StandAndFire();
 
-  const Kind& kind_;
-
- private:
+  // The claim routine over the cover points.
   qm::Routine Run();
+
+  const Kind& kind_;
 };

@@ -40,7 +40,7 @@ constexpr BanditLook kBandits[] = {
     {"火箭筒匪", Color(0.6f, 0.2f, 0.2f), Color(0.4f, 0.2f, 0.2f)},
 };
 
-constexpr const char* kKinds[] = {"AKEnemy", "HandGunEnemy", "KniefEnemy", "ShouLeiEnemy", "PlaneEnemy"};
+constexpr const char* kKinds[] = {"AKEnemy", "HandGunEnemy", "PlaneEnemy"};
 
 qm::Condition Is(const char* p, bool on) { return {p, on ? qm::Check::IsTrue : qm::Check::IsFalse, 0}; }
 qm::Condition Below(const char* p, float v) { return {p, qm::Check::Less, v}; }
@@ -97,6 +97,83 @@ std::shared_ptr<qm::MotionGraph> BanditGraph() {
   return g;
 }
 
+// The knife bandit: run, stab (the strike knife out, then the held knife back), taunt with
+// the idle knife, die.
+std::shared_ptr<qm::MotionGraph> KnifeGraph() {
+  auto g = std::make_shared<qm::MotionGraph>();
+  qm::MotionState stab = Pose("Attack", 0.8f, false, 0, {});
+  stab.clip.tracks[0].angles = {{0, {}}, {0.3f, {25, 0, 0}}, {0.8f, {}}};
+  stab.clip.cues = {{0.05f, "ShowZhongJiBiShou", 0, 0, ""}, {0.75f, "ShowBiShou", 0, 0, ""}};
+  qm::MotionState taunt = Pose("TiaoXin", 1.2f, false, 0, {});
+  taunt.clip.tracks[0].angles = {{0, {}}, {0.3f, {0, 0, 15}}, {0.6f, {0, 0, -15}}, {1.2f, {}}};
+  taunt.clip.cues = {{0.05f, "ShowXiuXianBiShou", 0, 0, ""}, {1.15f, "ShowBiShou", 0, 0, ""}};
+  qm::MotionState die = Pose("Die", 0.8f, false, 0, {});
+  die.clip.tracks[0].angles = {{0, {}}, {0.8f, {-85, 0, 0}}};
+  die.clip.tracks[0].positions = {{0, {}}, {0.8f, {0, -0.7f, 0}}};
+  qm::MotionState ready = Pose("ReadyAttack", 1, true, 0, {8, 0, 0});
+  ready.clip.cues = {{0, "ShowBiShou", 0, 0, ""}};
+  g->states = {Pose("Idle", 1, true, 0, {}), Pose("Move", 0.5f, true, 0, {14, 0, 0}), ready, stab, taunt,
+               Pose("Hit1", 0.3f, false, 0, {-10, 0, 0}), die};
+  for (const char* p : {"MoveType", "AttackType", "TiaoXinType", "DiePos", "Hit"})
+    g->params.push_back({p, qm::ParamKind::Float, 0});
+  for (const char* p : {"IdelToMove", "MoveToAttack", "AttackToAttack", "AttackToTiaoXin", "ToDie"})
+    g->params.push_back({p, qm::ParamKind::Trigger, 0});
+  auto& t = g->transitions;
+  auto raised = [](const char* p) { return qm::Condition{p, qm::Check::Raised, 0}; };
+  t.push_back({"", "Die", {raised("ToDie")}, -1});
+  t.push_back({"Idle", "Move", {raised("IdelToMove")}, -1});
+  t.push_back({"Move", "Attack", {raised("MoveToAttack")}, -1});
+  for (const char* from : {"ReadyAttack", "Attack", "TiaoXin"}) {
+    t.push_back({from, "Attack", {raised("AttackToAttack")}, -1});
+    t.push_back({from, "TiaoXin", {raised("AttackToTiaoXin")}, -1});
+  }
+  t.push_back({"Attack", "ReadyAttack", {}, 1});
+  t.push_back({"TiaoXin", "ReadyAttack", {}, 1});
+  t.push_back({"Hit1", "Idle", {}, 1});
+  return g;
+}
+
+// The grenadier: the rifle bandit's moves with a throw in place of the shots; the throw
+// clip lets the grenade go.
+std::shared_ptr<qm::MotionGraph> GrenadierGraph() {
+  auto g = std::make_shared<qm::MotionGraph>();
+  qm::MotionState taunt = Pose("TiaoXin", 1.0f, false, 0, {});
+  taunt.clip.tracks[0].angles = {{0, {}}, {0.25f, {0, 0, 15}}, {0.5f, {0, 0, -15}}, {1, {}}};
+  qm::MotionState die = Pose("Die", 0.8f, false, 0, {});
+  die.clip.tracks[0].angles = {{0, {}}, {0.8f, {-85, 0, 0}}};
+  die.clip.tracks[0].positions = {{0, {}}, {0.8f, {0, -0.7f, 0}}};
+  qm::MotionState throwUp = Pose("Throw", 1.2f, true, 0, {});
+  throwUp.clip.tracks[0].angles = {{0, {}}, {0.5f, {-20, 0, 0}}, {0.7f, {15, 0, 0}}, {1.2f, {}}};
+  throwUp.clip.cues = {{0.7f, "FireShouLei", 0, 0, ""}};
+  qm::MotionState throwLow = Pose("ThrowSquat", 1.2f, true, -0.6f, {});
+  throwLow.clip.cues = throwUp.clip.cues;
+  g->states = {Pose("Idle", 1, true, 0, {}), Pose("Move", 0.6f, true, 0, {10, 0, 0}), taunt,
+               Pose("ReadyFire", 1, true, 0, {}), Pose("ReadyFireSquat", 1, true, -0.6f, {}), throwUp, throwLow,
+               Pose("Hit1", 0.3f, false, 0, {-10, 0, 0}), die};
+  for (const char* p : {"ToTiaoXin", "MoveToReadyFire", "FireToReadyFire", "ReadyFireToFire", "ReadyFireToMove"})
+    g->params.push_back({p, qm::ParamKind::Bool, 0});
+  for (const char* p : {"MoveType", "ReadyType", "AttackType", "DiePos", "Hit"})
+    g->params.push_back({p, qm::ParamKind::Float, 0});
+  g->params.push_back({"ToDie", qm::ParamKind::Trigger, 0});
+  auto& t = g->transitions;
+  auto to = [&](const char* from, const char* on, const char* stand, const char* squat, const char* p, float exitTime,
+                bool flag) {
+    t.push_back({from, squat, {Is(on, flag), Above(p, 0.5f)}, exitTime});
+    t.push_back({from, stand, {Is(on, flag), Below(p, 0.5f)}, exitTime});
+  };
+  t.push_back({"", "Die", {{"ToDie", qm::Check::Raised, 0}}, -1});
+  t.push_back({"Idle", "Move", {Above("MoveType", 0.5f)}, -1});
+  t.push_back({"Move", "TiaoXin", {Is("ToTiaoXin", true)}, -1});
+  to("Move", "MoveToReadyFire", "ReadyFire", "ReadyFireSquat", "ReadyType", -1, true);
+  to("TiaoXin", "ReadyFireToFire", "ReadyFire", "ReadyFireSquat", "ReadyType", 1, false);
+  for (const char* from : {"Move", "ReadyFire", "ReadyFireSquat", "TiaoXin"})
+    to(from, "ReadyFireToFire", "Throw", "ThrowSquat", "AttackType", -1, true);
+  for (const char* from : {"Throw", "ThrowSquat"})
+    to(from, "ReadyFireToFire", "ReadyFire", "ReadyFireSquat", "ReadyType", -1, false);
+  t.push_back({"Hit1", "Idle", {}, 1});
+  return g;
+}
+
 Entity* WeaponChild(const char* name, Transform* host, bool rifle) {
   Entity* w = Node(name, host);
   Block("Gun", w->transform(), rifle ? Vec3(0.25f, 1.2f, 0.45f) : Vec3(0.25f, 1.25f, 0.3f),
@@ -134,6 +211,7 @@ Entity* BuildBandit(const BanditLook& look, Transform* parent) {
   Transform* h = host->transform();
   WeaponChild("AK47", h, true);
   WeaponChild("手枪", h, false);
+  WeaponChild("匕首", h, false);
   Entity* skin = Node("SKIN", h);
   Transform* s = skin->transform();
   Entity* bip = Node("Bip001", s);
@@ -152,6 +230,14 @@ Entity* BuildBandit(const BanditLook& look, Transform* parent) {
   refs->HandGunFirePoint = Node("HandGunFirePoint", b, {0.25f, 1.25f, 0.45f})->transform();
   refs->HandGunEffectParent = Node("HandGunEffectParent", b, {0.25f, 1.25f, 0.45f})->transform();
   refs->ShouLeiPoint = Node("ShouLeiPoint", b, {0.3f, 1.5f, 0.2f})->transform();
+  // The three knives in the right hand: held, raised to strike, idly turned.
+  const Color steel(0.75f, 0.77f, 0.8f);
+  refs->BiShou = Block("BiShou", b, {0.3f, 1.0f, 0.3f}, {0.03f, 0.03f, 0.3f}, steel, false);
+  refs->ZhongJiBiShou = Block("ZhongJiBiShou", b, {0.3f, 1.5f, 0.4f}, {0.03f, 0.3f, 0.03f}, steel, false);
+  refs->XiuXianBiShou = Block("XiuXianBiShou", b, {0.3f, 1.1f, 0.2f}, {0.3f, 0.03f, 0.03f}, steel, false);
+  refs->ZhongJiBiShou->SetActive(false);
+  refs->XiuXianBiShou->SetActive(false);
+  refs->BiShou->SetActive(false);
   BuildBar(b, refs);
   auto* agent = skin->AddComponent<qm::NavAgent>();
   agent->SetEnabled(false);
@@ -161,33 +247,24 @@ Entity* BuildBandit(const BanditLook& look, Transform* parent) {
   return host;
 }
 
-Entity* BuildBullet(Transform* parent) {
-  Entity* bullet = Ball("bullet2", parent, {}, 0.04f, Color(1, 0.85f, 0.3f), false);
-  return bullet;
-}
 
-Entity* BuildEffect(const char* name, Color color, float seconds, Transform* parent) {
-  Entity* fx = Node(name, parent);
-  auto* p = fx->AddComponent<qm::Particles>();
-  p->startColor = color;
-  p->duration = seconds;
-  p->playOnAwake = true;
-  return fx;
-}
 
 }  // namespace
 
 void RegisterGunModels();
+void RegisterPropTemplates();
 
 void RegisterBattleTemplates() {
   RegisterGunModels();
+  RegisterPropTemplates();
   for (const char* kind : kKinds) qm::MotionGraph::Register(std::string("EnemyPrefab/Animator/") + kind, BanditGraph());
+  qm::MotionGraph::Register("EnemyPrefab/Animator/KniefEnemy", KnifeGraph());
+  qm::MotionGraph::Register("EnemyPrefab/Animator/ShouLeiEnemy", GrenadierGraph());
   const std::string folder = ObjectPool::kTemplateFolder;
   for (const BanditLook& look : kBandits)
     qm::Assets::RegisterPrefab(folder + look.name, [&look](Transform* parent) { return BuildBandit(look, parent); });
-  qm::Assets::RegisterPrefab(folder + "bullet2", BuildBullet);
   qm::Assets::RegisterPrefab(folder + "QiangKouToShow", [](Transform* parent) {
-    return BuildEffect("QiangKouToShow", Color(1, 0.8f, 0.3f), 0.05f, parent);
+    return Effect("QiangKouToShow", Color(1, 0.8f, 0.3f), 0.05f, parent);
   });
   struct Fx {
     const char* name;
@@ -196,10 +273,9 @@ void RegisterBattleTemplates() {
   };
   static constexpr Fx kEffects[] = {{"yan1", Color(0.7f, 0.7f, 0.7f), 0.5f},
                                     {"huoxing1", Color(1, 0.7f, 0.2f), 0.3f},
-                                    {"yantitexiao", Color(0.6f, 0.5f, 0.4f), 0.5f},
-                                    {"爆炸", Color(1, 0.5f, 0.1f), 0.8f}};
+                                    {"yantitexiao", Color(0.6f, 0.5f, 0.4f), 0.5f}};
   for (const Fx& fx : kEffects)
-    qm::Assets::RegisterPrefab(folder + fx.name, [&fx](Transform* parent) { return BuildEffect(fx.name, fx.color, fx.seconds, parent); });
+    qm::Assets::RegisterPrefab(folder + fx.name, [&fx](Transform* parent) { return Effect(fx.name, fx.color, fx.seconds, parent); });
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/CrosshairStyle.h"
+#include "battle/PlayerDamageAnim.h"
 #include "battle/UIManager.h"
 #include "platform/Engine.h"
 #include "scenes/UiBuild.h"
@@ -131,11 +132,16 @@ void BuildPopups(Transform* parent, UIManager* hud) {
   streak->SetActive(false);
   hud->LianShaObj = streak;
 
+  // Two red glows over the view, clear until a hit flashes them.
   for (const char* name : {"DamagePanel", "DamagePanel2"}) {
+    const bool first = std::string(name) == "DamagePanel";
     Entity* flash = Stretched(name, parent);
-    Flat(flash, Color(0.8f, 0, 0, 0.35f));
-    flash->SetActive(false);
-    (std::string(name) == "DamagePanel" ? hud->DamagePanel : hud->DamagePanel2) = flash;
+    Image* overlay = Picture(flash, "UI/damage_flash_red", false);
+    overlay->color = Color(1, 1, 1, 0);
+    overlay->raycastTarget = false;
+    auto* anim = flash->AddComponent<PlayerDamageAnim>();
+    anim->damage_Image = overlay;
+    (first ? hud->DamagePanel : hud->DamagePanel2) = flash;
   }
 }
 

@@ -110,20 +110,24 @@ void Building(Transform* parent, Vec3 at, Vec3 size, const SceneLook& look, int 
           {size.x - 1.2f, 1.2f, 0.1f}, Color(0.1f, 0.12f, 0.16f), false);
 }
 
-// One piece of cover with a point behind its middle and one beside it.
+// One piece of cover with a point behind its middle and one beside it: a crate, an
+// exploding barrel, a low wall or sandbags.
 void Cover(Transform* world, Transform* points, Vec3 at, int index, Layout& rnd, const SceneLook& look) {
   const int kind = static_cast<int>(rnd.Next(0, 4));
-  const std::string name = "Cover" + std::to_string(index);
   Vec3 size;
-  Color color;
   switch (kind) {
-    case 0: size = {1.4f, 1.1f, 1.2f}, color = Color(0.55f, 0.4f, 0.22f); break;  // crate
-    case 1: size = {0.8f, 1.1f, 0.8f}, color = Color(0.25f, 0.4f, 0.6f); break;   // barrel
-    case 2: size = {3.0f, 1.2f, 0.4f}, color = look.wall; break;                  // low wall
-    default: size = {2.2f, 1.0f, 1.0f}, color = Color(0.5f, 0.5f, 0.45f); break;  // sandbags
+    case 0: size = {1.4f, 1.1f, 1.2f}; break;  // crate
+    case 1: size = {0.8f, 1.1f, 0.8f}; break;  // barrel
+    case 2: size = {3.0f, 1.2f, 0.4f}; break;  // low wall
+    default: size = {2.2f, 1.0f, 1.0f}; break; // sandbags
   }
-  Block(name.c_str(), world, {at.x, size.y / 2, at.z}, size, color);
-  Marker(Point("EnemyPoint", "EnemyPoint", points, {at.x, 0, at.z + size.z / 2 + 0.5f}), PointType::Center, true);
+  Entity* behind = Point("EnemyPoint", "EnemyPoint", points, {at.x, 0, at.z + size.z / 2 + 0.5f});
+  Marker(behind, PointType::Center, true);
+  const Vec3 centre{at.x, size.y / 2, at.z};
+  if (kind == 0) CoverProp(CoverKind::Crate, world, centre, size, nullptr);
+  else if (kind == 1) ExplosiveBarrel(world, centre);
+  else if (kind == 2) Block(("Cover" + std::to_string(index)).c_str(), world, centre, size, look.wall);
+  else CoverProp(CoverKind::Sandbags, world, centre, size, behind);
   const bool left = rnd.Next(0, 1) < 0.5f;
   const float side = left ? -1.0f : 1.0f;
   Marker(Point("EnemyPoint", "EnemyPoint", points, {at.x + side * (size.x / 2 + 0.6f), 0, at.z + size.z / 2}),
@@ -178,7 +182,12 @@ void BuildField(Transform* world, Transform* points, const SceneLook& look, Layo
       Cover(world, points, {x, 0, z}, index++, rnd, look);
     }
   }
-  for (int i = 0; i < 3; ++i) Point("KniefEnemyPoint", "KniefEnemyPoint", points, {-6.0f + 6.0f * i, 0, 9});
+  // Knife points close in front of the player, facing the player.
+  for (int i = 0; i < 3; ++i) {
+    Entity* knife = Point("KniefEnemyPoint", "KniefEnemyPoint", points, {-6.0f + 6.0f * i, 0, 9});
+    knife->transform()->SetLocalEulerAngles({0, 180, 0});
+    Marker(knife, PointType::Center, false);
+  }
   Point("ShouLeiLuoDian", "ShouLeiLuoDian", points, {0, 0, 3});
 }
 
@@ -248,7 +257,7 @@ void BuildBattle(const SceneLook& look) {
   Entity* player = BuildPlayer(game->transform());
   auto* sniper = player->GetComponent<Sniper>();
   for (float side : {-1.0f, 1.0f})
-    sniper->OilDrumList.emplace_back(Block("OilDrum", world, {side * 4, 0.55f, 12}, {0.8f, 1.1f, 0.8f}, Color(0.7f, 0.15f, 0.1f)));
+    sniper->OilDrumList.emplace_back(LooseProp("OilDrum", world, {side * 4, 0.55f, 12}, {0.8f, 1.1f, 0.8f}, Color(0.7f, 0.15f, 0.1f)));
 
   Entity* directorHost = Entity::Create("EnemyManager");
   auto* director = directorHost->AddComponent<EnemyManager>();

@@ -51,4 +51,14 @@ inline qm::Entity* Pill(const char* name, qm::Transform* parent, qm::Vec3 at, fl
   return e;
 }
 
+// A one-shot particle effect that plays when it is made.
+inline qm::Entity* Effect(const char* name, qm::Color color, float seconds, qm::Transform* parent) {
+  qm::Entity* fx = Node(name, parent);
+  auto* p = fx->AddComponent<qm::Particles>();
+  p->startColor = color;
+  p->duration = seconds;
+  p->playOnAwake = true;
+  return fx;
+}
+
 }  // namespace game::world

@@ -1,0 +1,5 @@
+#include "battle/testsuilie.h"
+
+#include "platform/Engine.h"
+
+void testsuilie::Start() { qm::Destroy(entity(), kLifetime); }

@@ -1,0 +1,105 @@
+// The battle's props and projectiles: the pooled bandit bullet, the launcher blast, the
+// grenade with its blast, the barrel's broken shell and blast, and the cover debris; and
+// the scene props that use them (crates, sandbags, exploding barrels).
+#include <string>
+
+#include "battle/Bullet.h"
+#include "battle/ExplosiveBarrelScript.h"
+#include "battle/LiuDanEffect.h"
+#include "battle/YanTiManager.h"
+#include "battle/testsuilie.h"
+#include "enemies/OilDrumExplose.h"
+#include "framework/ObjectPool.h"
+#include "platform/Body.h"
+#include "platform/Engine.h"
+#include "scenes/BattleTemplates.h"
+#include "scenes/WorldBuild.h"
+
+namespace game {
+
+namespace {
+
+using namespace world;
+using qm::Color;
+using qm::Entity;
+using qm::Transform;
+using qm::Vec3;
+
+constexpr const char* kBlast = "Prefabs/OilDrumBlast";
+constexpr const char* kBroken = "Prefabs/OilDrumBroken";
+const Color kWood(0.55f, 0.4f, 0.22f), kSacking(0.5f, 0.5f, 0.45f), kBarrelRed(0.7f, 0.15f, 0.1f);
+
+// Pieces of a broken prop, thrown loose: bodies that the break's push moves.
+Entity* Debris(const char* name, Transform* parent, Color color, bool loose) {
+  Entity* root = Node(name, parent);
+  static constexpr Vec3 kPieces[] = {{-0.3f, 0.3f, 0}, {0.3f, 0.3f, 0.1f}, {0, 0.6f, -0.2f}, {0.1f, 0.2f, 0.3f}};
+  for (const Vec3& at : kPieces) {
+    Entity* piece = Block("Piece", root->transform(), at, {0.35f, 0.12f, 0.25f}, color, false);
+    if (loose) piece->AddComponent<qm::Body>()->mass = 2;
+  }
+  return root;
+}
+
+}  // namespace
+
+void RegisterPropTemplates() {
+  const std::string folder = ObjectPool::kTemplateFolder;
+  qm::Assets::RegisterPrefab(folder + "bullet2", [](Transform* parent) {
+    Entity* bullet = Ball("bullet2", parent, {}, 0.04f, Color(1, 0.85f, 0.3f), false);
+    bullet->AddComponent<Bullet>();
+    return bullet;
+  });
+  qm::Assets::RegisterPrefab(folder + "爆炸", [](Transform* parent) {
+    Entity* fx = Effect("爆炸", Color(1, 0.5f, 0.1f), 0.8f, parent);
+    fx->AddComponent<LiuDanEffect>();
+    return fx;
+  });
+  qm::Assets::RegisterPrefab(kBlast, [](Transform* parent) {
+    Entity* fx = Effect("OilDrumBlast", Color(1, 0.45f, 0.1f), 0.5f, parent);
+    fx->AddComponent<testsuilie>();
+    return fx;
+  });
+  qm::Assets::RegisterPrefab(kBroken, [](Transform* parent) {
+    return Block("OilDrumBroken", parent, {0, -0.3f, 0}, {0.9f, 0.4f, 0.9f}, Color(0.2f, 0.12f, 0.1f), false);
+  });
+  qm::Assets::RegisterPrefab(folder + "手雷", [](Transform* parent) {
+    Entity* grenade = Ball("手雷", parent, {}, 0.1f, Color(0.25f, 0.35f, 0.2f), false);
+    grenade->AddComponent<OilDrumExplose>()->explosionPrefab = qm::Assets::LoadPrefab(kBlast);
+    return grenade;
+  });
+  qm::Assets::RegisterPrefab(folder + "xiangzisui", [](Transform* parent) { return Debris("xiangzisui", parent, kWood, true); });
+  qm::Assets::RegisterPrefab(folder + "yantisui", [](Transform* parent) {
+    Entity* debris = Debris("yantisui", parent, kSacking, false);
+    debris->AddComponent<testsuilie>();
+    return debris;
+  });
+}
+
+Entity* CoverProp(CoverKind kind, Transform* parent, Vec3 at, Vec3 size, Entity* point) {
+  const bool crate = kind == CoverKind::Crate;
+  Entity* prop = Block(crate ? "XiangZi" : "YanTi", parent, at, size, crate ? kWood : kSacking);
+  prop->tag = "YanTi";
+  auto* cover = prop->AddComponent<YanTiManager>();
+  cover->isXiangZi = crate;
+  cover->pos = Node("DebrisPos", prop->transform(), {0, -size.y / 2, 0})->transform();
+  if (!crate) cover->Point = point;
+  return prop;
+}
+
+Entity* ExplosiveBarrel(Transform* parent, Vec3 at) {
+  Entity* barrel = Pill("ExplosiveBarrel", parent, at, 0.4f, 1.1f, kBarrelRed);
+  barrel->tag = "ExplosiveBarrel";
+  auto* script = barrel->AddComponent<ExplosiveBarrelScript>();
+  script->destroyedBarrelPrefab = qm::Assets::LoadPrefab(kBroken);
+  script->explosionPrefab = qm::Assets::LoadPrefab(kBlast);
+  return barrel;
+}
+
+Entity* LooseProp(const char* name, Transform* parent, Vec3 at, Vec3 size, Color color) {
+  Entity* prop = Block(name, parent, at, size, color);
+  prop->layer = qm::Layers::FromName("OilDrumDestroy");
+  prop->AddComponent<qm::Body>()->mass = 10;
+  return prop;
+}
+
+}  // namespace game
