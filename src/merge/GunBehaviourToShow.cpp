@@ -25,6 +25,8 @@ void GunBehaviourToShow::Start() {
   copy->transform()->SetLocalPosition({});
   copy->transform()->SetLocalRotation({});
   copy->transform()->SetLocalScale({1, 1, 1});
+  // The flash waits for the first shot.
+  if (auto* burst = copy->GetComponent<qm::Particles>()) burst->Stop();
   KaiHuoEffect = copy;
 }
 

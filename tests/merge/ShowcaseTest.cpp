@@ -166,7 +166,6 @@ TEST_F(ShowcaseTest, TheShowcaseGunFiresItsBurstByLevel) {
     r.MaxGunLevel = c.maxLevel;
     r.SelectGun = c.level;
     Start(r);
-    Step(5);  // the muzzle flash's copy shows once when it is made
     Object(kModels + std::to_string(c.level))->GetComponent<GunBehaviourToShow>()->Fire(c.level);
     const int shots = ShotsOver(c.level, 1);
     EXPECT_GE(shots, c.fewest) << "level " << c.level << " of " << c.maxLevel;
@@ -180,7 +179,6 @@ TEST_F(ShowcaseTest, TheShownGunFiresOnItsOwnWhileIdle) {
   r.MaxGunLevel = 30;
   r.SelectGun = 29;
   Start(r);
-  Step(5);  // the muzzle flash's copy shows once when it is made
   EXPECT_EQ(ShotsOver(29, 4.5), 0);
   EXPECT_GE(ShotsOver(29, 1.5), 4) << "a burst after five idle seconds";
 }
