@@ -4,6 +4,7 @@
 
 #include "battle/CrosshairStyle.h"
 #include "battle/PlayerDamageAnim.h"
+#include "battle/TestArrow.h"
 #include "battle/UIManager.h"
 #include "platform/Engine.h"
 #include "scenes/UiBuild.h"
@@ -145,6 +146,18 @@ void BuildPopups(Transform* parent, UIManager* hud) {
   }
 }
 
+// The off-screen arrows at the left and right edges, hidden until a bandit is out of view.
+void BuildArrows(Transform* pool) {
+  for (const char* name : {TestArrow::kLeftContainer, "RightArrow"}) {
+    const bool left = std::string(name) == TestArrow::kLeftContainer;
+    Entity* container = Rect(name, pool, {120, 120}, {left ? -470.0f : 470.0f, 0});
+    container->transform()->SetLocalScale({0, 0, 0});
+    Entity* arrow = Rect("Arrow", container->transform(), {90, 90});
+    Picture(arrow, "UI/icon_arrow_red", false)->raycastTarget = false;
+    arrow->AddComponent<TestArrow>();
+  }
+}
+
 }  // namespace
 
 UIManager* BuildBattleHud() {
@@ -161,7 +174,7 @@ UIManager* BuildBattleHud() {
   BuildTopBar(c, hud);
   BuildButtons(c, hud);
   BuildPopups(c, hud);
-  Stretched("ArrowPool", c);
+  BuildArrows(Stretched("ArrowPool", c)->transform());
   Entity* popups = Stretched("PopUpWindows", c);
   auto* popupCanvas = popups->AddComponent<qm::Canvas>();
   popupCanvas->overrideSorting = true;
