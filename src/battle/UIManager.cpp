@@ -45,21 +45,27 @@ void UIManager::OnCreate() {
 }
 
 void UIManager::OnDestroy() {
-  if (listening_)
+  if (listening_) {
     ComEventCenter::RemoveListener(ComEventTypeEnum::FreshPlayerHP, EventCallBack<>(this, &UIManager::FreshPlayerHP));
+    ListenToBoosts(false);
+  }
   PanelManager::PublishPanelList(PanelManager::ListOwner::UIManager, nullptr, nullptr);
   if (instance.get() == this) instance = nullptr;
 }
 
 void UIManager::Start() {
   Player = Entity::Find("Game/Player");
-  WuRenJi = Entity::Find("Game/Player/无人机");
+  // The drone waits switched off, which a search by path does not see.
+  if (Player)
+    if (qm::Transform* drone = Player->transform()->Find("无人机")) WuRenJi = drone->entity();
   if (Entity* arrows = Entity::Find("Canvas/ArrowPool")) ArrowPool = arrows->transform();
   PanelManager::Instance()->ClearAll();
   audiosource = GetComponent<qm::AudioSource>();
   Bind();
   ComEventCenter::AddListener(ComEventTypeEnum::FreshPlayerHP, EventCallBack<>(this, &UIManager::FreshPlayerHP));
+  ListenToBoosts(true);
   listening_ = true;
+  ShowBoostPanels();
   if (SaveDataCom::Instance().NowLevel != 0) {
     Show(ShakeButtonOpen, GetShake());
     Show(ShakeButtonStop, !GetShake());
@@ -73,20 +79,23 @@ void UIManager::Start() {
 void UIManager::Bind() {
   using Handler = void (UIManager::*)();
   Handle<UIManager> self(this);
-  auto on = [&](const Handle<Entity>& target, bool down, Handler handler) {
+  enum class When { Down, Up, Click };
+  auto on = [&](const Handle<Entity>& target, When when, Handler handler) {
     if (!target) return;
     UIEventListener* relay = UIEventListener::Get(target.get());
     auto call = [self, handler](Entity*) {
       if (self) (self.get()->*handler)();
     };
-    (down ? relay->OnMouseDown : relay->OnMouseUp).Add(call);
+    (when == When::Down ? relay->OnMouseDown : when == When::Up ? relay->OnMouseUp : relay->OnClick).Add(call);
   };
-  on(ReloadBullet, true, &UIManager::ClickReloadBullet);
-  on(ShakeButtonOpen, true, &UIManager::SetShakeStop);
-  on(ShakeButtonStop, true, &UIManager::SetShakeOpen);
-  on(GamePause, true, &UIManager::PauseGame);
-  on(TouchPanel, true, &UIManager::OnTouchPanelDown);
-  on(TouchPanel, false, &UIManager::OnTouchPanelUp);
+  on(ReloadBullet, When::Down, &UIManager::ClickReloadBullet);
+  on(ShakeButtonOpen, When::Down, &UIManager::SetShakeStop);
+  on(ShakeButtonStop, When::Down, &UIManager::SetShakeOpen);
+  on(GamePause, When::Down, &UIManager::PauseGame);
+  on(TouchPanel, When::Down, &UIManager::OnTouchPanelDown);
+  on(TouchPanel, When::Up, &UIManager::OnTouchPanelUp);
+  on(JiLiBtn, When::Click, &UIManager::JiLiBtnClick);
+  on(Btn_UseDefense, When::Click, &UIManager::Defense);
 }
 
 void UIManager::Update() {

@@ -90,6 +90,21 @@ class UIManager : public qm::Script {
   bool isClickJiLi = false;  // the powerful-gun boost is on
   bool isAutoFire = false;
 
+  /* BOOSTS */
+  qm::Handle<qm::Entity> JiLiPanel, DefensePanel;  // children "active", "ad", "btn_Used"
+  qm::Handle<qm::Image> JiLiSlide, DefenseSlide;   // the 15 s countdown bars
+  float JiLiGunTemp = 0, DefenseTemp = 0;          // animated through the 15 s rest
+
+  // The boost buttons: the free use at once, later uses by video (codes 13 and 12).
+  void JiLiBtnClick();
+  void Defense();
+  // Start a boost: 1 s, then a 15 s countdown, then a 15 s rest.
+  void JiLiCallback();
+  void DefenseCallback();
+  void PetCallback() {}
+  void JiLiPanelTween() {}
+  void DefensePanelTween() {}
+
   void OnTouchPanelDown();
   void OnTouchPanelUp();
   void PauseGame();
@@ -133,6 +148,21 @@ class UIManager : public qm::Script {
   void MoveBars(qm::Entity* set, const qm::Vec3* to, float duration, qm::Ease ease,
                 std::array<qm::Tween, 12>& handles, int first);
   std::string WeaponTypeInHand() const;
+  // What tells the two boosts apart.
+  struct Boost {
+    qm::Handle<qm::Entity>& panel;
+    qm::Handle<qm::Image>& slide;
+    qm::Handle<qm::Entity>& button;
+    float& rest;
+    bool drone;
+  };
+  Boost PowerfulGun() { return {JiLiPanel, JiLiSlide, JiLiBtn, JiLiGunTemp, false}; }
+  Boost Drone() { return {DefensePanel, DefenseSlide, Btn_UseDefense, DefenseTemp, true}; }
+  void ShowBoostPanels();
+  void PressBoost(const Boost& b);
+  void StartBoost(const Boost& b);
+  void EndBoost(const Boost& b);
+  void ListenToBoosts(bool on);
   bool listening_ = false;
   // A relax ran since the last kick (at most one relax between two kicks).
   bool relaxed_ = false;

@@ -105,14 +105,38 @@ void BuildTopBar(Transform* parent, UIManager* hud) {
   hud->AllBulletCount = BoldLabel(Rect("AllBulletCount", ammo->transform(), {150, 90}, {70, -8}), 40);
 }
 
+// A boost panel, hidden until the battle shows it: its button, the free and video looks,
+// the running look with the countdown bar over it.
+Entity* BoostPanel(const char* name, Transform* parent, Vec2 at, const char* buttonName, const char* sprite,
+                   qm::Handle<Entity>* button, qm::Handle<Image>* slide) {
+  Entity* panel = Rect(name, parent, {160, 160}, at);
+  *button = Button(buttonName, panel->transform(), sprite, {150, 150}, {}, nullptr);
+  Entity* free = Rect("active", panel->transform(), {120, 40}, {0, -60});
+  BoldLabel(free, 30)->text = "FREE";
+  Picture(Rect("ad", panel->transform(), {56, 56}, {50, 50}), "UI/icon_video", false);
+  Entity* used = Rect("btn_Used", panel->transform(), {150, 150});
+  Flat(used, Color(0, 0, 0, 0.45f));
+  used->SetActive(false);
+  Entity* bar = Rect("Slide", panel->transform(), {150, 150});
+  Image* fill = Flat(bar, Color(1, 0.8f, 0.2f, 0.5f));
+  fill->type = Image::Type::Filled;
+  fill->fillMethod = Image::FillMethod::Vertical;
+  *slide = fill;
+  bar->SetActive(false);
+  panel->SetActive(false);
+  return panel;
+}
+
 void BuildButtons(Transform* parent, UIManager* hud) {
   Entity* reloadPanel = Rect("ReloadPanel", parent, {170, 170}, {390, -840});
   hud->ReloadBullet = Button("ReloadBullet", reloadPanel->transform(), "UI/btn_reload_orange", {160, 160}, {}, nullptr);
   hud->GamePause = Button("GamePause", parent, "UI/btn_pause_dark", {100, 100}, {-470, 760}, nullptr);
   hud->ShakeButtonOpen = Button("ShakeButtonOpen", parent, "UI/btn_vibrate_green", {100, 100}, {-360, 760}, nullptr);
   hud->ShakeButtonStop = Button("ShakeButtonStop", parent, "UI/btn_vibrate_grey", {100, 100}, {-360, 760}, nullptr);
-  hud->JiLiBtn = Button("JiLiBtn", parent, "UI/btn_gatling_orange", {150, 150}, {-400, -560}, nullptr);
-  hud->Btn_UseDefense = Button("Btn_UseDefense", parent, "UI/btn_drone_blue", {150, 150}, {-400, -740}, nullptr);
+  hud->JiLiPanel = BoostPanel("JiLiPanel", parent, {-400, -560}, "JiLiBtn", "UI/btn_gatling_orange", &hud->JiLiBtn,
+                              &hud->JiLiSlide);
+  hud->DefensePanel = BoostPanel("DefensePanel", parent, {-400, -740}, "Btn_UseDefense", "UI/btn_drone_blue",
+                                 &hud->Btn_UseDefense, &hud->DefenseSlide);
 }
 
 void BuildPopups(Transform* parent, UIManager* hud) {
