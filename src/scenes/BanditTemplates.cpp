@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "enemies/AutoFirePos.h"
 #include "enemies/EnemyObj.h"
 #include "framework/ObjectPool.h"
 #include "platform/Engine.h"
@@ -223,6 +224,7 @@ Entity* BuildBandit(const BanditLook& look, Transform* parent) {
   spine->tag = "Target";
   Entity* legs = Pill("Bip001 Pelvis", b, {0, 0.45f, 0}, 0.2f, 0.9f, Color(0.2f, 0.2f, 0.25f));
   legs->tag = "Target";
+  skin->AddComponent<AutoFirePos>()->Obj = spine;
   auto* refs = skin->AddComponent<EnemyObj>();
   Entity* akMuzzle = Node("AKFirePoint", b, {0.25f, 1.2f, 0.85f});
   refs->AKFirePoint = akMuzzle->transform();

@@ -9,6 +9,7 @@
 #include "enemies/EnemyKinds.h"
 #include "enemies/EnemyManager.h"
 #include "enemies/SceneEnemy.h"
+#include "enemies/UAVController.h"
 #include "framework/GetAssetData.h"
 #include "framework/LoadSceneManager.h"
 #include "framework/ObjectPool.h"
@@ -191,6 +192,27 @@ void BuildField(Transform* world, Transform* points, const SceneLook& look, Layo
   Point("ShouLeiLuoDian", "ShouLeiLuoDian", points, {0, 0, 3});
 }
 
+// The support drone beside the view, switched off until its boost: two muzzles with their
+// flashes, four patrol points and the parent of its flying bullets.
+void BuildDrone(Transform* player) {
+  Entity* drone = Node("无人机", player, {1.5f, 1.0f, 2});
+  Block("Body", drone->transform(), {}, {0.6f, 0.15f, 0.6f}, Color(0.2f, 0.2f, 0.22f), false);
+  for (float side : {-1.0f, 1.0f})
+    Block("Rotor", drone->transform(), {side * 0.35f, 0.1f, 0}, {0.5f, 0.02f, 0.08f}, Color(0.1f, 0.1f, 0.1f), false);
+  auto* uav = drone->AddComponent<UAVController>();
+  drone->AddComponent<qm::AudioSource>()->clip = qm::Assets::LoadAudioClip("ComResources/Audio/GunShot");
+  uav->FirePosLeft = Node("FirePosLeft", drone->transform(), {-0.25f, -0.1f, 0.35f});
+  uav->FirePosRight = Node("FirePosRight", drone->transform(), {0.25f, -0.1f, 0.35f});
+  uav->FireEffectLeft = Effect("FireEffectLeft", Color(1, 0.8f, 0.3f), 0.05f, uav->FirePosLeft->transform())->GetComponent<qm::Particles>();
+  uav->FireEffectRight = Effect("FireEffectRight", Color(1, 0.8f, 0.3f), 0.05f, uav->FirePosRight->transform())->GetComponent<qm::Particles>();
+  uav->FireEffectLeft->playOnAwake = uav->FireEffectRight->playOnAwake = false;
+  uav->FirePointParent = Node("UAVFirePointParent", player->parent());
+  static constexpr Vec3 kPatrol[] = {{1.5f, 1.0f, 2}, {-1.5f, 1.0f, 2}, {-1.8f, 1.4f, 3}, {1.8f, 1.4f, 3}};
+  for (int i = 0; i < 4; ++i)
+    uav->MovePointList.emplace_back(Node(("UAVPoint" + std::to_string(i)).c_str(), player, kPatrol[i])->transform());
+  drone->SetActive(false);
+}
+
 Entity* BuildPlayer(Transform* game) {
   Entity* player = Node("Player", game, {0, kEyeHeight, 0});
   player->AddComponent<qm::AudioSource>();
@@ -203,9 +225,7 @@ Entity* BuildPlayer(Transform* game) {
   Entity* daoJu = Node("DaoJu", player->transform());
   Node("HuoJianTongFirePoint", daoJu->transform(), {0.3f, -0.2f, 0.8f});
   daoJu->SetActive(false);
-  Entity* drone = Node("无人机", player->transform(), {1.5f, 1.0f, 2});
-  Block("Body", drone->transform(), {}, {0.6f, 0.15f, 0.6f}, Color(0.2f, 0.2f, 0.22f), false);
-  drone->SetActive(false);
+  BuildDrone(player->transform());
   qm::Layers::SetInTree(daoJu, kWeaponLayer);
   auto* sniper = player->AddComponent<Sniper>();
   sniper->Ydown = -20;

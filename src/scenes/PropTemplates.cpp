@@ -8,6 +8,7 @@
 #include "battle/LiuDanEffect.h"
 #include "battle/YanTiManager.h"
 #include "battle/testsuilie.h"
+#include "enemies/BulletForPlane.h"
 #include "enemies/OilDrumExplose.h"
 #include "framework/ObjectPool.h"
 #include "platform/Body.h"
@@ -47,6 +48,11 @@ void RegisterPropTemplates() {
   qm::Assets::RegisterPrefab(folder + "bullet2", [](Transform* parent) {
     Entity* bullet = Ball("bullet2", parent, {}, 0.04f, Color(1, 0.85f, 0.3f), false);
     bullet->AddComponent<Bullet>();
+    return bullet;
+  });
+  qm::Assets::RegisterPrefab(folder + "BulletForPlane", [](Transform* parent) {
+    Entity* bullet = Ball("BulletForPlane", parent, {}, 0.05f, Color(0.5f, 0.9f, 1), false);
+    bullet->AddComponent<BulletForPlane>();
     return bullet;
   });
   qm::Assets::RegisterPrefab(folder + "爆炸", [](Transform* parent) {

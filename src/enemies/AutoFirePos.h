@@ -1,0 +1,9 @@
+// The point on a bandit's body that the support drone aims at.
+#pragma once
+
+#include "platform/Script.h"
+
+class AutoFirePos : public qm::Script {
+ public:
+  qm::Handle<qm::Entity> Obj;
+};
