@@ -105,16 +105,20 @@ void EnemyBase::BaseStartUp() {
   Player = Entity::Find("Game/Player");
   if (Player) PlayerAudioSouce = Player->GetComponent<qm::AudioSource>();
   TakeBarAndHitPoints();
-  if (refs) {
-    EnemyAudioSouce = refs->EnemyAudioSouce;
-    Die1 = refs->Die1Sound;
-    Die2 = refs->Die2Sound;
-    Die3 = refs->Die3Sound;
-    AKSound = refs->AKSound;
-    HandGunSound = refs->HandGunSound;
-    KniefSound = refs->KniefSound;
-  }
+  TakeSounds();
   TakeTargets();
+}
+
+void EnemyBase::TakeSounds() {
+  const EnemyObj* refs = Refs();
+  if (!refs) return;
+  EnemyAudioSouce = refs->EnemyAudioSouce;
+  Die1 = refs->Die1Sound;
+  Die2 = refs->Die2Sound;
+  Die3 = refs->Die3Sound;
+  AKSound = refs->AKSound;
+  HandGunSound = refs->HandGunSound;
+  KniefSound = refs->KniefSound;
 }
 
 void EnemyBase::TakeBarAndHitPoints() {

@@ -70,6 +70,7 @@ class EnemyBase : public BanditTarget {
   // distance to the camera; the bullets' parent and target.
   void TakeBarAndHitPoints();
   void TakeTargets();
+  void TakeSounds();
   // The hit sequence every kind runs; returns true on the hit that killed.
   bool HitSequence(float attack, int type, bool showNumber);
   // Death pose by DieState (`randomIdle` picks among four idle poses) and the death

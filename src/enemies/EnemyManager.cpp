@@ -5,6 +5,7 @@
 #include "battle/UIManager.h"
 #include "enemies/EnemyBase.h"
 #include "enemies/EnemyKinds.h"
+#include "enemies/EnemyPlane.h"
 #include "framework/AudioType.h"
 #include "framework/ComAudio.h"
 #include "framework/CompoundObjectPool.h"
@@ -54,10 +55,23 @@ void EnemyManager::OnCreate() {
   EnemyPointArray = Tagged("EnemyPoint");
   SortArray();
   KniefPointArray = Tagged("KniefEnemyPoint");
-  SaveDataCom& save = SaveDataCom::Instance();
+}
+
+// On an aircraft level the scene's aircraft flies when it has what it needs. (At start:
+// the scene sets the aircraft on the director after making it.)
+void EnemyManager::ArmAircraft() {
+  const SaveDataCom& save = SaveDataCom::Instance();
   if (save.NowLevel == save.IsEnemyPlaneLevel && EnemyPlane) {
-    EnemyPlane->SetActive(true);
-    PlaneEnemyCount = qm::Random::Range(2, 7);
+    const int count = qm::Random::Range(2, 7);
+    const auto* plane = EnemyPlane->GetComponent<::EnemyPlane>();
+    const std::string missing = plane ? plane->MissingFor(count) : "no aircraft component";
+    if (missing.empty()) {
+      PlaneEnemyCount = count;
+      EnemyPlane->SetActive(true);
+    } else {
+      // Its bandits would never land: the level goes on without them.
+      qm::Trace::LogError("the troop aircraft cannot fly (" + missing + "): this level has no aircraft");
+    }
   }
 }
 
@@ -81,6 +95,7 @@ void EnemyManager::Start() {
     audio->ChangeBgmVolume(0.7f);
   }
   LastEnterTime = qm::DateTime::Now();
+  ArmAircraft();
   if (InTutorialScene()) {
     TotalEnemyCount = kTutorialEnemies;
     return;

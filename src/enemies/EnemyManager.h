@@ -68,6 +68,7 @@ class EnemyManager : public qm::Script {
 
  private:
   void SortArray();
+  void ArmAircraft();
   void Init();
   void SetSceneEnemy();
   void Creat();

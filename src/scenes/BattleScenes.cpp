@@ -283,6 +283,7 @@ void BuildBattle(const SceneLook& look) {
   auto* director = directorHost->AddComponent<EnemyManager>();
   director->FirePointParent = Node("FirePointParent", directorHost->transform());
   director->ShouLeiParent = Node("ShouLeiParent", directorHost->transform());
+  director->EnemyPlane = BuildAircraft(world);
   if (look.sceneBandits) BuildSceneBandits(world, director, rnd);
 
   BuildBattleHud();

@@ -19,4 +19,7 @@ qm::Entity* ExplosiveBarrel(qm::Transform* parent, qm::Vec3 at);
 // A prop on layer "OilDrumDestroy" with a body, which blasts push.
 qm::Entity* LooseProp(const char* name, qm::Transform* parent, qm::Vec3 at, qm::Vec3 size, qm::Color color);
 
+// The troop aircraft with its seats, path and drop points, switched off.
+qm::Entity* BuildAircraft(qm::Transform* world);
+
 }  // namespace game

@@ -1,0 +1,16 @@
+// The troop aircraft's engine: silent when effects are muted, else playing and fading out
+// with the distance to the camera (silent from 100 units).
+#pragma once
+
+#include "platform/Audio.h"
+#include "platform/Script.h"
+
+class EnemyPlaneSound : public qm::Script {
+ public:
+  qm::Handle<qm::AudioSource> audioSource;
+
+  [[nodiscard]] static float VolumeAt(float distance);
+
+  void Start() override { audioSource = GetComponent<qm::AudioSource>(); }
+  void Update() override;
+};
