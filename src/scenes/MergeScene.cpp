@@ -40,6 +40,7 @@ constexpr const char* kGunTemplate = "ComResources/2DPrefabs/Gun";
 constexpr const char* kParticleFolder = "ComResources/3DPrefabs/";
 constexpr float kCell = 230;
 constexpr float kCellSpacing = 20;
+constexpr float kShowcaseBottom = 160;  // canvas units above the screen's centre
 
 // A board space: the drop target with its occupied flag, and "Item" where boxes sit.
 Entity* BuildSpace(Transform* parent) {
@@ -145,13 +146,17 @@ void BuildMergeScene() {
   canvas->AddComponent<qm::Canvas>();
   Entity* compose = Stretched("Compose", canvas->transform());
   Transform* hud = compose->transform();
-  Picture(Stretched("Background", hud), "UI/bg_merge", false);
+  // The backdrop stops under the showcase, where the 3D view shows through.
+  Entity* background = Stretched("Background", hud);
+  Picture(Rect("Backdrop", background->transform(), {1080, kShowcaseBottom + 960}, {0, (kShowcaseBottom - 960) / 2}),
+          "UI/bg_merge", false);
 
   // Start order: controller, spaces, guns, then the HUD.
   auto* controller = Entity::Create("ComposeGameController")->AddComponent<ComposeGameController>();
 
+  // The showcase's touch area and drop target: seen through, over the 3D view.
   Entity* carBg = Rect("CarBg", hud, {1000, 520}, {0, 420});
-  Picture(carBg, "UI/car_bg", true);
+  Picture(carBg, "UI/car_bg", true)->color = Color::white().WithAlpha(0);
   carBg->AddComponent<Droppable>();
   BuildShowcase(carBg);
 

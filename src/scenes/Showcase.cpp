@@ -30,7 +30,8 @@ using qm::Vec3;
 constexpr const char* kModelFolder = "ComResources/3DPrefabs/Gun/";
 constexpr const char* kHolderGraph = "ComResources/3DPrefabs/Show/Machine";
 constexpr int kLevels = 50;
-constexpr float kModelScale = 1.8f;
+constexpr float kModelScale = 2.2f;
+const Vec3 kStandTilt{-20, 30, 0};  // three quarters on, the top towards the camera below it
 constexpr float kFireLength = 0.03f;  // ends within the fastest shot interval
 constexpr float kRestLength = 0.03f;  // ends within the fastest shot interval
 constexpr float kRaiseLength = 0.2f;
@@ -60,7 +61,7 @@ std::shared_ptr<qm::MotionGraph> HolderGraph() {
   auto g = std::make_shared<qm::MotionGraph>();
   for (int level = 1; level <= kLevels; ++level)
     g->states.push_back({std::to_string(level),
-                         {0.35f, false, {{"Stand", {{0, {0, -0.4f, 0}}, {0.35f, {}}}, {{0, {0, -90, 0}}, {0.35f, {}}}}}, {}}});
+                         {0.35f, false, {{"Stand", {{0, {0, -0.4f, 0}}, {0.35f, {}}}, {{0, kStandTilt + Vec3(0, -90, 0)}, {0.35f, kStandTilt}}}}, {}}});
   return g;
 }
 
@@ -134,9 +135,9 @@ Entity* BuildShowcase(Entity* area) {
   holder->AddComponent<qm::MotionPlayer>()->SetGraph(kHolderGraph);
 
   BuildPlane(root->transform());
-  Entity* star = Block("Star", root->transform(), {1.7f, 0.6f, 6}, {0.3f, 0.3f, 0.06f}, Color(1, 0.8f, 0.2f), false);
+  Entity* star = Block("Star", root->transform(), {1.25f, 2.3f, 7}, {0.3f, 0.3f, 0.06f}, Color(1, 0.8f, 0.2f), false);
   star->AddComponent<Rotate>();
-  Entity* fan = Block("Fan", root->transform(), {-1.7f, 0.6f, 6}, {0.5f, 0.06f, 0.06f}, Color(0.8f, 0.8f, 0.85f), false);
+  Entity* fan = Block("Fan", root->transform(), {-1.2f, 0.9f, 6}, {0.5f, 0.06f, 0.06f}, Color(0.8f, 0.8f, 0.85f), false);
   fan->transform()->SetLocalEulerAngles({90, 0, 0});
   fan->AddComponent<RotateBow>()->speed = 90;
   Entity* balloon = Ball("Balloon", root->transform(), {1.5f, 2.4f, 7}, 0.18f, Color(0.9f, 0.3f, 0.3f), false);
