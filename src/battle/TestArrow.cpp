@@ -15,7 +15,7 @@ bool IsDead(const EnemyBase* b) { return !b || b->IsDie || b->state == EnemyBase
 
 void TestArrow::Start() {
   target1.clear();
-  for (EnemyBase* b : qm::FindObjectsOfType<EnemyBase>()) target1.emplace_back(b);
+  for (EnemyBase* b : EnemyBase::InScene()) target1.emplace_back(b);
   if (qm::Camera* cam = qm::Camera::main()) self = cam->transform();
   originRot = transform()->localRotation();
 }
@@ -59,7 +59,7 @@ void TestArrow::Update() {
 
 void TestArrow::Search(const std::string& side) {
   target1.clear();
-  for (EnemyBase* b : qm::FindObjectsOfType<EnemyBase>()) {
+  for (EnemyBase* b : EnemyBase::InScene()) {
     target1.emplace_back(b);
     if (!IsDead(b) && b->isOutView == side) target = b;
   }

@@ -14,6 +14,7 @@
 #include "platform/Camera.h"
 #include "platform/Collider.h"
 #include "platform/Engine.h"
+#include "platform/InstanceList.h"
 #include "platform/MotionPlayer.h"
 #include "platform/NavAgent.h"
 #include "platform/WorldCanvas.h"
@@ -29,7 +30,22 @@ constexpr float kBarScale = 0.01f;
 
 qm::Camera* MainCamera() { return qm::Camera::main(); }
 
+qm::InstanceList<EnemyBase>& Made() {
+  static qm::InstanceList<EnemyBase> list;
+  return list;
+}
+
 }  // namespace
+
+EnemyBase::EnemyBase() { Made().Add(this); }
+EnemyBase::~EnemyBase() { Made().Remove(this); }
+
+std::vector<EnemyBase*> EnemyBase::InScene() {
+  std::vector<EnemyBase*> out;
+  for (EnemyBase* b : Made().items())
+    if (b && b->isActiveAndEnabled()) out.push_back(b);
+  return out;
+}
 
 void EnemyBase::OnCreate() {
   hp = maxhp = 100;

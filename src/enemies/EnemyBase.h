@@ -41,6 +41,13 @@ class EnemyBase : public BanditTarget {
   bool isOnce2 = true;
   std::string isOutView;
 
+  // The bandits of the loaded scenes that are switched on, in the order they were made:
+  // the one order every search of the battle walks.
+  [[nodiscard]] static std::vector<EnemyBase*> InScene();
+
+  EnemyBase();
+  ~EnemyBase() override;
+
   /* DAMAGE */
   // Damage from outside; type 0 is a headshot. The base body is the kill bookkeeping.
   void Hit(float attack, int type, bool isHead) override;

@@ -173,7 +173,7 @@ void EnemyPlane::Deploy() {
   for (const auto* point : {&TargetPos1, &TargetPos2}) {
     PointManager* marker = Marker(*point);
     if (marker && marker->IsEmptyPoint) {
-      if (SendTo(Unsent(), *point)) marker->IsEmptyPoint = false;
+      SendTo(Unsent(), *point);
       return;
     }
   }

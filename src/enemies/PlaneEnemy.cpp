@@ -31,6 +31,9 @@ void PlaneEnemy::StartUp() {
 
 void PlaneEnemy::MoveStart(const qm::Handle<qm::Entity>& point) {
   sent_ = true;
+  // The point is this bandit's from the moment it is sent, so a death on the way frees it.
+  dropPoint_ = point;
+  if (PointManager* marker = point ? point->GetComponent<PointManager>() : nullptr) marker->IsEmptyPoint = false;
   StartRoutine(GoToPoint(point));
 }
 
@@ -43,7 +46,6 @@ qm::Routine PlaneEnemy::GoToPoint(qm::Handle<qm::Entity> point) {
     EnemyAnimator->SetNumber("MoveType", 1);
     EnemyAnimator->PlayState("Move");
   }
-  if (auto* marker = point->GetComponent<PointManager>()) marker->IsEmptyPoint = false;
   qm::Handle<PlaneEnemy> self(this);
   qm::TweenMove(transform(), point->transform()->position(), kDropMove).OnComplete([self] {
     if (self && !self->IsDie) self->isCanFire = true;
@@ -83,8 +85,8 @@ void PlaneEnemy::Hit(float attack, int type, bool) {
   if (EnemyAnimator) EnemyAnimator->PlayState("Die");
   state = EnemyState::Die;
   isCanFire = false;
-  if (targetPos)
-    if (auto* marker = targetPos->GetComponent<PointManager>()) marker->IsEmptyPoint = true;
+  if (dropPoint_)
+    if (auto* marker = dropPoint_->GetComponent<PointManager>()) marker->IsEmptyPoint = true;
   DieUpdate();
 }
 

@@ -29,4 +29,5 @@ class PlaneEnemy : public FiringBandit {
   qm::Routine Remove();
   void Shot();
   bool sent_ = false;
+  qm::Handle<qm::Entity> dropPoint_;  // where it was sent
 };

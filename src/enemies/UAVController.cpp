@@ -131,7 +131,7 @@ void UAVController::FindUpdate() {
   }
   EnemyPos.clear();
   EnemyPosList.clear();
-  for (EnemyBase* b : qm::FindObjectsOfType<EnemyBase>()) {
+  for (EnemyBase* b : EnemyBase::InScene()) {
     EnemyPos.emplace_back(b);
     if (!b->IsDie) EnemyPosList.emplace_back(b);
   }

@@ -57,9 +57,9 @@ TEST_F(DamageFeedback, TheArrowShowsTheSideOfABanditOutOfViewAfterFourSecondsAnd
   TestArrow& left = Arrow(TestArrow::kLeftContainer);
   ASSERT_TRUE(left.target);
   EXPECT_EQ(left.target->isOutView, "left");
-  // The last bandit listed that is out on the left.
+  // The last bandit listed (the battle's one order) that is out on the left.
   EnemyBase* last = nullptr;
-  for (EnemyBase* b : qm::FindObjectsOfType<EnemyBase>())
+  for (EnemyBase* b : EnemyBase::InScene())
     if (!b->IsDie && b->isOutView == "left") last = b;
   EXPECT_EQ(left.target.get(), last);
   // It points to the left: a positive turn about z.

@@ -74,9 +74,15 @@ TEST_F(Aircraft, EachDeathSendsTheNextSeatOnceAndTheLastDeathSendsTheAircraftAwa
     if (b->sent()) early = b;
   ASSERT_NE(early, nullptr);
   StepSeconds(0.1);
+  const bool first = early->transform()->parent()->parent() == plane.StartPosList[0].get();
+  const qm::Handle<qm::Entity>& its = first ? plane.TargetPos1 : plane.TargetPos2;
+  EXPECT_TRUE(Taken(its));
   early->Hit(100000, 1, false);
+  Step();
+  EXPECT_FALSE(Taken(its)) << "its point is free again";
   StepSeconds(0.6);
   EXPECT_FALSE(early->isCanFire);
+  EXPECT_FALSE(Taken(its)) << "and stays free";
   for (int killed = 1; killed < count; ++killed) {
     StepSeconds(1.3);  // removed 1 s after death; the next is sent
     int sent = 0, alive = 0;

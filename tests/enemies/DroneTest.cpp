@@ -67,7 +67,7 @@ TEST_F(Drone, ItKillsTheLastBanditInRangeWithTheExpectedNumberOfVolleys) {
   ASSERT_TRUE(uav.isFind);
   // The choice is the last live bandit within 20, in the scene's order.
   EnemyBase* expected = nullptr;
-  for (EnemyBase* b : qm::FindObjectsOfType<EnemyBase>())
+  for (EnemyBase* b : EnemyBase::InScene())
     if (!b->IsDie && (b->transform()->position() - uav.transform()->position()).magnitude() < 20) expected = b;
   ASSERT_NE(expected, nullptr);
   EXPECT_EQ(uav.EnemyPosList[static_cast<size_t>(uav.result)].get(), expected);
