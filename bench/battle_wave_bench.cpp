@@ -34,6 +34,23 @@ int AtCover() {
   return n;
 }
 
+// The record both frames start from: level 120 (20 bandits) on "korvel", gun 12.
+SaveDataCom WaveRecord() {
+  SaveDataCom record = bench::FullBoardRecord();
+  record.XinShouLevel = 1;
+  record.NowLevel = 120;  // 20 bandits
+  record.SelectGun = 12;
+  record.MuteEffect = true;
+  return record;
+}
+
+void LoadWave(qm::Engine& engine, const SaveDataCom& record) {
+  game::RegisterGame();
+  bench::WriteSave(record);
+  qm::Random::InitState(11);
+  engine.LoadSceneNow("korvel");
+}
+
 void BM_BattleFrameFullWave(benchmark::State& state) {
   bench::BenchData data("qm-battle-bench");
   if (!data.ok()) {
@@ -43,15 +60,7 @@ void BM_BattleFrameFullWave(benchmark::State& state) {
   qm::Trace::SetLoggerEnabled(false);
   qm::HeadlessBackend backend;
   qm::Engine engine(backend);
-  game::RegisterGame();
-  SaveDataCom record = bench::FullBoardRecord();
-  record.XinShouLevel = 1;
-  record.NowLevel = 120;  // 20 bandits
-  record.SelectGun = 12;
-  record.MuteEffect = true;
-  bench::WriteSave(record);
-  qm::Random::InitState(11);
-  engine.LoadSceneNow("korvel");
+  LoadWave(engine, WaveRecord());
   for (int i = 0; i < 60 * 60 && AtCover() < 20; ++i) engine.Step();
   if (AtCover() < 20) {
     state.SkipWithError("the wave did not reach its cover");
@@ -82,16 +91,10 @@ void BM_BattleFrameAircraftDroneGrenade(benchmark::State& state) {
   qm::Trace::SetLoggerEnabled(false);
   qm::HeadlessBackend backend;
   qm::Engine engine(backend);
-  game::RegisterGame();
-  SaveDataCom record = bench::FullBoardRecord();
-  record.XinShouLevel = 1;
-  record.NowLevel = record.IsEnemyPlaneLevel = 120;
-  record.SignPetWolfDay = 4;
-  record.SelectGun = 12;
-  record.MuteEffect = true;
-  bench::WriteSave(record);
-  qm::Random::InitState(11);
-  engine.LoadSceneNow("korvel");
+  SaveDataCom record = WaveRecord();
+  record.IsEnemyPlaneLevel = record.NowLevel;
+  record.SignPetWolfDay = 4;  // the drone's panel
+  LoadWave(engine, record);
   auto deployed = [] { return EnemyPlane::GetInstance() && EnemyPlane::GetInstance()->isFuDong; };
   for (int i = 0; i < 60 * 60 && (AtCover() < 20 || !deployed()); ++i) engine.Step();
   UIManager* hud = UIManager::GetInstance();
