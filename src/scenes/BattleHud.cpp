@@ -178,6 +178,8 @@ void BuildArrows(Transform* pool) {
     container->transform()->SetLocalScale({0, 0, 0});
     Entity* arrow = Rect("Arrow", container->transform(), {90, 90});
     Picture(arrow, "UI/icon_arrow_red", false)->raycastTarget = false;
+    // The picture points right; turned a quarter it points up, the arrow's rest direction.
+    arrow->transform()->SetLocalEulerAngles({0, 0, 90});
     arrow->AddComponent<TestArrow>();
   }
 }

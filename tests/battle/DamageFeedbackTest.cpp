@@ -1,6 +1,8 @@
 // The damage flash and the off-screen arrows on a prepared "Level1".
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "battle/BattleSceneFixture.h"
 #include "battle/PlayerDamageAnim.h"
 #include "battle/TestArrow.h"
@@ -62,9 +64,11 @@ TEST_F(DamageFeedback, TheArrowShowsTheSideOfABanditOutOfViewAfterFourSecondsAnd
   for (EnemyBase* b : EnemyBase::InScene())
     if (!b->IsDie && b->isOutView == "left") last = b;
   EXPECT_EQ(left.target.get(), last);
-  // It points to the left: a positive turn about z.
-  EXPECT_GT(left.transform()->localEulerAngles().z, 0);
-  EXPECT_LT(left.transform()->localEulerAngles().z, 180);
+  // It points to the left: a positive turn about z from its rest (pointing up, 90).
+  EXPECT_GT(left.u.z, 0);
+  EXPECT_GT(left.direction, 0);
+  EXPECT_LT(left.direction, 180);
+  EXPECT_NEAR(left.transform()->localEulerAngles().z, std::fmod(90 + left.direction, 360.0f), 0.01f);
 
   // Its bandit dies: the arrow drops it and hides in that frame, and takes the next one.
   left.target->Hit(100000, 1, false);
