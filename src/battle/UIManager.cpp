@@ -127,7 +127,8 @@ void UIManager::Update() {
 
 void UIManager::SetPlayerBlood(float Damage) {
   GameManager* gm = GameManager::Instance.get();
-  if (!gm || gm->PlayerHp() <= 0) return;
+  // A won battle stays won: a shot still in flight does nothing.
+  if (!gm || gm->PlayerHp() <= 0 || gm->IsVictory) return;
   gm->SetPlayerHp(gm->PlayerHp() - Damage);
   if (gm->PlayerHp() > 0) return;
   OpenPanel(ComPanelType::SettleMentPanel);

@@ -1,5 +1,6 @@
 #include "enemies/EnemyManager.h"
 
+#include <optional>
 #include <set>
 
 #include "battle/UIManager.h"
@@ -47,6 +48,13 @@ void EnemyManager::OnCreate() {
   UIManager::readKillTally = [] {
     const EnemyManager* d = GetInstance();
     return d ? UIManager::KillTally{d->DieEnemyCount, d->TotalEnemyCount} : UIManager::KillTally{};
+  };
+  LastEnterTime = qm::DateTime::Now();
+  // The event log's level time counts from this battle's start.
+  LogServerManager::battleEnterTime = []() -> std::optional<qm::DateTime> {
+    const EnemyManager* d = GetInstance();
+    if (!d) return std::nullopt;
+    return d->LastEnterTime;
   };
   StartPoint = -1;
   CreateTime = 0.5f;
@@ -186,6 +194,7 @@ void EnemyManager::Update() {
     }
     return;
   }
+  if (EnemyPlane && EnemyPlane->activeInHierarchy()) PlaneCame = true;
   Creat();
   if (DieEnemyCount == TotalEnemyCount && DieEnemyCount != 0) {
     if (GameManager* gm = GameManager::Instance.get()) gm->IsVictory = true;

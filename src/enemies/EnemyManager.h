@@ -29,6 +29,7 @@ class EnemyManager : public qm::Script {
   qm::Handle<qm::Entity> ShouLeiParent;    // thrown grenades
   qm::Handle<qm::Entity> FirePointParent;  // flying bandit bullets
   qm::Handle<qm::Entity> EnemyPlane;       // the troop aircraft, inactive unless its level
+  bool PlaneCame = false;                  // the aircraft flew in this battle
   std::vector<qm::Handle<qm::Entity>> SceneEnemyList;  // pre-placed scene bandits, six or none
 
   /* COUNTS */

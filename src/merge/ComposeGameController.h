@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "framework/RankTaskPool.h"
 #include "framework/SignInPool.h"
 #include "framework/TimeItemPool.h"
+#include "platform/DateTime.h"
 #include "platform/Script.h"
 #include "platform/Assets.h"
 
@@ -117,6 +119,8 @@ class ComposeGameController : public qm::Script {
   qm::Prefab PlayerLevelUpParticle3;
 
   double offlineMoney = 0;
+  // The leave time whose absence this controller paid as offline income, if it did.
+  std::optional<qm::DateTime> offlinePaidFrom;
   bool is_show_offline = false;
   bool isFirst = false;
   bool gun1 = false;

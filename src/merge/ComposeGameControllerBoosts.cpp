@@ -166,6 +166,7 @@ void ComposeGameController::ComputeOfflineTime() {
 
   offlineMoney = sum;
   PanelManager::Instance()->PushPanel(ComPanelType::OfflinePanel);
+  offlinePaidFrom = left;
   save.LastOpenGameTime = DateTime::Now();
   is_show_offline = true;
 }

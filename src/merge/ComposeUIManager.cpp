@@ -83,6 +83,7 @@ void ComposeUIManager::Start() {
     game->isInteratitial = false;
   }
   if (save.XinShouLevel == 1 && controller) controller->AdvanceTutorialStep();
+  RestTiLiTween();  // the stamina animation's rest positions, as the scene placed them
   SetTiLiDisplay(save.HaveComputeEnterGame);
   PayBattleReturn();
   UnlockRotate();
@@ -442,6 +443,12 @@ void ComposeUIManager::SetRedPoint(bool Open) {
 void ComposeUIManager::OpenPanel(ComPanelType panelType) { PanelManager::Instance()->PushPanel(panelType, false); }
 
 void ComposeUIManager::Update() {
+  UpdatePulse();
+  UpdateTiLiTime();
+  UpdateEndlessTime();
+}
+
+void ComposeUIManager::UpdatePulse() {
   if (pulseCount_ < 2) return;
   canPulse_ = false;
   pulseRest_ += qm::Time::Delta();

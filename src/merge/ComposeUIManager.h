@@ -1,8 +1,10 @@
 // The merge screen's HUD, on "Canvas/Compose": coins, diamonds, income per second, the
 // income and speed multipliers, player level and experience, the quick buy, the speed-up
-// button's countdown, the roaming air-drop button and the sign-in red points. It binds the
-// HUD buttons, redraws its read-outs when the refresh events arrive and computes the
-// income per second that the coin tick pays. It starts after the controller and the board.
+// button's countdown, the roaming air-drop button and the sign-in red points; the stamina
+// meter, the battle launches and what a return from battle pays, the campaign level label,
+// the endless countdown and the dragon. It binds the HUD buttons, redraws its read-outs when
+// the refresh events arrive and computes the income per second that the coin tick pays. It
+// starts after the controller and the board.
 #pragma once
 
 #include <array>
@@ -15,6 +17,7 @@
 #include "framework/ComPanelType.h"
 #include "framework/QuickBuyPool.h"
 #include "merge/PopupCalls.h"
+#include "platform/DateTime.h"
 #include "platform/Math.h"
 #include "platform/Script.h"
 #include "platform/Assets.h"
@@ -75,6 +78,35 @@ class ComposeUIManager : public qm::Script {
   // popup to close.
   popup::VideoOffer CunQianVideo;
   bool CunQianPaid = false;
+
+  // Stamina: the meter (its canvas sorts it above the popups during the "+N"), the
+  // countdown to the next point, the "+N" / "-5" picture and label.
+  qm::Handle<qm::Entity> TiLiDisplay;
+  qm::Handle<qm::Text> TiLiText;
+  qm::Handle<qm::Text> LastTime;
+  qm::Handle<qm::Image> TiLiTweenImage;
+  qm::Handle<qm::Text> TiLiTweenText;
+  int totalsecond = 300;  // seconds per point
+  qm::TimeSpan m_timeSpan;
+  bool UpdateTimeText = false;
+  float time = 0;
+  bool isClickFire = false;  // a launch is under way
+
+  // Campaign level label.
+  qm::Handle<qm::Text> text_NowGameLevel;
+  qm::Handle<qm::Text> text_NowGameLevelForZh;
+  qm::Handle<qm::Entity> StartImage;
+
+  // Endless countdown.
+  qm::Handle<qm::Text> EndlessTime;
+  qm::Handle<qm::Entity> EndlessImage;
+  std::vector<qm::Handle<qm::Entity>> Endless_en;
+  qm::TimeSpan m_EndlesstimeSpan;
+  bool UpdateEndlessTimeText = false;
+  float Endlesstime = 0;
+
+  float TimeInLevel = 0;  // seconds of the battle just left, paid as income
+  qm::Handle<qm::Image> image_DragonHP;
 
   qm::Handle<qm::Image> redPoint1;
   qm::Handle<qm::Image> redPoint2;
@@ -175,20 +207,36 @@ class ComposeUIManager : public qm::Script {
   // Hides the daily-gift button once every gift of the day is taken.
   void SetDailyAd();
 
-  // Not built yet, bound already: the battle launches, stamina, the battle-return pay, the
-  // campaign level label, the endless countdown, the dragon and the wheel's lock. Each does
-  // nothing for now.
-  void ClickStartGame() {}
-  void ClickEndlessMode() {}
-  void ClickBookMode() {}
-  void ClickDragon() {}
-  void PlayAddTiLiTween() {}
-  void SetTiLiDisplay(bool) {}
-  void CatchUpTiLi() {}
-  void PayBattleReturn() {}
-  void ShowNowGameLevel() {}
-  void CheckEndlessMode() {}
-  void SetDragonButton() {}
+  // Battle launches: the campaign at NowLevel (the battle tutorial before the merge
+  // tutorial is done), the endless mode for 5 stamina, the collection book.
+  void ClickStartGame();
+  void ClickEndlessMode();
+  void ClickBookMode();
+  // mode "wujin" endless, "tujian" collection book, anything else the campaign.
+  void GoGameScene(const std::string& mode);
+
+  // Stamina.
+  void CostTiLi(int n);
+  void ResetTiLiTimes();
+  // Points missing while `span` is left until the meter is full; the time to the next point.
+  [[nodiscard]] int CheckTimes(qm::TimeSpan span) const;
+  [[nodiscard]] qm::TimeSpan CheckTime(qm::TimeSpan span) const;
+  // Listener of FreshTiLi: the "+N" of a refill.
+  void PlayAddTiLiTween();
+  void SetTiLiDisplay(bool b);
+  // The points regained by the clock since the meter was last seen.
+  void CatchUpTiLi();
+
+  // What the screen pays when it starts after a battle: the battle's diamonds, the coins
+  // of the battle's seconds.
+  void PayBattleReturn();
+  void ShowNowGameLevel();
+  void CheckEndlessMode();
+
+  // Dragon: its button, the reward once its hit points are gone, its information.
+  void SetDragonButton();
+  void GetDragonReward();
+  void ClickDragon();
 
  private:
   bool TutorialDone() const;
@@ -202,6 +250,11 @@ class ComposeUIManager : public qm::Script {
   void PlayClick();
   void SlideMenu(bool out);
   qm::Routine SetSpeedButtonShow();
+  void UpdatePulse();
+  void UpdateTiLiTime();
+  void UpdateEndlessTime();
+  // Both stamina animation widgets back at their rest positions.
+  void RestTiLiTween();
   qm::Routine waitToCloseAirbutton();
 
   bool listening_ = false;
@@ -210,4 +263,7 @@ class ComposeUIManager : public qm::Script {
   int pulseCount_ = 0;
   float pulseRest_ = 0;
   bool canPulse_ = true;
+  // Rest positions of the stamina animation widgets.
+  qm::Vec3 tiLiImageRest_, tiLiTextRest_;
+  bool tiLiRestKnown_ = false;
 };

@@ -20,6 +20,7 @@
 #include "platform/NavAgent.h"
 #include "platform/NavGraph.h"
 #include "scenes/BattleHud.h"
+#include "scenes/BattlePanels.h"
 #include "scenes/BattleTemplates.h"
 #include "scenes/RunServices.h"
 #include "scenes/WorldBuild.h"
@@ -78,6 +79,16 @@ const SceneLook kScenes[] = {
     {"westren 1", true, 42, 10, true, kDust, kTimber, kTin},
     {"westren 2", false, 43, 10, false, kSand, kTimber, kSlate},
 };
+
+// The campaign scenes past the first five and the collection-book scenes show the star
+// result screen; the others the plain one.
+bool StarResult(const std::string& scene) {
+  static const char* const kPlain[] = {"Level1", "Level2", "Level3", "Level4", "Level5",
+                                       "korvel", "newScene", "Demo_Main 1", "Demo_Main 2", "Demo_Main 3"};
+  for (const char* name : kPlain)
+    if (scene == name) return false;
+  return true;
+}
 
 // The layout's own numbers, so a scene looks the same in every run whatever the seed.
 struct Layout {
@@ -286,7 +297,7 @@ void BuildBattle(const SceneLook& look) {
   director->EnemyPlane = BuildAircraft(world);
   if (look.sceneBandits) BuildSceneBandits(world, director, rnd);
 
-  BuildBattleHud();
+  BuildBattleHud()->PanelList = BattlePanelList(StarResult(look.name));
 }
 
 }  // namespace
@@ -303,6 +314,7 @@ const std::vector<std::string>& BattleSceneNames() {
 void RegisterBattleScenes() {
   EnemyKinds::RegisterBehaviours();
   RegisterBattleTemplates();
+  RegisterBattlePopups();
   for (const SceneLook& look : kScenes)
     qm::SceneLoader::RegisterScene(look.name, [&look] { BuildBattle(look); });
 }

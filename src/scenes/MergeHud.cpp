@@ -45,7 +45,30 @@ Image* RedPoint(const char* name, Entity* button) {
   return image;
 }
 
-// Coins, diamonds and the stamina plus on the first row; income per second, player level
+// The stamina meter with its countdown and its "+N" / "-5", and the plus that opens the
+// refill. The meter's canvas lifts it above the popups while a refill rises into it.
+void BuildStamina(Transform* top, ComposeUIManager* hud) {
+  Entity* display = Rect("TiLiDisplay", top, {200, 76}, {340, 42});
+  auto* canvas = display->AddComponent<qm::Canvas>();
+  canvas->overrideSorting = true;
+  canvas->sortingOrder = 1;
+  display->AddComponent<qm::AlphaGroup>();  // takes no touches during the merge tutorial
+  Transform* d = display->transform();
+  Picture(Stretched("Back", d), "UI/bar_black", false);
+  Picture(Rect("Icon", d, {64, 64}, {-80, 0}), "UI/stamina_bolt_yellow", false);
+  hud->TiLiText = BoldLabel(Rect("TiLiText", d, {140, 60}, {25, 0}), 40);
+  hud->LastTime = BoldLabel(Rect("LastTime", d, {140, 34}, {25, -48}), 26, kPale);
+  Entity* image = Rect("TiLiTweenImage", d, {56, 56}, {-20, -60});
+  hud->TiLiTweenImage = Picture(image, "UI/stamina_bolt_yellow", false);
+  image->SetActive(false);
+  Entity* text = Rect("TiLiTweenText", d, {100, 56}, {45, -60});
+  hud->TiLiTweenText = BoldLabel(text, 40, Color::FromBytes(120, 255, 90));
+  text->SetActive(false);
+  hud->TiLiDisplay = display;
+  hud->btn_AddTiLi = RoundButton("btn_AddTiLi", top, "UI/btn_stamina_add", {485, 42}, 70);
+}
+
+// Coins, diamonds and the stamina on the first row; income per second, player level
 // and the experience bar on the second.
 void BuildTopBar(Transform* parent, ComposeUIManager* hud, ComposeGameController* controller) {
   Entity* top = Rect("Top", parent, {1080, 184}, {0, 868});
@@ -59,13 +82,13 @@ void BuildTopBar(Transform* parent, ComposeUIManager* hud, ComposeGameController
   hud->text_Gold->entity()->AddComponent<qm::Canvas>();  // the fly-in draws it above the popups
   hud->btn_BuyGold = RoundButton("btn_BuyGold", t, "UI/btn_add_gold", {-130, 42}, 62);
 
-  Picture(Rect("DiamondBar", t, {300, 76}, {130, 42}), "UI/bar_black", false);
-  Entity* diamonds = Rect("diamondImage", t, {90, 90}, {0, 42});
+  Picture(Rect("DiamondBar", t, {260, 76}, {90, 42}), "UI/bar_black", false);
+  Entity* diamonds = Rect("diamondImage", t, {90, 90}, {-30, 42});
   Picture(diamonds, "UI/diamond", false);
-  hud->text_Diamond = BoldLabel(Rect("text_Diamond", t, {200, 70}, {150, 42}), 46);
+  hud->text_Diamond = BoldLabel(Rect("text_Diamond", t, {180, 70}, {110, 42}), 46);
   hud->text_Diamond->entity()->AddComponent<qm::Canvas>();
 
-  hud->btn_AddTiLi = RoundButton("btn_AddTiLi", t, "UI/btn_stamina_add", {440, 42}, 76);
+  BuildStamina(t, hud);
 
   Picture(Rect("IncomeBar", t, {400, 60}, {-295, -46}), "UI/bar_black", false);
   Picture(Rect("IncomeIcon", t, {56, 56}, {-470, -46}), "UI/coin", false);
@@ -107,6 +130,53 @@ void BuildMultipliers(Transform* parent, ComposeUIManager* hud) {
   hud->text_Speed = BoldLabel(Rect("text_Speed", t, {250, 50}, {-90, 0}), 30, kPale);
 }
 
+// The endless mode's countdown over its button, and its "ready" badge in either language.
+void BuildEndlessCountdown(Transform* endless, ComposeUIManager* hud) {
+  hud->EndlessTime = BoldLabel(Rect("EndlessTime", endless, {160, 36}, {0, 70}), 26, kGold);
+  Entity* zh = Rect("EndlessImage", endless, {120, 40}, {0, 70});
+  Picture(zh, "UI/ready_banner_green", false);
+  Label(Rect("Text", zh->transform(), {120, 40}), 26)->text = "已开启";
+  zh->SetActive(false);
+  hud->EndlessImage = zh;
+  Entity* en = Rect("Endless_en", endless, {120, 40}, {0, 70});
+  Picture(en, "UI/ready_banner_green", false);
+  Label(Rect("Text", en->transform(), {120, 40}), 26)->text = "READY";
+  en->SetActive(false);
+  hud->Endless_en.emplace_back(en);
+}
+
+// The dragon at the left: its face, the health bar, its name (child 2, hidden with the
+// reward), the reward's glow and chest (children 3 and 4, hidden) and its information
+// (child 5, hidden).
+void BuildDragon(Transform* parent, ComposeUIManager* hud) {
+  Entity* dragon = Rect("btn_Dragon", parent, {150, 150}, {-440, 380});
+  Picture(dragon, "UI/btn_dragon_red", true);
+  auto* canvas = dragon->AddComponent<qm::Canvas>();
+  canvas->overrideSorting = true;
+  canvas->sortingOrder = 0;
+  Transform* t = dragon->transform();
+  Picture(Rect("Face", t, {120, 120}), "UI/dragon_head_red", false);
+  Entity* bar = Rect("HpBar", t, {130, 20}, {0, -85});
+  Picture(bar, "UI/bar_black", false);
+  Entity* fill = Stretched("Fill", bar->transform());
+  Image* hp = Picture(fill, "UI/bar_fill_red", false);
+  hp->type = Image::Type::Filled;
+  hud->image_DragonHP = hp;
+  BoldLabel(Rect("Name", t, {150, 36}, {0, 90}), 28, kGold)->text = "BOSS";
+  Entity* glow = Rect("Glow", t, {220, 220});
+  Picture(glow, "UI/reward_glow_gold", false);
+  glow->SetActive(false);
+  Entity* chest = Rect("Chest", t, {110, 110});
+  Picture(chest, "UI/diamond_chest", false);
+  chest->SetActive(false);
+  Entity* info = Rect("Info", t, {420, 160}, {270, 0});
+  Picture(info, "UI/tip_panel_dark", false)->type = Image::Type::Sliced;
+  Text* text = Label(Rect("Text", info->transform(), {400, 150}), 28, kPale);
+  text->text = "Kill the dragon in battle: 500 diamonds";
+  info->SetActive(false);
+  hud->btn_Dragon = dragon;
+}
+
 // The right-hand column and the roaming air drop over the showcase.
 void BuildSideButtons(Transform* parent, ComposeUIManager* hud) {
   hud->btn_RotateWheel = RoundButton("btn_RotateWheel", parent, "UI/btn_wheel_purple", {kSideX, 610});
@@ -115,6 +185,7 @@ void BuildSideButtons(Transform* parent, ComposeUIManager* hud) {
   Entity* endless = RoundButton("btn_StartEndless", parent, "UI/btn_endless_battle_red", {kSideX, 340});
   hud->btn_StartEndless = endless;
   hud->HighKill = BoldLabel(Rect("HighKill", endless->transform(), {140, 40}, {0, -72}), 28, kPale);
+  BuildEndlessCountdown(endless->transform(), hud);
   hud->btn_Book = RoundButton("btn_Book", parent, "UI/btn_collection_trophy_blue", {kSideX, 190});
   hud->btn_Change = RoundButton("btn_Change", parent, "UI/btn_change_arrow_orange", {-420, 200}, 110);
 
@@ -179,6 +250,14 @@ void BuildStart(Transform* parent, ComposeUIManager* hud) {
   Transform* t = row->transform();
   hud->btn_Start = RoundButton("btn_Start", t, "UI/btn_start_orange", {0, 0}, 110);
   hud->btn_Start->uiTransform()->SetSizeDelta({440, 110});
+  Transform* start = hud->btn_Start->transform();
+  BoldLabel(Rect("Text", start, {240, 80}, {-60, 0}), 50)->text = "START";
+  hud->text_NowGameLevel = BoldLabel(Rect("text_NowGameLevel", start, {140, 60}, {130, 0}), 40, kGold);
+  hud->text_NowGameLevel->entity()->SetActive(false);
+  Entity* zh = Rect("StartImage", start, {300, 80}, {0, 0});
+  zh->SetActive(false);
+  hud->StartImage = zh;
+  hud->text_NowGameLevelForZh = BoldLabel(Rect("text_NowGameLevelForZh", zh->transform(), {300, 80}), 40);
   hud->jianTou1 = Rect("jianTou1", t, {60, 60}, {-300, 0});
   Picture(hud->jianTou1.get(), "UI/jiantou_arrow_orange", false);
   hud->jianTou1->transform()->SetLocalEulerAngles({0, 0, 90});  // pointing at the button
@@ -230,6 +309,7 @@ ComposeUIManager* BuildMergeHud(Entity* compose, Transform* ui, ComposeGameContr
   BuildSideButtons(ui, hud);
   BuildStart(ui, hud);
   BuildBottomBar(ui, hud);
+  BuildDragon(ui, hud);
   BuildTopBar(ui, hud, controller);
   BuildMenu(ui, hud);
   hud->PanelList = MergePanelList();

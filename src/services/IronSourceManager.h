@@ -39,6 +39,8 @@ class IronSourceManager : public qm::Script {
   // Shows a rewarded video, or a tip when none is ready or there is no network. The
   // argument is not used: the reward is GameManager::WhitchAd.
   void ShowVideo(int i);
+  // True from a video's show until it closes or fails.
+  [[nodiscard]] bool VideoShowing() const { return videoShowing_; }
   void ShowInterstitial() {}
   void myLoadInterstitial();
   void myReloadInterstitial();

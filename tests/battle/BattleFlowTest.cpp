@@ -8,48 +8,13 @@
 
 #include "battle/BattleSceneFixture.h"
 #include "enemies/HandGunEnemy.h"
+#include "framework/PanelManager.h"
 #include "framework/PointManager.h"
 #include "platform/MotionPlayer.h"
 
 using qmtest::BattleSceneTest;
 
-namespace {
-
-qm::Entity* HeadOf(EnemyBase* b) {
-  qm::Transform* head = b->transform()->Find("Bip001/Bip001 Head");
-  return head ? head->entity() : nullptr;
-}
-
-}  // namespace
-
-class BattleFlow : public BattleSceneTest {
- protected:
-  // Waits until some bandit at its cover shows its head, and aims at it.
-  EnemyBase* AimAtAHead(double seconds = 15) {
-    for (int frame = 0; frame < seconds * 60; ++frame) {
-      for (EnemyBase* b : Bandits()) {
-        if (b->state != EnemyBase::EnemyState::Attack) continue;  // at its cover, firing
-        qm::Entity* head = HeadOf(b);
-        AimAt(head->transform()->position());
-        if (CentreSees(head)) return b;
-      }
-      Step();
-    }
-    return nullptr;
-  }
-  // The sniper rifle's shot: hold until the sight is open, keep the head in the centre,
-  // release.
-  void SnipeAt(EnemyBase* b) {
-    Hold(qm::TouchPhase::Began);
-    for (int i = 0; i < 30; ++i) {
-      AimAt(HeadOf(b)->transform()->position());
-      Hold();
-    }
-    AimAt(HeadOf(b)->transform()->position());
-    Release();
-    Step(3);  // the shot comes with the fire clip's cue
-  }
-};
+using BattleFlow = BattleSceneTest;
 
 TEST_F(BattleFlow, TheSeededFirstWaveSpawnsOneBanditPerHalfSecondAtThePointsInTurn) {
   Start(Record(1));
@@ -204,14 +169,14 @@ TEST_F(BattleFlow, TheLastDeathWinsAndTheResultScreenIsAskedForTwoSecondsLater) 
   EXPECT_EQ(Director().DieEnemyCount, 0);
   EXPECT_NE(Query("get Canvas/MainUI/Corpse/bg/CorpseMessage/number")["text"].get<std::string>().find(">5</size>/5)"),
             std::string::npos);
-  qm::Console::TakeNew();
   StepSeconds(1.9);
   EXPECT_EQ(SaveDataCom::Instance().NowLevel, 1);
+  EXPECT_TRUE(PanelManager::Instance()->panelBases.empty());
   StepSeconds(0.2);
   EXPECT_EQ(SaveDataCom::Instance().NowLevel, 2);
-  bool asked = false;
-  for (const qm::LogLine& l : qm::Console::TakeNew()) asked |= l.text.find("SettleMentPanel") != std::string::npos;
-  EXPECT_TRUE(asked);
+  const auto& stack = PanelManager::Instance()->panelBases;
+  ASSERT_EQ(stack.size(), 1u);
+  EXPECT_EQ(stack[0]->entity()->name, "SettleMentPanel(Clone)");
 }
 
 TEST_F(BattleFlow, TwoFingersTurnTheViewOnlyWhenOneMovesAndLiftingOneDoesNotJump) {

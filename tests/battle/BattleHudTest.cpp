@@ -6,16 +6,13 @@
 
 #include "battle/BattleSceneFixture.h"
 #include "battle/CrosshairStyle.h"
+#include "battle/PausePanel.h"
+#include "framework/PanelManager.h"
 
 using qmtest::BattleSceneTest;
 
 class BattleHud : public BattleSceneTest {
  protected:
-  int LogLinesWith(const std::string& word) {
-    int n = 0;
-    for (const qm::LogLine& l : qm::Console::TakeNew()) n += l.text.find(word) != std::string::npos;
-    return n;
-  }
   qm::Vec3 LeftBar() { return Hud().NoAimer->transform()->GetChild(3)->localPosition(); }
   // The crosshair alone: the weapon controller, which relaxes it every frame without a
   // finger, is switched off.
@@ -35,12 +32,13 @@ TEST_F(BattleHud, TheHitThatEmptiesTheHitPointsAsksForTheResultScreenOnce) {
   gm.SetPlayerHp(1.5f);
   EXPECT_EQ(Query("get PlayerBloodText")["text"], "1.5");
   gm.SetPlayerHp(10);
-  qm::Console::TakeNew();
   Hud().SetPlayerBlood(25);
   EXPECT_EQ(gm.PlayerHp(), 0);
   Hud().SetPlayerBlood(6);
   EXPECT_EQ(gm.PlayerHp(), 0);
-  EXPECT_EQ(LogLinesWith("SettleMentPanel"), 1);
+  const auto& stack = PanelManager::Instance()->panelBases;
+  ASSERT_EQ(stack.size(), 1u);
+  EXPECT_EQ(stack[0]->entity()->name, "SettleMentPanel(Clone)");
 }
 
 TEST_F(BattleHud, LiftingOneOfTwoFingersKeepsTheTouch) {
@@ -64,12 +62,15 @@ TEST_F(BattleHud, LiftingOneOfTwoFingersEndsTheTouchWithASniperRifle) {
 TEST_F(BattleHud, PauseDuringTheVictoryCountdownOpensNothing) {
   Start(Record(1));
   GameManager::Instance->IsVictory = true;
-  qm::Console::TakeNew();
+  auto paused = [] {
+    PanelBase* top = PanelManager::Instance()->GetPopPeek();
+    return top && dynamic_cast<PausePanel*>(top) && qm::Time::timeScale == 0;
+  };
   Drive("tap GamePause");
-  EXPECT_EQ(LogLinesWith("PausePanel"), 0);
+  EXPECT_FALSE(paused());
   GameManager::Instance->IsVictory = false;
   Drive("tap GamePause");
-  EXPECT_EQ(LogLinesWith("PausePanel"), 1);
+  EXPECT_TRUE(paused());
 }
 
 TEST_F(BattleHud, TheKickAndTheSettleFollowTheGun) {

@@ -86,6 +86,48 @@ class BattleSceneTest : public DrivenTest {
     for (int i = 1; i < frames; ++i) Hold();
   }
   void Release() { Hold(qm::TouchPhase::Ended); }
+
+  static qm::Entity* HeadOf(EnemyBase* b) {
+    qm::Transform* head = b->transform()->Find("Bip001/Bip001 Head");
+    return head ? head->entity() : nullptr;
+  }
+  // Waits until some bandit at its cover shows its head, and aims at it.
+  EnemyBase* AimAtAHead(double seconds = 15) {
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+      for (EnemyBase* b : Bandits()) {
+        if (b->state != EnemyBase::EnemyState::Attack) continue;  // at its cover, firing
+        qm::Entity* head = HeadOf(b);
+        AimAt(head->transform()->position());
+        if (CentreSees(head)) return b;
+      }
+      Step();
+    }
+    return nullptr;
+  }
+  // The sniper rifle's shot: hold until the sight is open, keep the head in the centre,
+  // release.
+  void SnipeAt(EnemyBase* b) {
+    Hold(qm::TouchPhase::Began);
+    for (int i = 0; i < 30; ++i) {
+      AimAt(HeadOf(b)->transform()->position());
+      Hold();
+    }
+    AimAt(HeadOf(b)->transform()->position());
+    Release();
+    Step(3);  // the shot comes with the fire clip's cue
+  }
+  // Snipes every bandit of the level with the sniper rifle in hand; true once the level is
+  // won.
+  bool WinBySniping() {
+    for (int tries = 0; tries < 120; ++tries) {
+      if (GameManager::Instance->IsVictory) return true;
+      if (EnemyBase* b = AimAtAHead(1)) {
+        SnipeAt(b);
+        StepSeconds(1.0);  // the rifle's interval
+      }
+    }
+    return GameManager::Instance->IsVictory;
+  }
 };
 
 }  // namespace qmtest
