@@ -90,7 +90,7 @@ void ComposeUIManager::ResetTiLiTimes() {
 void ComposeUIManager::UpdateTiLiTime() {
   if (!UpdateTimeText) return;
   if (LastTime) LastTime->text = Clock(m_timeSpan, false);
-  time += qm::Time::deltaTime;
+  time += qm::Time::Delta();
   if (time <= 1) return;
   m_timeSpan = m_timeSpan - TimeSpan::FromSeconds(1);
   time = 0;
@@ -174,7 +174,7 @@ void ComposeUIManager::CheckEndlessMode() {
 void ComposeUIManager::UpdateEndlessTime() {
   if (!UpdateEndlessTimeText) return;
   if (EndlessTime) EndlessTime->text = Clock(m_EndlesstimeSpan, true);
-  Endlesstime += qm::Time::deltaTime;
+  Endlesstime += qm::Time::Delta();
   if (Endlesstime <= 1) return;
   m_EndlesstimeSpan = m_EndlesstimeSpan - TimeSpan::FromSeconds(1);
   Endlesstime = 0;

@@ -10,6 +10,7 @@
 #include "battle/PausePanel.h"
 #include "battle/SettleMentPanel.h"
 #include "battle/SettleMentPanelStar.h"
+#include "merge/PopupCalls.h"
 #include "scenes/FrameworkTemplates.h"
 #include "scenes/MergePanels.h"
 #include "scenes/PopupBuild.h"
@@ -153,6 +154,8 @@ Entity* BuildStarResult(Transform* parent) {
   panel->FailText->text = "FAILED";
   panel->FailText->entity()->SetActive(false);
   panel->ThreeTimeButton->SetActive(false);  // shown once the merge tutorial is done
+  // The scene's own binding of the retry on the final defeat face.
+  popup::OnPress<SettleMentBase>(panel->restartButton, panel, &SettleMentBase::Restart);
   panel->audioSource = frame.root->AddComponent<qm::AudioSource>();
   panel->StarSound = qm::Assets::LoadAudioClip("ComResources/Audio/Star");
   return frame.root;

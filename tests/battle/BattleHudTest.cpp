@@ -64,7 +64,7 @@ TEST_F(BattleHud, PauseDuringTheVictoryCountdownOpensNothing) {
   GameManager::Instance->IsVictory = true;
   auto paused = [] {
     PanelBase* top = PanelManager::Instance()->GetPopPeek();
-    return top && dynamic_cast<PausePanel*>(top) && qm::Time::timeScale == 0;
+    return top && dynamic_cast<PausePanel*>(top) && qm::Time::Scale() == 0;
   };
   Drive("tap GamePause");
   EXPECT_FALSE(paused());

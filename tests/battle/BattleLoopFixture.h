@@ -18,15 +18,6 @@ class BattleLoopTest : public BattleSceneTest {
  protected:
   static constexpr const char* kResult = "Canvas/PopUpWindows/SettleMentPanel(Clone)";
 
-  void SetUp() override {
-    BattleSceneTest::SetUp();
-    qm::AdSdk::Reset();
-  }
-  void TearDown() override {
-    BattleSceneTest::TearDown();
-    qm::AdSdk::Reset();
-    qm::Time::timeScale = 1;
-  }
 
   // A record for the merge screen and the battle: guns on the board earn coins, the sniper
   // rifle (gun 20) is selected.

@@ -7,6 +7,7 @@
 
 #include "battle/BattleLoopFixture.h"
 #include "framework/ComEventCenter.h"
+#include "platform/AttributionSdk.h"
 #include "platform/DateTime.h"
 
 using qmtest::BattleLoopTest;
@@ -15,6 +16,16 @@ namespace {
 
 class CampaignLoop : public BattleLoopTest {
  protected:
+  // The "time" of the last level result reported to the attribution service.
+  static std::string StageEndTime() {
+    const auto& events = qm::AttributionSdk::tracked();
+    for (auto e = events.rbegin(); e != events.rend(); ++e)
+      if (e->name == "stage_end")
+        for (const auto& [key, value] : e->params)
+          if (key == "time") return value;
+    return "-1";
+  }
+
   // Launches the campaign from the merge screen, wins, and leaves the result screen with
   // `leave` ("collect" or "double"). Returns the seconds the battle lasted by the clock.
   long long PlayAndWin(const std::string& scene, const std::string& leave) {
@@ -29,8 +40,11 @@ class CampaignLoop : public BattleLoopTest {
     // A shot in flight after the win does nothing.
     Hud().SetPlayerBlood(1000);
     EXPECT_GT(Game().PlayerHp(), 0);
+    const long long fought = static_cast<long long>((qm::DateTime::Now() - launched).TotalSeconds());
     StepSeconds(2.1);
     EXPECT_EQ(Text(Result("Title")), "WIN");
+    // The level result's time counts this battle's seconds.
+    EXPECT_NEAR(std::stoll(StageEndTime()), fought + 2, 1);
     EXPECT_TRUE(Active(Result("Vectory")));
     EXPECT_FALSE(Active(Result("CommonCon")));
     if (leave == "double") {
