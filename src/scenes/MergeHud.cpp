@@ -145,11 +145,11 @@ void BuildEndlessCountdown(Transform* endless, ComposeUIManager* hud) {
   hud->Endless_en.emplace_back(en);
 }
 
-// The dragon at the left: its face, the health bar, its name (child 2, hidden with the
+// The dragon beside the showcase: its face, the health bar, its name (child 2, hidden with the
 // reward), the reward's glow and chest (children 3 and 4, hidden) and its information
 // (child 5, hidden).
 void BuildDragon(Transform* parent, ComposeUIManager* hud) {
-  Entity* dragon = Rect("btn_Dragon", parent, {150, 150}, {-440, 380});
+  Entity* dragon = Rect("btn_Dragon", parent, {150, 150}, {290, 680});
   Picture(dragon, "UI/btn_dragon_red", true);
   auto* canvas = dragon->AddComponent<qm::Canvas>();
   canvas->overrideSorting = true;
@@ -169,7 +169,7 @@ void BuildDragon(Transform* parent, ComposeUIManager* hud) {
   Entity* chest = Rect("Chest", t, {110, 110});
   Picture(chest, "UI/diamond_chest", false);
   chest->SetActive(false);
-  Entity* info = Rect("Info", t, {420, 160}, {270, 0});
+  Entity* info = Rect("Info", t, {420, 160}, {-150, -170});
   Picture(info, "UI/tip_panel_dark", false)->type = Image::Type::Sliced;
   Text* text = Label(Rect("Text", info->transform(), {400, 150}), 28, kPale);
   text->text = "Kill the dragon in battle: 500 diamonds";

@@ -24,6 +24,7 @@ class BattleLoopTest : public BattleSceneTest {
   static SaveDataCom LoopRecord(int level) {
     SaveDataCom r = Record(level, 20);
     r.SpaceUseList = std::vector<int>{5, 5, 9, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    r.LastSignWolfDay = qm::DateTime::Now();  // today's drone gift offer is seen
     return r;
   }
   void StartMerge(const SaveDataCom& record, uint64_t seed = 7) {

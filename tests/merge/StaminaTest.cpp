@@ -23,6 +23,7 @@ class StaminaTest : public MergeHudTest {
     SaveDataCom r = Record({0});
     r.TiLiCount = count;
     r.TiLiAddTime = qm::DateTime::Now().AddSeconds(secondsToFull);
+    r.LastSignWolfDay = qm::DateTime::Now();  // today's drone gift offer is seen
     return r;
   }
   std::string Count() { return Text(std::string(kMeter) + "TiLiText"); }

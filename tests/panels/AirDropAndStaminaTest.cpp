@@ -168,6 +168,7 @@ class StaminaPanelTest : public PopupTest {
 TEST_F(StaminaPanelTest, FourVideosADayAndTheFifthIsNotOffered) {
   SaveDataCom r = Record(Spaces({5}));
   r.TiLiCount = 3;
+  r.TiLiAddTime = *qm::DateTime::ParseIso("2026-03-01T11:00:00");  // twelve points to come
   Drive("clock 2026-03-01T10:00:00");
   StartHud(r);
   Open();
@@ -195,6 +196,7 @@ TEST_F(StaminaPanelTest, FourVideosADayAndTheFifthIsNotOffered) {
 TEST_F(StaminaPanelTest, DiamondsBuyTenPointsAndNineteenAreTooFew) {
   SaveDataCom r = Record(Spaces({5}));
   r.TiLiCount = 12;
+  r.TiLiAddTime = qm::DateTime::Now().AddSeconds(900);  // three points to come
   r.DiamondNum = 19;
   StartHud(r);
   LanguageManager::isChineseVersion = false;
