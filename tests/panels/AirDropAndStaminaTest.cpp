@@ -163,6 +163,12 @@ class StaminaPanelTest : public PopupTest {
     StepSeconds(0.3);
     ASSERT_EQ(Stack().back(), kKind);
   }
+  void RestartAt(const std::string& when) {
+    SavedFile();
+    SaveDataCom::Unload();
+    Drive("clock " + when);
+    StartOnFile();
+  }
 };
 
 TEST_F(StaminaPanelTest, FourVideosADayAndTheFifthIsNotOffered) {
@@ -213,6 +219,38 @@ TEST_F(StaminaPanelTest, DiamondsBuyTenPointsAndNineteenAreTooFew) {
   EXPECT_EQ(Save().TiLiCount, 22);
   EXPECT_EQ(Save().DiamondNum, 0);
   EXPECT_DOUBLE_EQ((fullAt - Save().TiLiAddTime).TotalSeconds(), 3000);
+}
+
+}  // namespace
+
+namespace {
+
+// The HUD's meter shows the refill, and after a restart its recount from the clock agrees
+// with the points added (the full-meter moment moved 300 s earlier per point).
+TEST_F(StaminaPanelTest, TheMeterShowsEachRefillAndKeepsItAcrossARestart) {
+  SaveDataCom r = Record(Spaces({5}));
+  r.TiLiCount = 3;
+  r.TiLiAddTime = *qm::DateTime::ParseIso("2026-03-01T11:00:00");  // twelve points to come
+  r.DiamondNum = 20;
+  Drive("clock 2026-03-01T10:00:00");
+  StartHud(r);
+  Open();
+  Drive("tap " + InPopup(kKind, "AdBtn"));
+  FinishVideo();
+  EXPECT_EQ(Text("TiLiTweenText"), "+5");
+  StepSeconds(1.2);
+  EXPECT_EQ(Text("TiLiText"), "8/15");
+  RestartAt("2026-03-01T10:00:20");
+  EXPECT_EQ(Text("TiLiText"), "8/15");
+
+  Open();
+  Drive("tap " + InPopup(kKind, "ZuanShiBtn"));
+  Step();
+  EXPECT_EQ(Text("TiLiTweenText"), "+10");
+  StepSeconds(1.2);
+  EXPECT_EQ(Text("TiLiText"), "18/15");
+  RestartAt("2026-03-01T10:01:00");
+  EXPECT_EQ(Text("TiLiText"), "18/15");
 }
 
 }  // namespace
