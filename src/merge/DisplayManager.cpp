@@ -36,7 +36,9 @@ void DisplayManager::Place() {
   const float aspect = static_cast<float>(qm::ScreenPixels::height()) / static_cast<float>(qm::ScreenPixels::width());
   ScreenRadio = std::clamp(aspect, kAspectLow, kAspectHigh);
   const float t = (ScreenRadio - kAspectLow) / (kAspectHigh - kAspectLow);
-  if (go) go->transform()->SetLocalPosition(ModelPos1 + (ModelPos2 - ModelPos1) * t);
+  const Vec3 at = ModelPos1 + (ModelPos2 - ModelPos1) * t;
+  // Unchanged most frames; setting it would mark every model below as moved.
+  if (go && !(go->transform()->localPosition() == at)) go->transform()->SetLocalPosition(at);
 }
 
 void DisplayManager::Turn() {

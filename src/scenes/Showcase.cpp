@@ -32,6 +32,7 @@ constexpr const char* kHolderGraph = "ComResources/3DPrefabs/Show/Machine";
 constexpr int kLevels = 50;
 constexpr float kModelScale = 2.2f;
 const Vec3 kStandTilt{-20, 30, 0};  // three quarters on, the top towards the camera below it
+const Vec3 kSideOn{0, 90, 0};        // a model's turn: its barrel to the right
 constexpr float kFireLength = 0.03f;  // ends within the fastest shot interval
 constexpr float kRestLength = 0.03f;  // ends within the fastest shot interval
 constexpr float kRaiseLength = 0.2f;
@@ -61,14 +62,14 @@ std::shared_ptr<qm::MotionGraph> HolderGraph() {
   auto g = std::make_shared<qm::MotionGraph>();
   for (int level = 1; level <= kLevels; ++level)
     g->states.push_back({std::to_string(level),
-                         {0.35f, false, {{"Stand", {{0, {0, -0.4f, 0}}, {0.35f, {}}}, {{0, kStandTilt + Vec3(0, -90, 0)}, {0.35f, kStandTilt}}}}, {}}});
+                         {0.35f, false, {{std::to_string(level), {{0, {0, -0.4f, 0}}, {0.35f, {}}}, {{0, {}}, {0.35f, kSideOn}}}}, {}}});
   return g;
 }
 
 // A showcase model: the gun side on, its barrel to the right, centred on the holder.
 Entity* BuildModel(int level, Transform* parent) {
   Entity* model = Node(std::to_string(level).c_str(), parent);
-  model->transform()->SetLocalEulerAngles({0, 90, 0});
+  model->transform()->SetLocalEulerAngles(kSideOn);
   model->transform()->SetLocalScale(Vec3(1, 1, 1) * kModelScale);
   Transform* body = Node("Body", model->transform())->transform();
   const GunShape shape = BuildGunShape(level, body, kGrip, false);
@@ -115,6 +116,7 @@ Entity* BuildShowcase(Entity* area) {
 
   Entity* holder = Node("Show", root->transform());
   Transform* stand = Node("Stand", holder->transform())->transform();
+  stand->SetLocalEulerAngles(kStandTilt);
   auto* showcase = root->AddComponent<DisplayManager>();
   showcase->go = holder;
   showcase->ModelPos1 = {0, 1.25f, 5};
@@ -125,11 +127,9 @@ Entity* BuildShowcase(Entity* area) {
     model->SetActive(false);
     showcase->WeaponList.emplace_back(model);
   }
-  // The second pistol of the twin pair, held in the other hand.
-  Entity* left = Node("LeftHand7Gun", stand, {0, 0, -0.5f});
-  left->transform()->SetLocalEulerAngles({0, 90, 0});
-  left->transform()->SetLocalScale(Vec3(1, 1, 1) * kModelScale);
-  BuildPistol(7, left->transform(), kGrip, -1);
+  // The second pistol of the twin pair, held in the other hand, a little nearer the camera.
+  Entity* left = Node("LeftHand7Gun", showcase->WeaponList[6]->transform());
+  BuildPistol(7, left->transform(), {0.23f, kGrip.y, kGrip.z}, -1);
   left->SetActive(false);
   showcase->LeftHand7Gun = left;
   holder->AddComponent<qm::MotionPlayer>()->SetGraph(kHolderGraph);

@@ -36,7 +36,8 @@ class ShowcaseTest : public MergeHudTest {
       if (Object(kModels + std::to_string(level))->activeInHierarchy()) out.push_back(level);
     return out;
   }
-  bool LeftHandShown() { return Object("Showcase/Show/Stand/LeftHand7Gun")->activeInHierarchy(); }
+  // Its own switch: it stands on the level-7 model.
+  bool LeftHandShown() { return Object("Showcase/Show/Stand/7/LeftHand7Gun")->activeSelf(); }
   // The holder's turn about the up axis, in (-180, 180].
   float Yaw() {
     const qm::Vec3 f = Object(kHolder)->transform()->forward();
