@@ -5,6 +5,7 @@
 #include "battle/GunBehaviour.h"
 #include "battle/GunArming.h"
 #include "battle/HitRule.h"
+#include "battle/TutorialPanelForZhanDou.h"
 #include "battle/UIManager.h"
 #include "battle/WeaponType.h"
 #include "framework/GameManager.h"
@@ -129,6 +130,7 @@ void Sniper::Update() {
   GameManager* gm = GameManager::Instance.get();
   const float hp = gm ? gm->PlayerHp() : 0;
   if (touchOnScreen()) {
+    if (TutorialPanelForZhanDou* tutorial = TutorialHint()) tutorial->FingerState(false);
     if (gunBehaviour) gunBehaviour->JiaTeLinIsRed = true;
     MoveView();
     if (CurrentWeapenType == WeaponType::RocketLauncher || isClickChangeBullet) return;
@@ -157,7 +159,14 @@ void Sniper::Update() {
     jvjistate = false;
     if (gunBehaviour && gunBehaviour->GetJvJiOpen() == 1) JvJiFireStyle();
   }
-  if (isInit) TaiQi();
+  if (isInit) {
+    TaiQi();
+    if (TutorialPanelForZhanDou* tutorial = TutorialHint()) tutorial->FingerState(true);
+  }
+}
+
+TutorialPanelForZhanDou* Sniper::TutorialHint() const {
+  return SaveDataCom::Instance().NowLevel == 0 ? TutorialPanelForZhanDou::GetInstance() : nullptr;
 }
 
 void Sniper::BuildRays() {

@@ -20,6 +20,7 @@
 
 class GunBehaviour;
 class BanditTarget;
+class TutorialPanelForZhanDou;
 namespace qm {
 class NavAgent;
 struct RayHit;
@@ -81,6 +82,8 @@ class Sniper : public qm::Script {
 
   [[nodiscard]] static float ClampAngle(float angle, float min, float max);
   bool touchOnScreen() const;
+  // The battle tutorial's overlay while the tutorial level runs, else null.
+  TutorialPanelForZhanDou* TutorialHint() const;
   // Walks the player to "EndTargetPoint" (index not 0) or "StartTargetPoint".
   void Run(int index);
   // A bandit reports a kill (the streak counts every one, even two in one frame).

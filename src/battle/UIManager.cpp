@@ -166,6 +166,11 @@ void UIManager::SetArrow(const std::string&, bool) {}
 
 void UIManager::ClickSettleMentPanel() { OpenPanel(ComPanelType::SettleMentPanel); }
 
+void UIManager::OpenResultOnce() {
+  PanelManager* panels = PanelManager::Instance();
+  if (!panels->IsOpen(panels->GetUI(ComPanelType::SettleMentPanel))) ClickSettleMentPanel();
+}
+
 void UIManager::OpenPanel(ComPanelType panelType) { PanelManager::Instance()->PushPanel(panelType, false); }
 
 /* TOUCH AND BUTTONS */

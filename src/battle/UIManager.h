@@ -57,6 +57,9 @@ class UIManager : public qm::Script {
   // Off-screen arrow hook; no effect of its own.
   void SetArrow(const std::string& dir, bool isShow);
   void ClickSettleMentPanel();
+  // The result screen unless it is open already (the battle tutorial and the director
+  // both ask for it in the tutorial scene).
+  void OpenResultOnce();
   void OpenPanel(ComPanelType panelType);
 
   /* POP-UPS */

@@ -258,7 +258,12 @@ void EnemyManager::CreatEnemy(const std::string& type, int pos) {
 
 qm::Routine EnemyManager::DelayShowSettleMentPanel() {
   co_await qm::WaitSeconds(kResultDelay);
-  if (UIManager* hud = UIManager::GetInstance()) hud->ClickSettleMentPanel();
+  if (UIManager* hud = UIManager::GetInstance()) {
+    if (InTutorialScene())
+      hud->OpenResultOnce();
+    else
+      hud->ClickSettleMentPanel();
+  }
   SaveDataCom& save = SaveDataCom::Instance();
   if (LogServerManager* log = LogServerManager::Instance())
     log->LogMissionPassEvent(std::to_string(save.NowLevel), UIManager::GetInstance() ? UIManager::GetInstance()->StarCount : 1);

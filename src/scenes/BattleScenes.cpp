@@ -1,6 +1,7 @@
 #include "scenes/BattleScenes.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "scenes/BattlePanels.h"
 #include "scenes/BattleTemplates.h"
 #include "scenes/RunServices.h"
+#include "scenes/TutorialScenes.h"
 #include "scenes/WorldBuild.h"
 
 namespace game {
@@ -268,7 +270,10 @@ void BuildSceneBandits(Transform* world, EnemyManager* director, Layout& rnd) {
   }
 }
 
-void BuildBattle(const SceneLook& look) {
+// What a scene adds to the plain battle: the world, the director's object, the HUD.
+using SceneExtras = std::function<void(Transform*, Entity*, UIManager*)>;
+
+void BuildBattle(const SceneLook& look, const SceneExtras& extras = {}) {
   EnsureRunServices();
   Layout rnd{look.layout};
   Entity::Create("GetAssetData")->AddComponent<GetAssetData>();
@@ -297,8 +302,14 @@ void BuildBattle(const SceneLook& look) {
   director->EnemyPlane = BuildAircraft(world);
   if (look.sceneBandits) BuildSceneBandits(world, director, rnd);
 
-  BuildBattleHud()->PanelList = BattlePanelList(StarResult(look.name));
+  UIManager* hud = BuildBattleHud();
+  hud->PanelList = BattlePanelList(StarResult(look.name));
+  if (extras) extras(world, directorHost, hud);
 }
+
+// The two tutorial scenes: a small yard each, outside the campaign list.
+const SceneLook kBattleTutorialLook = {kBattleTutorialScene, false, 51, 4, false, kGrass, kConcrete, kTin};
+const SceneLook kSwipeTutorialLook = {kSwipeTutorialScene, true, 52, 6, false, kSand, kPlaster, kTile};
 
 }  // namespace
 
@@ -314,9 +325,16 @@ const std::vector<std::string>& BattleSceneNames() {
 void RegisterBattleScenes() {
   EnemyKinds::RegisterBehaviours();
   RegisterBattleTemplates();
+  RegisterTutorialTemplates();
   RegisterBattlePopups();
   for (const SceneLook& look : kScenes)
     qm::SceneLoader::RegisterScene(look.name, [&look] { BuildBattle(look); });
+  qm::SceneLoader::RegisterScene(kBattleTutorialScene, [] {
+    BuildBattle(kBattleTutorialLook, [](Transform* world, Entity*, UIManager* hud) { BuildBattleTutorial(world, hud); });
+  });
+  qm::SceneLoader::RegisterScene(kSwipeTutorialScene, [] {
+    BuildBattle(kSwipeTutorialLook, [](Transform*, Entity* director, UIManager* hud) { BuildSwipeTutorial(director, hud); });
+  });
 }
 
 }  // namespace game

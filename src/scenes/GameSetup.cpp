@@ -8,6 +8,7 @@
 #include "scenes/BattleScenes.h"
 #include "scenes/FrameworkTemplates.h"
 #include "scenes/MergeScene.h"
+#include "scenes/SceneCommands.h"
 #include "scenes/StartScene.h"
 
 namespace game {
@@ -15,6 +16,7 @@ namespace game {
 void RegisterGame() {
   RegisterSaveCommands();
   RegisterAdCommands();
+  RegisterSceneCommands();
   RegisterFrameworkTemplates();
   RegisterMergeScene();
   RegisterBattleScenes();

@@ -35,6 +35,7 @@ constexpr ComPanelType kMergePopups[] = {
     ComPanelType::WuRenJiPanel,
     ComPanelType::AirDropPanel,
     ComPanelType::AddTiLiPanel,
+    ComPanelType::TutorialPanel,
 };
 }  // namespace
 
@@ -54,6 +55,7 @@ void RegisterMergePanels() {
   RegisterSuperRewardPopup();
   RegisterGunSelectPopups();
   RegisterGiftPopups();
+  RegisterTutorialPopup();
 }
 
 std::vector<qm::Prefab> MergePanelList() {

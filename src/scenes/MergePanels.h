@@ -23,6 +23,7 @@ void RegisterIncomePopups();
 void RegisterSettingsPopups();
 void RegisterSignInPopup();
 void RegisterWheelPopup();
+void RegisterTutorialPopup();
 void RegisterTaskPopups();
 // HUD parts the progression panels draw: a hidden "Free" marker on a button; the wheel
 // button's two icons, its label and its marker.

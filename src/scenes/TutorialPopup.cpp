@@ -1,0 +1,74 @@
+// The merge tutorial's panel: a dark backdrop and one group per step with its hand and
+// its hint, placed by the control that the step raises.
+#include "panels/TutorialPanel.h"
+#include "scenes/MergePanels.h"
+#include "scenes/PopupBuild.h"
+
+namespace game {
+
+namespace {
+
+using namespace ui;
+using qm::Color;
+using qm::Entity;
+using qm::Transform;
+using qm::Vec2;
+
+const Color kHint = Color::FromBytes(255, 236, 120);
+
+struct StepParts {
+  Entity* group;
+  Entity* hand;
+  qm::Text* tip;
+};
+
+// A hidden group with a hand at `handAt` and a hint text at `tipAt`.
+StepParts Step(const char* name, Transform* parent, const char* hand, Vec2 handAt, Vec2 tipAt, const char* text) {
+  Entity* group = Stretched(name, parent);
+  group->SetActive(false);
+  qm::Text* tip = BoldLabel(Rect("Tip", group->transform(), {900, 110}, tipAt), 58, kHint);
+  tip->text = text;
+  tip->wrap = true;
+  Entity* finger = Rect(hand, group->transform(), {150, 150}, handAt);
+  Picture(finger, "Icon/finger_open", false);
+  finger->uiTransform()->SetPivot({0.3f, 0.9f});
+  return {group, finger, tip};
+}
+
+Entity* BuildTutorialPanel(Transform* parent) {
+  Entity* root = Stretched("TutorialPanel", parent);
+  Entity* back = Stretched("Back", root->transform());
+  // Laid out dark already: the panel is shown without the opening animation.
+  Picture(back, "UI/popup_backdrop", true)->color = Color(0, 0, 0, PanelBase::kBackdropAlpha);
+  Transform* c = Stretched("Content", back->transform())->transform();
+
+  // The start button stands at (0, -715), the quick buy at (-170, -870), the first gun near
+  // the board's top left.
+  const StepParts s1 = Step("Step1Obj", c, "Finger1", {223, -676}, {0, -480}, "Tap to enter the battle");
+  const StepParts s2 = Step("Step2Obj", c, "Finger2", {-110, -760}, {0, -560}, "Tap to buy a gun");
+  const StepParts s3 = Step("Step3Obj", c, "Finger3", {-300, 20}, {0, 220}, "Drag a gun onto the same gun to merge");
+  const StepParts s5 = Step("Step5Obj", c, "Finger5", {-110, -760}, {0, -560}, "Tap to buy another gun");
+
+  auto* panel = root->AddComponent<TutorialPanel>();
+  panel->Step1Obj = s1.group;
+  panel->Step2Obj = s2.group;
+  panel->Step3Obj = s3.group;
+  panel->Step5Obj = s5.group;
+  panel->Finger1 = s1.hand;
+  panel->Finger2 = s2.hand;
+  panel->Finger3 = s3.hand;
+  panel->Finger5 = s5.hand;
+  panel->Tip1 = s1.tip;
+  panel->Tip2 = s2.tip;
+  panel->Tip3 = s3.tip;
+  panel->Tip4 = s5.tip;
+  panel->fingerSprite1 = qm::Assets::LoadSprite("Icon/finger_open");
+  panel->fingerSprite2 = qm::Assets::LoadSprite("Icon/finger_press");
+  return root;
+}
+
+}  // namespace
+
+void RegisterTutorialPopup() { RegisterPopup(ComPanelType::TutorialPanel, BuildTutorialPanel); }
+
+}  // namespace game

@@ -1,0 +1,132 @@
+// The first battle, "Level0", played through the driver: three targets one after another,
+// the finger hint that gives way to the player's touch, the victory at the third kill and
+// one result screen 2 s later.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "battle/BattleSceneFixture.h"
+#include "battle/TutorialPanelForZhanDou.h"
+#include "framework/PanelManager.h"
+
+using qmtest::BattleSceneTest;
+
+class BattleTutorial : public BattleSceneTest {
+ protected:
+  // A new player's record: neither tutorial done, the tutorial level.
+  static SaveDataCom NewPlayer() {
+    SaveDataCom r = Record(0, 1);
+    r.HaveComputeEnterGame = false;
+    r.XinShouLevel = 0;
+    r.MaxGunLevel = 1;
+    return r;
+  }
+  TutorialPanelForZhanDou& Tutorial() {
+    return *qm::Ensure(TutorialPanelForZhanDou::GetInstance(), "no battle tutorial");
+  }
+  qm::Entity* Target(int i) {
+    TutorialPanelForZhanDou& t = Tutorial();
+    return qm::Ensure((i == 1 ? t.Target1 : i == 2 ? t.Target2 : t.Target3).get());
+  }
+  EnemyBase* BanditOf(int i) { return Target(i)->GetComponentInChildren<EnemyBase>(true); }
+
+  // Holds the finger on the target's head until it falls, then lifts it.
+  void ShootDown(int i) {
+    EnemyBase* b = BanditOf(i);
+    ASSERT_TRUE(Target(i)->activeSelf()) << "target " << i;
+    Hold(qm::TouchPhase::Began);
+    for (int frame = 0; frame < 600 && b->hp > 0; ++frame) {
+      AimAt(b->transform()->Find("Bip001/Bip001 Head")->position());
+      Hold();
+    }
+    ASSERT_LE(b->hp, 0) << "target " << i << " survived ten seconds of fire";
+    Release();
+  }
+  int ResultEntries() {
+    PanelManager* panels = PanelManager::Instance();
+    PanelBase* result = panels->GetUI(ComPanelType::SettleMentPanel);
+    return static_cast<int>(std::count_if(panels->panelBases.begin(), panels->panelBases.end(),
+                                          [result](const auto& h) { return result && h.get() == result; }));
+  }
+};
+
+TEST_F(BattleTutorial, TargetsComeOneAfterAnotherAndTheThirdKillWinsWithOneResultScreen) {
+  Start(NewPlayer(), "Level0");
+  EXPECT_TRUE(Target(1)->activeSelf());
+  EXPECT_FALSE(Target(2)->activeSelf());
+  EXPECT_FALSE(Target(3)->activeSelf());
+  EXPECT_EQ(Tutorial().TargetIndex, 1);
+
+  for (int i = 1; i <= 2; ++i) {
+    ShootDown(i);
+    EXPECT_EQ(Tutorial().TargetIndex, i + 1);
+    StepSeconds(0.7);
+    EXPECT_FALSE(Target(i + 1)->activeSelf()) << "target " << i + 1 << " before 0.8 s";
+    StepSeconds(0.15);
+    EXPECT_TRUE(Target(i + 1)->activeSelf()) << "target " << i + 1 << " after 0.8 s";
+  }
+
+  ShootDown(3);
+  EXPECT_TRUE(GameManager::Instance->IsVictory);
+  EXPECT_EQ(SaveDataCom::Instance().XinShouLevel, 1) << "at once, before the result screen";
+  EXPECT_EQ(Tutorial().TargetIndex, 4);
+  StepSeconds(1.9);
+  EXPECT_EQ(ResultEntries(), 0) << "the result waits 2 s";
+  StepSeconds(0.2);
+  EXPECT_EQ(ResultEntries(), 1);
+  StepSeconds(1);
+  EXPECT_EQ(ResultEntries(), 1) << "the director's own request pushes no second screen";
+  EXPECT_EQ(SaveDataCom::Instance().NowLevel, 1);
+}
+
+TEST_F(BattleTutorial, TheFingerHintGivesWayToATouchAndEndsForGoodAfterTheThirdKill) {
+  Start(NewPlayer(), "Level0");
+  StepSeconds(0.5);
+  TutorialPanelForZhanDou& t = Tutorial();
+  qm::Entity* finger = t.Finger1.get();
+  ASSERT_TRUE(finger->activeInHierarchy());
+  EXPECT_TRUE(t.move || t.move1 || t.move2 || t.movequan) << "a hint cycle runs while nobody touches";
+
+  HoldFor(5);
+  EXPECT_FALSE(finger->activeSelf()) << "hidden while touching";
+  EXPECT_FALSE(t.move || t.move1 || t.move2 || t.movequan);
+  EXPECT_EQ(finger->transform()->localPosition(), t.Finger1Pos);
+  EXPECT_FLOAT_EQ(finger->transform()->localScale().x, 0.6f);
+  Release();
+  Step(2);
+  EXPECT_TRUE(finger->activeSelf());
+  EXPECT_TRUE(t.move) << "a new cycle from its first step";
+
+  for (int i = 1; i <= 3; ++i) {
+    ShootDown(i);
+    StepSeconds(0.9);
+  }
+  StepSeconds(3);
+  EXPECT_FALSE(finger->activeSelf()) << "no hint after the last kill";
+  EXPECT_FALSE(t.move || t.move1 || t.move2 || t.movequan);
+}
+
+TEST_F(BattleTutorial, APlayerPastTheTutorialSeesNoOverlayAndOnlyTheFirstTarget) {
+  SaveDataCom r = NewPlayer();
+  r.XinShouLevel = 1;
+  Start(r, "Level0");
+  EXPECT_FALSE(Tutorial().entity()->activeSelf());
+  EXPECT_TRUE(Target(1)->activeSelf());
+  ShootDown(1);
+  StepSeconds(2);
+  EXPECT_FALSE(Target(2)->activeSelf()) << "the hidden overlay runs no kill check";
+}
+
+TEST(SwipeGoal, UsesWholePixelScreenHalves) {
+  struct Case {
+    qm::Vec2 screen;
+    int width, height;
+    qm::Vec2 goal;
+  };
+  for (const Case& c : {Case{{700, 1100}, 1081, 1921, {160, 140}}, Case{{540, 960}, 1080, 1920, {0, 0}},
+                        Case{{0, 0}, 1080, 1920, {-540, -960}}}) {
+    const qm::Vec2 g = TutorialPanelForZhanDou::SwipeGoal(c.screen, c.width, c.height);
+    EXPECT_EQ(g.x, c.goal.x) << c.width;
+    EXPECT_EQ(g.y, c.goal.y) << c.height;
+  }
+}
