@@ -293,10 +293,12 @@ TEST_F(MergeSceneTest, TutorialStepsLimitTheDrops) {
   DragTo(2, "CarBg");
   EXPECT_EQ(Board(), (std::map<int, std::string>{{0, "0"}, {1, "0"}, {2, "3"}}));
   DragSpaces(1, 0);
+  EXPECT_EQ(Controller().NowStep, 4) << "the merge begins";
+  EXPECT_EQ(SaveManagerCom::tutorialStep(), 4);
   StepSeconds(0.5);
   EXPECT_EQ(Board(), (std::map<int, std::string>{{0, "1"}, {2, "3"}}));
-  EXPECT_EQ(Controller().NowStep, 4);
-  EXPECT_EQ(SaveManagerCom::tutorialStep(), 4);
+  // Level 2 was known: no unlock popup to wait for, the tutorial moves on by itself.
+  EXPECT_EQ(Controller().NowStep, 5);
 }
 
 TEST_F(MergeSceneTest, AddItemDropsABoxOnAFreeSpaceAndAFullBoardRefusesIt) {
