@@ -154,6 +154,8 @@ void TutorialPanel::Step3() {
   SetOrder(buy_, kNormalOrder);
   SetInput(buy_, false);
   RaiseGuns(true);
+  if (const std::vector<qm::Entity*> guns = Guns(); Finger3 && !guns.empty())
+    Finger3->transform()->SetPosition(guns.front()->transform()->position());
   Swipe();
   tw3 = Pulse(Tip3.get());
   Guide(5, "拖拽合成高级枪械");
@@ -186,16 +188,14 @@ qm::Routine TutorialPanel::WaitForMerge() {
 void TutorialPanel::Step4() { Guide(6, "点击确定领取枪械"); }
 
 // Step 4 waits for the unlock popup to close. A merge that opens no popup (its level was
-// reached before) moves on once the merge is over.
+// reached before) moves on once the merge is over and no popup came for a frame.
 qm::Routine TutorialPanel::WaitForCollect() {
+  int quietFrames = 0;
   while (NowStep() < 5) {
     PanelManager* panels = PanelManager::Instance();
-    const bool popupOpen = panels->IsOpen(panels->GetUI(ComPanelType::UnlockPanel));
-    if (!popupOpen && !Merging()) {
-      co_await qm::NextFrame();
-      if (NowStep() < 5 && !panels->IsOpen(panels->GetUI(ComPanelType::UnlockPanel)) && !Merging()) Advance();
-      continue;
-    }
+    const bool waiting = panels->IsOpen(panels->GetUI(ComPanelType::UnlockPanel)) || Merging();
+    quietFrames = waiting ? 0 : quietFrames + 1;
+    if (quietFrames >= 2) Advance();
     co_await qm::NextFrame();
   }
 }

@@ -47,9 +47,10 @@ std::vector<std::string> MissingTables(bool chinese) {
 // shows and is closed) and experience, the next buy fills the board again and one more is
 // refused with the tip; then the coins grow.
 std::string DemoScript() {
-  const std::string buy = "Canvas/Compose/UI/Bottom/btn_Buy";
+  const std::string buy = "Canvas/Compose/UI/BottomButtonBar/AddButton";
   const std::string unlock = "Canvas/PopUpWindows/UnlockPanel(Clone)";
-  return "set SpaceUseList [0,0,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1]\n"
+  return "set HaveComputeEnterGame true\n"
+         "set SpaceUseList [0,0,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1]\n"
          "until Canvas/Compose/Board/Bows 30\n"
          "wait 2\n"
          "scene\n"

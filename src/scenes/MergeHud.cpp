@@ -244,11 +244,10 @@ void BuildMenu(Transform* parent, ComposeUIManager* hud) {
   hud->btn_Menu = menu;
 }
 
-// The start button with its two arrows, above the bottom bar.
+// The start button "StartButton" with its two arrows, above the bottom bar.
 void BuildStart(Transform* parent, ComposeUIManager* hud) {
-  Entity* row = Rect("StartRow", parent, {1080, 120}, {0, -715});
-  Transform* t = row->transform();
-  hud->btn_Start = RoundButton("btn_Start", t, "UI/btn_start_orange", {0, 0}, 110);
+  constexpr float y = -715;
+  hud->btn_Start = RoundButton("StartButton", parent, "UI/btn_start_orange", {0, y}, 110);
   hud->btn_Start->uiTransform()->SetSizeDelta({440, 110});
   Transform* start = hud->btn_Start->transform();
   BoldLabel(Rect("Text", start, {240, 80}, {-60, 0}), 50)->text = "START";
@@ -258,17 +257,18 @@ void BuildStart(Transform* parent, ComposeUIManager* hud) {
   zh->SetActive(false);
   hud->StartImage = zh;
   hud->text_NowGameLevelForZh = BoldLabel(Rect("text_NowGameLevelForZh", zh->transform(), {300, 80}), 40);
-  hud->jianTou1 = Rect("jianTou1", t, {60, 60}, {-300, 0});
+  hud->jianTou1 = Rect("jianTou1", parent, {60, 60}, {-300, y});
   Picture(hud->jianTou1.get(), "UI/jiantou_arrow_orange", false);
   hud->jianTou1->transform()->SetLocalEulerAngles({0, 0, 90});  // pointing at the button
-  hud->jianTou2 = Rect("jianTou2", t, {60, 60}, {293, 0});
+  hud->jianTou2 = Rect("jianTou2", parent, {60, 60}, {293, y});
   Picture(hud->jianTou2.get(), "UI/jiantou_arrow_orange", false);
   hud->jianTou2->transform()->SetLocalEulerAngles({0, 0, -90});
 }
 
-// Recycle, the quick buy with its gun and price, the speed-up with its countdown, the shop.
+// "BottomButtonBar": recycle, the quick buy "AddButton" with its gun and price, the speed-up
+// with its countdown, the shop.
 void BuildBottomBar(Transform* parent, ComposeUIManager* hud) {
-  Entity* bottom = Rect("Bottom", parent, {1080, 180}, {0, -870});
+  Entity* bottom = Rect("BottomButtonBar", parent, {1080, 180}, {0, -870});
   Picture(bottom, "UI/bottom_bar_dark", false);
   Transform* t = bottom->transform();
 
@@ -278,7 +278,7 @@ void BuildBottomBar(Transform* parent, ComposeUIManager* hud) {
   recycle->AddComponent<CompoundInterface::Droppable>();
   hud->recyleButtonImage = recycleImage;
 
-  Entity* buy = Rect("btn_Buy", t, {330, 160}, {-170, 0});
+  Entity* buy = Rect("AddButton", t, {330, 160}, {-170, 0});
   Transform* b = buy->transform();
   Entity* face = Stretched("Image", b);
   Picture(face, "UI/btn_buy_green", true);

@@ -58,6 +58,10 @@ Entity* BuildSpace(Transform* parent) {
 Entity* BuildGun(Transform* parent) {
   Entity* gun = Rect("Gun", parent, {210, 210});
   gun->tag = "Draggable";
+  // Its own drawing order, which the merge tutorial raises above its backdrop.
+  auto* canvas = gun->AddComponent<qm::Canvas>();
+  canvas->overrideSorting = true;
+  canvas->sortingOrder = 1;
   Transform* t = gun->transform();
   Image* frame = Picture(Rect("LevelMask", t, {210, 210}), "UI/level_frame_1", true);
   Image* picture = Picture(Rect("Image", t, {170, 170}), "ComResources/Gun/1", true);
@@ -210,7 +214,7 @@ void BuildMergeScene() {
   controller->PlayerLevelUpParticle3 = Particle("PlayerLevelUpParticle3");
 
   BuildMergeHud(compose, ui->transform(), controller);
-  BuildIdleHint(bows, board->transform(), ui->transform()->Find("Bottom/btn_Buy"));
+  BuildIdleHint(bows, board->transform(), ui->transform()->Find("BottomButtonBar/AddButton"));
 }
 
 }  // namespace

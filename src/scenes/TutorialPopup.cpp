@@ -22,16 +22,22 @@ struct StepParts {
   qm::Text* tip;
 };
 
-// A hidden group with a hand at `handAt` and a hint text at `tipAt`.
-StepParts Step(const char* name, Transform* parent, const char* hand, Vec2 handAt, Vec2 tipAt, const char* text) {
+// A hidden group with a hint text at `tipAt` and a hand whose fingertip is at `handAt` in
+// a holder at `anchor`; the hand draws above the raised control it points at.
+StepParts Step(const char* name, Transform* parent, const char* hand, Vec2 anchor, Vec2 handAt, Vec2 tipAt,
+               const char* text) {
   Entity* group = Stretched(name, parent);
   group->SetActive(false);
   qm::Text* tip = BoldLabel(Rect("Tip", group->transform(), {900, 110}, tipAt), 58, kHint);
   tip->text = text;
   tip->wrap = true;
-  Entity* finger = Rect(hand, group->transform(), {150, 150}, handAt);
+  Entity* holder = Rect("HandAnchor", group->transform(), {10, 10}, anchor);
+  Entity* finger = Rect(hand, holder->transform(), {150, 150}, handAt);
   Picture(finger, "Icon/finger_open", false);
   finger->uiTransform()->SetPivot({0.3f, 0.9f});
+  auto* above = finger->AddComponent<qm::Canvas>();
+  above->overrideSorting = true;
+  above->sortingOrder = TutorialPanel::kRaisedOrder + 1;
   return {group, finger, tip};
 }
 
@@ -42,12 +48,12 @@ Entity* BuildTutorialPanel(Transform* parent) {
   Picture(back, "UI/popup_backdrop", true)->color = Color(0, 0, 0, PanelBase::kBackdropAlpha);
   Transform* c = Stretched("Content", back->transform())->transform();
 
-  // The start button stands at (0, -715), the quick buy at (-170, -870), the first gun near
-  // the board's top left.
-  const StepParts s1 = Step("Step1Obj", c, "Finger1", {223, -676}, {0, -480}, "Tap to enter the battle");
-  const StepParts s2 = Step("Step2Obj", c, "Finger2", {-110, -760}, {0, -560}, "Tap to buy a gun");
-  const StepParts s3 = Step("Step3Obj", c, "Finger3", {-300, 20}, {0, 220}, "Drag a gun onto the same gun to merge");
-  const StepParts s5 = Step("Step5Obj", c, "Finger5", {-110, -760}, {0, -560}, "Tap to buy another gun");
+  // The start button stands at (0, -715), the quick buy at (-170, -870); the merge step's
+  // hand is put on the first gun when the step begins.
+  const StepParts s1 = Step("Step1Obj", c, "Finger1", {0, -715}, {223, 39}, {0, -480}, "Tap to enter the battle");
+  const StepParts s2 = Step("Step2Obj", c, "Finger2", {-170, -870}, {40, 170}, {0, -560}, "Tap to buy a gun");
+  const StepParts s3 = Step("Step3Obj", c, "Finger3", {}, {}, {0, 220}, "Drag a gun onto the same gun to merge");
+  const StepParts s5 = Step("Step5Obj", c, "Finger5", {-170, -870}, {40, 170}, {0, -560}, "Tap to buy another gun");
 
   auto* panel = root->AddComponent<TutorialPanel>();
   panel->Step1Obj = s1.group;

@@ -86,6 +86,17 @@ class BattleSceneTest : public DrivenTest {
     for (int i = 1; i < frames; ++i) Hold();
   }
   void Release() { Hold(qm::TouchPhase::Ended); }
+  // Holds the finger with the crosshair on `b`'s head until it falls (at most `frames`),
+  // then lifts it; true when it fell.
+  bool ShootDown(EnemyBase* b, int frames = 600) {
+    Hold(qm::TouchPhase::Began);
+    for (int frame = 0; frame < frames && b->hp > 0; ++frame) {
+      AimAt(b->transform()->Find("Bip001/Bip001 Head")->position());
+      Hold();
+    }
+    Release();
+    return b->hp <= 0;
+  }
 
   static qm::Entity* HeadOf(EnemyBase* b) {
     qm::Transform* head = b->transform()->Find("Bip001/Bip001 Head");

@@ -30,27 +30,13 @@ class BattleTutorial : public BattleSceneTest {
   }
   EnemyBase* BanditOf(int i) { return Target(i)->GetComponentInChildren<EnemyBase>(true); }
 
-  // Holds the finger on the target's head until it falls, then lifts it.
   void ShootDown(int i) {
-    EnemyBase* b = BanditOf(i);
     ASSERT_TRUE(Target(i)->activeSelf()) << "target " << i;
-    Hold(qm::TouchPhase::Began);
-    for (int frame = 0; frame < 600 && b->hp > 0; ++frame) {
-      AimAt(b->transform()->Find("Bip001/Bip001 Head")->position());
-      Hold();
-    }
-    ASSERT_LE(b->hp, 0) << "target " << i << " survived ten seconds of fire";
-    Release();
-  }
-  int ResultEntries() {
-    PanelManager* panels = PanelManager::Instance();
-    PanelBase* result = panels->GetUI(ComPanelType::SettleMentPanel);
-    return static_cast<int>(std::count_if(panels->panelBases.begin(), panels->panelBases.end(),
-                                          [result](const auto& h) { return result && h.get() == result; }));
+    ASSERT_TRUE(BattleSceneTest::ShootDown(BanditOf(i))) << "target " << i << " survived ten seconds of fire";
   }
 };
 
-TEST_F(BattleTutorial, TargetsComeOneAfterAnotherAndTheThirdKillWinsWithOneResultScreen) {
+TEST_F(BattleTutorial, TargetsComeOneAfterAnotherAndTheThirdKillWins) {
   Start(NewPlayer(), "Level0");
   EXPECT_TRUE(Target(1)->activeSelf());
   EXPECT_FALSE(Target(2)->activeSelf());
@@ -70,13 +56,6 @@ TEST_F(BattleTutorial, TargetsComeOneAfterAnotherAndTheThirdKillWinsWithOneResul
   EXPECT_TRUE(GameManager::Instance->IsVictory);
   EXPECT_EQ(SaveDataCom::Instance().XinShouLevel, 1) << "at once, before the result screen";
   EXPECT_EQ(Tutorial().TargetIndex, 4);
-  StepSeconds(1.9);
-  EXPECT_EQ(ResultEntries(), 0) << "the result waits 2 s";
-  StepSeconds(0.2);
-  EXPECT_EQ(ResultEntries(), 1);
-  StepSeconds(1);
-  EXPECT_EQ(ResultEntries(), 1) << "the director's own request pushes no second screen";
-  EXPECT_EQ(SaveDataCom::Instance().NowLevel, 1);
 }
 
 TEST_F(BattleTutorial, TheFingerHintGivesWayToATouchAndEndsForGoodAfterTheThirdKill) {

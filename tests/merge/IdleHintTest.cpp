@@ -15,7 +15,7 @@ namespace {
 class IdleHintTest : public MergeHudTest {
  protected:
   static constexpr const char* kHand = "Canvas/Compose/Board/Shou";
-  static constexpr const char* kBuyHint = "Canvas/Compose/UI/Bottom/btn_Buy/ZhiyinBuy";
+  static constexpr const char* kBuyHint = "Canvas/Compose/UI/BottomButtonBar/AddButton/ZhiyinBuy";
   static constexpr double kFrame = 1.0 / 60;
 
   // A board whose guns cost a thousand times their table price, so that a few seconds of

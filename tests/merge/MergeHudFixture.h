@@ -18,7 +18,7 @@ namespace qmtest {
 
 class MergeHudTest : public MergeSceneTest {
  protected:
-  static constexpr const char* kBuy = "Canvas/Compose/UI/Bottom/btn_Buy";
+  static constexpr const char* kBuy = "Canvas/Compose/UI/BottomButtonBar/AddButton";
   static constexpr const char* kMenuHandle = "Canvas/Compose/UI/btn_Menu/Handle";
   static constexpr const char* kTip = "Canvas/PopUpWindows/TipsPanel(Clone)/Back/Content/text_Tips";
 
@@ -51,6 +51,12 @@ class MergeHudTest : public MergeSceneTest {
         out.push_back(backend.audioLog[i].clip.substr(backend.audioLog[i].clip.rfind('/') + 1));
     soundsSeen_ = backend.audioDropped + backend.audioLog.size();
     return out;
+  }
+
+  // Closes the merge tutorial's panel, which lies over the HUD until the tutorial is done.
+  void CloseTutorial() {
+    PanelManager::Instance()->ClosePanel(PanelManager::Instance()->GetUI(ComPanelType::TutorialPanel));
+    StepSeconds(0.3);
   }
 
   // The kinds on the panel stack, bottom first.

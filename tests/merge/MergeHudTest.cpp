@@ -179,6 +179,7 @@ TEST_F(QuickBuyTest, DuringTheTutorialStepTwoBuysOnTheFirstFreeSpaceAndAdvances)
     r.SpaceUseList = Spaces({4, -1, -1, 2});
     StartHud(r);
     Controller().NowStep = 2;
+    Step(2);  // the tutorial raises the button
     Drive("tap " + std::string(kBuy));
     EXPECT_EQ(Controller().NowStep, 3) << coins;  // also when the coins were short
     if (coins > 100)
@@ -278,6 +279,9 @@ TEST_P(OpenerTest, OpensItsPopupOnPressOnceTheTutorialIsDone) {
     SaveDataCom r = Record(Spaces({0}));
     r.HaveComputeEnterGame = done;
     StartHud(r);
+    // The handler's own guard: the tutorial's backdrop goes, its raised controls with it.
+    if (!done) CloseTutorial();
+    TakePanels();
     TakeSounds();
     qm::Entity* button = Object(c.button);
     ASSERT_NE(button, nullptr) << c.button;

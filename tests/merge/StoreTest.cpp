@@ -17,7 +17,7 @@ namespace {
 class StoreTest : public PopupTest {
  protected:
   static constexpr const char* kKind = "StorePanel";
-  static constexpr const char* kShop = "Canvas/Compose/UI/Bottom/btn_Shop";
+  static constexpr const char* kShop = "Canvas/Compose/UI/BottomButtonBar/btn_Shop";
 
   // Best gun 10 (the quick-buy row: diamonds 8, coins 7 to 3, a video for 6) on a board with
   // `guns` and plenty of both currencies.
@@ -186,7 +186,7 @@ TEST_F(StoreTest, AFreeGunWhoseBoardFilledDuringTheVideoWaitsForASpace) {
   EXPECT_EQ(Game().waitingGuns, std::vector<int>{5});
   Drive("tap " + InPopup(kKind, "btn_Close"));
   StepSeconds(0.5);
-  DragTo(11, "Canvas/Compose/UI/Bottom/RecycleButton");
+  DragTo(11, "Canvas/Compose/UI/BottomButtonBar/RecycleButton");
   StepSeconds(0.5);
   EXPECT_EQ(Boxes(), std::vector<std::string>{"Box1(Clone)"});
   EXPECT_TRUE(Game().waitingGuns.empty());

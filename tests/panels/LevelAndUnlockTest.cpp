@@ -154,7 +154,10 @@ class UnlockTest : public PopupTest {
     r.DiamondNum = 0;
     r.HaveComputeEnterGame = tutorialDone;
     StartHud(r);
-    if (!tutorialDone) Controller().NowStep = 4;  // the tutorial's merge step
+    if (!tutorialDone) {
+      Controller().NowStep = 3;  // the tutorial's merge step: it raises the guns
+      Step(2);
+    }
     DragSpaces(1, 0);
     StepSeconds(0.6);
   }
@@ -198,7 +201,7 @@ TEST_F(UnlockTest, ANewBestGunPaysItsDiamondsAndAsksForARatingAtItsLevels) {
 
 TEST_F(UnlockTest, DuringTheTutorialItShowsOneButtonAndMovesTheTutorialOn) {
   MergeBest(1, false);
-  ASSERT_EQ(Stack(), std::vector<std::string>{kKind});
+  ASSERT_EQ(Stack(), (std::vector<std::string>{"TutorialPanel", kKind}));
   EXPECT_TRUE(Active(InPopup(kKind, "btn_Get1")));
   EXPECT_FALSE(Active(InPopup(kKind, "btn_Ad")));
   EXPECT_FALSE(Active(InPopup(kKind, "DiamondRow")));

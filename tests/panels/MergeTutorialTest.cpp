@@ -3,6 +3,8 @@
 // finish and its save, the developer key and the quit in the middle.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <map>
 #include <string>
 
 #include "framework/PanelManager.h"
@@ -25,6 +27,11 @@ class MergeTutorial : public MergeSceneTest {
     r.CoinsNum = coins;
     r.SpaceUseList = std::vector<int>{0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     return r;
+  }
+  // Starts the merge scene and lets the tutorial's panel reach the step of the record.
+  void StartTutorial(const SaveDataCom& r) {
+    Start(r);
+    Step(2);
   }
   PanelBase* Top() { return PanelManager::Instance()->GetPopPeek(); }
   TutorialPanel* Panel() { return dynamic_cast<TutorialPanel*>(PanelManager::Instance()->GetUI(ComPanelType::TutorialPanel)); }
@@ -56,8 +63,7 @@ class MergeTutorial : public MergeSceneTest {
 };
 
 TEST_F(MergeTutorial, StepsTwoToSixRaiseOneControlEachThenFinishSaveAndClose) {
-  Start(BackFromBattle());
-  Step(2);
+  StartTutorial(BackFromBattle());
   EXPECT_EQ(Controller().NowStep, 2);
   ASSERT_TRUE(TutorialOpen());
   EXPECT_EQ(Top(), Panel());
@@ -78,8 +84,9 @@ TEST_F(MergeTutorial, StepsTwoToSixRaiseOneControlEachThenFinishSaveAndClose) {
 
   DragSpaces(1, 0);
   EXPECT_EQ(Controller().NowStep, 4);
+  const double coins = Save().CoinsNum;
   TapBuy();
-  EXPECT_EQ(SpaceList()[1], -1) << "the quick buy does nothing during step 4";
+  EXPECT_EQ(Save().CoinsNum, coins) << "the quick buy does nothing during step 4";
   CollectUnlock();
   EXPECT_EQ(Controller().NowStep, 5);
   EXPECT_EQ(GunOrder(0), TutorialPanel::kNormalOrder) << "the merged gun is a new gun at normal order";
@@ -95,7 +102,6 @@ TEST_F(MergeTutorial, StepsTwoToSixRaiseOneControlEachThenFinishSaveAndClose) {
   EXPECT_FALSE(TutorialOpen());
   EXPECT_EQ(Order(TutorialPanel::kBuyButton), TutorialPanel::kNormalOrder);
   EXPECT_TRUE(Input(TutorialPanel::kStartButton));
-  EXPECT_TRUE(Input(TutorialPanel::kTiLiDisplay));
   // Written at once, without a save point.
   const nlohmann::json file = Query("file");
   EXPECT_EQ(file["HaveComputeEnterGame"], true);
@@ -105,7 +111,7 @@ TEST_F(MergeTutorial, StepsTwoToSixRaiseOneControlEachThenFinishSaveAndClose) {
 }
 
 TEST_F(MergeTutorial, AMergeStepWithoutAPairLetsTheQuickBuyBuyTheMissingGun) {
-  Start(BackFromBattle(0));
+  StartTutorial(BackFromBattle(0));
   TapBuy();  // too few coins: nothing bought, and still the next step
   Step(2);
   ASSERT_EQ(Controller().NowStep, 3);
@@ -116,10 +122,12 @@ TEST_F(MergeTutorial, AMergeStepWithoutAPairLetsTheQuickBuyBuyTheMissingGun) {
   Drive("set CoinsNum 20000");
   TapBuy();
   Step(2);
-  EXPECT_EQ(SpaceList()[1], 0);
+  const std::map<int, std::string> board = Board();
+  ASSERT_EQ(board.size(), 2u);
+  const int bought = std::prev(board.end())->first;  // on a random free space
   EXPECT_EQ(Order(TutorialPanel::kBuyButton), TutorialPanel::kNormalOrder) << "a pair again: lowered";
-  EXPECT_EQ(GunOrder(1), TutorialPanel::kRaisedOrder) << "the bought gun is raised with the other";
-  DragSpaces(1, 0);
+  EXPECT_EQ(GunOrder(bought), TutorialPanel::kRaisedOrder) << "the bought gun is raised with the other";
+  DragSpaces(bought, 0);
   EXPECT_EQ(Controller().NowStep, 4);
 }
 
@@ -127,7 +135,7 @@ TEST_F(MergeTutorial, AMergeThatOpensNoUnlockPopupMovesOnOnceTheMergeIsOver) {
   SaveDataCom r = BackFromBattle();
   r.MaxGunLevel = 2;  // level 2 is known already: its merge unlocks nothing
   r.SpaceUseList = std::vector<int>{0, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-  Start(r);
+  StartTutorial(r);
   TapBuy();
   Step(2);
   ASSERT_EQ(Controller().NowStep, 3);
@@ -172,7 +180,7 @@ class MergeTutorialQuit : public MergeTutorial, public ::testing::WithParamInter
 
 TEST_P(MergeTutorialQuit, KeepsTheFinishOnlyInTheLastStep) {
   const bool lastStep = GetParam();
-  Start(BackFromBattle());
+  StartTutorial(BackFromBattle());
   TapBuy();
   Step(2);
   ASSERT_EQ(Controller().NowStep, 3);

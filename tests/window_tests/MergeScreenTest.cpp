@@ -83,13 +83,14 @@ TEST(MergeScreenWindow, QuickBuyPutsAGunOnTheBoardAndTheCoinTextChanges) {
   qmtest::TempDir dir;
   const std::string before = dir.path() + "/before.png", after = dir.path() + "/after.png";
   const std::string script = dir.path() + "/play.txt", out = dir.path() + "/out.txt";
-  std::ofstream(script) << "until Canvas/Compose/Board/Spaces/3 60\n"
+  std::ofstream(script) << "set HaveComputeEnterGame true\n"
+                           "until Canvas/Compose/Board/Spaces/3 60\n"
                            "frames 30\n"
                            "shot " << before << "\n"
                            "get Canvas/Compose/Board/Spaces/0\nget Canvas/Compose/Board/Spaces/1\n"
                            "get Canvas/Compose/Board/Spaces/2\nget Canvas/Compose/Board/Spaces/3\n"
                            "get text_Gold\n"
-                           "tap btn_Buy\n"
+                           "tap AddButton\n"
                            "frames 40\n"
                            "shot " << after << "\n"
                            "get text_Gold\n"
@@ -142,10 +143,11 @@ TEST(MergeScreenWindow, TheTipStandsOnItsBacking) {
   const std::string shot = dir.path() + "/tip.png";
   const std::string script = dir.path() + "/play.txt", out = dir.path() + "/out.txt";
   const std::string tip = "Canvas/PopUpWindows/TipsPanel(Clone)/Back";
-  std::ofstream(script) << "set SpaceUseList [0,1,2,3,-1,-1,-1,-1,-1,-1,-1,-1]\n"
+  std::ofstream(script) << "set HaveComputeEnterGame true\n"
+                           "set SpaceUseList [0,1,2,3,-1,-1,-1,-1,-1,-1,-1,-1]\n"
                            "until Canvas/Compose/Board/Bows 60\n"
                            "frames 30\n"
-                           "tap btn_Buy\n"
+                           "tap AddButton\n"
                            "frames 3\n"
                            "shot " << shot << "\n"
                            "get " << tip << "\n";
