@@ -30,7 +30,7 @@ class CampaignLoop : public BattleLoopTest {
   // `leave` ("collect" or "double"). Returns the seconds the battle lasted by the clock.
   long long PlayAndWin(const std::string& scene, const std::string& leave) {
     const qm::DateTime launched = qm::DateTime::Now();
-    Drive("tap btn_Start");
+    Drive("tap StartButton");
     Step();
     EXPECT_EQ(Scene(), scene);
     EXPECT_FALSE(Game().isWuJin);

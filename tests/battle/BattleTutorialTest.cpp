@@ -30,6 +30,12 @@ class BattleTutorial : public BattleSceneTest {
   }
   EnemyBase* BanditOf(int i) { return Target(i)->GetComponentInChildren<EnemyBase>(true); }
 
+  int ResultEntries() {
+    PanelManager* panels = PanelManager::Instance();
+    PanelBase* result = panels->GetUI(ComPanelType::SettleMentPanel);
+    return static_cast<int>(std::count_if(panels->panelBases.begin(), panels->panelBases.end(),
+                                          [result](const auto& h) { return result && h.get() == result; }));
+  }
   void ShootDown(int i) {
     ASSERT_TRUE(Target(i)->activeSelf()) << "target " << i;
     ASSERT_TRUE(BattleSceneTest::ShootDown(BanditOf(i))) << "target " << i << " survived ten seconds of fire";
@@ -56,6 +62,23 @@ TEST_F(BattleTutorial, TargetsComeOneAfterAnotherAndTheThirdKillWins) {
   EXPECT_TRUE(GameManager::Instance->IsVictory);
   EXPECT_EQ(SaveDataCom::Instance().XinShouLevel, 1) << "at once, before the result screen";
   EXPECT_EQ(Tutorial().TargetIndex, 4);
+}
+
+TEST_F(BattleTutorial, TheResultScreenComesOnce2SecondsAfterTheThirdKill) {
+  Start(NewPlayer(), "Level0");
+  for (int i = 1; i <= 3; ++i) {
+    ShootDown(i);
+    StepSeconds(i < 3 ? 0.9 : 0);
+  }
+  StepSeconds(1.9);
+  EXPECT_EQ(ResultEntries(), 0) << "the result waits 2 s";
+  StepSeconds(0.2);
+  EXPECT_EQ(ResultEntries(), 1);
+  const int diamonds = GameManager::Instance->DiamondCount;
+  StepSeconds(1);
+  EXPECT_EQ(ResultEntries(), 1) << "the director's own request pushes no second screen";
+  EXPECT_EQ(GameManager::Instance->DiamondCount, diamonds) << "and pays nothing twice";
+  EXPECT_EQ(SaveDataCom::Instance().NowLevel, 1);
 }
 
 TEST_F(BattleTutorial, TheFingerHintGivesWayToATouchAndEndsForGoodAfterTheThirdKill) {

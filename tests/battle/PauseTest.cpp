@@ -34,7 +34,7 @@ TEST_F(Pause, PauseStopsTheBattleContinueResumesItHomePaysTheBattlesSeconds) {
   StartMerge(LoopRecord(37));
   const double coins = SaveDataCom::Instance().CoinsNum;
   const double rate = SaveDataCom::Instance().IncomeForSecond;
-  Drive("tap btn_Start");
+  Drive("tap StartButton");
   Step(3);
   ASSERT_EQ(Scene(), "Level5");
   Drive("tap GamePause");
@@ -81,7 +81,7 @@ TEST_F(Pause, AnAbsenceInTheMiddleOfABattleIsPaidOnce) {
     StartMerge(LoopRecord(3));
     const double coins = SaveDataCom::Instance().CoinsNum;
     const double rate = SaveDataCom::Instance().IncomeForSecond;
-    Drive("tap btn_Start");
+    Drive("tap StartButton");
     Step(3);
     ASSERT_EQ(Scene(), "Level2");
     StepSeconds(5);

@@ -209,8 +209,8 @@ TEST_F(StaminaTest, EachLaunchStartsItsBattleClockAndSetsTheRunMode) {
     const char* scenePrefix;  // null: no launch
     bool book;
   } cases[] = {
-      {"btn_Start", true, 3, "Level2", false},
-      {"btn_Start", true, 301, nullptr, false},
+      {"StartButton", true, 3, "Level2", false},
+      {"StartButton", true, 301, nullptr, false},
       {"btn_Book", true, 3, "westren", true},
       {"btn_Book", false, 3, nullptr, false},
   };
@@ -247,7 +247,7 @@ TEST_F(StaminaTest, EachLaunchStartsItsBattleClockAndSetsTheRunMode) {
   r.HaveComputeEnterGame = false;
   StartHud(r);
   const qm::DateTime pressed = qm::DateTime::Now();
-  Drive("tap btn_Start");
+  Drive("tap StartButton");
   EXPECT_NEAR((Save().StartLevelTime - pressed).TotalSeconds(), 0, 0.1);
 }
 

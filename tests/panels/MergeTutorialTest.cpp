@@ -102,6 +102,7 @@ TEST_F(MergeTutorial, StepsTwoToSixRaiseOneControlEachThenFinishSaveAndClose) {
   EXPECT_FALSE(TutorialOpen());
   EXPECT_EQ(Order(TutorialPanel::kBuyButton), TutorialPanel::kNormalOrder);
   EXPECT_TRUE(Input(TutorialPanel::kStartButton));
+  EXPECT_TRUE(Input(TutorialPanel::kTiLiDisplay));
   // Written at once, without a save point.
   const nlohmann::json file = Query("file");
   EXPECT_EQ(file["HaveComputeEnterGame"], true);
