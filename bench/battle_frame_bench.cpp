@@ -1,14 +1,19 @@
 // A battle-sized 3D frame, headless: 150 scene colliders, 20 bandits with 10 colliders each
-// on posed body nodes, 20 walking agents, 10 ray casts and 2 sphere overlaps per frame.
+// on body nodes posed by their motion players, 20 walking agents, 10 ray casts and 2 sphere
+// overlaps per frame.
 // Target: under 50 microseconds per frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/Camera.h"
 #include "platform/Collisions.h"
 #include "platform/Engine.h"
 #include "platform/EngineCore.h"
+#include "platform/MotionPlayer.h"
 #include "platform/NavAgent.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 
@@ -16,20 +21,28 @@ namespace {
 
 using qm::Vec3;
 
-// Moves a bandit's body nodes through a crouch-and-sway cycle every frame. The animator
-// drives these poses in the game; here code does, so the colliders on the nodes move the
-// same way.
-class PoseCycle : public qm::Script {
- public:
-  std::vector<qm::Transform*> nodes;
-  float phase = 0;
-  void Update() override {
-    phase += qm::Time::Delta() * 3;
-    float s = std::sin(phase);
-    nodes[0]->SetLocalPosition({0, 1.0f + 0.25f * s, 0});  // hips: crouch
-    for (size_t i = 1; i < nodes.size(); ++i) nodes[i]->SetLocalEulerAngles({10 * s, 0, (i % 2 ? 5.0f : -5.0f) * s});
+// A crouch-and-sway clip over a bandit's ten body nodes, looping, so the colliders on the
+// nodes move every frame.
+std::shared_ptr<const qm::MotionGraph> CrouchGraph(const std::vector<std::string>& nodePaths) {
+  auto graph = std::make_shared<qm::MotionGraph>();
+  qm::MotionState crouch;
+  crouch.name = "Crouch";
+  crouch.clip.length = 2;
+  crouch.clip.loop = true;
+  for (size_t i = 0; i < nodePaths.size(); ++i) {
+    qm::NodeTrack track;
+    track.node = nodePaths[i];
+    if (i == 0) {
+      track.positions = {{0, {0, 1, 0}}, {1, {0, 0.75f, 0}}, {2, {0, 1, 0}}};
+    } else {
+      float roll = i % 2 ? 5.0f : -5.0f;
+      track.angles = {{0, {0, 0, 0}}, {1, {10, 0, roll}}, {2, {0, 0, 0}}};
+    }
+    crouch.clip.tracks.push_back(track);
   }
-};
+  graph->states.push_back(crouch);
+  return graph;
+}
 
 // Sends its agent round a ring of cover points.
 class Patrol : public qm::Script {
@@ -87,6 +100,7 @@ void BuildBattle() {
       prop->AddComponent<qm::CapsuleShape>()->radius = 0.5f;
   }
 
+  std::shared_ptr<const qm::MotionGraph> graph;  // every bandit plays the same one
   for (int b = 0; b < 20; ++b) {
     auto* host = qm::Entity::Create("bandit" + std::to_string(b));
     host->transform()->SetPosition({static_cast<float>(b * 2 - 20), 0, 25});
@@ -94,7 +108,6 @@ void BuildBattle() {
     auto* agent = skin->AddComponent<qm::NavAgent>();
     agent->speed = 6;
     skin->AddComponent<Patrol>()->agent = agent;
-    auto* pose = skin->AddComponent<PoseCycle>();
     // Hips, spine, chest, head, two arms of two parts, two legs.
     qm::Transform* hips = qm::Entity::Create("Bip001 Pelvis", skin->transform())->transform();
     qm::Transform* spine = qm::Entity::Create("Bip001 Spine", hips)->transform();
@@ -110,14 +123,24 @@ void BuildBattle() {
     for (size_t i = 1; i < nodes.size(); ++i) nodes[i]->SetLocalPosition({0, 0.3f, 0});
     for (size_t i = 0; i < nodes.size(); ++i) {
       qm::Entity* e = nodes[i]->entity();
-      if (nodes[i] == head)
+      if (nodes[i] == head) {
         e->AddComponent<qm::SphereShape>()->radius = 0.15f;
-      else if (i % 2)
-        e->AddComponent<qm::CapsuleShape>()->radius = 0.12f;
-      else
+      } else if (i % 2) {
+        auto* limb = e->AddComponent<qm::CapsuleShape>();
+        limb->radius = 0.12f;
+        limb->height = 0.4f;
+      } else {
         e->AddComponent<qm::BoxShape>()->size = {0.4f, 0.3f, 0.25f};
+      }
     }
-    pose->nodes = nodes;
+    std::vector<std::string> paths;
+    for (qm::Transform* n : nodes) {
+      std::string path = n->entity()->name;
+      for (qm::Transform* up = n->parent(); up != skin->transform(); up = up->parent()) path = up->entity()->name + "/" + path;
+      paths.push_back(path);
+    }
+    if (!graph) graph = CrouchGraph(paths);
+    skin->AddComponent<qm::MotionPlayer>()->SetGraph(graph);
     qm::Layers::SetInTree(host, 11);
   }
 }

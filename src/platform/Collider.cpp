@@ -15,6 +15,7 @@ void MeshShape::SetTriangles(std::vector<Vec3> vertices, std::vector<uint32_t> i
   if (vertices_.empty()) {
     boundCenter_ = {};
     boundRadius_ = 0;
+    Reshaped();
     return;
   }
   Vec3 lo = vertices_.front(), hi = lo;
@@ -25,6 +26,7 @@ void MeshShape::SetTriangles(std::vector<Vec3> vertices, std::vector<uint32_t> i
   boundCenter_ = (lo + hi) * 0.5f;
   boundRadius_ = 0;
   for (Vec3 v : vertices_) boundRadius_ = std::max(boundRadius_, Vec3::Distance(v, boundCenter_));
+  Reshaped();
 }
 
 }  // namespace qm

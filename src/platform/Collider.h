@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/Component.h"
@@ -12,6 +13,7 @@
 namespace qm {
 
 class Body;
+struct ShapeCache;
 
 class Collider : public Switchable {
  public:
@@ -21,10 +23,14 @@ class Collider : public Switchable {
 
   // A trigger marks a volume: ray casts pass through it, overlaps report it.
   bool isTrigger = false;
+
   // Centre of the shape in the object's local space.
   Vec3 center{};
 
   [[nodiscard]] Kind kind() const { return kind_; }
+  // Queries keep each shape's world form. A size or centre changed on a collider that a
+  // query has seen shows from the next frame on, or at once after this call.
+  void Reshaped();
   // The body on this object or the nearest parent that has one, or null.
   [[nodiscard]] Body* body() const;
 
@@ -32,7 +38,10 @@ class Collider : public Switchable {
   explicit Collider(Kind k);
 
  private:
+  friend struct ShapeCache;
   Kind kind_;
+  // The world-space shape the queries keep between calls (see Collisions.cpp).
+  mutable std::unique_ptr<ShapeCache> cache_;
 };
 
 class SphereShape final : public Collider {

@@ -1,19 +1,22 @@
 #include "platform/Collisions.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/Entity.h"
 #include "platform/InstanceList.h"
+#include "platform/Time.h"
 
 namespace qm {
 
 namespace {
-
 InstanceList<Collider>& Live() {
   static InstanceList<Collider> list;
   return list;
 }
+uint64_t shapeEdits = 0;  // colliders made, removed or reshaped
+}  // namespace
 
 // A collider in world space.
 struct WorldShape {
@@ -28,8 +31,23 @@ struct WorldShape {
   Mat4 toWorld;         // mesh
 };
 
-float Length(float x, float y, float z) { return std::sqrt(x * x + y * y + z * z); }
+// A collider's world shape, kept until its transform moves or its own values change.
+struct ShapeCache {
+  WorldShape shape;
+  bool live = false;           // false: scaled to zero
+  uint64_t worldVersion = 0;   // the transform's world version it was made from
+  std::array<float, 7> values{};  // the collider's own values it was made from
 
+  static std::array<float, 7> ValuesOf(const Collider& c);
+  // The collider's world shape, or null when it is scaled to zero.
+  static const WorldShape* Of(const Collider& c);
+};
+
+namespace {
+float Length(float x, float y, float z) { return std::sqrt(x * x + y * y + z * z); }
+}  // namespace
+
+namespace {
 // False when the collider is scaled to zero (never hit, never touching).
 bool MakeShape(const Collider& c, WorldShape& s) {
   Mat4 m = c.transform()->localToWorldMatrix();
@@ -64,7 +82,8 @@ bool MakeShape(const Collider& c, WorldShape& s) {
     }
     case Collider::Kind::Box: {
       const auto& box = static_cast<const BoxShape&>(c);
-      const float size[3] = {box.size.x, box.size.y, box.size.z};
+      const Vec3 boxSize = box.size;
+      const float size[3] = {boxSize.x, boxSize.y, boxSize.z};
       float h[3];
       for (int i = 0; i < 3; ++i) {
         s.axes[i] = col[i] / scale[i];
@@ -234,12 +253,12 @@ float RayMesh(const Ray& r, const MeshShape& mesh, const WorldShape& s, float ma
 }
 
 // Cheap rejection: the ray passes the bounding sphere, within reach.
-bool RayNearBound(const Ray& r, const WorldShape& s, float maxDistance) {
-  if (std::isinf(s.bound)) return true;
-  Vec3 oc = s.center - r.origin;
+bool RayNearBound(const Ray& r, Vec3 center, float bound, float maxDistance) {
+  if (std::isinf(bound)) return true;
+  Vec3 oc = center - r.origin;
   float along = Vec3::Dot(oc, r.direction);
-  if (along < -s.bound || along - s.bound > maxDistance) return false;
-  return oc.sqrMagnitude() - along * along <= s.bound * s.bound;
+  if (along < -bound || along - bound > maxDistance) return false;
+  return oc.sqrMagnitude() - along * along <= bound * bound;
 }
 
 // Distance to the shape's surface along the ray, or negative; fills the normal.
@@ -304,8 +323,93 @@ bool SphereTouches(const Collider& c, const WorldShape& s, Vec3 p, float radius)
 
 }  // namespace
 
-Collider::Collider(Kind k) : kind_(k) { Live().Add(this); }
-Collider::~Collider() { Live().Remove(this); }
+std::array<float, 7> ShapeCache::ValuesOf(const Collider& c) {
+  Vec3 at = c.center;
+  std::array<float, 7> v{at.x, at.y, at.z, 0, 0, 0, 0};
+  switch (c.kind()) {
+    case Collider::Kind::Sphere:
+      v[3] = static_cast<const SphereShape&>(c).radius;
+      break;
+    case Collider::Kind::Capsule: {
+      const auto& cap = static_cast<const CapsuleShape&>(c);
+      v[3] = cap.radius;
+      v[4] = cap.height;
+      v[5] = static_cast<float>(cap.axis);
+      break;
+    }
+    case Collider::Kind::Box: {
+      Vec3 size = static_cast<const BoxShape&>(c).size;
+      v[3] = size.x;
+      v[4] = size.y;
+      v[5] = size.z;
+      break;
+    }
+    case Collider::Kind::Ground:
+      break;
+    case Collider::Kind::Mesh: {
+      const auto& mesh = static_cast<const MeshShape&>(c);
+      v[3] = mesh.boundRadius();
+      v[4] = static_cast<float>(mesh.indices().size());
+      v[5] = static_cast<float>(mesh.vertices().size());
+      v[6] = mesh.boundCenter().x + mesh.boundCenter().y + mesh.boundCenter().z;
+      break;
+    }
+  }
+  return v;
+}
+
+const WorldShape* ShapeCache::Of(const Collider& c) {
+  if (!c.cache_) c.cache_ = std::make_unique<ShapeCache>();
+  ShapeCache& k = *c.cache_;
+  uint64_t version = c.transform()->worldVersion();
+  std::array<float, 7> values = ValuesOf(c);
+  if (version != k.worldVersion || values != k.values) {
+    k.live = MakeShape(c, k.shape);
+    k.worldVersion = version;
+    k.values = values;
+  }
+  return k.live ? &k.shape : nullptr;
+}
+
+Collider::Collider(Kind k) : kind_(k) {
+  Live().Add(this);
+  ++shapeEdits;
+}
+Collider::~Collider() {
+  Live().Remove(this);
+  ++shapeEdits;
+}
+void Collider::Reshaped() { ++shapeEdits; }
+
+namespace {
+// The bounding spheres of every live collider in one dense list, so a query scans 16 bytes
+// a collider and looks closer only at the few its ray or sphere comes near. Rebuilt when
+// any placement or shape changed since the last query.
+struct Bound {
+  Vec3 center;
+  float radius;  // negative: scaled to zero
+  Collider* collider;
+};
+
+const std::vector<Bound>& Bounds() {
+  static std::vector<Bound> bounds;
+  static uint64_t madeAtPlacement = ~0ull, madeAtShape = ~0ull;
+  static int64_t madeInFrame = -1;
+  // Making the shapes refreshes stale placements, which counts no new edit.
+  if (madeAtPlacement == Transform::placementEdits() && madeAtShape == shapeEdits && madeInFrame == Time::Frames())
+    return bounds;
+  bounds.clear();
+  for (Collider* c : Live().items()) {
+    if (!c) continue;
+    const WorldShape* s = ShapeCache::Of(*c);
+    bounds.push_back(s ? Bound{s->center, s->bound, c} : Bound{{}, -1, c});
+  }
+  madeAtPlacement = Transform::placementEdits();
+  madeAtShape = shapeEdits;
+  madeInFrame = Time::Frames();
+  return bounds;
+}
+}  // namespace
 
 Entity* RayHit::entity() const { return collider ? collider->entity() : nullptr; }
 Transform* RayHit::transform() const { return collider ? collider->transform() : nullptr; }
@@ -314,13 +418,15 @@ std::optional<RayHit> detail::CastRayPast(const Ray& ray, float maxDistance, Lay
   std::optional<RayHit> best;
   if (!(maxDistance >= 0)) return best;
   float reach = maxDistance;
-  WorldShape s;
-  for (Collider* c : Live().items()) {
+  for (const Bound& b : Bounds()) {
+    if (b.radius < 0 || !RayNearBound(ray, b.center, b.radius, reach)) continue;
+    Collider* c = b.collider;
     if (!Eligible(c, mask) || c->isTrigger) continue;
-    if (!MakeShape(*c, s) || !RayNearBound(ray, s, reach)) continue;
+    const WorldShape* s = ShapeCache::Of(*c);
+    if (!s) continue;
     if (skip && c->body() == skip) continue;
     Vec3 normal;
-    float t = RayShape(ray, *c, s, reach, normal);
+    float t = RayShape(ray, *c, *s, reach, normal);
     if (t < 0 || t > reach) continue;
     // Equal distances keep the earlier collider, so ties resolve in creation order.
     if (best && t >= best->distance) continue;
@@ -336,20 +442,26 @@ std::optional<RayHit> Collisions::CastRay(const Ray& ray, float maxDistance, Lay
 
 std::vector<Collider*> Collisions::InSphere(Vec3 center, float radius, LayerBits mask) {
   std::vector<Collider*> out;
-  WorldShape s;
-  for (Collider* c : Live().items())
-    if (Eligible(c, mask) && MakeShape(*c, s) && SphereTouches(*c, s, center, radius)) out.push_back(c);
+  for (const Bound& b : Bounds()) {
+    if (b.radius < 0) continue;
+    if (!std::isinf(b.radius) && (center - b.center).sqrMagnitude() > (radius + b.radius) * (radius + b.radius)) continue;
+    Collider* c = b.collider;
+    if (!Eligible(c, mask)) continue;
+    const WorldShape* s = ShapeCache::Of(*c);
+    if (s && SphereTouches(*c, *s, center, radius)) out.push_back(c);
+  }
   return out;
 }
 
 Vec3 Collisions::WorldCenter(const Collider& c) {
-  WorldShape s;
-  return MakeShape(c, s) ? s.center : c.transform()->position();
+  const WorldShape* s = ShapeCache::Of(c);
+  return s ? s->center : c.transform()->position();
 }
 
 float Collisions::Reach(const Collider& c, Vec3 direction) {
-  WorldShape s;
-  if (!MakeShape(c, s)) return 0;
+  const WorldShape* shape = ShapeCache::Of(c);
+  if (!shape) return 0;
+  const WorldShape& s = *shape;
   switch (s.kind) {
     case Collider::Kind::Sphere:
       return s.radius;

@@ -102,9 +102,16 @@ void Transform::AttachTo(Transform* p, int index) {
   ResizedTree();
 }
 
+namespace {
+uint64_t placementEditCount = 0;
+}  // namespace
+
+uint64_t Transform::placementEdits() { return placementEditCount; }
+
 void Transform::Invalidate() {
   if (stale_) return;  // a stale object's subtree is stale already
   stale_ = true;
+  ++placementEditCount;
   for (Transform* c : children_) c->Invalidate();
 }
 
@@ -140,6 +147,14 @@ void Transform::SetLocalPosition(Vec3 p) {
   Invalidate();
 }
 
+Vec3 Transform::localEulerAngles() const {
+  auto wrap = [](float deg) {
+    float r = std::fmod(deg, 360.0f);
+    return r < 0 ? r + 360.0f : r;
+  };
+  return {wrap(localEuler_.x), wrap(localEuler_.y), wrap(localEuler_.z)};
+}
+
 void Transform::SetLocalEulerAngles(Vec3 e) {
   localEuler_ = e;
   localRotation_ = Quat::Euler(e);
@@ -166,6 +181,7 @@ void Transform::Refresh() const {
   world_.position = up ? up->matrix.MultiplyPoint(local) : local;
   world_.rotation = up ? up->rotation * localRotation_ : localRotation_;
   world_.scale = up ? Vec3::Scale(up->scale, localScale_) : localScale_;
+  ++worldVersion_;
   stale_ = false;
 }
 

@@ -3,6 +3,7 @@
 // its subtree stale, and the next world query recomputes only the stale chain.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -32,8 +33,11 @@ class Transform : public Component {
 
   virtual Vec3 localPosition() const { return localPosition_; }
   virtual void SetLocalPosition(Vec3 p);
-  // Euler angles are returned exactly as they were last set.
-  Vec3 localEulerAngles() const { return localEuler_; }
+  // Euler angles as they were last set, each read back in 0..360 (set -10, read 350), not
+  // re-derived from the rotation. Positive x pitches the forward axis down.
+  Vec3 localEulerAngles() const;
+  // The Euler angles exactly as last set (a rotation tween starts from them).
+  Vec3 localEulerAsSet() const { return localEuler_; }
   void SetLocalEulerAngles(Vec3 e);
   Quat localRotation() const { return localRotation_; }
   void SetLocalRotation(Quat q);
@@ -49,6 +53,14 @@ class Transform : public Component {
   Vec3 lossyScale() const { return World().scale; }
 
   Mat4 localToWorldMatrix() const { return World().matrix; }
+  // Rises each time the world placement is recomputed; caches of world-space data (collider
+  // shapes) compare it to know they still hold.
+  uint64_t worldVersion() const {
+    World();
+    return worldVersion_;
+  }
+  // Rises whenever any object's placement goes stale (one count per change).
+  static uint64_t placementEdits();
   Mat4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
   Vec3 TransformPoint(Vec3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
   Vec3 InverseTransformPoint(Vec3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
@@ -89,6 +101,7 @@ class Transform : public Component {
   void AttachTo(Transform* p, int index);
 
   mutable WorldCache world_;
+  mutable uint64_t worldVersion_ = 0;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vec3 localEuler_{};

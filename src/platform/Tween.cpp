@@ -327,7 +327,7 @@ Tween TweenRotate(Transform* t, Vec3 endEuler, float duration) {
 }
 Tween TweenLocalRotate(Transform* t, Vec3 endEuler, float duration) {
   return MakeTween<Vec3>(
-      t, duration, [t] { return t->localEulerAngles(); }, [t](Vec3 v) { t->SetLocalEulerAngles(v); }, endEuler,
+      t, duration, [t] { return t->localEulerAsSet(); }, [t](Vec3 v) { t->SetLocalEulerAngles(v); }, endEuler,
       LerpV3);
 }
 Tween TweenAnchor(UiTransform* t, Vec2 end, float duration) {

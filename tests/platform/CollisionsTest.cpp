@@ -161,6 +161,12 @@ TEST_F(CollisionsTest, RayCastTakesTheNearestLiveShape) {
   ASSERT_TRUE(up);
   EXPECT_EQ(up->collider, scaled);
   EXPECT_NEAR(up->distance, 2, 1e-4f);
+  // Queries see changes made since the last one, in the same frame.
+  static_cast<qm::SphereShape*>(scaled)->radius = 1.5f;
+  scaled->Reshaped();
+  EXPECT_NEAR(qm::Collisions::CastRay(qm::Ray({0, 10, 0}, {0, 0, 1}))->distance, 1, 1e-4f);
+  parent->SetLocalPosition({0, 10, 3});
+  EXPECT_NEAR(qm::Collisions::CastRay(qm::Ray({0, 10, 0}, {0, 0, 1}))->distance, 4, 1e-4f);
 }
 
 TEST_F(CollisionsTest, SphereOverlapListsTouchingShapesInCreationOrder) {

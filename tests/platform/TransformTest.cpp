@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "platform/Engine.h"
 #include "support/EngineFixture.h"
 
@@ -35,9 +37,34 @@ TEST_F(TransformTest, ParentChangeKeepsWorldOrLocalPlacement) {
 TEST_F(TransformTest, EulerAnglesReadBackAsSetAndRotationsCompose) {
   auto* t = qm::Entity::Create("t")->transform();
   t->SetLocalEulerAngles({0, 0, -30});
-  EXPECT_EQ(t->localEulerAngles(), qm::Vec3(0, 0, -30));
+  EXPECT_EQ(t->localEulerAngles(), qm::Vec3(0, 0, 330));  // read back in 0..360
   ExpectNear(t->rotation().eulerAngles(), {0, 0, 330});
+  t->SetLocalEulerAngles({180, 370, -360});
+  ExpectNear(t->localEulerAngles(), {180, 10, 0});  // kept as set, not re-derived as (0, 190, 180)
+  t->SetLocalEulerAngles({350, 0, 0});
+  EXPECT_EQ(t->localEulerAngles().x, 350);
   ExpectNear(qm::Quat::Euler(30, 45, 60).eulerAngles(), {30, 45, 60});
+}
+
+TEST_F(TransformTest, OneConventionForTurningAndLooking) {
+  auto* t = qm::Entity::Create("view")->transform();
+  t->SetLocalEulerAngles({10, 0, 0});  // positive x pitches down
+  EXPECT_LT(t->forward().y, -0.17f);
+  t->SetLocalEulerAngles({0, 90, 0});  // positive y turns right
+  ExpectNear(t->forward(), {1, 0, 0});
+  ExpectNear(t->up(), {0, 1, 0});
+  t->SetLocalEulerAngles({0, 0, 0});
+  t->SetPosition({1, 2, 3});
+  t->LookAt({1, 2, -7});
+  ExpectNear(t->forward(), {0, 0, -1});
+  // Own axes turn with the object, world axes stay put.
+  t->SetLocalEulerAngles({0, 90, 0});
+  t->Rotate({30, 0, 0}, qm::Space::Self);  // pitch about its own right axis (world -z)
+  ExpectNear(t->forward(), {std::cos(30 * qm::Calc::Deg2Rad), -std::sin(30 * qm::Calc::Deg2Rad), 0});
+  t->SetLocalEulerAngles({0, 90, 0});
+  t->Rotate({30, 0, 0}, qm::Space::World);  // about world x: the forward axis (+x) stays
+  ExpectNear(t->forward(), {1, 0, 0});
+  ExpectNear(t->up(), {0, std::cos(30 * qm::Calc::Deg2Rad), std::sin(30 * qm::Calc::Deg2Rad)});
 }
 
 TEST_F(TransformTest, RectAnchorsFollowTheParentSize) {
