@@ -39,7 +39,8 @@ TEST_F(PrizeBannerTest, ItShowsThePrizeAndClosesItselfAfterItsTime) {
     StepSeconds(1.2);
     EXPECT_NEAR(icon->uiTransform()->anchoredPosition().x, 4, 1) << prize;
     if (speed) {  // the needle turned from 156 by -226 and swings between -70 and -80
-      const float z = Object(std::string(kBanner) + "SpeedObj/Needle")->transform()->localEulerAngles().z;
+      float z = Object(std::string(kBanner) + "SpeedObj/Needle")->transform()->localEulerAngles().z;
+      if (z > 180) z -= 360;  // read back in 0..360
       EXPECT_LE(z, -69.99f);
       EXPECT_GE(z, -80.01f);
     }
