@@ -138,6 +138,33 @@ TEST_F(DriverTest, RegisteredCommandsAnswerOnTheirOwnLineAndTheirErrorsNameThem)
   EXPECT_NE(err.find("line 1: words: usage: words WORD..."), std::string::npos) << err;
 }
 
+TEST_F(DriverTest, LoadSwitchesScenesAndGetReportsTheWorldPlacement) {
+  engine->RegisterScene("town", [] {
+    auto* crate = qm::Entity::Create("Crate");
+    crate->transform()->SetPosition({1, 2, 3});
+    crate->layer = 11;
+    crate->tag = "Target";
+    auto* lid = qm::Entity::Create("Lid", crate->transform());
+    lid->transform()->SetLocalPosition({0, 1, 0});
+    lid->transform()->SetLocalEulerAngles({0, 90, 0});
+    lid->SetActive(false);
+  });
+  std::vector<nlohmann::json> out;
+  std::string err;
+  ASSERT_EQ(Run("load town\nscene\nget Crate\nget Crate/Lid\nexpect Crate layer 11\n", out, err), 0) << err;
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[0]["scene"], "town");
+  EXPECT_EQ(out[1]["position"], nlohmann::json({1.0, 2.0, 3.0}));
+  EXPECT_EQ(out[1]["tag"], "Target");
+  EXPECT_EQ(out[1]["active"], true);
+  EXPECT_EQ(out[2]["position"], nlohmann::json({1.0, 3.0, 3.0}));
+  EXPECT_NEAR(out[2]["rotation"][1].get<double>(), 90.0, 1e-3);
+  EXPECT_EQ(out[2]["active"], false);
+  EXPECT_EQ(out[2]["layer"], 0);
+  EXPECT_EQ(Run("load nowhere\n", out, err), 1);
+  EXPECT_NE(err.find("no scene named nowhere"), std::string::npos) << err;
+}
+
 TEST(DriverSplitTest, QuotedArgumentsKeepTheirSpaces) {
   EXPECT_EQ(qm::Driver::Split(R"(set  DeepLinkUri "a b \"c\"")"),
             (std::vector<std::string>{"set", "DeepLinkUri", "a b \"c\""}));

@@ -97,10 +97,39 @@ TEST_F(InputMapperTest, AClickInsideOneFrameIsNotLost) {
 }
 
 TEST_F(InputMapperTest, OtherButtonsMotionWithoutPressAndTouchMadeMouseAreIgnored) {
-  in.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 100, 100, SDL_BUTTON_RIGHT));
+  in.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 100, 100, SDL_BUTTON_MIDDLE));
   in.Handle(Mouse(SDL_MOUSEMOTION, 120, 100));
   in.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 100, 100, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));
   EXPECT_TRUE(Frame().touches.empty());
+}
+
+TEST_F(InputMapperTest, TheRightButtonHoldsASecondFingerThatMovesWithTheMouse) {
+  in.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 350, 480));
+  Frame();
+  in.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 350, 480, SDL_BUTTON_RIGHT));
+  qm::FrameInput f = Frame();
+  ASSERT_EQ(f.touches.size(), 2u);
+  EXPECT_EQ(f.touches[0].phase, TouchPhase::Stationary);
+  EXPECT_EQ(f.touches[1].fingerId, 1);
+  EXPECT_EQ(f.touches[1].phase, TouchPhase::Began);
+  EXPECT_NEAR(f.touches[1].position.x, 540, 1e-3);
+
+  in.Handle(Mouse(SDL_MOUSEMOTION, 360, 480));
+  f = Frame();
+  ASSERT_EQ(f.touches.size(), 2u);
+  EXPECT_EQ(f.touches[0].phase, TouchPhase::Moved);
+  EXPECT_EQ(f.touches[1].phase, TouchPhase::Moved);
+  EXPECT_NEAR(f.touches[1].deltaPosition.x, 20, 1e-3);
+
+  in.Handle(Mouse(SDL_MOUSEBUTTONUP, 360, 480, SDL_BUTTON_RIGHT));
+  in.Handle(Mouse(SDL_MOUSEMOTION, 370, 480));  // the released finger stays where it was let go
+  f = Frame();
+  ASSERT_EQ(f.touches.size(), 2u);
+  EXPECT_EQ(f.touches[1].phase, TouchPhase::Ended);
+  EXPECT_NEAR(f.touches[1].position.x, 560, 1e-3);
+  f = Frame();
+  ASSERT_EQ(f.touches.size(), 1u);
+  EXPECT_EQ(f.touches[0].fingerId, 0);
 }
 
 TEST_F(InputMapperTest, FingersAreTouchesFromOneOnAndTheirIdsAreReused) {

@@ -14,6 +14,7 @@ Driver::Driver(Engine& engine, std::ostream& out) : engine_(engine), out_(out) {
   AddPointerCommands();
   AddDeviceCommands();
   AddQueryCommands();
+  AddWorldCommands();
 }
 
 std::vector<std::string> Driver::Split(const std::string& line) {

@@ -51,8 +51,16 @@ nlohmann::json Driver::Describe(Entity* go) const {
     j["alpha"] = g->color.a;
   else if (auto* cg = go->GetComponent<AlphaGroup>())
     j["alpha"] = cg->alpha;
-  Vec2 c = CentreOf(go);
-  j["position"] = {c.x, c.y};
+  j["layer"] = go->layer;
+  j["tag"] = go->tag;
+  if (go->uiTransform()) {
+    Vec2 c = CentreOf(go);
+    j["position"] = {c.x, c.y};
+  } else {
+    // A 3D object: its place in the world.
+    j["position"] = Vec(go->transform()->position());
+    j["rotation"] = Vec(go->transform()->eulerAngles());
+  }
   return j;
 }
 

@@ -64,16 +64,29 @@ bool InputMapper::Handle(const SDL_Event& e) {
       return true;
     }
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
-      FingerFor(0).queue.push_back({e.type == SDL_MOUSEBUTTONDOWN ? Step::Down : Step::Up,
-                                    FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID) return true;
+      bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      Step step{down ? Step::Down : Step::Up, FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y))};
+      if (e.button.button == SDL_BUTTON_LEFT) {
+        FingerFor(0).queue.push_back(step);
+      } else if (e.button.button == SDL_BUTTON_RIGHT) {
+        // A second finger under the mouse, for two-finger cases.
+        int id = IdForSdlFinger(kRightButtonFinger, down);
+        if (id < 0) return true;
+        FingerFor(id).queue.push_back(step);
+        if (!down) sdlFingers_.erase(kRightButtonFinger);
+      }
       return true;
-    case SDL_MOUSEMOTION:
+    }
+    case SDL_MOUSEMOTION: {
       if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
-      if (Finger& f = FingerFor(0); f.held || !f.queue.empty())
-        f.queue.push_back({Step::Move, FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
+      Vec2 p = FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+      if (Finger& f = FingerFor(0); f.held || !f.queue.empty()) f.queue.push_back({Step::Move, p});
+      if (auto it = sdlFingers_.find(kRightButtonFinger); it != sdlFingers_.end())
+        FingerFor(it->second).queue.push_back({Step::Move, p});
       return true;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

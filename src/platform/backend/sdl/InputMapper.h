@@ -1,5 +1,6 @@
 // Turns window events into the engine's input: the left mouse button is touch 0, touch
-// screen fingers are touches 1, 2, ...; keys by the engine's key names. Every finger gets
+// screen fingers are touches 1, 2, ...; the right mouse button holds one more finger under
+// the mouse (a second finger beside the left button); keys by the engine's key names. Every finger gets
 // one phase per frame (Began, Moved, Stationary, Ended or Canceled); a press and release
 // inside one frame still give Began, then Ended in the next frame.
 #pragma once
@@ -44,6 +45,8 @@ class InputMapper {
     Vec2 reported;
     std::deque<Step> queue;
   };
+  // The finger the right mouse button holds, among the touch screen's fingers.
+  static constexpr SDL_FingerID kRightButtonFinger = -2;
   Finger& FingerFor(int id);
   int IdForSdlFinger(SDL_FingerID f, bool down);
   Vec2 FromWindow(float x, float y) const { return view_.ToCanvas(x, y); }

@@ -1,0 +1,93 @@
+// The 3D view drawn by OpenGL in a real (virtual) display: depth, faces, colours, sky.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend/sdl/GlDevice.h"
+#include "platform/backend/sdl/WorldView.h"
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+Rgb At(const std::vector<uint32_t>& px, int w, int x, int y) {
+  uint32_t p = px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
+  return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)};
+}
+
+class WorldViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "window tests skipped: no video (" << SDL_GetError() << ")";
+    qm::GlDevice::RequestContext();
+    window = SDL_CreateWindow("3D", 0, 0, kW, kH, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    std::string error;
+    if (!window || !device.Open(window, &error)) GTEST_SKIP() << "window tests skipped: no GL (" << error << ")";
+  }
+  void TearDown() override {
+    view.reset();
+    frame.reset();
+    device.Close();
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+  std::vector<uint32_t> Draw(const qm::WorldScene& scene) {
+    frame = std::make_unique<qm::GlFrame>();
+    EXPECT_TRUE(frame->Resize(kW, kH));
+    view = std::make_unique<qm::WorldView>();
+    std::string error;
+    EXPECT_TRUE(view->Init(&error)) << error;
+    frame->Bind();
+    view->Draw(scene, kW, kH);
+    return frame->ReadPixels();
+  }
+  static constexpr int kW = 160, kH = 120;
+  SDL_Window* window = nullptr;
+  qm::GlDevice device;
+  std::unique_ptr<qm::GlFrame> frame;
+  std::unique_ptr<qm::WorldView> view;
+};
+
+TEST_F(WorldViewTest, TheNearBoxHidesTheFarOneWhereTheyOverlap) {
+  qm::WorldScene scene;  // the eye at the origin, looking along +z
+  // The far box comes last, so only the depth test keeps it behind.
+  scene.shapes.push_back({qm::ShapeKind::Box, qm::Mat4::TRS({-0.3f, 0, 5}, {}, {1, 1, 1}), qm::Color(1, 0, 0)});
+  scene.shapes.push_back({qm::ShapeKind::Box, qm::Mat4::TRS({0.6f, 0, 10}, {}, {2, 2, 2}), qm::Color(0, 0, 1)});
+  std::vector<uint32_t> px = Draw(scene);
+  ASSERT_EQ(px.size(), static_cast<size_t>(kW * kH));
+
+  Rgb overlap = At(px, kW, 80, 60), nearOnly = At(px, kW, 60, 60), farOnly = At(px, kW, 95, 60);
+  EXPECT_GT(overlap.r, 150);
+  EXPECT_LT(overlap.b, 20);
+  EXPECT_GT(nearOnly.r, 150);
+  EXPECT_GT(farOnly.b, 150);
+  EXPECT_LT(farOnly.r, 20);
+  // The face towards the eye, lit by the sun at 0.45 + 0.55 * 0.46: not the box's far side.
+  EXPECT_NEAR(overlap.r, 179, 8);
+  // Sky at the top, the horizon colour at mid height beside the boxes.
+  Rgb top = At(px, kW, 2, 0), horizon = At(px, kW, 2, 60);
+  EXPECT_NEAR(top.r, 92, 4);
+  EXPECT_NEAR(top.b, 214, 4);
+  EXPECT_NEAR(horizon.r, 206, 4);
+}
+
+TEST_F(WorldViewTest, FarShapesFadeIntoTheFog) {
+  qm::WorldScene scene;
+  scene.fogStart = 10;
+  scene.fogEnd = 50;
+  scene.shapes.push_back({qm::ShapeKind::Sphere, qm::Mat4::TRS({-3, 0, 8}, {}, {3, 3, 3}), qm::Color(0, 0, 0)});
+  scene.shapes.push_back({qm::ShapeKind::Sphere, qm::Mat4::TRS({12, 0, 40}, {}, {15, 15, 15}), qm::Color(0, 0, 0)});
+  std::vector<uint32_t> px = Draw(scene);
+  Rgb nearBall = At(px, kW, 80 - 32, 60), farBall = At(px, kW, 80 + 25, 60);
+  EXPECT_LT(nearBall.g, 10);  // black, inside the clear distance
+  EXPECT_GT(farBall.g, 80);   // well into the fog
+  EXPECT_LT(farBall.g, 200);  // but still there
+}
+
+}  // namespace
