@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Math.h"
+
 namespace qm {
 
 // Thrown by a command handler: the driver prints the message on stderr and exits 1.
@@ -20,6 +22,13 @@ struct Automation {
   using Command = std::function<std::string(const std::vector<std::string>& args)>;
   static void RegisterCommand(const std::string& name, Command handler);
   static const Command* Find(const std::string& name);
+
+  // How the driver's `aim` turns the player's view so that the screen-centre ray passes
+  // through a world point: the battle sets it to turn its own view angles. Without one the
+  // object tagged "MainCamera" is turned (pitch and yaw, no roll).
+  using Aim = std::function<void(Vec3 worldPoint)>;
+  static void SetAimHook(Aim hook);
+  static const Aim& aimHook();
 };
 
 }  // namespace qm

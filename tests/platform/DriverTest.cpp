@@ -165,6 +165,32 @@ TEST_F(DriverTest, LoadSwitchesScenesAndGetReportsTheWorldPlacement) {
   EXPECT_NE(err.find("no scene named nowhere"), std::string::npos) << err;
 }
 
+TEST_F(DriverTest, AimTurnsTheMainCameraOrTheHookOntoTheObject) {
+  auto* eye = qm::Entity::Create("Eye");
+  eye->tag = "MainCamera";
+  eye->transform()->SetPosition({0, 1, 0});
+  auto* crate = qm::Entity::Create("Crate");
+  const qm::Vec3 targets[] = {{3, 4, 10}, {-6, -2, -5}, {0, 1, -8}};
+  for (qm::Vec3 t : targets) {
+    crate->transform()->SetPosition(t);
+    std::vector<nlohmann::json> out;
+    std::string err;
+    ASSERT_EQ(Run("aim Crate\n", out, err), 0) << err;
+    qm::Vec3 want = (t - qm::Vec3{0, 1, 0}).normalized(), got = eye->transform()->forward();
+    EXPECT_NEAR(qm::Vec3::Distance(got, want), 0.0f, 1e-4f) << t.x << " " << t.y << " " << t.z;
+  }
+  qm::Vec3 seen;
+  qm::Automation::SetAimHook([&](qm::Vec3 p) { seen = p; });
+  std::vector<nlohmann::json> out;
+  std::string err;
+  EXPECT_EQ(Run("aim Crate\n", out, err), 0) << err;
+  qm::Automation::SetAimHook(nullptr);
+  EXPECT_EQ(seen, (qm::Vec3{0, 1, -8}));
+  eye->tag = "";
+  EXPECT_EQ(Run("aim Crate\n", out, err), 1);
+  EXPECT_NE(err.find("no main camera"), std::string::npos) << err;
+}
+
 TEST(DriverSplitTest, QuotedArgumentsKeepTheirSpaces) {
   EXPECT_EQ(qm::Driver::Split(R"(set  DeepLinkUri "a b \"c\"")"),
             (std::vector<std::string>{"set", "DeepLinkUri", "a b \"c\""}));

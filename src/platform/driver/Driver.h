@@ -11,6 +11,7 @@
 //   scene | get PATH | tree [PATH] | log | expect PATH FIELD VALUE | shot FILE.png
 //   net on|off                                 (the device's network reachability)
 //   load SCENE                                 (as the game loads it; one frame runs)
+//   aim PATH                                   (the view's centre onto the object)
 //   plus the commands registered through Automation (platform/Automation.h)
 //
 // PATH is a path from a root object ("Canvas/Compose/UI/btn_Buy") or the name of exactly
@@ -65,7 +66,7 @@ class Driver {
   void AddPointerCommands();  // tap, down, up, drag, touch, key
   void AddDeviceCommands();   // focus, quit, clock, net
   void AddQueryCommands();    // scene, get, tree, log, expect, shot
-  void AddWorldCommands();    // load
+  void AddWorldCommands();    // load, aim
   void Add(const std::string& name, Command run) { commands_[name] = std::move(run); }
 
   void Frames(int n);

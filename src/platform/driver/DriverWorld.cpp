@@ -1,4 +1,7 @@
-// Driver commands for the 3D world: load.
+// Driver commands for the 3D world: load, aim.
+#include <cmath>
+
+#include "platform/Automation.h"
 #include "platform/EngineCore.h"
 #include "platform/driver/Driver.h"
 #include "platform/driver/DriverArgs.h"
@@ -12,6 +15,22 @@ void Driver::AddWorldCommands() {
     if (!engine_.HasScene(args[0])) throw DriverError("load: no scene named " + args[0]);
     engine_.LoadScene(args[0]);
     Frames(1);
+  });
+  // Turns the view onto the object's world position; the next frame sees it.
+  Add("aim", [this](const Args& args) {
+    Need(args, 1, "aim PATH");
+    Vec3 target = Resolve(args[0])->transform()->position();
+    if (const Automation::Aim& hook = Automation::aimHook()) {
+      hook(target);
+      return;
+    }
+    Entity* eye = Entity::FindWithTag("MainCamera");
+    if (!eye) throw DriverError("aim: no main camera");
+    Vec3 d = target - eye->transform()->position();
+    float flat = std::sqrt(d.x * d.x + d.z * d.z);
+    // y up, z forward; a positive x angle pitches down.
+    eye->transform()->SetEulerAngles(
+        {-std::atan2(d.y, flat) * Calc::Rad2Deg, std::atan2(d.x, d.z) * Calc::Rad2Deg, 0});
   });
 }
 
