@@ -2,6 +2,7 @@
 
 #include "platform/Entity.h"
 #include "platform/InstanceList.h"
+#include "platform/RunState.h"
 
 namespace qm {
 
@@ -24,6 +25,10 @@ void ScreenPixels::Set(int width, int height) {
   pixelsHigh = height > 0 ? height : 1;
 }
 void ScreenPixels::Reset() { Set(kDefaultWidth, kDefaultHeight); }
+
+namespace {
+const RunState::Registrar kClearAtStart{[] { ScreenPixels::Reset(); }};
+}  // namespace
 
 Camera::Camera() { Cameras().Add(this); }
 Camera::~Camera() { Cameras().Remove(this); }

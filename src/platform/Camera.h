@@ -10,8 +10,8 @@
 
 namespace qm {
 
-// The size of the 3D view in pixels: 1080 x 1920 unless set (the window backend sets its
-// drawable size; tests set other shapes of phone).
+// The size of the 3D view in pixels: 1080 x 1920 unless set, the canvas the touches come in
+// (the window scales it to fit, keeping its shape; tests set other shapes of phone).
 struct ScreenPixels {
   [[nodiscard]] static int width();
   [[nodiscard]] static int height();

@@ -34,9 +34,33 @@ struct AudioLevel {
   bool muted = false;  // its one-shot sounds are silent too
 };
 
+// The placeholder solids of the 3D view; the backend makes their meshes in code.
+enum class ShapeKind { Box, Sphere, Capsule, Cylinder, Plane };
+inline constexpr int kShapeKindCount = static_cast<int>(ShapeKind::Plane) + 1;
+
+// The camera the 3D view is seen through. Camera space: x right, y up, z forward.
+struct ViewEye {
+  Mat4 worldToCamera;
+  float fieldOfView = 60;  // vertical, degrees
+  float nearClip = 0.3f;
+  float farClip = 1000;
+};
+
+// One solid of the 3D view: the unit solid of its kind (a box of side 1, a sphere, capsule or
+// cylinder of diameter 1 and height 1, 2, 2 along y, a plane of side 10 facing up) placed by
+// `world`, in one flat colour.
+struct DrawItem3D {
+  ShapeKind kind = ShapeKind::Box;
+  Mat4 world;
+  Color color = Color::white();
+};
+
 struct DrawList {
   std::vector<DrawItem2D> items2d;  // interface items, back to front
-  // 3D meshes and the camera that sees them join here.
+  // The 3D view under the interface: drawn only while a main camera sees it.
+  bool hasEye = false;
+  ViewEye eye;
+  std::vector<DrawItem3D> items3d;  // no order; the depth test sorts them
 };
 
 struct FrameData {

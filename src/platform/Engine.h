@@ -6,7 +6,8 @@
 //
 // Design decisions:
 // - The frame is a fixed list of named phases (Frame.h). The core and the subsystems
-//   (interface, tweens, motion, audio, HTTP) add their steps to the phases once, at start.
+//   (interface, tweens, physics, animation, world view, audio, HTTP) add their steps to
+//   the phases once, at start; the frame test pins the whole list of steps.
 // - Components reach their subsystem through typed hooks, Component::OnAdded and OnRemoved,
 //   which run when a component joins its object (before OnCreate) and leaves it (after
 //   OnDestroy). Update and AfterUpdate run only for behaviours that override them.

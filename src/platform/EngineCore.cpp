@@ -2,15 +2,14 @@
 #include "platform/EngineSchedule.h"
 
 #include "platform/Audio.h"
-#include "platform/Frame3D.h"
 #include "platform/Http.h"
 #include "platform/InterfaceSystem.h"
 #include "platform/MainThread.h"
-#include "platform/MotionPlayer.h"
 #include "platform/RunState.h"
 #include "platform/Time.h"
 #include "platform/Trace.h"
 #include "platform/Tween.h"
+#include "platform/WorldSystems.h"
 
 namespace qm {
 
@@ -41,15 +40,14 @@ Engine::Engine(Backend& backend) : backend_(backend) {
   persistent_ = std::make_unique<Scene>();
   persistent_->name_ = "KeepAcrossScenes";
   persistent_->loaded_ = true;
-  detail::Reset3D();
 
   // The core's steps, then the subsystems': within a phase they run in this order.
   AddCoreSteps();
   interface_ = &AddSubsystem(std::make_unique<InterfaceSystem>(*this));
   tweens_ = &AddSubsystem(std::make_unique<TweenManager>());
-  frame_.Add(Phase::FixedStep, "fixed steps", [] { detail::RunFixedSteps(); });
-  frame_.Add(Phase::Animation, "navigation", [] { detail::RunNavigation(); });
-  frame_.Add(Phase::Animation, "motion players", [] { MotionPlayer::AdvanceAll(Time::Delta()); });
+  AddSubsystem(std::make_unique<PhysicsSystem>());
+  AddSubsystem(std::make_unique<AnimationSystem>());
+  AddSubsystem(std::make_unique<WorldViewSystem>(*this));
   audio_ = &AddSubsystem(std::make_unique<AudioSystem>(*this));
   AddSubsystem(std::make_unique<HttpPolling>());
   frame_.Add(Phase::Routines, "posted work", [this] { RunPosted(); });

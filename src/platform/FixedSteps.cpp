@@ -4,6 +4,7 @@
 #include "platform/EngineCore.h"
 #include "platform/Entity.h"
 #include "platform/InstanceList.h"
+#include "platform/RunState.h"
 
 namespace qm {
 
@@ -13,6 +14,7 @@ InstanceList<FixedStepScript>& Users() {
   return list;
 }
 float carriedTime = 0;
+const RunState::Registrar kClearAtStart{[] { carriedTime = 0; }};
 }  // namespace
 
 FixedStepScript::FixedStepScript() { Users().Add(this); }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/Entity.h"
+#include "platform/RunState.h"
 
 namespace qm {
 
@@ -55,5 +56,9 @@ void Layers::SetInTree(Entity* root, int layer) {
 }
 
 void Layers::ResetNames() { Names() = BuiltIn(); }
+
+namespace {
+const RunState::Registrar kClearAtStart{[] { Layers::ResetNames(); }};
+}  // namespace
 
 }  // namespace qm

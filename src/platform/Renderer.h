@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Layers.h"
@@ -14,6 +15,9 @@ namespace qm {
 
 class Renderer : public Switchable {
  public:
+  Renderer();
+  ~Renderer() override;
+
   Color color = Color::white();
   Material material;
 
@@ -25,6 +29,9 @@ class Renderer : public Switchable {
   }
   // Drawn by a camera that shows the object's layer.
   [[nodiscard]] bool shown() const { return isActiveAndEnabled(); }
+
+  // Every renderer that exists, in creation order (the 3D view's draw list reads them).
+  [[nodiscard]] static const std::vector<Renderer*>& all();
 };
 
 }  // namespace qm

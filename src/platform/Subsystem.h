@@ -1,5 +1,5 @@
-// A part of the engine beside the core: the interface toolkit, tweens, audio and HTTP now,
-// physics and animation next. It adds its steps to the frame's phases once, when the
+// A part of the engine beside the core: the interface toolkit, tweens, physics, animation,
+// the world view, audio and HTTP. It adds its steps to the frame's phases once, when the
 // engine takes it; its components find it through their add and remove hooks.
 #pragma once
 

@@ -1,9 +1,13 @@
 // The frame's phases and the draw list the core hands the backends.
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "platform/Camera.h"
+#include "platform/Collider.h"
 #include "platform/Engine.h"
 #include "platform/EngineCore.h"
+#include "platform/Renderer.h"
 #include "platform/RunState.h"
 #include "platform/Time.h"
 #include "support/EngineFixture.h"
@@ -49,6 +53,73 @@ TEST_F(FrameTest, PhasesRunInTheirOrderWithTheCallbacksOfEachInside) {
                       "routine", "delayed call", "[Routines]", "tween", "[Animation]", "AfterUpdate callback",
                       "[AfterUpdate]", "[Layout]", "[DrawList]", "[Present]", "end-of-frame routine",
                       "[EndOfFrame]", "[Destruction]", "[SceneSwitch]"}));
+}
+
+// The one place the battle's order rests on: per-frame callbacks, routines, then tweens,
+// agents and motion players with their cues, then the late callbacks.
+TEST_F(FrameTest, TheStepsOfTheCoreAndTheSubsystemsRunInThisOrder) {
+  EXPECT_EQ(engine->frame().Steps(),
+            (std::vector<std::string>{"Input/time and input", "Start/Start", "FixedStep/fixed steps",
+                                      "InterfaceEvents/pointer events", "Update/Update", "Routines/routines",
+                                      "Routines/delayed calls", "Routines/http", "Routines/posted work",
+                                      "Animation/tweens", "Animation/navigation", "Animation/motion players",
+                                      "AfterUpdate/AfterUpdate", "AfterUpdate/timed destruction",
+                                      "Layout/interface layout", "DrawList/interface items",
+                                      "DrawList/world solids", "DrawList/audio levels", "Present/backend",
+                                      "EndOfFrame/routines", "Destruction/destroyed objects",
+                                      "SceneSwitch/scene load", "SceneSwitch/lists and quit"}));
+}
+
+TEST_F(FrameTest, TheDrawListHoldsTheSolidsTheMainCameraSees) {
+  backend.keepDrawList = true;
+  Step();
+  EXPECT_FALSE(engine->frameData().draw.hasEye);  // no camera, no 3D view
+
+  auto* eye = qm::Entity::Create("Eye");
+  eye->tag = "MainCamera";
+  auto* cam = eye->AddComponent<qm::Camera>();
+  cam->fieldOfView = 40;
+  cam->ShowLayer(9, false);
+  eye->transform()->SetPosition({0, 1, -5});
+  auto* crate = qm::Entity::Create("Crate");
+  crate->transform()->SetPosition({2, 0, 0});
+  crate->transform()->SetLocalScale({2, 2, 2});
+  auto* box = crate->AddComponent<qm::BoxShape>();
+  box->size = {1, 2, 3};
+  box->center = {0, 0.5f, 0};
+  crate->AddComponent<qm::Renderer>()->color = qm::Color(1, 0, 0);
+  auto* rail = qm::Entity::Create("Rail");
+  auto* cap = rail->AddComponent<qm::CapsuleShape>();
+  cap->axis = 0;
+  cap->radius = 0.25f;
+  cap->height = 4;
+  rail->AddComponent<qm::Renderer>();
+  auto* gun = qm::Entity::Create("Gun");  // on a layer the camera hides
+  gun->AddComponent<qm::SphereShape>();
+  gun->AddComponent<qm::Renderer>();
+  gun->layer = 9;
+  auto* off = qm::Entity::Create("Off");
+  off->AddComponent<qm::SphereShape>();
+  off->AddComponent<qm::Renderer>()->SetEnabled(false);
+  qm::Entity::Create("Bare")->AddComponent<qm::Renderer>();  // no shape to show
+  Step();
+
+  const qm::DrawList& list = engine->frameData().draw;
+  ASSERT_TRUE(list.hasEye);
+  EXPECT_FLOAT_EQ(list.eye.fieldOfView, 40);
+  EXPECT_EQ(list.eye.worldToCamera.MultiplyPoint({0, 1, 0}), (qm::Vec3{0, 0, 5}));
+  ASSERT_EQ(list.items3d.size(), 2u);
+  using Kind = qm::ShapeKind;
+  EXPECT_EQ(list.items3d[0].kind, Kind::Box);
+  EXPECT_EQ(list.items3d[0].color, qm::Color(1, 0, 0));
+  // The unit box's corner lands on the collider's corner, centre and object scale applied.
+  EXPECT_EQ(list.items3d[0].world.MultiplyPoint({0.5f, 0.5f, 0.5f}), (qm::Vec3{3, 3, 3}));
+  // The unit capsule (height 2 along y) lies along x, 4 long and 0.5 thick.
+  EXPECT_EQ(list.items3d[1].kind, Kind::Capsule);
+  qm::Vec3 end = list.items3d[1].world.MultiplyPoint({0, 1, 0}), side = list.items3d[1].world.MultiplyPoint({0.5f, 0, 0});
+  EXPECT_NEAR(std::fabs(end.x), 2, 1e-5f);
+  EXPECT_NEAR(end.y, 0, 1e-5f);
+  EXPECT_NEAR(std::fabs(side.y), 0.25f, 1e-5f);
 }
 
 TEST_F(FrameTest, TheDrawListHoldsTheVisibleInterfaceInOrderWithMaskClips) {

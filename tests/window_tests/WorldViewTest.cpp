@@ -37,12 +37,13 @@ class WorldViewTest : public ::testing::Test {
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
   }
-  std::vector<uint32_t> Draw(const qm::WorldScene& scene) {
+  std::vector<uint32_t> Draw(const qm::DrawList& scene, const qm::WorldLook& look = {}) {
     frame = std::make_unique<qm::GlFrame>();
     EXPECT_TRUE(frame->Resize(kW, kH));
     view = std::make_unique<qm::WorldView>();
     std::string error;
     EXPECT_TRUE(view->Init(&error)) << error;
+    view->look = look;
     frame->Bind();
     view->Draw(scene, kW, kH);
     return frame->ReadPixels();
@@ -55,10 +56,11 @@ class WorldViewTest : public ::testing::Test {
 };
 
 TEST_F(WorldViewTest, TheNearBoxHidesTheFarOneWhereTheyOverlap) {
-  qm::WorldScene scene;  // the eye at the origin, looking along +z
+  qm::DrawList scene;  // the eye at the origin, looking along +z
+  scene.hasEye = true;
   // The far box comes last, so only the depth test keeps it behind.
-  scene.shapes.push_back({qm::ShapeKind::Box, qm::Mat4::TRS({-0.3f, 0, 5}, {}, {1, 1, 1}), qm::Color(1, 0, 0)});
-  scene.shapes.push_back({qm::ShapeKind::Box, qm::Mat4::TRS({0.6f, 0, 10}, {}, {2, 2, 2}), qm::Color(0, 0, 1)});
+  scene.items3d.push_back({qm::ShapeKind::Box, qm::Mat4::TRS({-0.3f, 0, 5}, {}, {1, 1, 1}), qm::Color(1, 0, 0)});
+  scene.items3d.push_back({qm::ShapeKind::Box, qm::Mat4::TRS({0.6f, 0, 10}, {}, {2, 2, 2}), qm::Color(0, 0, 1)});
   std::vector<uint32_t> px = Draw(scene);
   ASSERT_EQ(px.size(), static_cast<size_t>(kW * kH));
 
@@ -78,12 +80,14 @@ TEST_F(WorldViewTest, TheNearBoxHidesTheFarOneWhereTheyOverlap) {
 }
 
 TEST_F(WorldViewTest, FarShapesFadeIntoTheFog) {
-  qm::WorldScene scene;
-  scene.fogStart = 10;
-  scene.fogEnd = 50;
-  scene.shapes.push_back({qm::ShapeKind::Sphere, qm::Mat4::TRS({-3, 0, 8}, {}, {3, 3, 3}), qm::Color(0, 0, 0)});
-  scene.shapes.push_back({qm::ShapeKind::Sphere, qm::Mat4::TRS({12, 0, 40}, {}, {15, 15, 15}), qm::Color(0, 0, 0)});
-  std::vector<uint32_t> px = Draw(scene);
+  qm::DrawList scene;
+  scene.hasEye = true;
+  qm::WorldLook look;
+  look.fogStart = 10;
+  look.fogEnd = 50;
+  scene.items3d.push_back({qm::ShapeKind::Sphere, qm::Mat4::TRS({-3, 0, 8}, {}, {3, 3, 3}), qm::Color(0, 0, 0)});
+  scene.items3d.push_back({qm::ShapeKind::Sphere, qm::Mat4::TRS({12, 0, 40}, {}, {15, 15, 15}), qm::Color(0, 0, 0)});
+  std::vector<uint32_t> px = Draw(scene, look);
   Rgb nearBall = At(px, kW, 80 - 32, 60), farBall = At(px, kW, 80 + 25, 60);
   EXPECT_LT(nearBall.g, 10);  // black, inside the clear distance
   EXPECT_GT(farBall.g, 80);   // well into the fog

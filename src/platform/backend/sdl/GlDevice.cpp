@@ -18,6 +18,7 @@ bool GlDevice::Open(SDL_Window* window, std::string* error) {
     if (error) *error = std::string("no OpenGL 3.3 context: ") + SDL_GetError();
     return false;
   }
+  owned_ = true;
   SDL_GL_MakeCurrent(window, context_);
   if (epoxy_gl_version() < 33) {
     if (error) *error = "OpenGL 3.3 is needed, the driver offers " + std::to_string(epoxy_gl_version());
@@ -27,9 +28,26 @@ bool GlDevice::Open(SDL_Window* window, std::string* error) {
   return true;
 }
 
+bool GlDevice::Adopt(std::string* error) {
+  if (context_) return true;
+  context_ = SDL_GL_GetCurrentContext();
+  owned_ = false;
+  if (!context_) {
+    if (error) *error = std::string("no current OpenGL context: ") + SDL_GetError();
+    return false;
+  }
+  if (epoxy_gl_version() < 33) {
+    if (error) *error = "OpenGL 3.3 is needed, the driver offers " + std::to_string(epoxy_gl_version());
+    context_ = nullptr;
+    return false;
+  }
+  return true;
+}
+
 void GlDevice::Close() {
-  if (context_) SDL_GL_DeleteContext(context_);
+  if (context_ && owned_) SDL_GL_DeleteContext(context_);
   context_ = nullptr;
+  owned_ = false;
 }
 
 namespace {

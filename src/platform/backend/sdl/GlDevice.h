@@ -1,6 +1,7 @@
-// The OpenGL 3.3 core context on the window, and the few GL objects the view is drawn with:
-// shader programs, textures and the off-screen frame (colour and depth) that a frame is
-// drawn into before it goes to the window.
+// The OpenGL context on the window, and the few GL objects the 3D view is drawn with: shader
+// programs and the off-screen frame (colour and depth) it is drawn into before it joins the
+// interface. The window's renderer owns its context; the device takes it over (Adopt), or
+// makes a 3.3 core context of its own for a window without a renderer (Open, the tests).
 #pragma once
 
 #include <SDL.h>
@@ -23,11 +24,14 @@ class GlDevice {
   static void RequestContext();
   // Makes the context current on `window`.
   bool Open(SDL_Window* window, std::string* error);
+  // Uses the context current now (the window renderer's); it stays the renderer's to delete.
+  bool Adopt(std::string* error);
   void Close();
   [[nodiscard]] bool isOpen() const { return context_ != nullptr; }
 
  private:
   SDL_GLContext context_ = nullptr;
+  bool owned_ = false;
 };
 
 // A linked program of a vertex and a fragment shader; 0 (and the log in `error`) on failure.
@@ -48,6 +52,7 @@ class GlFrame {
   [[nodiscard]] int width() const { return w_; }
   [[nodiscard]] int height() const { return h_; }
   [[nodiscard]] GLuint texture() const { return colour_; }
+  [[nodiscard]] GLuint framebuffer() const { return fbo_; }
   // The pixels as 0xAARRGGBB, top row first.
   [[nodiscard]] std::vector<uint32_t> ReadPixels() const;
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/DrawList.h"
 #include "platform/Math.h"
 
 namespace qm {
@@ -13,8 +14,6 @@ struct MeshVertex {
   Vec3 position;
   Vec3 normal;
 };
-
-enum class ShapeKind { Box, Sphere, Capsule, Cylinder, Plane };
 
 // Three vertices per triangle.
 using ShapeMesh = std::vector<MeshVertex>;

@@ -23,6 +23,18 @@ bool ShowsOnScreen(const char* driver) {
   if (asked && *asked) return true;
   return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
+
+// The index of SDL's OpenGL renderer, or -1. Asking for a driver by name (SDL_RENDER_DRIVER)
+// leaves the choice to SDL.
+int OpenGlRendererIndex() {
+  const char* asked = SDL_getenv("SDL_RENDER_DRIVER");
+  if (asked && *asked) return -1;
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, "opengl") == 0) return i;
+  }
+  return -1;
+}
 }  // namespace
 
 WindowBackend::WindowBackend() = default;
@@ -57,11 +69,15 @@ bool WindowBackend::Open(std::string* error, const WindowOptions& options) {
       h = w * Screen::height / Screen::width;
     }
   }
+  // The interface and the 3D view share SDL's OpenGL renderer: one context, one frame.
+  const int gl = OpenGlRendererIndex();
   window_.reset(SDL_CreateWindow("Quellmark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (gl >= 0 ? SDL_WINDOW_OPENGL : 0)));
   if (!window_) return fail("no window");
   SDL_SetWindowMinimumSize(window_.get(), 180, 320);
-  sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+  if (gl >= 0) sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), gl, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+  if (!sdlRenderer_ || !SDL_RenderTargetSupported(sdlRenderer_.get()))
+    sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
   if (!sdlRenderer_ || !SDL_RenderTargetSupported(sdlRenderer_.get()))
     sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
   if (!sdlRenderer_) return fail("no renderer");
@@ -74,6 +90,11 @@ bool WindowBackend::Open(std::string* error, const WindowOptions& options) {
   imgUp_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
   renderer_ = std::make_unique<FrameRenderer>(sdlRenderer_.get(), *fonts_);
   SDL_StopTextInput();
+  world_ = std::make_unique<WorldPass>();
+  if (std::string why; !world_->Open(sdlRenderer_.get(), &why)) {
+    std::cerr << "quellmark: no 3D view (" << why << ")\n";
+    world_.reset();
+  }
 
   if (options.sound) {
     std::string why;
@@ -85,6 +106,7 @@ bool WindowBackend::Open(std::string* error, const WindowOptions& options) {
 }
 
 void WindowBackend::Close() {
+  world_.reset();
   renderer_.reset();
   frame_.reset();
   fonts_.reset();
@@ -175,6 +197,7 @@ void WindowBackend::Present(const FrameData& frame) {
     SDL_SetRenderTarget(r, frame_.get());
     SDL_SetRenderDrawColor(r, kCanvas.r, kCanvas.g, kCanvas.b, kCanvas.a);
     SDL_RenderClear(r);
+    if (world_) world_->Draw(frame.draw, view_.width, view_.height);
     renderer_->Draw(view_, frame.draw, frameCount_);
     SDL_SetRenderTarget(r, nullptr);
   }

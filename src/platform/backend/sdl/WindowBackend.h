@@ -1,5 +1,5 @@
 // The desktop backend: a resizable portrait window that shows the canvas scaled to fit
-// (with bars on the sides or above and below), real frame times paced to the target
+// (with bars on the sides or above and below), the 3D view under the interface, real frame times paced to the target
 // frame rate, mouse, touch and keyboard input, sound through the mixer, and screenshots.
 // Scripted input from the automation driver is merged with what the player does.
 #pragma once
@@ -15,6 +15,7 @@
 #include "platform/backend/sdl/InputMapper.h"
 #include "platform/backend/sdl/FrameRenderer.h"
 #include "platform/backend/sdl/SdlHandles.h"
+#include "platform/backend/sdl/WorldPass.h"
 
 namespace qm {
 
@@ -58,6 +59,7 @@ class WindowBackend final : public Backend {
   CanvasViewport view_;
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<FrameRenderer> renderer_;
+  std::unique_ptr<WorldPass> world_;  // null when the renderer is not OpenGL
   InputMapper input_;
   AudioMixer audio_;
   bool sdlUp_ = false, ttfUp_ = false, imgUp_ = false;

@@ -114,14 +114,14 @@ bool WorldView::Init(std::string* error) {
   return true;
 }
 
-void WorldView::Draw(const WorldScene& scene, int width, int height) {
+void WorldView::Draw(const DrawList& list, int width, int height) {
   if (!shapeProgram_ || width <= 0 || height <= 0) return;
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
   glUseProgram(skyProgram_);
-  SetColor3(skyProgram_, "uTop", scene.skyTop);
-  SetColor3(skyProgram_, "uHorizon", scene.skyHorizon);
+  SetColor3(skyProgram_, "uTop", look.skyTop);
+  SetColor3(skyProgram_, "uHorizon", look.skyHorizon);
   glBindVertexArray(skyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
 
@@ -132,18 +132,18 @@ void WorldView::Draw(const WorldScene& scene, int width, int height) {
   // Camera space has z forward, which mirrors GL's eye space: the outside faces turn clockwise.
   glFrontFace(GL_CW);
   glUseProgram(shapeProgram_);
-  const ViewEye& eye = scene.eye;
+  const ViewEye& eye = list.eye;
   SetMatrix(shapeProgram_, "uView", eye.worldToCamera);
   SetMatrix(shapeProgram_, "uProjection",
             Projection(eye.fieldOfView, static_cast<float>(width) / static_cast<float>(height), eye.nearClip, eye.farClip));
-  Vec3 sun = scene.sunDirection.normalized();
+  Vec3 sun = look.sunDirection.normalized();
   glUniform3f(glGetUniformLocation(shapeProgram_, "uSun"), sun.x, sun.y, sun.z);
-  SetColor3(shapeProgram_, "uFogColor", scene.fog);
-  glUniform2f(glGetUniformLocation(shapeProgram_, "uFogRange"), scene.fogStart, scene.fogEnd);
+  SetColor3(shapeProgram_, "uFogColor", look.fog);
+  glUniform2f(glGetUniformLocation(shapeProgram_, "uFogRange"), look.fogStart, look.fogEnd);
   GLint model = glGetUniformLocation(shapeProgram_, "uModel");
   GLint normal = glGetUniformLocation(shapeProgram_, "uNormalMatrix");
   GLint color = glGetUniformLocation(shapeProgram_, "uColor");
-  for (const ShapeItem& s : scene.shapes) {
+  for (const DrawItem3D& s : list.items3d) {
     const Mesh& m = meshes_[static_cast<size_t>(s.kind)];
     glUniformMatrix4fv(model, 1, GL_TRUE, &s.world.m[0][0]);
     Mat4 inv = s.world.inverse();  // normals go by the inverse transpose

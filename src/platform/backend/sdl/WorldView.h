@@ -1,5 +1,6 @@
-// The 3D view: a sky gradient, then flat-shaded placeholder shapes with a colour each, lit
-// by one sun and faded into distance fog, drawn with depth into the bound frame.
+// The 3D view of a frame's draw list: a sky gradient, then flat-shaded placeholder solids
+// with a colour each, lit by one sun and faded into distance fog, drawn with depth into the
+// bound frame.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -8,29 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/DrawList.h"
 #include "platform/Math.h"
 #include "platform/backend/sdl/ShapeMeshes.h"
 
 namespace qm {
 
-// The eye: camera space is x right, y up, z forward.
-struct ViewEye {
-  Mat4 worldToCamera;
-  float fieldOfView = 60;  // vertical, degrees
-  float nearClip = 0.3f;
-  float farClip = 1000;
-};
-
-// One shape to draw: the unit shape of its kind placed by `world`.
-struct ShapeItem {
-  ShapeKind kind = ShapeKind::Box;
-  Mat4 world;
-  Color color = Color::white();
-};
-
-struct WorldScene {
-  ViewEye eye;
-  std::vector<ShapeItem> shapes;
+// The view's weather: sky, fog and sun.
+struct WorldLook {
   Color skyTop = Color::FromBytes(92, 148, 214);
   Color skyHorizon = Color::FromBytes(206, 222, 232);
   Color fog = Color::FromBytes(196, 210, 220);
@@ -50,8 +36,10 @@ class WorldView {
 
   // Compiles the shaders and uploads the shapes; needs the current GL context.
   bool Init(std::string* error);
-  // Draws the scene over the whole bound frame of `width` x `height` pixels.
-  void Draw(const WorldScene& scene, int width, int height);
+  // Draws the list's eye and solids over the whole bound frame of `width` x `height` pixels.
+  void Draw(const DrawList& list, int width, int height);
+
+  WorldLook look;
 
  private:
   struct Mesh {
@@ -59,7 +47,7 @@ class WorldView {
     GLsizei count = 0;
   };
   GLuint shapeProgram_ = 0, skyProgram_ = 0, skyVao_ = 0;
-  std::array<Mesh, 5> meshes_{};
+  std::array<Mesh, kShapeKindCount> meshes_{};
 };
 
 }  // namespace qm
