@@ -1,6 +1,7 @@
 #include "battle/Sniper.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/GunBehaviour.h"
 #include "battle/GunArming.h"
@@ -43,7 +44,22 @@ bool Sniper::touchOnScreen() const {
   return hud && hud->touchOnScreen;
 }
 
-void Sniper::OnCreate() { jc = qm::VibratorBridge::GetInstance(name()); }
+void Sniper::OnCreate() {
+  jc = qm::VibratorBridge::GetInstance(name());
+  // The driver's `aim`: the view angles the drag writes, turned onto the point and clamped alike.
+  qm::Automation::SetAimHook([self = Handle<Sniper>(this)](Vec3 world) {
+    Sniper* s = self.get();
+    if (!s) return false;
+    qm::Transform* view = s->transform();
+    const qm::Camera* eye = qm::Camera::main();
+    Vec3 d = world - (eye ? eye->transform()->position() : view->position());
+    if (qm::Transform* p = view->parent()) d = p->InverseTransformDirection(d);
+    const float yaw = std::atan2(d.x, d.z) * qm::Calc::Rad2Deg;
+    const float pitch = -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * qm::Calc::Rad2Deg;
+    view->SetLocalEulerAngles({ClampAngle(pitch, s->Ydown, s->Yup), ClampAngle(yaw, s->Xleft, s->Xright), 0});
+    return true;
+  });
+}
 
 void Sniper::Start() {
   SaveDataCom& save = SaveDataCom::Instance();

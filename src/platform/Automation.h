@@ -24,9 +24,10 @@ struct Automation {
   static const Command* Find(const std::string& name);
 
   // How the driver's `aim` turns the player's view so that the screen-centre ray passes
-  // through a world point: the battle sets it to turn its own view angles. Without one the
-  // object tagged "MainCamera" is turned (pitch and yaw, no roll).
-  using Aim = std::function<void(Vec3 worldPoint)>;
+  // through a world point: the battle sets it to turn its own view angles. Without one, or
+  // when it answers false (its view is gone), the object tagged "MainCamera" is turned
+  // (pitch and yaw, no roll).
+  using Aim = std::function<bool(Vec3 worldPoint)>;
   static void SetAimHook(Aim hook);
   static const Aim& aimHook();
 };

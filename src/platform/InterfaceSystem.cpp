@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/Camera.h"
 #include "platform/EngineCore.h"
 #include "platform/PointerRouter.h"
 #include "platform/UI.h"
+#include "platform/WorldCanvas.h"
 
 namespace qm {
 
@@ -119,6 +121,14 @@ void InterfaceSystem::RunLayout() {
 void InterfaceSystem::BuildItems(std::vector<DrawItem2D>& out) {
   size_t used = 0;
   clips_.clear();
+  // World canvases first: they stand in the 3D view, under the screen's interface. Masks
+  // do not cut them.
+  if (const Camera* cam = Camera::main())
+    for (const WorldCanvas* w : WorldCanvas::all()) {
+      Mat4 toScreen;
+      if (!w || !w->isActiveAndEnabled() || !w->ScreenMatrix(*cam, toScreen)) continue;
+      VisitDrawn(w->entity(), [&](Entity* g) { AddItem(g, &toScreen, {}, out, used); }, true);
+    }
   ForEachDrawn([&](Entity* g) {
     Clip clip;
     if (Transform* pt = g->transform()->parent())
@@ -130,23 +140,35 @@ void InterfaceSystem::BuildItems(std::vector<DrawItem2D>& out) {
     if (masking) inner = {true, clip.on ? Intersect(clip.rect, rt->worldRect()) : rt->worldRect()};
     if (g->transform()->childCount() > 0 && (inner.on || clip.on)) clips_[g] = inner;
     if (!rt || (masking && !mask->showMaskGraphic)) return;
-    Graphic* graphic = g->Has(Entity::kGraphic) ? g->GetComponent<Graphic>() : nullptr;
-    if (!graphic || !graphic->enabled()) return;
-    float alpha = std::min(graphic->inheritedAlpha(), 1.0f);
-    if (alpha <= 0.002f) return;
-    if (used == out.size()) out.emplace_back();
-    DrawItem2D& item = out[used];
-    if (!graphic->Describe(item)) return;
-    ++used;
-    item.matrix = rt->localToWorldMatrix();
-    item.rect = rt->rect();
-    item.scale = rt->lossyScale();
-    item.color = graphic->color;
-    item.alpha = alpha;
-    item.clipped = clip.on;
-    item.clip = clip.rect;
+    AddItem(g, nullptr, clip, out, used);
   });
   out.resize(used);
+}
+
+void InterfaceSystem::AddItem(Entity* g, const Mat4* toScreen, const Clip& clip, std::vector<DrawItem2D>& out,
+                              size_t& used) {
+  UiTransform* rt = g->uiTransform();
+  if (!rt) return;
+  Graphic* graphic = g->Has(Entity::kGraphic) ? g->GetComponent<Graphic>() : nullptr;
+  if (!graphic || !graphic->enabled()) return;
+  float alpha = std::min(graphic->inheritedAlpha(), 1.0f);
+  if (alpha <= 0.002f) return;
+  if (used == out.size()) out.emplace_back();
+  DrawItem2D& item = out[used];
+  if (!graphic->Describe(item)) return;
+  ++used;
+  item.matrix = rt->localToWorldMatrix();
+  item.scale = rt->lossyScale();
+  if (toScreen) {
+    item.matrix = *toScreen * item.matrix;
+    // Texts pick their sharpness by the size they show at.
+    item.scale = {item.matrix.MultiplyVector({1, 0, 0}).magnitude(), item.matrix.MultiplyVector({0, 1, 0}).magnitude(), 1};
+  }
+  item.rect = rt->rect();
+  item.color = graphic->color;
+  item.alpha = alpha;
+  item.clipped = clip.on;
+  item.clip = clip.rect;
 }
 
 void ForEachDrawn(const std::function<void(Entity*)>& fn) {

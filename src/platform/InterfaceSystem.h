@@ -36,6 +36,9 @@ class InterfaceSystem final : public Subsystem {
     bool on = false;
     Rect rect;  // canvas units
   };
+  // Adds the item of one object's graphic, if it shows; `toScreen` maps a world canvas's
+  // world space to canvas units.
+  void AddItem(Entity* g, const Mat4* toScreen, const Clip& clip, std::vector<DrawItem2D>& out, size_t& used);
   Engine& engine_;
   std::unique_ptr<PointerRouter> pointers_;
   bool layoutPending_ = true;

@@ -4,12 +4,20 @@
 // the late callbacks to lie parallel to the main camera's view, so it reads upright.
 #pragma once
 
+#include <vector>
+
+#include "platform/Math.h"
 #include "platform/Script.h"
 
 namespace qm {
 
+class Camera;
+
 class WorldCanvas final : public Script {
  public:
+  WorldCanvas();
+  ~WorldCanvas() override;
+
   bool faceCamera = true;
   float unitsPerPixel = 0.01f;
 
@@ -18,6 +26,14 @@ class WorldCanvas final : public Script {
   void AfterUpdate() override {
     if (faceCamera) FaceCamera();
   }
+
+  // World points near the canvas to screen canvas units (origin lower left), as `camera`
+  // shows them: the view's projection made flat at the canvas's place. False when the
+  // canvas is not in front of the camera.
+  [[nodiscard]] bool ScreenMatrix(const Camera& camera, Mat4& out) const;
+
+  // Every world canvas that exists, in creation order (the draw list reads them).
+  [[nodiscard]] static const std::vector<WorldCanvas*>& all();
 };
 
 }  // namespace qm

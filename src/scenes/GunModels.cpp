@@ -110,7 +110,8 @@ Entity* BuildGun(int id, Transform* parent) {
   Transform* body = Node("Body", gun->transform())->transform();
   body->parent()->SetLocalPosition({});
   auto* behaviour = gun->AddComponent<GunBehaviour>();
-  const GunShape shape = BuildGunShape(id, body, {0.28f, -0.3f, 0.6f});
+  // Inside the portrait view: at 0.75 ahead the view is 0.49 wide and 0.87 high.
+  const GunShape shape = BuildGunShape(id, body, {0.11f, -0.2f, 0.75f});
   behaviour->JiaTeLin = shape.drum;
   const Barrel first = MakeBarrel(body, shape.muzzles[0], "");
   Barrel second{};

@@ -148,11 +148,18 @@ TEST_F(DriverTest, LoadSwitchesScenesAndGetReportsTheWorldPlacement) {
     lid->transform()->SetLocalPosition({0, 1, 0});
     lid->transform()->SetLocalEulerAngles({0, 90, 0});
     lid->SetActive(false);
+    // Paths go through every child of a shared name, not only the first.
+    auto* points = qm::Entity::Create("Points");
+    qm::Entity::Create("startPoint", points->transform());
+    auto* second = qm::Entity::Create("startPoint", points->transform());
+    qm::Entity::Create("Bandit", second->transform())->transform()->SetPosition({4, 0, 20});
   });
   std::vector<nlohmann::json> out;
   std::string err;
-  ASSERT_EQ(Run("load town\nscene\nget Crate\nget Crate/Lid\nexpect Crate layer 11\n", out, err), 0) << err;
-  ASSERT_EQ(out.size(), 3u);
+  ASSERT_EQ(Run("load town\nscene\nget Crate\nget Crate/Lid\nexpect Crate layer 11\nget Points/startPoint/Bandit\n",
+                out, err), 0) << err;
+  ASSERT_EQ(out.size(), 4u);
+  EXPECT_EQ(out[3]["position"], nlohmann::json({4.0, 0.0, 20.0}));
   EXPECT_EQ(out[0]["scene"], "town");
   EXPECT_EQ(out[1]["position"], nlohmann::json({1.0, 2.0, 3.0}));
   EXPECT_EQ(out[1]["tag"], "Target");
@@ -180,7 +187,10 @@ TEST_F(DriverTest, AimTurnsTheMainCameraOrTheHookOntoTheObject) {
     EXPECT_NEAR(qm::Vec3::Distance(got, want), 0.0f, 1e-4f) << t.x << " " << t.y << " " << t.z;
   }
   qm::Vec3 seen;
-  qm::Automation::SetAimHook([&](qm::Vec3 p) { seen = p; });
+  qm::Automation::SetAimHook([&](qm::Vec3 p) {
+    seen = p;
+    return true;
+  });
   std::vector<nlohmann::json> out;
   std::string err;
   EXPECT_EQ(Run("aim Crate\n", out, err), 0) << err;

@@ -70,8 +70,8 @@ TEST_F(WorldViewTest, TheNearBoxHidesTheFarOneWhereTheyOverlap) {
   EXPECT_GT(nearOnly.r, 150);
   EXPECT_GT(farOnly.b, 150);
   EXPECT_LT(farOnly.r, 20);
-  // The face towards the eye, lit by the sun at 0.45 + 0.55 * 0.46: not the box's far side.
-  EXPECT_NEAR(overlap.r, 179, 8);
+  // The face towards the eye, lit by the sun at 0.55 + 0.45 * 0.46: not the box's far side.
+  EXPECT_NEAR(overlap.r, 193, 8);
   // Sky at the top, the horizon colour at mid height beside the boxes.
   Rgb top = At(px, kW, 2, 0), horizon = At(px, kW, 2, 60);
   EXPECT_NEAR(top.r, 92, 4);

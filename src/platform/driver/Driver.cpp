@@ -54,6 +54,22 @@ std::string Driver::PathOf(const Entity* go) {
   return p;
 }
 
+namespace {
+// The first object down `path` from `t`, trying every child of a shared name (spawn points
+// and bandits share theirs), depth first.
+Transform* FindThroughAll(Transform* t, std::string_view path) {
+  while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  if (path.empty()) return t;
+  size_t slash = path.find('/');
+  std::string_view part = path.substr(0, slash);
+  std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  for (Transform* c : t->children())
+    if (c->entity()->name == part)
+      if (Transform* found = FindThroughAll(c, rest)) return found;
+  return nullptr;
+}
+}  // namespace
+
 Entity* Driver::Resolve(const std::string& path) const {
   if (path.empty()) throw DriverError("empty path");
   std::vector<Entity*> hits;
@@ -65,7 +81,7 @@ Entity* Driver::Resolve(const std::string& path) const {
     for (Scene* s : engine_.loadedScenes())
       for (Entity* root : s->GetRootGameObjects()) {
         if (root->name != rootName) continue;
-        Transform* t = rest.empty() ? root->transform() : root->transform()->Find(rest);
+        Transform* t = FindThroughAll(root->transform(), rest);
         if (t) hits.push_back(t->entity());
       }
     if (hits.empty()) throw DriverError("no object at path " + path);

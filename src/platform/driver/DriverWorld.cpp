@@ -20,10 +20,7 @@ void Driver::AddWorldCommands() {
   Add("aim", [this](const Args& args) {
     Need(args, 1, "aim PATH");
     Vec3 target = Resolve(args[0])->transform()->position();
-    if (const Automation::Aim& hook = Automation::aimHook()) {
-      hook(target);
-      return;
-    }
+    if (const Automation::Aim& hook = Automation::aimHook(); hook && hook(target)) return;
     Entity* eye = Entity::FindWithTag("MainCamera");
     if (!eye) throw DriverError("aim: no main camera");
     Vec3 d = target - eye->transform()->position();

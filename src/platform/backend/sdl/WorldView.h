@@ -20,7 +20,7 @@ struct WorldLook {
   Color skyTop = Color::FromBytes(92, 148, 214);
   Color skyHorizon = Color::FromBytes(206, 222, 232);
   Color fog = Color::FromBytes(196, 210, 220);
-  float fogStart = 30, fogEnd = 220;  // distance from the eye
+  float fogStart = 50, fogEnd = 350;  // distance from the eye
   Vec3 sunDirection{-0.4f, -1.0f, 0.55f};  // the way the light travels
 };
 
