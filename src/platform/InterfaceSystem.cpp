@@ -22,12 +22,13 @@ Rect Intersect(const Rect& a, const Rect& b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// Screen canvases at the roots; a world canvas is drawn in the 3D view instead.
 std::vector<Entity*> CanvasRoots() {
   std::vector<Entity*> out;
   Engine& e = Engine::Get();
   for (Scene* s : e.loadedScenes())
     for (Entity* g : s->GetRootGameObjects())
-      if (g->activeInHierarchy() && g->Has(Entity::kCanvas)) out.push_back(g);
+      if (g->activeInHierarchy() && g->Has(Entity::kCanvas) && !g->GetComponent<WorldCanvas>()) out.push_back(g);
   return out;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Renderer.h"
 #include "platform/RunState.h"
 #include "platform/Time.h"
+#include "platform/WorldCanvas.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -120,6 +121,37 @@ TEST_F(FrameTest, TheDrawListHoldsTheSolidsTheMainCameraSees) {
   EXPECT_NEAR(std::fabs(end.x), 2, 1e-5f);
   EXPECT_NEAR(end.y, 0, 1e-5f);
   EXPECT_NEAR(std::fabs(side.y), 0.25f, 1e-5f);
+}
+
+TEST_F(FrameTest, AWorldCanvasIsDrawnWhereTheCameraSeesItAndNotFromBehind) {
+  backend.keepDrawList = true;
+  auto* eye = qm::Entity::Create("Eye");
+  eye->tag = "MainCamera";
+  eye->AddComponent<qm::Camera>()->fieldOfView = 40;
+  eye->transform()->SetPosition({0, 1, -5});
+  auto* bar = qm::Entity::Create("Bar");
+  bar->transform()->SetPosition({1, 1, 5});
+  bar->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+  bar->AddComponent<qm::Canvas>();
+  bar->AddComponent<qm::WorldCanvas>();
+  auto* fill = qm::Entity::CreateUI("Fill", bar->transform());
+  fill->uiTransform()->SetSizeDelta({100, 20});
+  fill->AddComponent<qm::Image>();
+  Step();
+
+  const auto& items = engine->frameData().draw.items2d;
+  ASSERT_EQ(items.size(), 1u);
+  // 10 ahead with a 40 degree view, 1920 units high: one metre is 1920 / (20 tan 20) units.
+  const float metre = 1920 / (20 * std::tan(20 * qm::Calc::Deg2Rad));
+  qm::Vec3 centre = items[0].matrix.MultiplyPoint({0, 0, 0}), right = items[0].matrix.MultiplyPoint({100, 0, 0});
+  EXPECT_NEAR(centre.x, 540 + metre, 1);
+  EXPECT_NEAR(centre.y, 960, 1);
+  EXPECT_NEAR(right.x - centre.x, metre, 1);  // 100 canvas units are a metre
+  EXPECT_NEAR(items[0].scale.x, metre / 100, 0.01f);
+
+  eye->transform()->SetEulerAngles({0, 180, 0});  // the bar is behind the camera now
+  Step();
+  EXPECT_TRUE(engine->frameData().draw.items2d.empty());
 }
 
 TEST_F(FrameTest, TheDrawListHoldsTheVisibleInterfaceInOrderWithMaskClips) {

@@ -17,30 +17,13 @@
 #include "platform/Math.h"
 #include "platform/backend/sdl/WindowBackend.h"
 #include "support/EngineFixture.h"
+#include "window_tests/Shot.h"
 
 namespace {
 
-class Picture {
+class Picture : public qmtest::Shot {
  public:
-  explicit Picture(const std::string& path) {
-    if (SDL_Surface* s = IMG_Load(path.c_str())) {
-      surface_ = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-      SDL_FreeSurface(s);
-    }
-  }
-  ~Picture() { SDL_FreeSurface(surface_); }
-  Picture(const Picture&) = delete;
-  Picture& operator=(const Picture&) = delete;
-  bool ok() const { return surface_ != nullptr; }
-
-  // The colour at a canvas point (1080 x 1920, origin lower left).
-  uint32_t At(float cx, float cy) const {
-    int x = static_cast<int>(cx * static_cast<float>(surface_->w) / 1080);
-    int y = static_cast<int>((1920 - cy) * static_cast<float>(surface_->h) / 1920);
-    x = std::clamp(x, 0, surface_->w - 1);
-    y = std::clamp(y, 0, surface_->h - 1);
-    return static_cast<const uint32_t*>(surface_->pixels)[y * surface_->pitch / 4 + x];
-  }
+  using Shot::Shot;
   // Share of sample points in a canvas rectangle whose colours differ from `other`'s.
   double Changed(const Picture& other, qm::Rect r) const {
     int total = 0, changed = 0;
@@ -63,9 +46,6 @@ class Picture {
     for (int shift : {0, 8, 16}) d += std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255));
     return d;
   }
-
- private:
-  SDL_Surface* surface_ = nullptr;
 };
 
 // A rectangle around a `get` answer's position.

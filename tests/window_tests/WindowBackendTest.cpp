@@ -15,12 +15,14 @@
 #include "platform/backend/sdl/WindowBackend.h"
 #include "platform/driver/Driver.h"
 #include "support/EngineFixture.h"
+#include "window_tests/Shot.h"
 
 namespace {
 
 using qm::Color;
 using qm::Entity;
 using qm::Vec2;
+using qmtest::Shot;
 
 const Color kBackdrop = Color::FromBytes(20, 40, 90);
 const Color kBlue(0, 0, 1);
@@ -83,52 +85,6 @@ void BuildScreen() {
   b->onClick.AddListener([] { Entity::Find("Red")->GetComponent<qm::Image>()->color = kBlue; });
   canvas->AddComponent<Watcher>();
 }
-
-// A written picture, read back: colours at canvas points.
-class Shot {
- public:
-  explicit Shot(const std::string& path) {
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (s) {
-      surface_ = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-      SDL_FreeSurface(s);
-    }
-  }
-  ~Shot() { SDL_FreeSurface(surface_); }
-  Shot(const Shot&) = delete;
-  Shot& operator=(const Shot&) = delete;
-  bool ok() const { return surface_ != nullptr; }
-  int width() const { return surface_->w; }
-  int height() const { return surface_->h; }
-  uint32_t Pixel(int x, int y) const {
-    x = std::clamp(x, 0, surface_->w - 1);
-    y = std::clamp(y, 0, surface_->h - 1);
-    return static_cast<const uint32_t*>(surface_->pixels)[y * surface_->pitch / 4 + x];
-  }
-  // The colour at a canvas point.
-  uint32_t At(float cx, float cy) const {
-    return Pixel(static_cast<int>(cx * static_cast<float>(width()) / 1080), static_cast<int>((1920 - cy) * static_cast<float>(height()) / 1920));
-  }
-  // Pixels in a canvas rectangle (centre, size) that differ from `c` by more than `tol` in some channel.
-  int CountUnlike(Vec2 centre, Vec2 size, Color c, int tol = 40) const {
-    int n = 0;
-    float sx = static_cast<float>(width()) / 1080, sy = static_cast<float>(height()) / 1920;
-    int x0 = static_cast<int>((centre.x - size.x / 2) * sx), x1 = static_cast<int>((centre.x + size.x / 2) * sx);
-    int y0 = static_cast<int>((1920 - centre.y - size.y / 2) * sy), y1 = static_cast<int>((1920 - centre.y + size.y / 2) * sy);
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x)
-        if (!Like(Pixel(x, y), c, tol)) ++n;
-    return n;
-  }
-  static bool Like(uint32_t px, Color c, int tol = 40) {
-    int r = static_cast<int>((px >> 16) & 0xFF), g = static_cast<int>((px >> 8) & 0xFF), b = static_cast<int>(px & 0xFF);
-    return std::abs(r - static_cast<int>(c.r * 255)) <= tol && std::abs(g - static_cast<int>(c.g * 255)) <= tol &&
-           std::abs(b - static_cast<int>(c.b * 255)) <= tol;
-  }
-
- private:
-  SDL_Surface* surface_ = nullptr;
-};
 
 class WindowTest : public ::testing::Test {
  protected:

@@ -46,6 +46,8 @@ class WindowBackend final : public Backend {
   SDL_Window* window() const { return window_.get(); }
   AudioMixer& audio() { return audio_; }
   FrameRenderer* renderer() { return renderer_.get(); }
+  // Whether the 3D view is drawn (the renderer is SDL's OpenGL one).
+  bool drawsWorld() const { return world_ != nullptr; }
   // The canvas area in the window's drawing pixels.
   const CanvasViewport& viewport() const { return view_; }
 

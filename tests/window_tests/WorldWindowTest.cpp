@@ -1,0 +1,81 @@
+// The window's 3D view on its renderer's OpenGL context: the solids the main camera sees,
+// depth-sorted, under the interface, in the screenshot.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/Camera.h"
+#include "platform/Collider.h"
+#include "platform/Engine.h"
+#include "platform/EngineCore.h"
+#include "platform/Renderer.h"
+#include "platform/backend/sdl/WindowBackend.h"
+#include "support/EngineFixture.h"
+#include "window_tests/Shot.h"
+
+namespace {
+
+using qm::Color;
+using qm::Entity;
+using qmtest::Shot;
+
+void Solid(const char* name, qm::Vec3 at, float side, Color color) {
+  auto* e = Entity::Create(name);
+  e->transform()->SetPosition(at);
+  e->AddComponent<qm::BoxShape>()->size = {side, side, side};
+  e->AddComponent<qm::Renderer>()->color = color;
+}
+
+// The eye at the origin looking along +z; a red box in front of a bigger blue one that
+// comes later in the list; a small green interface square over the middle.
+void BuildWorld() {
+  auto* eye = Entity::Create("Eye");
+  eye->tag = "MainCamera";
+  eye->AddComponent<qm::Camera>()->fieldOfView = 60;
+  Solid("Near", {-0.3f, 0, 5}, 1, Color(1, 0, 0));
+  Solid("Far", {0.6f, 0, 10}, 2, Color(0, 0, 1));
+  auto* canvas = Entity::CreateUI("Canvas");
+  canvas->AddComponent<qm::Canvas>();
+  auto* square = Entity::CreateUI("Square", canvas->transform());
+  square->uiTransform()->SetSizeDelta({60, 60});
+  square->AddComponent<qm::Image>()->color = Color(0, 1, 0);
+}
+
+class WorldViewWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qm::App::Configure(data.path(), "English");
+    std::string error;
+    if (!backend.Open(&error, {270, 480, false})) GTEST_SKIP() << "window tests skipped: no window (" << error << ")";
+    if (!backend.drawsWorld()) GTEST_SKIP() << "window tests skipped: the renderer is not OpenGL";
+    engine = std::make_unique<qm::Engine>(backend);
+    engine->RegisterScene("world", BuildWorld);
+    engine->LoadSceneNow("world");
+    for (int i = 0; i < 3; ++i) engine->Step();
+  }
+  void TearDown() override { engine.reset(); }
+
+  qmtest::TempDir data;
+  qm::WindowBackend backend;
+  std::unique_ptr<qm::Engine> engine;
+};
+
+TEST_F(WorldViewWindow, TheNearBoxHidesTheFarOneAndTheInterfaceLiesOnTop) {
+  std::string error, path = data.path() + "/world.png";
+  ASSERT_TRUE(backend.Screenshot(path, &error)) << error;
+  Shot shot(path);
+  ASSERT_TRUE(shot.ok());
+  auto red = [](uint32_t px) { return ((px >> 16) & 255) > 150 && (px & 255) < 40; };
+  auto blue = [](uint32_t px) { return (px & 255) > 150 && ((px >> 16) & 255) < 40; };
+  EXPECT_TRUE(red(shot.At(590, 960))) << "the near box where the two overlap";
+  EXPECT_TRUE(red(shot.At(350, 960))) << "the near box alone";
+  EXPECT_TRUE(blue(shot.At(750, 960))) << "the far box beside it";
+  EXPECT_TRUE(Shot::Like(shot.At(540, 960), Color(0, 1, 0), 4)) << "the interface over the view";
+  // Above the boxes the sky: lighter at the horizon than at the top.
+  uint32_t top = shot.At(540, 1900), horizon = shot.At(540, 1200);
+  EXPECT_GT(top & 255, 180u);
+  EXPECT_GT((horizon >> 16) & 255, (top >> 16) & 255);
+}
+
+}  // namespace
