@@ -42,7 +42,7 @@ TEST_F(Aircraft, OnLevel1ItReachesItsDropPositionAtSixteenSecondsAndItsBanditsFi
   EXPECT_TRUE(plane.isFuDong);
   EXPECT_LT((plane.transform()->position() - plane.PlaneTargetPos2->position()).magnitude(), 0.2f);
   const qm::Vec3 angles = plane.transform()->localEulerAngles();
-  EXPECT_NEAR(angles.x, -16.9f, 0.1f);
+  EXPECT_NEAR(angles.x, 360 - 16.9f, 0.1f);  // pitched up 16.9, read back in 0..360
   EXPECT_NEAR(angles.y, 16, 0.1f);
   EXPECT_EQ(plane.transform()->Find("Cube")->entity()->layer, 0) << "the hull keeps its layer";
   for (PlaneEnemy* b : Carried()) EXPECT_EQ(b->transform()->Find("Bip001/Bip001 Head")->entity()->layer, 11);
