@@ -223,12 +223,17 @@ bool TaskPanel::Claim(int times) {
 void TaskPanel::TaskComplete() {
   SaveDataCom& save = SaveDataCom::Instance();
   if (LogServerManager* log = LogServerManager::Instance()) {
-    using Method = void (LogServerManager::*)();
-    static constexpr Method kLogs[] = {&LogServerManager::LogRankTaskGet1, &LogServerManager::LogRankTaskGet2,
-                                       &LogServerManager::LogRankTaskGet3, &LogServerManager::LogRankTaskGet4,
-                                       &LogServerManager::LogRankTaskGet5, &LogServerManager::LogRankTaskGet6,
-                                       &LogServerManager::LogRankTaskGet7, &LogServerManager::LogRankTaskGet8};
-    if (save.RankTaskID >= 1 && save.RankTaskID <= 8) (log->*kLogs[save.RankTaskID - 1])();
+    switch (save.RankTaskID) {
+      case 1: log->LogRankTaskGet1(); break;
+      case 2: log->LogRankTaskGet2(); break;
+      case 3: log->LogRankTaskGet3(); break;
+      case 4: log->LogRankTaskGet4(); break;
+      case 5: log->LogRankTaskGet5(); break;
+      case 6: log->LogRankTaskGet6(); break;
+      case 7: log->LogRankTaskGet7(); break;
+      case 8: log->LogRankTaskGet8(); break;
+      default: break;
+    }
   }
   save.CompleteRankTask += 1;
   save.RankTaskID = 0;

@@ -2,6 +2,7 @@
 // its hint, placed by the control that the step raises.
 #include "panels/TutorialPanel.h"
 #include "scenes/MergePanels.h"
+#include "scenes/CnText.h"
 #include "scenes/PopupBuild.h"
 
 namespace game {
@@ -25,11 +26,12 @@ struct StepParts {
 // A hidden group with a hint text at `tipAt` and a hand whose fingertip is at `handAt` in
 // a holder at `anchor`; the hand draws above the raised control it points at.
 StepParts Step(const char* name, Transform* parent, const char* hand, Vec2 anchor, Vec2 handAt, Vec2 tipAt,
-               const char* text) {
+               const char* text, const char* chinese) {
   Entity* group = Stretched(name, parent);
   group->SetActive(false);
   qm::Text* tip = BoldLabel(Rect("Tip", group->transform(), {900, 110}, tipAt), 58, kHint);
   tip->text = text;
+  ui::Cn(tip, chinese);
   tip->wrap = true;
   Entity* holder = Rect("HandAnchor", group->transform(), {10, 10}, anchor);
   Entity* finger = Rect(hand, holder->transform(), {150, 150}, handAt);
@@ -50,10 +52,13 @@ Entity* BuildTutorialPanel(Transform* parent) {
 
   // The start button stands at (0, -715), the quick buy at (-170, -870); the merge step's
   // hand is put on the first gun when the step begins.
-  const StepParts s1 = Step("Step1Obj", c, "Finger1", {0, -715}, {223, 39}, {0, -480}, "Tap to enter the battle");
-  const StepParts s2 = Step("Step2Obj", c, "Finger2", {-170, -870}, {40, 170}, {0, -560}, "Tap to buy a gun");
-  const StepParts s3 = Step("Step3Obj", c, "Finger3", {}, {}, {0, 220}, "Drag a gun onto the same gun to merge");
-  const StepParts s5 = Step("Step5Obj", c, "Finger5", {-170, -870}, {40, 170}, {0, -560}, "Tap to buy another gun");
+  const StepParts s1 = Step("Step1Obj", c, "Finger1", {0, -715}, {223, 39}, {0, -480}, "Tap to enter the battle",
+                              "点击进入战斗");
+  const StepParts s2 = Step("Step2Obj", c, "Finger2", {-170, -870}, {40, 170}, {0, -560}, "Tap to buy a gun", "点击购买一把枪");
+  const StepParts s3 = Step("Step3Obj", c, "Finger3", {}, {}, {0, 220}, "Drag a gun onto the same gun to merge",
+                              "把枪拖到相同的枪上合成");
+  const StepParts s5 = Step("Step5Obj", c, "Finger5", {-170, -870}, {40, 170}, {0, -560}, "Tap to buy another gun",
+                              "点击再买一把枪");
 
   auto* panel = root->AddComponent<TutorialPanel>();
   panel->Step1Obj = s1.group;

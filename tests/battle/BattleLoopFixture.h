@@ -10,6 +10,7 @@
 #include "merge/ComposeGameController.h"
 #include "merge/ComposeUIManager.h"
 #include "platform/AdSdk.h"
+#include "platform/DateTime.h"
 #include "platform/Time.h"
 
 namespace qmtest {
@@ -17,6 +18,12 @@ namespace qmtest {
 class BattleLoopTest : public BattleSceneTest {
  protected:
   static constexpr const char* kResult = "Canvas/PopUpWindows/SettleMentPanel(Clone)";
+
+  void SetUp() override {
+    BattleSceneTest::SetUp();
+    // A fixed morning: no day changes (and no day's first popups) during a test.
+    qm::DeviceClock::SetLocal(qm::DateTime(2026, 6, 15, 10, 0, 0));
+  }
 
 
   // A record for the merge screen and the battle: guns on the board earn coins, the sniper
