@@ -45,7 +45,8 @@ void Engine::RunStarts() {
       mb->queuedForStart_ = false;
       Guard("Start", mb, [&] { mb->Start(); });
     } else {
-      pendingStart_.push_back(h);
+      // Off or disabled: waking it again (activation, enabling) queues it anew.
+      mb->queuedForStart_ = false;
     }
   }
 }
