@@ -11,9 +11,6 @@
 
 namespace game::ui {
 
-inline const qm::Color kTitleGold = qm::Color::FromBytes(255, 226, 120);
-inline const qm::Color kPaleText = qm::Color::FromBytes(235, 240, 255);
-
 inline qm::Text* Cn(qm::Text* text, const char* chinese) {
   auto* transfer = text->entity()->AddComponent<CnTransfer>();
   transfer->cnString = chinese;
@@ -28,7 +25,7 @@ inline void CnLabel(qm::Entity* button, const char* chinese) {
 
 // A popup's title at height `y`.
 inline qm::Text* CnTitle(qm::Transform* c, float y, const char* english, const char* chinese) {
-  qm::Text* title = Cn(BoldLabel(Rect("Title", c, {800, 90}, {0, y}), 64, kTitleGold), chinese);
+  qm::Text* title = Cn(BoldLabel(Rect("Title", c, {800, 90}, {0, y}), 64, kPopupTitle), chinese);
   title->text = english;
   return title;
 }

@@ -32,7 +32,7 @@ constexpr Vec2 kGiftList{900, 1260};
 const Color kDim(0, 0, 0, 0.45f);
 
 Text* CnText(const char* name, Transform* parent, Vec2 size, Vec2 at, int fontSize, const char* english,
-             const char* chinese, Color color = kPaleText) {
+             const char* chinese, Color color = kPopupText) {
   Text* text = Cn(BoldLabel(Rect(name, parent, size, at), fontSize, color), chinese);
   text->text = english;
   return text;
@@ -51,7 +51,7 @@ Entity* BuildGiftItem(Transform* parent) {
   Entity* picture = Rect("RewardImage", t, {200, 200}, {-190, 0});
   Picture(picture, "UI/coin", false)->preserveAspect = true;
   picture->transform()->SetLocalScale({0.62f, 0.62f, 1});
-  BoldLabel(Rect("RewardCount", t, {300, 80}, {40, 0}), 44, kTitleGold);
+  BoldLabel(Rect("RewardCount", t, {300, 80}, {40, 0}), 44, kPopupTitle);
   Entity* used = CnButton("ADBtnUsed", t, "UI/btn_grey", {240, 100}, {290, 0}, "Taken", "已领取", 36);
   used->SetActive(false);
   Entity* cover = Stretched("WeiJieSuo", t);
@@ -103,7 +103,7 @@ Entity* BuildPigPanel(Transform* parent) {
   CnTitle(c, 370, "Piggy bank", "存钱罐");
   Picture(Rect("Icon", c, {280, 280}, {0, 130}), "UI/reward_coins", false)->preserveAspect = true;
   auto* panel = frame.root->AddComponent<PigPanel>();
-  panel->text_Gold = BoldLabel(Rect("text_Gold", c, {700, 90}, {0, -60}), 64, kTitleGold);
+  panel->text_Gold = BoldLabel(Rect("text_Gold", c, {700, 90}, {0, -60}), 64, kPopupTitle);
   CnText("Desc", c, {760, 60}, {0, -140}, 34, "One hour of income", "一小时的收益");
   panel->btn_AdGet = VideoButton("btn_AdGet", c, {420, 130}, {0, -310}, "Get");
   CnLabel(panel->btn_AdGet.get(), "领取");
@@ -117,10 +117,10 @@ void DroneDay(Transform* view, int day, float x, qm::Handle<Entity>* take, qm::H
   Entity* tile = Rect(name.c_str(), view, {230, 300}, {x, 80});
   Picture(tile, "UI/bar_black", false)->type = Image::Type::Sliced;
   Transform* t = tile->transform();
-  Cn(BoldLabel(Rect("DayText", t, {220, 60}, {0, 110}), 36, kPaleText), ("第" + std::to_string(day) + "天").c_str())
+  Cn(BoldLabel(Rect("DayText", t, {220, 60}, {0, 110}), 36, kPopupText), ("第" + std::to_string(day) + "天").c_str())
       ->text = "DAY " + std::to_string(day);
   Picture(Rect("Icon", t, {110, 110}, {0, 10}), "UI/diamond", false)->preserveAspect = true;
-  BoldLabel(Rect("Count", t, {200, 60}, {0, -100}), 40, kTitleGold)->text = "x10";
+  BoldLabel(Rect("Count", t, {200, 60}, {0, -100}), 40, kPopupTitle)->text = "x10";
   Entity* frame = Rect((name + "LingQv").c_str(), t, {250, 320});
   Image* outline = Picture(frame, "UI/level_frame_1", false);
   outline->type = Image::Type::Sliced;
@@ -155,7 +155,7 @@ Entity* BuildWuRenJiPanel(Transform* parent) {
   Entity* owned = Rect("HuoDePanel", c, {860, 860}, {0, -60});
   Transform* o = owned->transform();
   Picture(Rect("Drone", o, {320, 320}, {0, 130}), "UI/btn_drone_blue", false)->preserveAspect = true;
-  CnText("Desc", o, {820, 80}, {0, -100}, 44, "The support drone is yours!", "已永久获得支援无人机！", kTitleGold);
+  CnText("Desc", o, {820, 80}, {0, -100}, 44, "The support drone is yours!", "已永久获得支援无人机！", kPopupTitle);
   panel->btn_Ok = CnButton("btn_Ok", o, "UI/btn_blue", {360, 110}, {0, -280}, "OK", "确定");
   owned->SetActive(false);
   panel->HuoDePanel = owned;
@@ -171,9 +171,9 @@ Entity* BuildAirDropPanel(Transform* parent) {
   Picture(Rect("Icon", c, {280, 280}, {0, 150}), "UI/airdrop_crate", false)->preserveAspect = true;
   auto* panel = frame.root->AddComponent<AirDropPanel>();
   // The amount, then what it is: "4 Guns", "5倍收益".
-  panel->text_Content1 = BoldLabel(Rect("text_Content1", c, {200, 90}, {-240, -60}), 60, kTitleGold);
+  panel->text_Content1 = BoldLabel(Rect("text_Content1", c, {200, 90}, {-240, -60}), 60, kPopupTitle);
   panel->text_Content1->alignment = qm::TextAnchor::MiddleRight;
-  panel->text_Content = BoldLabel(Rect("text_Content", c, {480, 90}, {100, -60}), 52, kPaleText);
+  panel->text_Content = BoldLabel(Rect("text_Content", c, {480, 90}, {100, -60}), 52, kPopupText);
   panel->text_Content->alignment = qm::TextAnchor::MiddleLeft;
   panel->btn_Ad = VideoButton("btn_Ad", c, {340, 130}, {-190, -300}, "Free");
   CnLabel(panel->btn_Ad.get(), "免费");
@@ -195,7 +195,7 @@ Entity* RefillButton(const char* name, Transform* c, bool video, Vec2 at, const 
     Picture(Rect("Diamond", button->transform(), {70, 70}, {-60, 0}), "UI/diamond", false);
   Transform* t = button->transform();
   Picture(Rect("Bolt", t, {56, 56}, {-40, 100}), "Icon/Stamina", false);
-  BoldLabel(Rect("Points", t, {160, 60}, {40, 100}), 44, kTitleGold)->text = points;
+  BoldLabel(Rect("Points", t, {160, 60}, {40, 100}), 44, kPopupTitle)->text = points;
   return button;
 }
 
@@ -214,7 +214,7 @@ Entity* BuildAddTiLiPanel(Transform* parent) {
   panel->AdBtn2 = RefillButton("AdBtn2", c, true, {0, -330}, "+5");
   panel->ZuanShiBtn2->SetActive(false);
   panel->AdBtn2->SetActive(false);
-  panel->FreeTimeText = BoldLabel(Rect("FreeTimeText", c, {500, 60}, {190, -310}), 34, kPaleText);
+  panel->FreeTimeText = BoldLabel(Rect("FreeTimeText", c, {500, 60}, {190, -310}), 34, kPopupText);
   panel->CloseBtn = CornerClose("CloseBtn", c, size);
   return frame.root;
 }

@@ -18,8 +18,6 @@ using qm::Text;
 using qm::Transform;
 using qm::Vec2;
 
-const Color kTitle = Color::FromBytes(255, 226, 120);
-const Color kPale = Color::FromBytes(235, 240, 255);
 const std::string kGridItem = std::string(kPanelFolder) + "New3DSelectPanel/Item";
 const std::string kStripItem = std::string(kPanelFolder) + "SelectPanel/Item";
 constexpr Vec2 kCell{440, 270};
@@ -40,14 +38,14 @@ Entity* BuildGridItem(Transform* parent) {
   Picture(Rect("Dot", level->transform(), {56, 56}, {70, 70}), "UI/level_dot", false);
   BoldLabel(Rect("Text", level->transform(), {56, 56}, {70, 70}), 30);
   Picture(Rect("m_Icon", t, {150, 150}, {-100, 20}), "ComResources/Gun/1", false)->preserveAspect = true;
-  Text* name = BoldLabel(Rect("Name", t, {420, 50}, {0, -100}), 32, kPale);
+  Text* name = BoldLabel(Rect("Name", t, {420, 50}, {0, -100}), 32, kPopupText);
   name->bestFit = true;
   Entity* lockBg = Hidden(Stretched("Lockbg", t));
   Picture(lockBg, "UI/row_backdrop", false)->color = Color(0, 0, 0, 0.45f);
   Picture(Hidden(Rect("Lock", t, {90, 90}, {-100, 20})), "Icon/Lock", false);
   Entity* use = TextButton("Use", t, "UI/btn_green", {160, 80}, {120, 20}, "Use", 36);
   use->AddComponent<qm::Button>()->targetGraphic = use->GetComponent<Image>();
-  BoldLabel(Hidden(Rect("Used", t, {180, 80}, {120, 20})), 34, kTitle)->text = "In use";
+  BoldLabel(Hidden(Rect("Used", t, {180, 80}, {120, 20})), 34, kPopupTitle)->text = "In use";
   return item;
 }
 
@@ -81,15 +79,15 @@ Entity* BuildNew3DSelectPanel(Transform* parent) {
   PopupFrame frame = MakePopup("New3DSelectPanel", parent, size, false);
   Transform* c = frame.content;
   auto* panel = frame.root->AddComponent<New3DSelectPanel>();
-  BoldLabel(Rect("Title", c, {600, 90}, {0, 760}), 60, kTitle)->text = "Choose your gun";
+  BoldLabel(Rect("Title", c, {600, 90}, {0, 760}), 60, kPopupTitle)->text = "Choose your gun";
   Entity* current = Rect("Current", c, {900, 150}, {0, 600});
   Transform* h = current->transform();
   panel->currentGunLevelIcon = Picture(Rect("currentGunLevelIcon", h, {120, 120}, {-370, 0}), "UI/level_frame_1", false);
   panel->currentGunId = BoldLabel(Rect("currentGunId", h, {120, 120}, {-370, 0}), 52);
-  panel->currentGunName = BoldLabel(Rect("currentGunName", h, {460, 70}, {-60, 0}), 44, kPale);
+  panel->currentGunName = BoldLabel(Rect("currentGunName", h, {460, 70}, {-60, 0}), 44, kPopupText);
   panel->currentGunName->alignment = qm::TextAnchor::MiddleLeft;
-  BoldLabel(Rect("CollectCaption", h, {220, 50}, {310, 30}), 30, kPale)->text = "Collected";
-  panel->colletText = BoldLabel(Rect("colletText", h, {220, 60}, {310, -25}), 44, kTitle);
+  BoldLabel(Rect("CollectCaption", h, {220, 50}, {310, 30}), 30, kPopupText)->text = "Collected";
+  panel->colletText = BoldLabel(Rect("colletText", h, {220, 60}, {310, -25}), 44, kPopupTitle);
   Grid(c, panel);
   panel->btn_Close = CornerClose("btn_Close", c, size);
   panel->Item = qm::Assets::LoadPrefab(kGridItem);
@@ -111,7 +109,7 @@ Entity* BuildSelectPanel(Transform* parent) {
   PopupFrame frame = MakePopup("SelectPanel", parent, size, false);
   Transform* c = frame.content;
   auto* panel = frame.root->AddComponent<SelectPanel>();
-  BoldLabel(Rect("Title", c, {600, 90}, {0, 470}), 60, kTitle)->text = "Choose your gun";
+  BoldLabel(Rect("Title", c, {600, 90}, {0, 470}), 60, kPopupTitle)->text = "Choose your gun";
   Entity* view = Rect("scroll", c, {1000, 560}, {0, 100});
   view->AddComponent<qm::Mask>()->showMaskGraphic = false;
   Picture(view, "UI/list_panel_dark", true);
@@ -134,13 +132,13 @@ Entity* BuildSelectPanel(Transform* parent) {
   panel->Content = content->transform();
   panel->Item = qm::Assets::LoadPrefab(kStripItem);
 
-  panel->text_Name = BoldLabel(Rect("text_Name", c, {700, 70}, {0, -240}), 48, kPale);
-  panel->text_Level = BoldLabel(Rect("text_Level", c, {300, 60}, {0, -310}), 40, kTitle);
+  panel->text_Name = BoldLabel(Rect("text_Name", c, {700, 70}, {0, -240}), 48, kPopupText);
+  panel->text_Level = BoldLabel(Rect("text_Level", c, {300, 60}, {0, -310}), 40, kPopupTitle);
   panel->btn_Select = TextButton("btn_Select", c, "UI/btn_white", {400, 130}, {0, -440}, "Take");
   panel->HaveSelectTips = Hidden(Rect("HaveSelectTips", c, {400, 50}, {0, -350}));
-  BoldLabel(panel->HaveSelectTips.get(), 32, kPale)->text = "In use";
+  BoldLabel(panel->HaveSelectTips.get(), 32, kPopupText)->text = "In use";
   panel->LockedTips = Hidden(Rect("LockedTips", c, {400, 50}, {0, -350}));
-  BoldLabel(panel->LockedTips.get(), 32, kPale)->text = "Locked";
+  BoldLabel(panel->LockedTips.get(), 32, kPopupText)->text = "Locked";
   panel->btn_Close = CornerClose("btn_Close", c, size);
   return frame.root;
 }

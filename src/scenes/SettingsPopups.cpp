@@ -28,7 +28,7 @@ struct Toggle {
 Toggle MakeToggle(const char* name, Transform* c, float y, const char* english, const char* chinese,
                   const char* onName, const char* offName) {
   Entity* row = Rect(name, c, {760, 140}, {0, y});
-  Text* label = BoldLabel(Rect("Name", row->transform(), {420, 120}, {-160, 0}), 52, kPaleText);
+  Text* label = BoldLabel(Rect("Name", row->transform(), {420, 120}, {-160, 0}), 52, kPopupText);
   Cn(label, chinese)->text = english;
   label->alignment = qm::TextAnchor::MiddleLeft;
   Toggle out{};
@@ -70,7 +70,7 @@ Entity* BuildRatePanel(Transform* parent) {
   PopupFrame frame = MakePopup("RatePanel", parent, size, false);
   Transform* c = frame.content;
   CnTitle(c, 340, "Enjoying the game?", "喜欢这个游戏吗？");
-  Text* ask = BoldLabel(Rect("Caption", c, {780, 200}, {0, 150}), 44, kPaleText);
+  Text* ask = BoldLabel(Rect("Caption", c, {780, 200}, {0, 150}), 44, kPopupText);
   Cn(ask, "给我们五星好评吧！")->text = "Rate us five stars!";
   auto* panel = frame.root->AddComponent<RatePanel>();
   panel->btn_like = CnButton("btn_like", c, "UI/btn_blue", {360, 130}, {0, -20}, "Like", "点赞");
@@ -97,7 +97,7 @@ Entity* BuildChartsPanel(Transform* parent) {
   for (const char* name : kNames) {
     Entity* row = Rect(std::to_string(place).c_str(), rows->transform(), {760, 110});
     Picture(row, "UI/bar_black", false)->type = qm::Image::Type::Sliced;
-    Text* text = BoldLabel(Rect("Text", row->transform(), {700, 100}), 44, kPaleText);
+    Text* text = BoldLabel(Rect("Text", row->transform(), {700, 100}), 44, kPopupText);
     text->alignment = qm::TextAnchor::MiddleLeft;
     text->text = std::to_string(place) + ".  " + name + "   " + std::to_string(100 - 7 * place) + "K";
     ++place;

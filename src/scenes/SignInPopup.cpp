@@ -21,9 +21,9 @@ using qm::Vec2;
 void MakeDayTile(Transform* pool, int index) {
   Entity* tile = Rect(std::to_string(index).c_str(), pool, {220.0f, 250});
   Picture(tile, "UI/bar_black", false)->type = qm::Image::Type::Sliced;
-  BoldLabel(Rect("DayText", tile->transform(), {200, 60}, {0, 85}), 36, kPaleText);
+  BoldLabel(Rect("DayText", tile->transform(), {200, 60}, {0, 85}), 36, kPopupText);
   Picture(Rect("Icon", tile->transform(), {100, 100}, {0, 5}), "UI/diamond", false)->preserveAspect = true;
-  BoldLabel(Rect("DiamondText", tile->transform(), {200, 60}, {0, -85}), 40, kTitleGold);
+  BoldLabel(Rect("DiamondText", tile->transform(), {200, 60}, {0, -85}), 40, kPopupTitle);
   Entity* frame = Rect("Kuang", tile->transform(), {240.0f, 270});
   qm::Image* outline = Picture(frame, "UI/level_frame_1", false);
   outline->type = qm::Image::Type::Sliced;
@@ -48,7 +48,7 @@ Entity* BuildSignInPanel(Transform* parent) {
   grid->constraint = qm::GridLayout::Constraint::FixedColumnCount;
   grid->constraintCount = 3;
   for (int i = 0; i < 7; ++i) MakeDayTile(pool->transform(), i);
-  Text* welcome = BoldLabel(Rect("text_Welcome", c, {800, 100}, {0, -390}), 44, kPaleText);
+  Text* welcome = BoldLabel(Rect("text_Welcome", c, {800, 100}, {0, -390}), 44, kPopupText);
   Cn(welcome, "今天已签到，明天再来吧！")->text = "Signed in today. Come back tomorrow!";
   welcome->entity()->SetActive(false);
 

@@ -17,8 +17,6 @@ using qm::Text;
 using qm::Transform;
 using qm::Vec2;
 
-const Color kTitle = Color::FromBytes(255, 226, 120);
-const Color kPale = Color::FromBytes(235, 240, 255);
 const std::string kWeaponItem = std::string(kPanelFolder) + "StorePanel/WeaponItem";
 const std::string kPrivilegeItem = std::string(kPanelFolder) + "StorePanel/PrivilegeItem";
 constexpr Vec2 kRowSize{940, 176};
@@ -54,7 +52,7 @@ Entity* BuildWeaponItem(Transform* parent) {
   Entity* badge = Rect("LevelBg", t, {56, 56}, {-322, 56});
   Picture(badge, "UI/level_dot", false);
   BoldLabel(Rect("ID", t, {56, 56}, {-322, 56}), 30);
-  LeftLabel("ItemName", t, {420, 64}, {-60, 30}, 40, kPale);
+  LeftLabel("ItemName", t, {420, 64}, {-60, 30}, 40, kPopupText);
   Entity* discount = Rect("DiscountBg", t, {300, 50}, {-130, -40});
   Picture(discount, "UI/title_ribbon_red", false)->type = Image::Type::Sliced;
   BoldLabel(Rect("Text", discount->transform(), {290, 46}), 28);
@@ -83,14 +81,14 @@ Entity* BuildPrivilegeItem(Transform* parent) {
   Picture(icon, "UI/level_dot", false);
   BoldLabel(Rect("Text", icon->transform(), {140, 60}), 40);
   LeftLabel("ItemName", t, {440, 60}, {-70, 34}, 40);
-  LeftLabel("DescText", t, {440, 50}, {-70, -34}, 30, kPale);
+  LeftLabel("DescText", t, {440, 50}, {-70, -34}, 30, kPopupText);
   Transform* button = RowButton(t)->transform();
   PriceChild("CoinsImage", button, "UI/coin", "BuyMoneyText", true);
   Entity* bought = Rect("HaveBuyText", t, {240, 80}, {330, 0});
-  BoldLabel(bought, 40, kTitle)->text = "Owned";
+  BoldLabel(bought, 40, kPopupTitle)->text = "Owned";
   bought->SetActive(false);
   Entity* cantBuy = Rect("CantBuy", t, {240, 80}, {330, -70});
-  BoldLabel(cantBuy, 30, kPale)->text = "Buy the card before";
+  BoldLabel(cantBuy, 30, kPopupText)->text = "Buy the card before";
   cantBuy->SetActive(false);
   return row;
 }
@@ -104,7 +102,7 @@ Entity* BuildStorePanel(Transform* parent) {
   const Vec2 size{1000, 1620};
   PopupFrame frame = MakePopup("StorePanel", parent, size, false);
   Transform* c = frame.content;
-  BoldLabel(Rect("Title", c, {600, 90}, {0, 745}), 64, kTitle)->text = "Shop";
+  BoldLabel(Rect("Title", c, {600, 90}, {0, 745}), 64, kPopupTitle)->text = "Shop";
   auto* panel = frame.root->AddComponent<StorePanel>();
   panel->btn_Weapon = TextButton("btn_Weapon", c, "UI/btn_tab_orange", {300, 100}, {-170, 640}, "Guns");
   panel->btn_Privilege = TextButton("btn_Privilege", c, "UI/btn_tab_grey", {300, 100}, {170, 640}, "Cards");

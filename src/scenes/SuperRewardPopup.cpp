@@ -18,13 +18,12 @@ using qm::Text;
 using qm::Transform;
 using qm::Vec2;
 
-const Color kTitle = Color::FromBytes(255, 226, 120);
 
 // An amount row: its icon and its label.
 Text* AmountRow(const char* name, Transform* parent, const char* icon, Vec2 at, const char* label) {
   Entity* row = Rect(name, parent, {520, 110}, at);
   Picture(Rect("Icon", row->transform(), {96, 96}, {-170, 0}), icon, false)->preserveAspect = true;
-  Text* text = BoldLabel(Rect(label, row->transform(), {360, 100}, {70, 0}), 60, kTitle);
+  Text* text = BoldLabel(Rect(label, row->transform(), {360, 100}, {70, 0}), 60, kPopupTitle);
   text->alignment = qm::TextAnchor::MiddleLeft;
   return text;
 }
@@ -34,7 +33,7 @@ Entity* BuildSuperRewardPanel(Transform* parent) {
   PopupFrame frame = MakePopup("SuperRewardPanel", parent, size, false, "UI/popup_panel_purple");
   Transform* c = frame.content;
   auto* panel = frame.root->AddComponent<SuperRewardPanel>();
-  BoldLabel(Rect("Title", c, {800, 90}, {0, 540}), 64, kTitle)->text = "Super reward!";
+  BoldLabel(Rect("Title", c, {800, 90}, {0, 540}), 64, kPopupTitle)->text = "Super reward!";
   Entity* card = Rect("Gun", c, {360, 360}, {0, 280});
   panel->GunLevelImage = Picture(Rect("GunLevelImage", card->transform(), {360, 360}), "UI/level_frame_1", false);
   Image* gun = Picture(Rect("GunImage", card->transform(), {290, 290}), "ComResources/Gun/1", false);
@@ -43,7 +42,7 @@ Entity* BuildSuperRewardPanel(Transform* parent) {
   Entity* badge = Rect("LevelBg", card->transform(), {100, 100}, {140, 140});
   Picture(badge, "UI/level_dot", false);
   panel->GunLevelText = BoldLabel(Rect("GunLevelText", badge->transform(), {100, 100}), 48);
-  BoldLabel(Rect("Times", c, {300, 80}, {0, 60}), 56, kTitle)->text = "×4";
+  BoldLabel(Rect("Times", c, {300, 80}, {0, 60}), 56, kPopupTitle)->text = "×4";
   panel->CoinNum = AmountRow("Coins", c, "UI/coin", {0, -60}, "CoinNum");
   panel->DiamondNum = AmountRow("Diamonds", c, "UI/diamond", {0, -180}, "DiamondNum");
 

@@ -32,8 +32,8 @@ Entity* BuildRewardRow(Transform* parent) {
   Picture(row, "UI/row_panel_dark", false)->type = Image::Type::Sliced;
   Transform* t = row->transform();
   Picture(Rect("Icon", t, {130, 130}, {-375, 0}), "Icon/Star_yellow", false)->preserveAspect = true;
-  LeftLabel("ItemName", t, {470, 56}, {-55, 55}, 40, kTitleGold);
-  LeftLabel("Description", t, {470, 44}, {-55, 5}, 28, kPaleText)->bestFit = true;
+  LeftLabel("ItemName", t, {470, 56}, {-55, 55}, 40, kPopupTitle);
+  LeftLabel("Description", t, {470, 44}, {-55, 5}, 28, kPopupText)->bestFit = true;
   qm::Slider* bar = ProgressBar("Slider", t, {470, 40}, {-55, -55});
   BoldLabel(Rect("PercentText", bar->entity()->transform(), {470, 40}), 28);
   Entity* button = Rect("GetButton", t, {210, 110}, {335, 0});
@@ -43,7 +43,7 @@ Entity* BuildRewardRow(Transform* parent) {
   Entity* diamonds = Rect("DiamondImage", button->transform(), {180, 90});
   Picture(Rect("Icon", diamonds->transform(), {60, 60}, {-50, 0}), "UI/diamond", false)->preserveAspect = true;
   BoldLabel(Rect("BuyDiamondText", diamonds->transform(), {110, 70}, {35, 0}), 40);
-  Cn(BoldLabel(Hidden(Rect("HaveGet", t, {210, 90}, {335, 0})), 38, kTitleGold), "已领取")->text = "Claimed";
+  Cn(BoldLabel(Hidden(Rect("HaveGet", t, {210, 90}, {335, 0})), 38, kPopupTitle), "已领取")->text = "Claimed";
   return row;
 }
 
@@ -60,22 +60,22 @@ Entity* BuildTaskInfo(Transform* c, TaskPanel* panel) {
   Entity* info = Rect("RankTaskPanel", c, {560, 460}, {150, 170});
   Picture(info, "UI/list_panel_dark", false)->type = Image::Type::Sliced;
   Transform* t = info->transform();
-  panel->text_Desc = InfoLabel("text_Desc", t, {520, 70}, {0, 170}, 42, kTitleGold);
-  panel->text_Target = InfoLabel("text_Target", t, {520, 60}, {0, 95}, 32, kPaleText);
+  panel->text_Desc = InfoLabel("text_Desc", t, {520, 70}, {0, 170}, 42, kPopupTitle);
+  panel->text_Target = InfoLabel("text_Target", t, {520, 60}, {0, 95}, 32, kPopupText);
   panel->slider = ProgressBar("slider", t, {480, 44}, {0, 20});
   panel->text_Slider = BoldLabel(Rect("text_Slider", panel->slider->entity()->transform(), {480, 44}), 30);
-  Cn(BoldLabel(Rect("RewardCaption", t, {520, 50}, {0, -60}), 32, kPaleText), "奖励")->text = "Reward";
+  Cn(BoldLabel(Rect("RewardCaption", t, {520, 50}, {0, -60}), 32, kPopupText), "奖励")->text = "Reward";
   Picture(Rect("CoinIcon", t, {70, 70}, {-120, -135}), "UI/coin", false);
-  panel->text_Gold = BoldLabel(Rect("text_Gold", t, {300, 70}, {50, -135}), 44, kTitleGold);
+  panel->text_Gold = BoldLabel(Rect("text_Gold", t, {300, 70}, {50, -135}), 44, kPopupTitle);
   return info;
 }
 
 Entity* BuildRewardView(Transform* c, TaskPanel* panel) {
   Entity* view = Hidden(Rect("RewardPanel", c, {560, 600}, {150, 100}));
   Transform* t = view->transform();
-  Cn(BoldLabel(Rect("Done", t, {540, 80}, {0, 230}), 50, kTitleGold), "任务完成！")->text = "Task complete!";
+  Cn(BoldLabel(Rect("Done", t, {540, 80}, {0, 230}), 50, kPopupTitle), "任务完成！")->text = "Task complete!";
   Picture(Rect("CoinIcon", t, {110, 110}, {0, 110}), "UI/coin", false);
-  panel->text_RewardGold = BoldLabel(Rect("text_RewardGold", t, {500, 80}, {0, 10}), 56, kTitleGold);
+  panel->text_RewardGold = BoldLabel(Rect("text_RewardGold", t, {500, 80}, {0, 10}), 56, kPopupTitle);
   panel->btn_AdGet = VideoButton("btn_AdGet", t, {420, 120}, {0, -120}, "Double");
   CnLabel(panel->btn_AdGet.get(), "双倍领取");
   panel->btn_Get = CnButton("btn_Get", t, "UI/btn_blue", {320, 100}, {0, -250}, "Collect", "领取", 40);
@@ -90,7 +90,7 @@ Entity* BuildGiveUpView(Transform* c, TaskPanel* panel) {
   Entity* body = Rect("Box", t, box);
   Picture(body, "UI/popup_panel_blue", true)->type = Image::Type::Sliced;
   Transform* b = body->transform();
-  Cn(BoldLabel(Rect("Ask", b, {680, 140}, {0, 80}), 44, kPaleText), "确定放弃这个任务吗？")->text =
+  Cn(BoldLabel(Rect("Ask", b, {680, 140}, {0, 80}), 44, kPopupText), "确定放弃这个任务吗？")->text =
       "Give up this task?";
   panel->btn_GiveUpYes = CnButton("btn_GiveUpYes", b, "UI/btn_orange", {260, 100}, {-160, -110}, "Yes", "是", 40);
   panel->btn_GiveUpNo = CnButton("btn_GiveUpNo", b, "UI/btn_blue", {260, 100}, {160, -110}, "No", "否", 40);
@@ -118,7 +118,7 @@ Entity* BuildTaskPanel(Transform* parent) {
   panel->btn_TaskNo = CnButton("btn_TaskNo", offer->transform(), "UI/btn_grey", {340, 120}, {190, 0}, "Decline", "拒绝");
   Entity* running = Hidden(Rect("TaskingPanel", c, {900, 240}, {0, -330}));
   panel->TaskingPanel = running;
-  Cn(BoldLabel(Rect("State", running->transform(), {800, 70}, {0, 70}), 40, kPaleText), "任务进行中")->text =
+  Cn(BoldLabel(Rect("State", running->transform(), {800, 70}, {0, 70}), 40, kPopupText), "任务进行中")->text =
       "Task in progress";
   panel->btn_GiveUp = CnButton("btn_GiveUp", running->transform(), "UI/btn_orange", {300, 100}, {0, -40}, "Give up", "放弃", 40);
   panel->RewardPanel = BuildRewardView(c, panel);
@@ -159,7 +159,7 @@ void BuildDailyTask(Transform* page, const char* name, float y, const char* engl
   Entity* row = Rect(name, page, kRowSize, {0, y});
   Picture(row, "UI/row_panel_dark", false)->type = Image::Type::Sliced;
   Transform* t = row->transform();
-  Cn(LeftLabel("ItemName", t, {470, 56}, {-130, 45}, 40, kTitleGold), chinese)->text = english;
+  Cn(LeftLabel("ItemName", t, {470, 56}, {-130, 45}, 40, kPopupTitle), chinese)->text = english;
   qm::Slider* bar = ProgressBar(barName, t, {470, 40}, {-130, -35});
   *out.bar = bar;
   *out.percent = BoldLabel(Rect(percentName, bar->entity()->transform(), {470, 40}), 28);
@@ -170,7 +170,7 @@ void BuildDailyTask(Transform* page, const char* name, float y, const char* engl
   Cn(BoldLabel(Rect("Text", button->transform(), {200, 110}), 40), "领取")->text = "Collect";
   *out.button = button;
   Entity* claimed = Hidden(Rect(claimedName, t, {200, 90}, {340, 0}));
-  Cn(BoldLabel(claimed, 38, kTitleGold), "已领取")->text = "Claimed";
+  Cn(BoldLabel(claimed, 38, kPopupTitle), "已领取")->text = "Claimed";
   *out.claimed = claimed;
 }
 

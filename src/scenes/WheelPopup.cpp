@@ -26,7 +26,7 @@ Transform* MakeWheel(Transform* c) {
   for (int i = 0; i < 6; ++i) {
     Entity* segment = Rect(std::to_string(i).c_str(), wheel->transform(), {700, 700});
     segment->transform()->SetLocalEulerAngles({0, 0, kMiddle[i]});
-    Text* label = BoldLabel(Rect("Text", segment->transform(), {240, 80}, {0, 230}), 30, kPaleText);
+    Text* label = BoldLabel(Rect("Text", segment->transform(), {240, 80}, {0, 230}), 30, kPopupText);
     label->text = "?";
   }
   Picture(Rect("Pointer", c, {80, 80}, {0, 500}), "UI/jiantou_arrow_orange", false)
@@ -47,7 +47,7 @@ Entity* MakeRewardView(Transform* c, RotateWheelPanel* panel) {
     icon->SetActive(false);
     panel->rewardIconList.emplace_back(icon);
   }
-  panel->textReward = BoldLabel(Rect("textReward", v, {700, 80}, {0, -100}), 48, kTitleGold);
+  panel->textReward = BoldLabel(Rect("textReward", v, {700, 80}, {0, -100}), 48, kPopupTitle);
   panel->btn_GeteReward = CnButton("btn_GeteReward", v, "UI/btn_blue", {360, 110}, {0, -240}, "Collect", "领取");
   panel->btn_CloseReward = CornerClose("btn_CloseReward", v, {800, 700});
   view->SetActive(false);
@@ -66,8 +66,8 @@ Entity* BuildRotateWheelPanel(Transform* parent) {
   panel->btn_Get = paid;
   panel->btn_Free = VideoButton("btn_Free", c, {360, 130}, {200, -390}, "Free");
   CnLabel(panel->btn_Free.get(), "免费");
-  panel->LastTimes = BoldLabel(Rect("LastTimes", c, {300, 60}, {200, -500}), 36, kPaleText);
-  panel->LastTime = BoldLabel(Rect("LastTime", c, {300, 60}, {200, -560}), 36, kPaleText);
+  panel->LastTimes = BoldLabel(Rect("LastTimes", c, {300, 60}, {200, -500}), 36, kPopupText);
+  panel->LastTime = BoldLabel(Rect("LastTime", c, {300, 60}, {200, -560}), 36, kPopupText);
   panel->btn_Close = CornerClose("btn_Close", c, size);
   panel->blackBack = true;
   panel->RewardPanel = MakeRewardView(c, panel);
