@@ -247,7 +247,7 @@ void BuildMenu(Transform* parent, ComposeUIManager* hud) {
 // The start button "StartButton" with its two arrows, above the bottom bar.
 void BuildStart(Transform* parent, ComposeUIManager* hud) {
   constexpr float y = -715;
-  hud->btn_Start = RoundButton("StartButton", parent, "UI/btn_start_orange", {0, y}, 110);
+  hud->btn_Start = RoundButton("StartButton", parent, "UI/btn_wide_orange", {0, y}, 110);
   hud->btn_Start->uiTransform()->SetSizeDelta({440, 110});
   Transform* start = hud->btn_Start->transform();
   BoldLabel(Rect("Text", start, {240, 80}, {-60, 0}), 50)->text = "START";

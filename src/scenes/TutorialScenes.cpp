@@ -146,7 +146,7 @@ void BuildSwipeTutorial(Entity* director, UIManager* hud) {
   BoldLabel(tip2, 52, Color::white())->text = "Shoot the bandit!";
   tip2->SetActive(false);
   Entity* start = Rect("StartBtn", o, {440, 130}, {0, -620});
-  qm::Image* face = Picture(start, "UI/btn_start_orange", true);
+  qm::Image* face = Picture(start, "UI/btn_wide_orange", true);
   auto* button = start->AddComponent<qm::Button>();
   button->targetGraphic = face;
   BoldLabel(Rect("Text", start->transform(), {440, 130}), 52)->text = "Start";
