@@ -24,6 +24,7 @@ struct FrameInput {
   std::vector<KeyEvent> keys;  // in the order they happened
   std::vector<Touch> touches;  // the whole touch list of the frame
   Vec3 acceleration{0, 0, -1};
+  float wheel = 0;  // mouse-wheel notches turned in the frame, positive away from the user
 };
 
 struct FrameEvents {

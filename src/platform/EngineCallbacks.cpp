@@ -28,6 +28,7 @@ void Engine::ReadInput() {
   }
   input_.touches = std::move(in.touches);
   input_.acceleration = in.acceleration;
+  input_.wheel = in.wheel;
   for (const Touch& t : input_.touches)
     if (t.fingerId == 0) input_.pointer = t.position;
 

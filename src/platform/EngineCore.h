@@ -152,6 +152,7 @@ class Engine {
     std::vector<Touch> touches;
     Vec3 acceleration{0, 0, -1};
     Vec2 pointer;  // last position of touch 0
+    float wheel = 0;  // mouse-wheel notches of this frame
   };
   const InputState& input() const { return input_; }
 

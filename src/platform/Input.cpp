@@ -111,6 +111,19 @@ Vec3 Input::mousePosition() {
   return s ? Vec3(s->pointer.x, s->pointer.y, 0) : Vec3();
 }
 
+float Input::mouseWheel() {
+  const Engine::InputState* s = State();
+  return s ? s->wheel : 0.0f;
+}
+
+Vec2 Input::keyAxes() {
+  auto axis = [](KeyCode minusA, KeyCode minusB, KeyCode plusA, KeyCode plusB) {
+    return (GetKey(plusA) || GetKey(plusB) ? 1.0f : 0.0f) - (GetKey(minusA) || GetKey(minusB) ? 1.0f : 0.0f);
+  };
+  return {axis(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D),
+          axis(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W)};
+}
+
 Vec3 Input::acceleration() {
   const Engine::InputState* s = State();
   return s ? s->acceleration : Vec3(0, 0, -1);

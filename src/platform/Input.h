@@ -51,6 +51,11 @@ struct Input {
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
   static Vec3 mousePosition();
+  // Notches the mouse wheel turned this frame, positive away from the user.
+  [[nodiscard]] static float mouseWheel();
+  // The arrow keys or W, A, S, D as two axes from -1 to 1, without smoothing: x sideways
+  // (right positive), y forward (up arrow or W positive).
+  [[nodiscard]] static Vec2 keyAxes();
 
   static Vec3 acceleration();
 };

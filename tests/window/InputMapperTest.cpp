@@ -85,6 +85,19 @@ TEST_F(InputMapperTest, TheMouseIsTouchZeroWithOnePhasePerFrame) {
   EXPECT_TRUE(Frame().touches.empty());
 }
 
+TEST_F(InputMapperTest, WheelNotchesAddUpUntilTheFrameTakesThem) {
+  SDL_Event away{};
+  away.type = SDL_MOUSEWHEEL;
+  away.wheel.y = 1;
+  SDL_Event flipped = away;
+  flipped.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+  SDL_Event touchMade = away;
+  touchMade.wheel.which = SDL_TOUCH_MOUSEID;
+  for (const SDL_Event& e : {away, away, flipped, touchMade}) in.Handle(e);
+  EXPECT_FLOAT_EQ(Frame().wheel, 1);
+  EXPECT_FLOAT_EQ(Frame().wheel, 0);
+}
+
 TEST_F(InputMapperTest, AClickInsideOneFrameIsNotLost) {
   in.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 100, 100));
   in.Handle(Mouse(SDL_MOUSEBUTTONUP, 100, 100));

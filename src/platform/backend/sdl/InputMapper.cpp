@@ -87,6 +87,12 @@ bool InputMapper::Handle(const SDL_Event& e) {
         FingerFor(it->second).queue.push_back({Step::Move, p});
       return true;
     }
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) return true;
+      const float notches = static_cast<float>(e.wheel.y);
+      wheel_ += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches;
+      return true;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
@@ -112,6 +118,8 @@ void InputMapper::CancelAll() {
 void InputMapper::Build(FrameInput& out) {
   out.keys = std::move(keys_);
   keys_.clear();
+  out.wheel = wheel_;
+  wheel_ = 0;
   std::sort(fingers_.begin(), fingers_.end(), [](const Finger& a, const Finger& b) { return a.id < b.id; });
   for (Finger& f : fingers_) {
     auto emit = [&](TouchPhase ph, Vec2 p) {

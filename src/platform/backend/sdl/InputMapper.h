@@ -1,6 +1,7 @@
 // Turns window events into the engine's input: the left mouse button is touch 0, touch
 // screen fingers are touches 1, 2, ...; the right mouse button holds one more finger under
-// the mouse (a second finger beside the left button); keys by the engine's key names. Every finger gets
+// the mouse (a second finger beside the left button); keys by the engine's key names; the
+// wheel's notches add up until the frame takes them. Every finger gets
 // one phase per frame (Began, Moved, Stationary, Ended or Canceled); a press and release
 // inside one frame still give Began, then Ended in the next frame.
 #pragma once
@@ -55,6 +56,7 @@ class InputMapper {
   std::vector<Finger> fingers_;  // by touch id, touch 0 first
   std::map<SDL_FingerID, int> sdlFingers_;
   std::vector<KeyEvent> keys_;
+  float wheel_ = 0;  // notches since the last Build
   int windowW_ = 0, windowH_ = 0;
 };
 

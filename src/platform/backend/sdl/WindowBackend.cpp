@@ -184,6 +184,7 @@ double WindowBackend::BeginFrame(FrameInput& input, FrameEvents& events) {
       if (std::none_of(input.touches.begin(), input.touches.end(), [&](const Touch& s) { return s.fingerId == t.fingerId; }))
         input.touches.push_back(t);
     input.acceleration = scripted.acceleration;
+    input.wheel = real.wheel + scripted.wheel;
   } else {
     input = std::move(real);
   }
