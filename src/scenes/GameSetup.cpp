@@ -3,6 +3,7 @@
 #include "merge/ComposeGameController.h"
 #include "platform/Assets.h"
 
+#include "framework/DeveloperCommands.h"
 #include "framework/SaveCommands.h"
 #include "services/AdCommands.h"
 #include "scenes/BattleScenes.h"
@@ -15,6 +16,7 @@ namespace game {
 
 void RegisterGame() {
   RegisterSaveCommands();
+  RegisterDeveloperCommands();
   RegisterAdCommands();
   RegisterSceneCommands();
   RegisterFrameworkTemplates();
