@@ -79,6 +79,7 @@ void Sniper::Start() {
   TargetLianShaCount = LevelData.LianShaCount;
   gunRoot = transform()->Find("GunRoot");
   DaoJu = transform()->Find("DaoJu");
+  if (Entity* trails = Entity::Find("BulletPool")) BulletPool = trails->transform();
   EndTargetPoint = Entity::Find("EndTargetPoint");
   StartTargetPoint = Entity::Find("StartTargetPoint");
   agent = GetComponent<qm::NavAgent>();

@@ -3,7 +3,8 @@
 // kill-streak clock, resolves the shots the gun's fire clip delivers, arms the gun, swaps
 // the powerful gun in and out and reloads.
 //
-// Index: aiming / weapon state / streak and stars / per frame / shots / arming and reload.
+// Index: aiming / weapon state / streak and stars / per frame / shots / arming and reload /
+// operations a scene may bind.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +54,9 @@ class Sniper : public qm::Script {
   qm::Handle<qm::Transform> firePoint, firePoint2, bulletMessage, bulletMessage2;
   qm::Handle<qm::Transform> FireTeXiao1, FireTeXiao2;
   qm::Handle<qm::Entity> KaiHuoEffect;
+  qm::Handle<qm::Entity> KaiHuoEffect2;  // the second barrel's muzzle effect, when a scene sets one
+  qm::Handle<qm::Transform> BulletPool;  // "BulletPool": where flying trails go
+  qm::Handle<qm::Entity> bullet;         // the pooled object AutoRecycle hands back
   qm::Vec3 firePointPos1;
   bool isInit = false;
   bool isChangeGun = true;  // false while the powerful gun is in hand
@@ -101,6 +105,23 @@ class Sniper : public qm::Script {
   void test();
   void ChangeBullet();
   void ShowLianSha();
+
+  /* OPERATIONS A SCENE MAY BIND (nothing in the game calls them) */
+  // Both barrels at once: two pooled trails fly from the fire points to the centre ray's
+  // hit in 0.06 s; a live bandit takes the hit rule; two bullets are spent.
+  void FireShuangChongFeng();
+  // The shield-hit effect "PlaneExplose" under "Particle" at the hit, looking back along the ray.
+  void HitDunPaiEffect(const qm::Ray& r, const qm::RayHit& hit);
+  // Rocket launcher in hand: the gun holder hidden, the launcher shown.
+  void ChangeHuoJianTong();
+  // The gun goes away and the camera turns down to (-40, 0, 0) over 1 s.
+  void PlayerDie();
+  void ChangeShowLei();
+  // Hands `bullet` back to the battle pool.
+  void AutoRecycle();
+  void RecoverAim() {}
+  void ShowTeXie() {}
+  void SummonPet() {}
 
   void OnCreate() override;
   void Start() override;

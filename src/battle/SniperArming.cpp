@@ -4,7 +4,9 @@
 #include "battle/Sniper.h"
 #include "battle/UIManager.h"
 #include "battle/WeaponType.h"
+#include "framework/ObjectPool.h"
 #include "framework/SaveDataCom.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 
 using qm::Entity;
@@ -15,6 +17,8 @@ constexpr float kSniperSliding = 0.1f;
 constexpr float kNormalSliding = 0.4f;
 constexpr int kPowerfulMagazine = 1000;
 constexpr float kReloadDoneTime = 5;
+constexpr qm::Vec3 kFallenView{-40, 0, 0};
+constexpr float kFallSeconds = 1;
 
 Entity* MakeModel(int id, qm::Transform* parent) {
   qm::Prefab tpl = qm::Assets::LoadPrefab("GunsPrefab/" + std::to_string(id));
@@ -202,4 +206,25 @@ void Sniper::ChangeBullet() {
   if (gunBehaviour) gunBehaviour->IdelToReload(true);
   Reload();
   time1 = kReloadDoneTime;
+}
+
+/* OPERATIONS A SCENE MAY BIND */
+
+void Sniper::ChangeHuoJianTong() {
+  CurrentWeapenType = WeaponType::RocketLauncher;
+  if (gunRoot) gunRoot->entity()->SetActive(false);
+  if (DaoJu) DaoJu->entity()->SetActive(true);
+}
+
+void Sniper::PlayerDie() {
+  if (gunRoot) gunRoot->entity()->SetActive(false);
+  if (qm::Camera* eye = qm::Camera::main()) qm::TweenLocalRotate(eye->transform(), kFallenView, kFallSeconds);
+}
+
+void Sniper::ChangeShowLei() {
+  if (gunRoot) gunRoot->entity()->SetActive(false);
+}
+
+void Sniper::AutoRecycle() {
+  if (bullet) ObjectPool::Instance()->RecycleObj(bullet.get());
 }

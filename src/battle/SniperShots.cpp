@@ -30,12 +30,34 @@ void SetMarker(bool on) {
   if (UIManager* hud = UIManager::GetInstance()) hud->isFireEnemy = on;
 }
 
-// Places a pooled effect at the hit, looking back along the ray.
-void PlaceEffect(const char* name, const qm::Ray& r, const qm::RayHit& hit) {
+constexpr float kTrailFlight = 0.06f;
+constexpr const char* kTrails[] = {"子弹拖尾1", "子弹拖尾2"};
+
+// Places a pooled effect at the hit, looking back along the ray; under `parent` when given.
+void PlaceEffect(const char* name, const qm::Ray& r, const qm::RayHit& hit, qm::Transform* parent = nullptr) {
   Entity* fx = ObjectPool::Instance()->GetObj(name);
   if (!fx) return;
+  if (parent) fx->transform()->SetParent(parent, true);
   fx->transform()->SetPosition(hit.point);
   fx->transform()->LookAt(hit.point - r.direction);
+}
+
+// The particles of an effect's first child, or of the effect itself when it has no child.
+void PlayEffect(const qm::Handle<Entity>& fx) {
+  if (!fx) return;
+  qm::Transform* t = fx->transform();
+  Entity* from = t->childCount() > 0 ? t->GetChild(0)->entity() : fx.get();
+  if (auto* p = from->GetComponentInChildren<qm::Particles>(true)) p->Play();
+}
+
+// A trail on its fire point, placed as the gun's bullet reference is placed there.
+void Mount(Entity* trail, const qm::Handle<qm::Transform>& firePoint, const qm::Handle<qm::Transform>& look) {
+  qm::Transform* t = trail->transform();
+  if (firePoint) t->SetParent(firePoint.get(), false);
+  if (!look) return;
+  t->SetLocalPosition(look->localPosition());
+  t->SetLocalEulerAngles(look->localEulerAsSet());
+  t->SetLocalScale(look->localScale());
 }
 
 }  // namespace
@@ -212,6 +234,36 @@ void Sniper::FireHuoJianTong() {
   for (qm::Collider* c : qm::Collisions::InSphere(hit->point, kRocketRadius, qm::Layers::Bit(charactor)))
     if (qm::Body* body = c->entity()->GetComponent<qm::Body>())
       body->AddBlast(kRocketForce, hit->point, kRocketRadius, 0, qm::Body::Push::Force);
+}
+
+void Sniper::FireShuangChongFeng() {
+  ObjectPool* pool = ObjectPool::Instance();
+  const qm::Handle<qm::Transform>* mounts[] = {&firePoint, &firePoint2};
+  const qm::Handle<qm::Transform>* looks[] = {&bulletMessage, &bulletMessage2};
+  Entity* trails[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    trails[i] = pool->GetObj(kTrails[i]);
+    if (trails[i]) Mount(trails[i], *mounts[i], *looks[i]);
+  }
+  const auto hit = qm::Collisions::CastRay(ray, kSingleRayReach, layer);
+  for (Entity* trail : trails) {
+    if (!trail) continue;
+    if (hit) qm::TweenMove(trail->transform(), hit->point, kTrailFlight).SetEase(qm::Ease::InExpo);
+    if (BulletPool) trail->transform()->SetParent(BulletPool.get(), true);
+  }
+  if (hit) {
+    BanditTarget* bandit = nullptr;
+    if (Classify(*hit, &bandit) == HitKind::LiveBandit) ApplyHit(*hit, HitKind::LiveBandit, bandit);
+  }
+  bulletCount -= 2;
+  if (gunBehaviour) gunBehaviour->PlaySound(2);
+  PlayEffect(KaiHuoEffect);
+  PlayEffect(KaiHuoEffect2);
+}
+
+void Sniper::HitDunPaiEffect(const qm::Ray& r, const qm::RayHit& hit) {
+  Entity* holder = Entity::Find("Particle");
+  PlaceEffect("PlaneExplose", r, hit, holder ? holder->transform() : nullptr);
 }
 
 void Sniper::AddBaoTouCount() {

@@ -291,6 +291,9 @@ void BuildBattle(const SceneLook& look, const SceneExtras& extras = {}) {
 
   Entity* game = Entity::Create("Game");
   Entity* player = BuildPlayer(game->transform());
+  // The parents of flying trails and of shield-hit effects.
+  Node("BulletPool", game->transform());
+  Node("Particle", game->transform());
   auto* sniper = player->GetComponent<Sniper>();
   for (float side : {-1.0f, 1.0f})
     sniper->OilDrumList.emplace_back(LooseProp("OilDrum", world, {side * 4, 0.55f, 12}, {0.8f, 1.1f, 0.8f}, Color(0.7f, 0.15f, 0.1f)));

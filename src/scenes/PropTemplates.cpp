@@ -1,11 +1,13 @@
-// The battle's props and projectiles: the pooled bandit bullet, the launcher blast, the
-// grenade with its blast, the barrel's broken shell and blast, and the cover debris; and
-// the scene props that use them (crates, sandbags, exploding barrels).
+// The battle's props and projectiles: the pooled bandit bullet, the twin-barrel trails, the
+// shield-hit effect, the launcher blast, the grenade with its blast, the barrel's broken
+// shell and blast, and the cover debris; and the scene props that use them (crates,
+// sandbags, exploding barrels).
 #include <string>
 
 #include "battle/Bullet.h"
 #include "battle/ExplosiveBarrelScript.h"
 #include "battle/LiuDanEffect.h"
+#include "battle/PlaneExplose.h"
 #include "battle/YanTiManager.h"
 #include "battle/testsuilie.h"
 #include "enemies/BulletForPlane.h"
@@ -54,6 +56,18 @@ void RegisterPropTemplates() {
     Entity* bullet = Ball("BulletForPlane", parent, {}, 0.05f, Color(0.5f, 0.9f, 1), false);
     bullet->AddComponent<BulletForPlane>();
     return bullet;
+  });
+  // The twin-barrel shot's trails: thin streaks along their forward axis.
+  for (const char* name : {"子弹拖尾1", "子弹拖尾2"})
+    qm::Assets::RegisterPrefab(folder + name, [name](Transform* parent) {
+      Entity* trail = Block(name, parent, {}, {0.02f, 0.02f, 0.5f}, Color(1, 0.9f, 0.5f), false);
+      trail->AddComponent<Bullet>();
+      return trail;
+    });
+  qm::Assets::RegisterPrefab(folder + "PlaneExplose", [](Transform* parent) {
+    Entity* fx = Effect("PlaneExplose", Color(0.6f, 0.8f, 1), 0.5f, parent);
+    fx->AddComponent<PlaneExplose>();
+    return fx;
   });
   qm::Assets::RegisterPrefab(folder + "爆炸", [](Transform* parent) {
     Entity* fx = Effect("爆炸", Color(1, 0.5f, 0.1f), 0.8f, parent);

@@ -133,3 +133,57 @@ TEST_F(ShotDamage, EveryShotVibratesUnlessVibrationIsMuted) {
   Shoot(WeaponType::SubmachineGun, 40, body);
   EXPECT_EQ(bridge->calls(), before + 1);
 }
+
+// The twin-barrel shot a scene may bind: a trail from each fire point flies to the centre
+// ray's hit and goes back to the pool, the bandit takes one body hit, two bullets go.
+TEST_F(ShotDamage, TheTwinBarrelShotSendsBothTrailsToTheHitAndSpendsTwoBullets) {
+  Sniper& s = Player();
+  s.bulletAttack = 40;
+  s.firePoint2 = game::world::Node("SecondBarrel", s.transform(), {0.3f, -0.2f, 0.6f})->transform();
+  AimAt(body->transform()->position());
+  Step();
+  const int bullets = s.bulletCount;
+  const qm::Vec3 starts[] = {s.bulletMessage ? s.firePoint->TransformPoint(s.bulletMessage->localPosition())
+                                             : s.firePoint->position(),
+                             s.firePoint2->position()};
+  s.FireShuangChongFeng();
+
+  ASSERT_EQ(recorder->calls.size(), 1u);
+  EXPECT_FLOAT_EQ(recorder->calls[0].attack, 40);
+  EXPECT_EQ(recorder->calls[0].type, 1);
+  EXPECT_EQ(s.bulletCount, bullets - 2);
+  EXPECT_TRUE(s.KaiHuoEffect->GetComponentInChildren<qm::Particles>(true)->isPlaying());
+  qm::Transform* pool = qm::Ensure(qm::Entity::Find("BulletPool"))->transform();
+  qm::Entity* trails[] = {qm::Entity::Find("子弹拖尾1"), qm::Entity::Find("子弹拖尾2")};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_NE(trails[i], nullptr);
+    EXPECT_EQ(trails[i]->transform()->parent(), pool);
+    EXPECT_LT(qm::Vec3::Distance(trails[i]->transform()->position(), starts[i]), 1e-3f);
+  }
+  StepSeconds(0.1);
+  for (qm::Entity* trail : trails) {
+    EXPECT_FALSE(trail->activeSelf()) << "handed back to the pool";
+    EXPECT_NEAR(trail->transform()->position().z, 6 - 0.2f, 0.01f) << "at the body's face";
+  }
+  s.FireShuangChongFeng();
+  EXPECT_TRUE(trails[0]->activeSelf()) << "the pool hands the same trail out again";
+}
+
+TEST_F(ShotDamage, AShieldHitLeavesItsEffectUnderParticleFacingTheShotForHalfASecond) {
+  AimAt(body->transform()->position());
+  Step();
+  Sniper& s = Player();
+  const auto hit = qm::Collisions::CastRay(s.ray, 100, s.layer);
+  ASSERT_TRUE(hit);
+  s.HitDunPaiEffect(s.ray, *hit);
+  qm::Entity* fx = qm::Entity::Find("PlaneExplose");
+  ASSERT_NE(fx, nullptr);
+  EXPECT_EQ(fx->transform()->parent(), qm::Ensure(qm::Entity::Find("Particle"))->transform());
+  EXPECT_LT(qm::Vec3::Distance(fx->transform()->position(), hit->point), 1e-3f);
+  EXPECT_LT(qm::Vec3::Dot(fx->transform()->forward(), s.ray.direction), -0.999f) << "looking back along the ray";
+  StepSeconds(0.6);
+  EXPECT_FALSE(fx->activeSelf());
+  s.HitDunPaiEffect(s.ray, *hit);
+  EXPECT_TRUE(fx->activeSelf()) << "the pool hands the same effect out again";
+}
