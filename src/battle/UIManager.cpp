@@ -9,6 +9,7 @@
 #include "framework/PanelManager.h"
 #include "framework/SaveDataCom.h"
 #include "framework/UIEventListener.h"
+#include "platform/App.h"
 #include "platform/Engine.h"
 #include "platform/RunState.h"
 #include "services/LogServerManager.h"
@@ -217,6 +218,21 @@ void UIManager::SetShakeStop() {
   Show(ShakeButtonOpen, false);
   Show(ShakeButtonStop, true);
   if (LogServerManager* log = LogServerManager::Instance()) log->LogCloseGameVibrate();
+}
+
+void UIManager::PlayHudSound() {
+  if (audiosource) audiosource->Play();
+}
+
+void UIManager::OnClickReturn() {
+  PlayHudSound();
+  qm::App::Quit();
+}
+
+void UIManager::OnClickDaZhao() { PlayHudSound(); }
+
+void UIManager::SetEnemyProgress(float EnemyPro) {
+  if (EnemyProgress) EnemyProgress->SetValue(EnemyProgress->value() + EnemyPro);
 }
 
 bool UIManager::GetShake() const { return !SaveDataCom::Instance().MuteVibrate; }

@@ -3,7 +3,7 @@
 // crosshair, and the meeting point where enemy damage lands and the result screen opens.
 //
 // Index: instance and scene references / hit points and tally / pop-ups / touch and
-// buttons / crosshair.
+// buttons / boosts / operations a scene may bind / crosshair.
 #pragma once
 
 #include <array>
@@ -105,8 +105,24 @@ class UIManager : public qm::Script {
   void JiLiCallback();
   void DefenseCallback();
   void PetCallback() {}
+
+  /* OPERATIONS A SCENE MAY BIND (nothing in the game calls them) */
+  qm::Handle<qm::Slider> EnemyProgress;  // hidden until a scene fills it
+
+  // The HUD's sound, then the application quits through the quit handlers (the save is written).
+  void OnClickReturn();
+  // The HUD's sound.
+  void OnClickDaZhao();
+  // Adds `EnemyPro` to the slider `EnemyProgress`.
+  void SetEnemyProgress(float EnemyPro);
+  // Hides both boost panels.
+  void HideJiLiBtn();
+  void ShowOilDrum() {}
   void JiLiPanelTween() {}
   void DefensePanelTween() {}
+  // The boost panel back to scale 1 over 0.2 s.
+  void JiLiPanelTween1();
+  void DefensePanelTween1();
 
   void OnTouchPanelDown();
   void OnTouchPanelUp();
@@ -146,6 +162,7 @@ class UIManager : public qm::Script {
   qm::Routine HideBaoTou();
   qm::Routine HideLianSha();
   void PlayClick(bool evenWhenMuted);
+  void PlayHudSound();  // the HUD's own source with its clip
   void Bind();
   void CrosshairCheck();
   void MoveBars(qm::Entity* set, const qm::Vec3* to, float duration, qm::Ease ease,

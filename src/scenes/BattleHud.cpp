@@ -7,6 +7,7 @@
 #include "battle/TestArrow.h"
 #include "battle/UIManager.h"
 #include "platform/Engine.h"
+#include "scenes/PopupBuild.h"
 #include "scenes/UiBuild.h"
 
 namespace game {
@@ -184,12 +185,19 @@ void BuildArrows(Transform* pool) {
   }
 }
 
+// The enemy progress bar under the top bar: hidden, since nothing in the game fills it.
+void BuildEnemyProgress(Transform* parent, UIManager* hud) {
+  qm::Slider* bar = ProgressBar("EnemyProgress", parent, {600, 24}, {0, 790});
+  bar->entity()->SetActive(false);
+  hud->EnemyProgress = bar;
+}
+
 }  // namespace
 
 UIManager* BuildBattleHud() {
   Entity* canvas = Entity::CreateUI("Canvas");
   canvas->AddComponent<qm::Canvas>();
-  canvas->AddComponent<qm::AudioSource>();
+  canvas->AddComponent<qm::AudioSource>()->clip = qm::Assets::LoadAudioClip("ComResources/Audio/Click");
   auto* hud = canvas->AddComponent<UIManager>();
   Transform* c = canvas->transform();
   Entity* touch = Stretched("TouchPanel", c);
@@ -200,6 +208,7 @@ UIManager* BuildBattleHud() {
   BuildTopBar(c, hud);
   BuildButtons(c, hud);
   BuildPopups(c, hud);
+  BuildEnemyProgress(c, hud);
   BuildArrows(Stretched("ArrowPool", c)->transform());
   Entity* popups = Stretched("PopUpWindows", c);
   auto* popupCanvas = popups->AddComponent<qm::Canvas>();

@@ -1,5 +1,6 @@
 // The battle HUD on "Level1": hit points and the defeat, the touch panel, the pause during
-// the victory countdown, the crosshair's kick, settle and relax by gun, the kill streak.
+// the victory countdown, the crosshair's kick, settle and relax by gun, the kill streak, and
+// the operations a scene may bind (return, skill, enemy progress, boost panels).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -143,4 +144,69 @@ TEST_F(BattleHud, TheStreakCountsEveryKillAndEndsAfterThreeQuietSeconds) {
   s.ReportKill();
   Step();
   EXPECT_EQ(s.LianShaCount, 1);
+}
+
+TEST_F(BattleHud, TheSkillButtonPlaysTheHudSoundAndTheReturnButtonAlsoQuitsWithTheSaveWritten) {
+  SaveDataCom r = Record(1);
+  r.MuteEffect = false;
+  Start(r);
+  UIManager& hud = Hud();
+  const int source = hud.audiosource->GetInstanceID();
+  auto plays = [&] {
+    int n = 0;
+    for (const auto& a : backend.audioLog)
+      n += a.kind == qm::HeadlessBackend::AudioRecord::Kind::Play && a.source == source &&
+           a.clip == "ComResources/Audio/Click";
+    return n;
+  };
+  hud.OnClickDaZhao();
+  EXPECT_EQ(plays(), 1);
+  Step();
+  EXPECT_FALSE(engine->quitRequested());
+
+  SaveDataCom::Instance().DiamondNum = 777;
+  hud.OnClickReturn();
+  EXPECT_EQ(plays(), 2);
+  Step();
+  EXPECT_TRUE(engine->quitRequested());
+  EXPECT_EQ(Query("file")["DiamondNum"], 777) << "the quit handlers wrote the save";
+}
+
+TEST_F(BattleHud, EnemyProgressAddsUpToTheSlidersEnd) {
+  Start(Record(1));
+  qm::Slider* bar = qm::Ensure(Hud().EnemyProgress.get(), "no EnemyProgress");
+  EXPECT_FALSE(bar->entity()->activeInHierarchy()) << "nothing in the game fills it";
+  Hud().SetEnemyProgress(0.25f);
+  Hud().SetEnemyProgress(0.5f);
+  EXPECT_FLOAT_EQ(bar->value(), 0.75f);
+  Hud().SetEnemyProgress(0.5f);
+  EXPECT_FLOAT_EQ(bar->value(), 1);
+}
+
+TEST_F(BattleHud, TheBoostPanelsHideTogetherAndGrowBackToFullSizeInAFifthOfASecond) {
+  SaveDataCom r = Record(1);
+  r.SignPetWolfDay = 4;  // the drone panel shows too
+  Start(r);
+  UIManager& hud = Hud();
+  ASSERT_TRUE(hud.JiLiPanel->activeSelf());
+  ASSERT_TRUE(hud.DefensePanel->activeSelf());
+  hud.HideJiLiBtn();
+  EXPECT_FALSE(hud.JiLiPanel->activeSelf());
+  EXPECT_FALSE(hud.DefensePanel->activeSelf());
+
+  struct Case {
+    qm::Handle<qm::Entity>* panel;
+    void (UIManager::*grow)();
+  } cases[] = {{&hud.JiLiPanel, &UIManager::JiLiPanelTween1}, {&hud.DefensePanel, &UIManager::DefensePanelTween1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE((*c.panel)->name);
+    qm::Transform* t = (*c.panel)->transform();
+    t->SetLocalScale({0.5f, 0.5f, 0.5f});
+    (hud.*c.grow)();
+    StepSeconds(0.1);
+    EXPECT_NEAR(t->localScale().x, 0.75f, 0.02f) << "linear";
+    StepSeconds(0.12);
+    EXPECT_FLOAT_EQ(t->localScale().x, 1);
+    EXPECT_FLOAT_EQ(t->localScale().y, 1);
+  }
 }
