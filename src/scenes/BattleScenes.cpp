@@ -23,6 +23,7 @@
 #include "scenes/BattleHud.h"
 #include "scenes/BattlePanels.h"
 #include "scenes/BattleTemplates.h"
+#include "scenes/CameraShakeBuild.h"
 #include "scenes/RunServices.h"
 #include "scenes/TutorialScenes.h"
 #include "scenes/WorldBuild.h"
@@ -234,6 +235,7 @@ Entity* BuildPlayer(Transform* game) {
   Entity* cam = Node("Main Camera", player->transform());
   cam->tag = "MainCamera";
   cam->AddComponent<qm::Camera>()->fieldOfView = 60;
+  AddCameraShake(cam);
   Node("GunRoot", player->transform());
   Entity* daoJu = Node("DaoJu", player->transform());
   Node("HuoJianTongFirePoint", daoJu->transform(), {0.3f, -0.2f, 0.8f});
@@ -328,6 +330,7 @@ const std::vector<std::string>& BattleSceneNames() {
 void RegisterBattleScenes() {
   EnemyKinds::RegisterBehaviours();
   RegisterBattleTemplates();
+  RegisterCameraShakeGraph();
   RegisterTutorialTemplates();
   RegisterBattlePopups();
   for (const SceneLook& look : kScenes)

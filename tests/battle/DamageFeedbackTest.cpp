@@ -1,9 +1,11 @@
-// The damage flash and the off-screen arrows on a prepared "Level1".
+// The damage flash, the off-screen arrows and the camera shake on a prepared "Level1".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/BattleSceneFixture.h"
+#include "battle/CameraShake.h"
 #include "battle/PlayerDamageAnim.h"
 #include "battle/TestArrow.h"
 
@@ -101,4 +103,26 @@ TEST_F(DamageFeedback, ArrowPointingStraightAheadOrBehindGivesNoDirectionAndSide
   EXPECT_NEAR(p.degrees, -90, 1e-3f);
   ASSERT_TRUE(TestArrow::PointingAt(*view, {0, 5, 1}, &p));
   EXPECT_NEAR(p.degrees, 0, 1e-2f);
+}
+
+TEST_F(DamageFeedback, TheCameraShakeJoltsTheCameraAndSettlesWhereItWas) {
+  Start(Record(1));
+  qm::Transform* eye = Camera().transform();
+  auto* shake = qm::Ensure(eye->entity()->GetComponent<CameraShake>(), "no camera shake");
+  auto tilt = [eye] {
+    const qm::Vec3 a = eye->localEulerAsSet();
+    return std::fabs(a.x) + std::fabs(a.y) + std::fabs(a.z);
+  };
+  StepSeconds(1);
+  EXPECT_FLOAT_EQ(tilt(), 0) << "no shake until a binding asks";
+  shake->ShakeCamera();
+  float most = 0;
+  for (int frame = 0; frame < 24; ++frame) {
+    Step();
+    most = std::max(most, tilt());
+  }
+  EXPECT_GT(most, 1);
+  StepSeconds(0.3);
+  EXPECT_NEAR(tilt(), 0, 1e-4);
+  EXPECT_EQ(shake->CamerShakeAnimator->stateName(), "Still");
 }

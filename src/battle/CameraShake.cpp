@@ -1,0 +1,5 @@
+#include "battle/CameraShake.h"
+
+void CameraShake::ShakeCamera() {
+  if (CamerShakeAnimator) CamerShakeAnimator->Raise(kTrigger);
+}
