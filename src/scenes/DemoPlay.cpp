@@ -39,6 +39,12 @@ class Demo {
     SayScene();
     SayCoins();
     SayBoard();
+    BuyAndMerge();
+    Battle();
+  }
+
+ private:
+  void BuyAndMerge() {
     out_ << "Quick buy: " << play_.Text(std::string(kBuy) + "/Text") << " coins" << std::endl;
     play_.Do(std::string("tap ") + kBuy);
     play_.Do(std::string("tap ") + kBuy);
@@ -56,10 +62,7 @@ class Demo {
     SayBoard();
     SayCoins();
     out_ << "Player level: " << play_.Text(std::string(kTop) + "LevelIcon/text_Level") << std::endl;
-    Battle();
   }
-
- private:
   void SayScene() { out_ << "Scene: " << play_.Scene() << std::endl; }
   void SayCoins() {
     const std::string top = kTop;
@@ -80,7 +83,8 @@ class Demo {
   }
   // The gift popups that greet a returning player.
   void CloseGifts() {
-    for (const std::string& popup : play_.CloseOpenPopups()) out_ << "Closed " << PopupName(popup) << "." << std::endl;
+    for (const std::string& popup : play_.CloseOpenPopups())
+      out_ << "Closed the popup " << PopupName(popup) << "." << std::endl;
   }
   static std::string PopupName(const std::string& path) {
     std::string name = path.substr(path.rfind('/') + 1);

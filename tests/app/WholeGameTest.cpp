@@ -190,7 +190,8 @@ TEST_F(WholeGame, FromAnEmptyFolderThroughTheTutorialsAndFiveLevelsToARestart) {
     Collect();
     // The seconds of the battle earn the board's income.
     const nlohmann::json back = Record();
-    const double seconds = (qm::DateTime::Now() - *qm::DateTime::ParseIso(back["StartLevelTime"].get<std::string>())).TotalSeconds();
+    const qm::DateTime launched = *qm::DateTime::ParseIso(back["StartLevelTime"].get<std::string>());
+    const double seconds = (qm::DateTime::Now() - launched).TotalSeconds();
     const double rate = before["IncomeForSecond"];
     const double earned = back["CoinsNum"].get<double>() - before["CoinsNum"].get<double>();
     EXPECT_GT(seconds, 3);

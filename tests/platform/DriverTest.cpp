@@ -157,7 +157,8 @@ TEST_F(DriverTest, PathsNameOneObjectEachAndOwnPathsLeadBack) {
        "Points/startPoint#1/Bandit#1"},
       {"Points/startPoint#3", nullptr,
        "startPoint#3 is out of range: /Points holds 3 named startPoint (#0 to #2)"},
-      {"Points/startPoint/Bandit#2", nullptr, "Bandit#2 is out of range: the 3 objects at /Points/startPoint hold at most 2 named Bandit (#0 to #1)"},
+      {"Points/startPoint/Bandit#2", nullptr,
+       "Bandit#2 is out of range: the 3 objects at /Points/startPoint hold at most 2 named Bandit (#0 to #1)"},
       // Inactive objects are found; a segment without an index goes through every sibling.
       {"Points/startPoint/Bandit/Lid", &Camp::lid, "Points/startPoint#1/Bandit#1/Lid"},
       {"Lid", &Camp::lid, "Points/startPoint#1/Bandit#1/Lid"},
@@ -197,8 +198,10 @@ TEST_F(DriverTest, PathsNameOneObjectEachAndOwnPathsLeadBack) {
   ASSERT_EQ(Run("find Bandit\nfind Lid\nfind Nobody\n", out, err), 0) << err;
   ASSERT_EQ(out.size(), 3u);
   EXPECT_EQ(out[0]["find"], nlohmann::json::parse(R"([{"path": "Points/startPoint#0/Bandit", "active": true},
-      {"path": "Points/startPoint#1/Bandit#0", "active": true}, {"path": "Points/startPoint#1/Bandit#1", "active": true}])"));
-  EXPECT_EQ(out[1]["find"], nlohmann::json::parse(R"([{"path": "Points/startPoint#1/Bandit#1/Lid", "active": false}])"));
+                                                       {"path": "Points/startPoint#1/Bandit#0", "active": true},
+                                                       {"path": "Points/startPoint#1/Bandit#1", "active": true}])"));
+  EXPECT_EQ(out[1]["find"],
+            nlohmann::json::parse(R"([{"path": "Points/startPoint#1/Bandit#1/Lid", "active": false}])"));
   EXPECT_EQ(out[2]["find"], nlohmann::json::array());
 }
 

@@ -119,40 +119,36 @@ std::string WhyNoChild(const std::vector<Entity*>& parents, const std::vector<En
          " named " + name + " (#0 to #" + std::to_string(most - 1) + ")";
 }
 
-}  // namespace
+bool IsFromRoot(std::string_view path) { return path.find('/') != std::string_view::npos; }
 
-std::vector<Entity*> ObjectPaths::Matches(std::string_view path, std::string* why) const {
-  const bool fromRoot = path.find('/') != std::string_view::npos;
-  const std::vector<std::string_view> parts = SplitPath(path);
-  if (parts.empty()) throw DriverError("empty path");
-  const std::vector<Entity*> roots = RootsOf(&engine_);
-  std::vector<Entity*> found;
-  if (!fromRoot) {
-    const Segment seg = Parse(parts.front());
-    engine_.ForEachObject(true, [&](Entity* g) {
-      if (g->name != seg.name) return true;
-      if (seg.index >= 0) {
-        Transform* parent = g->transform()->parent();
-        const int k = parent ? NamesakeIndex(parent->children(), g).first : NamesakeIndex(roots, g).first;
-        if (k != seg.index) return true;
-      }
-      found.push_back(g);
-      return true;
-    });
-    if (found.empty() && why && seg.index >= 0) {
-      std::vector<Entity*> named;
-      engine_.ForEachObject(true, [&](Entity* g) {
-        if (g->name == seg.name) named.push_back(g);
-        return true;
-      });
-      if (!named.empty())
-        *why = "the objects named " + std::string(seg.name) + " are " + Joined(named) + "; none is #" +
-               std::to_string(seg.index) + " among its siblings";
+// Every object of the segment's name, anywhere (with an index: only those at that place
+// among their namesakes).
+std::vector<Entity*> Named(const Engine& engine, const std::vector<Entity*>& roots, Segment seg, std::string* why) {
+  std::vector<Entity*> found, named;
+  engine.ForEachObject(true, [&](Entity* g) {
+    if (g->name != seg.name) return true;
+    named.push_back(g);
+    if (seg.index >= 0) {
+      const Transform* parent = g->transform()->parent();
+      const int k = parent ? NamesakeIndex(parent->children(), g).first : NamesakeIndex(roots, g).first;
+      if (k != seg.index) return true;
     }
-    return found;
-  }
-  Pick(roots, Parse(parts.front()), found);
-  if (found.empty() && why) *why = WhyNoChild({}, roots, "", Parse(parts.front()));
+    found.push_back(g);
+    return true;
+  });
+  if (found.empty() && !named.empty() && why)
+    *why = "the objects named " + std::string(seg.name) + " are " + Joined(named) + "; none is #" +
+           std::to_string(seg.index) + " among its siblings";
+  return found;
+}
+
+// The objects down the path's segments from the roots.
+std::vector<Entity*> Walked(const std::vector<Entity*>& roots, const std::vector<std::string_view>& parts,
+                            std::string* why) {
+  std::vector<Entity*> found;
+  const Segment first = Parse(parts.front());
+  Pick(roots, first, found);
+  if (found.empty() && why) *why = WhyNoChild({}, roots, "", first);
   std::string at = "/" + std::string(parts.front());
   for (size_t i = 1; i < parts.size() && !found.empty(); ++i) {
     const Segment seg = Parse(parts[i]);
@@ -165,16 +161,25 @@ std::vector<Entity*> ObjectPaths::Matches(std::string_view path, std::string* wh
   return found;
 }
 
+}  // namespace
+
+std::vector<Entity*> ObjectPaths::Matches(std::string_view path, std::string* why) const {
+  const std::vector<std::string_view> parts = SplitPath(path);
+  if (parts.empty()) throw DriverError("empty path");
+  const std::vector<Entity*> roots = RootsOf(&engine_);
+  return IsFromRoot(path) ? Walked(roots, parts, why) : Named(engine_, roots, Parse(parts.front()), why);
+}
+
 Entity* ObjectPaths::Resolve(std::string_view path) const {
   std::string why;
   const std::vector<Entity*> found = Matches(path, &why);
-  const bool fromRoot = path.find('/') != std::string_view::npos;
+  const bool fromRoot = IsFromRoot(path);
   const std::string what = (fromRoot ? "path " : "name ") + std::string(path);
   if (found.empty())
     throw DriverError((fromRoot ? "no object at path " : "no object named ") + std::string(path) +
                       (why.empty() ? "" : ": " + why));
   if (found.size() > 1)
-    throw DriverError("the " + what + " is ambiguous: " + Joined(found) + " (a name#k segment picks one)");
+    throw DriverError("the " + what + " is ambiguous: " + Joined(found));
   return found.front();
 }
 
