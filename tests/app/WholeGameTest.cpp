@@ -138,6 +138,7 @@ TEST_F(WholeGame, FromAnEmptyFolderThroughTheTutorialsAndFiveLevelsToARestart) {
   ASSERT_TRUE(play->FightToResult(120));
   EXPECT_TRUE(Holds(play->TextsUnder(kResult), "WIN"));
   int kills = Tally().first;
+  EXPECT_EQ(Tally(), std::make_pair(3, 3)) << "the three targets";
   EXPECT_EQ(Record()["XinShouLevel"], 1);
   Collect();
 
