@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "platform/App.h"
@@ -19,6 +18,7 @@
 #include "platform/Settings.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/driver/Driver.h"
+#include "scenes/DemoPlay.h"
 #include "scenes/GameSetup.h"
 #ifdef QM_HAVE_WINDOW
 #include "platform/backend/sdl/WindowBackend.h"
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
                 ", or a locale such as zh_CN");
   // Before any window library runs: without a display it would only print its own noise.
   if (o.window && !o.headless && !HasDisplay())
-    return Fail("cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are not set)");
+    return Stop("cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are not set)");
   if (!o.assets.empty()) qm::Assets::SetRoot(o.assets);
   std::string error;
   if (!qm::Settings::Load(qm::Assets::root() + "/settings.json", o.settings, &error)) return Fail(error);
@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
   if (!headless) {
     auto w = std::make_unique<qm::WindowBackend>();
     if (!w->Open(&error)) {
-      if (o.window) return Fail("cannot open a window: " + error);
+      if (o.window) return Stop("cannot open a window: " + error);
       std::cerr << "quellmark: no window (" << error << "), running headless\n";
       headless = true;
     } else {
@@ -206,9 +206,8 @@ int main(int argc, char** argv) {
       }
       if (code == 0 && !driver.quit()) engine.SendQuit();
     } else if (demo) {
-      std::istringstream play(game::DemoScript());
-      code = driver.Run(play, std::cerr);
-      if (code == 0 && !driver.quit()) engine.SendQuit();
+      code = game::PlayDemo(engine, std::cout, std::cerr);
+      if (code == 0) engine.SendQuit();
     } else {
       while (!engine.quitRequested()) engine.Step();
     }

@@ -9,8 +9,6 @@ namespace game {
 void RegisterGame();
 // The scene a launch starts with.
 std::string FirstScene();
-// The script the headless run plays when none is given: the first minutes of play.
-std::string DemoScript();
 // The game's table files that the assets folder lacks (the merge tables in their Chinese
 // variants when `chinese`); empty when the set is complete.
 std::vector<std::string> MissingTables(bool chinese);

@@ -160,8 +160,11 @@ TEST(DemoTest, PlaysOnAScratchFolderAndLeavesTheGivenOneUntouched) {
   const auto before = qmtest::FolderContents(folder.path());
   GameRun run = RunGame({"--headless", "--data-dir", folder.path()});
   ASSERT_EQ(run.code, 0) << run.err;
-  EXPECT_TRUE(Has(run.out, "\"scene\":\"demo\"")) << run.out;
-  EXPECT_TRUE(Has(run.out, "text_Tips")) << "the demo played to its end: " << run.out;
+  // In plain words, from the board through a won battle and back.
+  for (const char* line : {"Scene: demo\nCoins: ", "\nBoard: level 1, level 1 (10 spaces free)\n",
+                           "\nScene: Level1\nBandits down: 0/", "\nResult: WIN | 001", "\nCollected.\nScene: demo\n"})
+    EXPECT_TRUE(Has(run.out, line)) << line << " in:\n" << run.out;
+  EXPECT_FALSE(Has(run.out, "{")) << "no raw query answers: " << run.out;
   EXPECT_EQ(qmtest::FolderContents(folder.path()), before);
 }
 
@@ -181,6 +184,7 @@ struct LineCase {
   const char* name;
   std::vector<std::string> args;
   std::vector<std::string> says;  // parts of the first line on stderr
+  bool usage;                     // the usage text follows: the command line itself was wrong
   friend void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -195,6 +199,10 @@ TEST_P(CommandLineErrorTest, StopsAtOnceWithOneClearLine) {
   EXPECT_NE(run.code, 0);
   ASSERT_FALSE(run.ErrLines().empty());
   for (const std::string& part : c.says) EXPECT_TRUE(Has(run.ErrLines().front(), part)) << run.err;
+  if (c.usage)
+    EXPECT_TRUE(Has(run.err, "usage: quellmark")) << run.err;
+  else
+    EXPECT_EQ(run.ErrLines().size(), 1u) << run.err;
   EXPECT_FALSE(Has(run.err, "exception")) << run.err;
   EXPECT_TRUE(run.out.empty()) << run.out;
   EXPECT_FALSE(fs::exists(data.path() + "/ComData")) << "the game did not start";
@@ -204,12 +212,12 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, CommandLineErrorTest,
     ::testing::Values(
         LineCase{"UnknownLanguage", {"--headless", "--lang", "Klingon"},
-                 {"unknown language Klingon", "ChineseSimplified", "English", "zh_CN"}},
-        LineCase{"WindowWithoutDisplay", {"--window"}, {"cannot open a window"}},
+                 {"unknown language Klingon", "ChineseSimplified", "English", "zh_CN"}, true},
+        LineCase{"WindowWithoutDisplay", {"--window"}, {"cannot open a window"}, false},
         LineCase{"AssetsWithoutTables", {"--headless", "--assets", "/"},
-                 {"the assets folder / does not hold the game's tables"}},
-        LineCase{"ClockOutOfRange", {"--headless", "--clock", "10000-01-01T00:00:00"}, {"--clock"}},
-        LineCase{"YearZero", {"--headless", "--clock", "0000-12-31T00:00:00"}, {"--clock"}}),
+                 {"the assets folder / does not hold the game's tables"}, false},
+        LineCase{"ClockOutOfRange", {"--headless", "--clock", "10000-01-01T00:00:00"}, {"--clock"}, true},
+        LineCase{"YearZero", {"--headless", "--clock", "0000-12-31T00:00:00"}, {"--clock"}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

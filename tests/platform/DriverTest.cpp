@@ -105,6 +105,7 @@ TEST_F(DriverTest, FailuresNameTheLineAndTheReason) {
       {"clock 9999-12-31T23:00:00\nclock +7200\n", "line 2: clock: +7200 would take the clock out of the years"},
       {"clock 0001-01-01T01:00:00\nclock -7200\n", "out of the years 1 to 9999"},
       {"clock 10000-01-01T00:00:00\n", "not a date-time"},
+      {"aim Canvas/UI/btn_Buy\n", "aim: Canvas/UI/btn_Buy is an interface object and has no place in the world"},
   };
   for (const Case& c : cases) {
     std::vector<nlohmann::json> out;
@@ -112,6 +113,96 @@ TEST_F(DriverTest, FailuresNameTheLineAndTheReason) {
     EXPECT_EQ(Run(c.script, out, err), 1) << c.script;
     EXPECT_NE(err.find(c.reason), std::string::npos) << c.script << " gave: " << err;
   }
+}
+
+// A camp of shared names: two roots named Canvas, spawn points and bandits that share
+// theirs, a canvas on every bandit, an inactive object and a name that looks indexed.
+struct Camp {
+  qm::Entity *canvas0, *canvas1, *hud, *bandit0, *bandit10, *bandit11, *lid, *gun;
+  static Camp Build() {
+    Camp c{};
+    c.canvas0 = qm::Entity::CreateUI("Canvas");
+    qm::Entity::CreateUI("Panel", c.canvas0->transform());
+    auto* points = qm::Entity::Create("Points");
+    qm::Entity* starts[3];
+    for (auto*& s : starts) s = qm::Entity::Create("startPoint", points->transform());
+    c.bandit0 = qm::Entity::Create("Bandit", starts[0]->transform());
+    c.bandit10 = qm::Entity::Create("Bandit", starts[1]->transform());
+    c.bandit11 = qm::Entity::Create("Bandit", starts[1]->transform());
+    for (qm::Entity* b : {c.bandit0, c.bandit10, c.bandit11}) qm::Entity::Create("Canvas", b->transform());
+    c.lid = qm::Entity::Create("Lid", c.bandit11->transform());
+    c.lid->SetActive(false);
+    c.canvas1 = qm::Entity::CreateUI("Canvas");
+    c.hud = qm::Entity::CreateUI("HUD", c.canvas1->transform());
+    c.gun = qm::Entity::Create("Gun#2", qm::Entity::Create("Crate")->transform());
+    return c;
+  }
+};
+
+TEST_F(DriverTest, PathsNameOneObjectEachAndOwnPathsLeadBack) {
+  Camp camp;
+  engine->RegisterScene("camp", [&camp] { camp = Camp::Build(); });
+  engine->LoadSceneNow("camp");
+  struct Case {
+    const char* path;
+    qm::Entity* Camp::*want;  // null: an error
+    const char* own;          // the object's own path, or a part of the error
+  } cases[] = {
+      {"Points/startPoint#1/Bandit#1", &Camp::bandit11, "Points/startPoint#1/Bandit#1"},
+      {"Points/startPoint#0/Bandit", &Camp::bandit0, "Points/startPoint#0/Bandit"},
+      {"/Points/startPoint#1/Bandit#0", &Camp::bandit10, "Points/startPoint#1/Bandit#0"},
+      {"Points/startPoint/Bandit",
+       nullptr,
+       "the path Points/startPoint/Bandit is ambiguous: Points/startPoint#0/Bandit Points/startPoint#1/Bandit#0 "
+       "Points/startPoint#1/Bandit#1"},
+      {"Points/startPoint#3", nullptr,
+       "startPoint#3 is out of range: /Points holds 3 named startPoint (#0 to #2)"},
+      {"Points/startPoint/Bandit#2", nullptr,
+       "Bandit#2 is out of range: the 3 objects at /Points/startPoint hold at most 2 named Bandit (#0 to #1)"},
+      // Inactive objects are found; a segment without an index goes through every sibling.
+      {"Points/startPoint/Bandit/Lid", &Camp::lid, "Points/startPoint#1/Bandit#1/Lid"},
+      {"Lid", &Camp::lid, "Points/startPoint#1/Bandit#1/Lid"},
+      {"Bandit#1", &Camp::bandit11, "Points/startPoint#1/Bandit#1"},
+      {"Bandit#5", nullptr, "none is #5 among its siblings"},
+      // Two roots share a name: each has a path of its own.
+      {"Canvas", nullptr,
+       "the name Canvas is ambiguous: /Canvas#0 Points/startPoint#0/Bandit/Canvas Points/startPoint#1/Bandit#0/Canvas "
+       "Points/startPoint#1/Bandit#1/Canvas /Canvas#1"},
+      {"/Canvas", nullptr, "the path /Canvas is ambiguous: /Canvas#0 /Canvas#1"},
+      {"/Canvas#1", &Camp::canvas1, "/Canvas#1"},
+      {"Canvas/HUD", &Camp::hud, "Canvas#1/HUD"},
+      {"Canvas#0/HUD", nullptr, "/Canvas#0 holds nothing named HUD"},
+      {"Nowhere/HUD", nullptr, "no object at path Nowhere/HUD: the roots hold nothing named Nowhere"},
+      // A name that ends like an index carries its own, so it reads back whole.
+      {"Crate/Gun#2#0", &Camp::gun, "Crate/Gun#2#0"},
+  };
+  qm::Driver driver(*engine, std::cout);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    if (c.want) {
+      qm::Entity* want = camp.*c.want;
+      EXPECT_EQ(driver.Resolve(c.path), want);
+      EXPECT_EQ(qm::Driver::PathOf(want), c.own);
+      EXPECT_EQ(driver.Resolve(c.own), want);
+    } else {
+      try {
+        (void)driver.Resolve(c.path);
+        ADD_FAILURE() << "resolved";
+      } catch (const qm::DriverError& e) {
+        EXPECT_NE(std::string(e.what()).find(c.own), std::string::npos) << e.what();
+      }
+    }
+  }
+  std::vector<nlohmann::json> out;
+  std::string err;
+  ASSERT_EQ(Run("find Bandit\nfind Lid\nfind Nobody\n", out, err), 0) << err;
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[0]["find"], nlohmann::json::parse(R"([{"path": "Points/startPoint#0/Bandit", "active": true},
+                                                       {"path": "Points/startPoint#1/Bandit#0", "active": true},
+                                                       {"path": "Points/startPoint#1/Bandit#1", "active": true}])"));
+  EXPECT_EQ(out[1]["find"],
+            nlohmann::json::parse(R"([{"path": "Points/startPoint#1/Bandit#1/Lid", "active": false}])"));
+  EXPECT_EQ(out[2]["find"], nlohmann::json::array());
 }
 
 TEST_F(DriverTest, TreeListsTheHierarchy) {

@@ -6,6 +6,7 @@
 #include "platform/Automation.h"
 #include "platform/EngineCore.h"
 #include "platform/UI.h"
+#include "platform/driver/ObjectPaths.h"
 
 namespace qm {
 
@@ -48,60 +49,9 @@ std::vector<std::string> Driver::Split(const std::string& line) {
   return out;
 }
 
-std::string Driver::PathOf(const Entity* go) {
-  std::string p = go->name;
-  for (Transform* t = go->transform()->parent(); t; t = t->parent()) p = t->entity()->name + "/" + p;
-  return p;
-}
+std::string Driver::PathOf(const Entity* go) { return ObjectPaths::OwnPath(go); }
 
-namespace {
-// The first object down `path` from `t`, trying every child of a shared name (spawn points
-// and bandits share theirs), depth first.
-Transform* FindThroughAll(Transform* t, std::string_view path) {
-  while (!path.empty() && path.front() == '/') path.remove_prefix(1);
-  if (path.empty()) return t;
-  size_t slash = path.find('/');
-  std::string_view part = path.substr(0, slash);
-  std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-  for (Transform* c : t->children())
-    if (c->entity()->name == part)
-      if (Transform* found = FindThroughAll(c, rest)) return found;
-  return nullptr;
-}
-}  // namespace
-
-Entity* Driver::Resolve(const std::string& path) const {
-  if (path.empty()) throw DriverError("empty path");
-  std::vector<Entity*> hits;
-  if (path.find('/') != std::string::npos) {
-    std::string p = path[0] == '/' ? path.substr(1) : path;
-    size_t slash = p.find('/');
-    std::string rootName = p.substr(0, slash);
-    std::string rest = slash == std::string::npos ? "" : p.substr(slash + 1);
-    for (Scene* s : engine_.loadedScenes())
-      for (Entity* root : s->GetRootGameObjects()) {
-        if (root->name != rootName) continue;
-        Transform* t = FindThroughAll(root->transform(), rest);
-        if (t) hits.push_back(t->entity());
-      }
-    if (hits.empty()) throw DriverError("no object at path " + path);
-    return hits.front();
-  }
-  engine_.ForEachObject(true, [&](Entity* g) {
-    if (g->name == path) hits.push_back(g);
-    return true;
-  });
-  if (hits.empty()) throw DriverError("no object named " + path);
-  if (hits.size() > 1) {
-    std::string msg = "the name " + path + " is ambiguous:";
-    for (Entity* g : hits) {
-      msg += ' ';
-      msg += PathOf(g);
-    }
-    throw DriverError(msg);
-  }
-  return hits.front();
-}
+Entity* Driver::Resolve(const std::string& path) const { return ObjectPaths(engine_).Resolve(path); }
 
 Vec2 Driver::CentreOf(Entity* go) const {
   if (UiTransform* rt = go->uiTransform()) return rt->worldRect().center();

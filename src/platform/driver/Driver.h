@@ -8,14 +8,15 @@
 //   key down NAME | key up NAME                (one frame each)
 //   focus lost | focus gained | quit
 //   clock ISO-LOCAL-TIME | clock +SECONDS | clock -SECONDS
-//   scene | get PATH | tree [PATH] | log | expect PATH FIELD VALUE | shot FILE.png
+//   scene | get PATH | tree [PATH] | find NAME | log | expect PATH FIELD VALUE | shot FILE.png
 //   net on|off                                 (the device's network reachability)
 //   load SCENE                                 (as the game loads it; one frame runs)
 //   aim PATH                                   (the view's centre onto the object)
 //   plus the commands registered through Automation (platform/Automation.h)
 //
-// PATH is a path from a root object ("Canvas/Compose/UI/btn_Buy") or the name of exactly
-// one object of the loaded scenes.
+// PATH is a path from a root object ("Canvas/Compose/UI/BottomButtonBar/AddButton") or the
+// name of exactly one object of the loaded scenes; "name#k" picks one of the siblings that
+// share a name (platform/driver/ObjectPaths.h has the rules).
 #pragma once
 
 #include <functional>
@@ -53,9 +54,11 @@ class Driver {
 
   static std::vector<std::string> Split(const std::string& line);
   // The object a PATH names; throws DriverError when none or several.
-  Entity* Resolve(const std::string& path) const;
-  static std::string PathOf(const Entity* go);
-  nlohmann::json Describe(Entity* go) const;
+  [[nodiscard]] Entity* Resolve(const std::string& path) const;
+  // The object's own path: the one that leads back to it alone.
+  [[nodiscard]] static std::string PathOf(const Entity* go);
+  // What `get` prints for the object.
+  [[nodiscard]] nlohmann::json Describe(Entity* go) const;
 
  private:
   using Args = std::vector<std::string>;  // the words after the command name
@@ -65,7 +68,7 @@ class Driver {
   void AddTimeCommands();     // frames, wait, until
   void AddPointerCommands();  // tap, down, up, drag, touch, key
   void AddDeviceCommands();   // focus, quit, clock, net
-  void AddQueryCommands();    // scene, get, tree, log, expect, shot
+  void AddQueryCommands();    // scene, get, tree, find, log, expect, shot
   void AddWorldCommands();    // load, aim
   void Add(const std::string& name, Command run) { commands_[name] = std::move(run); }
 
@@ -73,7 +76,7 @@ class Driver {
   void Frame(const std::vector<Touch>& touches);
   void StepWith(FrameInput in);  // one frame with that input
   Vec2 CentreOf(Entity* go) const;
-  nlohmann::json Tree(Entity* go) const;
+  nlohmann::json Tree(Entity* go, const std::string& path) const;
 
   Engine& engine_;
   std::ostream& out_;

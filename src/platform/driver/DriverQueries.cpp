@@ -1,4 +1,4 @@
-// Driver commands that read the game: scene, get, tree, log, expect, shot.
+// Driver commands that read the game: scene, get, tree, find, log, expect, shot.
 #include <cmath>
 #include <ostream>
 
@@ -7,6 +7,7 @@
 #include "platform/UI.h"
 #include "platform/driver/Driver.h"
 #include "platform/driver/DriverArgs.h"
+#include "platform/driver/ObjectPaths.h"
 
 namespace qm {
 
@@ -64,10 +65,11 @@ nlohmann::json Driver::Describe(Entity* go) const {
   return j;
 }
 
-nlohmann::json Driver::Tree(Entity* go) const {
-  nlohmann::json j = {{"name", go->name}, {"path", PathOf(go)}, {"active", go->activeInHierarchy()}};
+nlohmann::json Driver::Tree(Entity* go, const std::string& path) const {
+  nlohmann::json j = {{"name", go->name}, {"path", path}, {"active", go->activeInHierarchy()}};
   nlohmann::json kids = nlohmann::json::array();
-  for (Transform* c : go->transform()->children()) kids.push_back(Tree(c->entity()));
+  for (Transform* c : go->transform()->children())
+    kids.push_back(Tree(c->entity(), ObjectPaths::ChildPath(path, c->entity())));
   j["children"] = std::move(kids);
   return j;
 }
@@ -84,13 +86,22 @@ void Driver::AddQueryCommands() {
   Add("tree", [this](const Args& args) {
     if (args.size() > 1) throw DriverError("usage: tree [PATH]");
     if (args.size() == 1) {
-      out_ << Tree(Resolve(args[0])).dump() << std::endl;
+      Entity* go = Resolve(args[0]);
+      out_ << Tree(go, PathOf(go)).dump() << std::endl;
     } else {
       nlohmann::json roots = nlohmann::json::array();
       for (Scene* s : engine_.loadedScenes())
-        for (Entity* g : s->GetRootGameObjects()) roots.push_back(Tree(g));
+        for (Entity* g : s->GetRootGameObjects()) roots.push_back(Tree(g, ObjectPaths::RootPath(g)));
       out_ << nlohmann::json{{"scene", engine_.activeScene()->name()}, {"roots", roots}}.dump() << std::endl;
     }
+  });
+  // Every object of a name (or at a path), live or not: a script picks from the list.
+  Add("find", [this](const Args& args) {
+    Need(args, 1, "find NAME");
+    nlohmann::json found = nlohmann::json::array();
+    for (Entity* go : ObjectPaths(engine_).Matches(args[0]))
+      found.push_back({{"path", PathOf(go)}, {"active", go->activeInHierarchy()}});
+    out_ << nlohmann::json{{"find", found}}.dump() << std::endl;
   });
   Add("log", [this](const Args& args) {
     Need(args, 0, "log");

@@ -3,6 +3,7 @@
 
 #include "platform/Automation.h"
 #include "platform/EngineCore.h"
+#include "platform/WorldCanvas.h"
 #include "platform/driver/Driver.h"
 #include "platform/driver/DriverArgs.h"
 
@@ -19,7 +20,11 @@ void Driver::AddWorldCommands() {
   // Turns the view onto the object's world position; the next frame sees it.
   Add("aim", [this](const Args& args) {
     Need(args, 1, "aim PATH");
-    Vec3 target = Resolve(args[0])->transform()->position();
+    Entity* go = Resolve(args[0]);
+    // Interface objects are laid out in canvas units; only a canvas in the world puts them there.
+    if (go->uiTransform() && !go->GetComponentInParent<WorldCanvas>())
+      throw DriverError("aim: " + PathOf(go) + " is an interface object and has no place in the world");
+    Vec3 target = go->transform()->position();
     if (const Automation::Aim& hook = Automation::aimHook(); hook && hook(target)) return;
     Entity* eye = Entity::FindWithTag("MainCamera");
     if (!eye) throw DriverError("aim: no main camera");
