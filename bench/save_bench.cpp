@@ -1,5 +1,6 @@
-// One save point: the record serialised, enciphered and encoded in memory, and the whole
-// write to disk with its flush and rename.
+// One save point: the record serialised, enciphered and encoded in memory; what a save point
+// costs the frame (that encoding and the hand-over to the save writer, which writes on its
+// own thread); and the time until the save is on disk with its flush and rename.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -46,15 +47,36 @@ void BM_SavePointInMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_SavePointInMemory)->Unit(benchmark::kMicrosecond);
 
-void BM_SavePointToDisk(benchmark::State& state) {
+// In the build folder, not /tmp, which may be a memory file system with a free flush.
+std::filesystem::path BenchFolder() {
   qm::Settings::Set("save_key", kKey);
-  const SaveDataCom record = PlayedRecord();
-  // In the build folder, not /tmp, which may be a memory file system with a free flush.
   const std::filesystem::path dir = std::filesystem::current_path() / ("save_bench." + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
+  return dir;
+}
+
+void BM_SavePointCostToTheFrame(benchmark::State& state) {
+  const std::filesystem::path dir = BenchFolder();
   const std::string file = (dir / "ComSave").string();
+  const SaveDataCom record = PlayedRecord();
   for (auto _ : state) {
-    if (!IOHelper::SetData(file, record)) state.SkipWithError("write failed");
+    if (!IOHelper::QueueData(file, record)) state.SkipWithError("not handed over");
+  }
+  for (bool written : IOHelper::CollectWrites(true))
+    if (!written) state.SkipWithError("write failed");
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SavePointCostToTheFrame)->Unit(benchmark::kMicrosecond);
+
+// From the save point until the writer has the file on disk.
+void BM_SavePointToDisk(benchmark::State& state) {
+  const std::filesystem::path dir = BenchFolder();
+  const std::string file = (dir / "ComSave").string();
+  const SaveDataCom record = PlayedRecord();
+  for (auto _ : state) {
+    IOHelper::QueueData(file, record);
+    for (bool written : IOHelper::CollectWrites(true))
+      if (!written) state.SkipWithError("write failed");
   }
   std::filesystem::remove_all(dir);
 }

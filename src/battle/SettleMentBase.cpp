@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "enemies/EnemyManager.h"
+#include "framework/BattleReward.h"
 #include "framework/ComAudio.h"
 #include "framework/ComEventCenter.h"
 #include "framework/GameManager.h"
@@ -10,6 +11,7 @@
 #include "framework/LoadSceneManager.h"
 #include "framework/PanelManager.h"
 #include "framework/SaveDataCom.h"
+#include "framework/SaveManagerCom.h"
 #include "platform/SceneLoader.h"
 #include "platform/UI.h"
 #include "services/AppLogManager.h"
@@ -287,13 +289,14 @@ void SettleMentBase::ReviveCallBack() {
 
 void SettleMentBase::ClickAD() { double_.Ask(kDoubleCode); }
 
+// The doubled reward is saved at once: the video was paid for, whatever comes next. (An
+// unfinished merge tutorial keeps no file, as at the focus changes.)
 void SettleMentBase::ADCallBack() {
   if (!double_.TakeReward()) return;
-  if (GameManager* game = Game()) {
-    game->ClickDouble = true;
-    game->CheckInteratitialAD();
-  }
+  BattleReward::Double();
+  if (GameManager* game = Game()) game->CheckInteratitialAD();
   ClickHome();
+  if (SaveDataCom::Instance().HaveComputeEnterGame) SaveManagerCom::Save();
 }
 
 // A retry is a campaign battle whatever the run was.

@@ -8,6 +8,7 @@
 #include "enemies/EnemyKinds.h"
 #include "enemies/EnemyPlane.h"
 #include "framework/AudioType.h"
+#include "framework/BattleReward.h"
 #include "framework/ComAudio.h"
 #include "framework/CompoundObjectPool.h"
 #include "framework/GameManager.h"
@@ -29,7 +30,6 @@ constexpr const char* kTutorialScene = "Level0";
 constexpr int kTutorialEnemies = 3;
 constexpr float kResultDelay = 2.0f;
 constexpr float kPartnerDelay = 1.5f;
-constexpr int kLastLevel = 300;
 constexpr int kEnemyLayer = 11;
 constexpr const char* kFieldTemplates[] = {"头套匪", "头套迷彩匪", "墨镜匪", "防毒面具匪"};
 
@@ -267,7 +267,7 @@ qm::Routine EnemyManager::DelayShowSettleMentPanel() {
   SaveDataCom& save = SaveDataCom::Instance();
   if (LogServerManager* log = LogServerManager::Instance())
     log->LogMissionPassEvent(std::to_string(save.NowLevel), UIManager::GetInstance() ? UIManager::GetInstance()->StarCount : 1);
-  if (save.NowLevel < kLastLevel) save.NowLevel += 1;
+  BattleReward::RaiseLevel();
 }
 
 void EnemyManager::ShowSceneEnemy(int id) {

@@ -1,8 +1,6 @@
 #include "framework/IOHelper.h"
 
-#include <fcntl.h>
 #include <openssl/evp.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +10,9 @@
 #include <memory>
 
 #include "framework/JsonText.h"
+#include "framework/SaveRanges.h"
+#include "framework/SaveWriter.h"
+#include "platform/RunState.h"
 #include "platform/Trace.h"
 #include "platform/Settings.h"
 
@@ -49,54 +50,6 @@ void ReportNotWritten(const std::string& fileName, const std::string& why) {
 }
 
 std::string ErrnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
-
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-bool WriteFileAtomic(const std::string& fileName, std::string_view text, std::string* error) {
-  const std::string tmp = fileName + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    *error = ErrnoText("cannot create the temporary file");
-    return false;
-  }
-  bool ok = WriteAll(fd, text);
-  if (!ok) *error = ErrnoText("write failed");
-  if (ok && ::fsync(fd) != 0) {
-    ok = false;
-    *error = ErrnoText("flush to disk failed");
-  }
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    *error = ErrnoText("close failed");
-  }
-  if (ok && ::rename(tmp.c_str(), fileName.c_str()) != 0) {
-    ok = false;
-    *error = ErrnoText("rename failed");
-  }
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  // Make the rename itself durable.
-  std::string dir = fs::path(fileName).parent_path().string();
-  if (dir.empty()) dir = ".";
-  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-  return true;
-}
 
 bool ReadWholeFile(const std::string& fileName, std::string& out, std::string* error) {
   std::error_code ec;
@@ -162,11 +115,17 @@ std::string TimeStamp(const DateTime& t) {
   return buf;
 }
 
-void SetAside(const std::string& fileName, const std::string& reason) {
-  const std::string base = fileName + ".unreadable-" + TimeStamp(DateTime::Now());
+// A free name beside the file for a copy kept aside: "<file>.<kind>-<time>".
+std::string AsideName(const std::string& fileName, const char* kind) {
+  const std::string base = fileName + "." + kind + "-" + TimeStamp(DateTime::Now());
   std::string aside = base;
   std::error_code ec;
   for (int n = 2; fs::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
+  return aside;
+}
+
+void SetAside(const std::string& fileName, const std::string& reason) {
+  const std::string aside = AsideName(fileName, "unreadable");
   if (::rename(fileName.c_str(), aside.c_str()) == 0) {
     Trace::LogCritical("Save file " + fileName + " cannot be read (" + reason + "); moved to " + aside +
                        "; starting from a new record.");
@@ -176,6 +135,21 @@ void SetAside(const std::string& fileName, const std::string& reason) {
   Trace::LogCritical("Save file " + fileName + " cannot be read (" + reason + ") and cannot be moved aside (" +
                      std::strerror(errno) + "); it is kept and not written this run; starting from a new record.");
 }
+
+// A record read with members out of range: the file stays for the next save point to
+// replace; a byte-for-byte copy is kept beside it, and each member brought back says so.
+void ReportRepairs(const std::string& fileName, const std::vector<std::string>& repairs) {
+  const std::string aside = AsideName(fileName, "out-of-range");
+  std::error_code ec;
+  fs::copy_file(fileName, aside, ec);
+  const std::string kept = ec ? "the file as it was could not be copied aside (" + ec.message() + ")"
+                              : "the file as it was is kept as " + aside;
+  for (const std::string& repair : repairs)
+    Trace::LogCritical("Save file " + fileName + ": " + repair + "; " + kept + ".");
+}
+
+// Between runs: the last saves reach the disk and how they ended is told.
+const RunState::Registrar kFinishWrites{[] { IOHelper::CollectWrites(true); }};
 
 }  // namespace
 
@@ -230,7 +204,8 @@ bool IOHelper::SetData(const std::string& fileName, const SaveDataCom& pObject) 
     ReportNotWritten(fileName, error);
     return false;
   }
-  if (!WriteFileAtomic(fileName, EncodeSaveText(pObject, *SaveKey()), &error)) {
+  FinishWrites();  // a save handed over earlier must not land on top of this one
+  if (!SaveWriter::WriteNow(fileName, EncodeSaveText(pObject, *SaveKey()), &error)) {
     ReportNotWritten(fileName, error);
     return false;
   }
@@ -238,7 +213,33 @@ bool IOHelper::SetData(const std::string& fileName, const SaveDataCom& pObject) 
   return true;
 }
 
+bool IOHelper::QueueData(const std::string& fileName, const SaveDataCom& pObject) {
+  std::string error;
+  if (!MayChange(fileName, &error)) {
+    ReportNotWritten(fileName, error);
+    return false;
+  }
+  SaveWriter::Instance().Submit(fileName, EncodeSaveText(pObject, *SaveKey()));
+  return true;
+}
+
+void IOHelper::FinishWrites() { SaveWriter::Instance().Finish(); }
+
+std::vector<bool> IOHelper::CollectWrites(bool finish) {
+  if (finish) FinishWrites();
+  std::vector<bool> written;
+  for (const SaveWriter::Outcome& o : SaveWriter::Instance().TakeOutcomes()) {
+    if (o.error.empty())
+      LastSaveFailure().clear();
+    else
+      ReportNotWritten(o.fileName, o.error);
+    written.push_back(o.error.empty());
+  }
+  return written;
+}
+
 std::optional<SaveDataCom> IOHelper::GetData(const std::string& fileName, std::string* error) {
+  FinishWrites();
   std::string err, text;
   auto key = SaveKey(&err);
   std::error_code ec;
@@ -255,6 +256,7 @@ std::optional<SaveDataCom> IOHelper::GetData(const std::string& fileName, std::s
 }
 
 SaveDataCom IOHelper::LoadOrRecover(const std::string& fileName) {
+  FinishWrites();
   std::error_code ec;
   if (!fs::exists(fileName, ec)) return SaveDataCom::GetDefaultSaveData();
   std::string error;
@@ -266,7 +268,10 @@ SaveDataCom IOHelper::LoadOrRecover(const std::string& fileName) {
   std::string text;
   if (ReadWholeFile(fileName, text, &error)) {
     try {
-      return DecodeSaveText(text, *key);
+      SaveDataCom record = DecodeSaveText(text, *key);
+      if (const std::vector<std::string> repairs = SaveRanges::BringIntoRange(record); !repairs.empty())
+        ReportRepairs(fileName, repairs);
+      return record;
     } catch (const SaveFormatError& e) {
       error = e.what();
     }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/SaveDataCom.h"
 
@@ -13,18 +14,32 @@ class IOHelper {
   // Creates the folder (and its parents) when missing. False when it cannot be made.
   static bool CreateDirectory(const std::string& fileName);
 
-  // Writes the record: a temporary file in the same folder, flushed to disk, then renamed
-  // over `fileName`, so a crash leaves either the old or the new file. False when it was not
-  // written; the reason goes to stderr (once while it stays the same).
+  // Writes the record now, on this thread: a temporary file in the same folder, flushed to
+  // disk, then renamed over `fileName`, so a crash leaves either the old or the new file.
+  // Saves handed over before are written first. False when it was not written; the reason
+  // goes to stderr (once while it stays the same).
   static bool SetData(const std::string& fileName, const SaveDataCom& pObject);
+  // A save point: encodes the record here and hands the text to the save writer, which
+  // writes it as SetData does on a thread of its own (the newest save of a file wins). False
+  // when the file may not be written this run (said on stderr); how a write ended comes
+  // from CollectWrites.
+  static bool QueueData(const std::string& fileName, const SaveDataCom& pObject);
+  // The writes that ended since the last call, oldest first (true = written); a failure is
+  // reported on stderr as SetData reports it. With `finish`, first waits for every write
+  // handed over (a quit, the end of a run).
+  static std::vector<bool> CollectWrites(bool finish = false);
+  // Waits until every save handed over is on disk (or failed); outcomes stay to be collected.
+  static void FinishWrites();
 
-  // Reads and decodes the file; nothing when it is missing or cannot be decoded (`error`
-  // then says why).
+  // Reads and decodes the file, once the saves handed over are written; nothing when it is
+  // missing or cannot be decoded (`error` then says why).
   static std::optional<SaveDataCom> GetData(const std::string& fileName, std::string* error = nullptr);
 
   // The record of a new run: the file's record; the first-run record when the file is
   // missing; when the file cannot be read, it is moved to "<file>.unreadable-<time>" in the
-  // same folder with one error line, and the first-run record is used.
+  // same folder with one error line, and the first-run record is used. Members out of their
+  // range are brought into it (SaveRanges), each with a line on stderr, and the file as it
+  // was is copied to "<file>.out-of-range-<time>".
   static SaveDataCom LoadOrRecover(const std::string& fileName);
 
   static std::string SerializeObject(const SaveDataCom& pObject);

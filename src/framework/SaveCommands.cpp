@@ -21,6 +21,7 @@ std::string FileCommand(const std::vector<std::string>& args) {
   if (!args.empty()) throw AutomationError("usage: file");
   auto key = IOHelper::SaveKey();
   if (!key) throw AutomationError("the setting save_key is not usable");
+  IOHelper::FinishWrites();  // the file as the last save point left it
   std::ifstream in(GetConst::SAVEDATA_FILENAME(), std::ios::binary);
   if (!in) return "null";
   std::stringstream ss;

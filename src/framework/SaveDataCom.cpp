@@ -29,7 +29,7 @@ using nlohmann::ordered_json;
   X(BossLevel) X(isAutoFire) X(UseFreeGatling) X(UseFreeAircraft) X(PetUseCdTicks)                     \
   X(IsEnemyPlaneLevel) X(JiLuPlaneLevel) X(DeepLinkUri) X(RankTaskID) X(RankTaskNowNum)                \
   X(CompleteRankTask) X(TaskGun) X(RankLevel) X(RankRewardGetList) X(SignPetWolfDay)                  \
-  X(LastSignWolfDay) X(AdGiftIndex)
+  X(LastSignWolfDay) X(AdGiftIndex) X(NeedSendDiamondNum)
 
 namespace {
 
@@ -271,7 +271,7 @@ void SaveDataCom::ResetSignPet() {
 ordered_json SaveDataCom::ToJson() const {
   using object_t = ordered_json::object_t;
   ordered_json j = ordered_json::object();
-  j.get_ref<object_t&>().reserve(77);
+  j.get_ref<object_t&>().reserve(78);
 #define QM_WRITE_MEMBER(name) Append(j, #name, Out(name));
   QM_SAVE_MEMBERS(QM_WRITE_MEMBER)
 #undef QM_WRITE_MEMBER

@@ -110,6 +110,10 @@ class SaveDataCom {
   int SignPetWolfDay = 0;
   qm::DateTime LastSignWolfDay;
   int AdGiftIndex = 0;
+  // Diamonds won and not yet credited: a won battle's reward from the moment its level rises,
+  // the dragon's from the moment it is marked taken; the merge screen's fly-in moves them to
+  // DiamondNum. Kept last in the file, so files written before it read as owing nothing.
+  int NeedSendDiamondNum = 0;
 
   // The record of the run. The first call reads the save file (IOHelper::LoadOrRecover):
   // a missing or unreadable file gives the first-run record, so there is always a record.

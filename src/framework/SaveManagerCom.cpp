@@ -27,6 +27,16 @@ const RunState::Registrar kClearSaveState{[] {
 }};
 
 std::string NotSavingTip() { return LanguageManager::isChineseVersion ? "进度无法保存" : "Progress is not being saved"; }
+
+// How a save ended. The player hears of it once, when saving stops working.
+void NoteWritten(bool written) {
+  if (!written && lastSaveWritten) ComEventCenter::Broadcast(ComEventTypeEnum::ShowTips, NotSavingTip());
+  lastSaveWritten = written;
+}
+
+void NoteWrites(bool finish) {
+  for (bool written : IOHelper::CollectWrites(finish)) NoteWritten(written);
+}
 }  // namespace
 
 void SaveManagerCom::OnCreate() {
@@ -39,6 +49,7 @@ void SaveManagerCom::OnCreate() {
 }
 
 void SaveManagerCom::Update() {
+  NoteWrites(false);
   timer += Time::Delta();
   if (timer >= timer1) {
     timer = 0;
@@ -50,18 +61,20 @@ void SaveManagerCom::OnAppQuit() {
   SaveDataCom& save = SaveDataCom::Instance();
   save.LastOpenGameTime = DateTime::Now();
   Trace::Log("退出游戏时间: " + save.LastOpenGameTime.ToString());
-  if (!needSave) return;
-  const int step = tutorialStep ? tutorialStep() : 0;
-  if (step == 5) {
-    save.HaveComputeEnterGame = true;
-    save.EndlessAddTime = DateTime::Now().AddSeconds(86400);
-    if (auto& log = ServiceHooks::Get().logTutorialMerge) log();
-    Save();
-  } else if (!save.HaveComputeEnterGame) {
-    DeleteFileIfPresent();
-  } else {
-    Save();
+  if (needSave) {
+    const int step = tutorialStep ? tutorialStep() : 0;
+    if (step == 5) {
+      save.HaveComputeEnterGame = true;
+      save.EndlessAddTime = DateTime::Now().AddSeconds(86400);
+      if (auto& log = ServiceHooks::Get().logTutorialMerge) log();
+      Save();
+    } else if (!save.HaveComputeEnterGame) {
+      DeleteFileIfPresent();
+    } else {
+      Save();
+    }
   }
+  NoteWrites(true);  // the game ends once the last save is on disk
 }
 
 void SaveManagerCom::OnAppFocus(bool hasFocus) {
@@ -78,11 +91,9 @@ void SaveManagerCom::OnAppFocus(bool hasFocus) {
 }
 
 bool SaveManagerCom::Save() {
-  const bool written = IOHelper::SetData(GetConst::SAVEDATA_FILENAME(), SaveDataCom::Instance());
-  // The player hears of it once, when saving stops working.
-  if (!written && lastSaveWritten) ComEventCenter::Broadcast(ComEventTypeEnum::ShowTips, NotSavingTip());
-  lastSaveWritten = written;
-  return written;
+  const bool handed = IOHelper::QueueData(GetConst::SAVEDATA_FILENAME(), SaveDataCom::Instance());
+  if (!handed) NoteWritten(false);
+  return handed;
 }
 
 void SaveManagerCom::DeleteSave() {
@@ -96,6 +107,7 @@ void SaveManagerCom::DeleteFileIfPresent() {
     Trace::LogError("Save file not deleted: " + why + ".");
     return;
   }
+  NoteWrites(true);  // a save still being written must not bring the file back
   std::error_code ec;
   fs::remove(GetConst::SAVEDATA_FILENAME(), ec);
   if (ec) Trace::LogError("Cannot delete the save file: " + ec.message());

@@ -1,7 +1,8 @@
 // Owns the save file: makes the folder and the first-run file at creation, saves every
 // 120 s of game time, and saves or deletes the file when the app loses or regains focus
 // and when it quits. While the merge tutorial is unfinished, focus changes and quitting
-// delete the file, so an interrupted tutorial starts again.
+// delete the file, so an interrupted tutorial starts again. Saves are written off the main
+// thread; each frame reports how the finished ones ended.
 #pragma once
 
 #include <functional>
@@ -24,8 +25,10 @@ class SaveManagerCom : public qm::Script {
   void OnAppQuit() override;
   void OnAppFocus(bool hasFocus) override;
 
-  // Writes the record to the save file at once; false when it was not written (the
-  // reason is on stderr, and the first failure after a good save shows the player a tip).
+  // A save point: the record is encoded at once and written by the save writer on its own
+  // thread (IOHelper::QueueData); false when it cannot be written this run. A failed write
+  // is said on stderr, and the first failure after a good save shows the player a tip (at
+  // the next frame). A quit waits for the last write.
   static bool Save();
   // Deletes the save file when it exists and flips needSave.
   static void DeleteSave();

@@ -204,9 +204,18 @@ void ComposeGameController::AddDiamond(int amount) {
     ComEventCenter::Broadcast(ComEventTypeEnum::FreshDiamond);
     return;
   }
+  FlyDiamonds(amount, false);
+}
+
+void ComposeGameController::PayOwedDiamonds(int amount) {
+  if (amount > 0) FlyDiamonds(amount, true);
+}
+
+void ComposeGameController::FlyDiamonds(int amount, bool owed) {
   DiamondRealCount = amount;
   AddDiamondCount = std::min(amount, 10);
   isCoins = 0;
+  diamondsOwed = owed;
   ShowRewardFlyIn();
 }
 

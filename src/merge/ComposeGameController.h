@@ -99,6 +99,7 @@ class ComposeGameController : public qm::Script {
   int isCoins = 0;
   int DiamondRealCount = 0;
   int AddDiamondCount = 0;
+  bool diamondsOwed = false;  // the diamonds are paid off the save's NeedSendDiamondNum
   int lastReward = 0;
   bool isReward = false;
   std::vector<qm::Sprite> RewardIconList;
@@ -146,6 +147,9 @@ class ComposeGameController : public qm::Script {
   void AddCoins(double amount);
   // Amounts of 0 or less apply at once; a positive amount goes through the reward fly-in.
   void AddDiamond(int amount);
+  // Diamonds the save owes (NeedSendDiamondNum) through the fly-in: each share leaves the
+  // debt as it reaches the balance. Nothing for 0 or less.
+  void PayOwedDiamonds(int amount);
   // Opens the reward fly-in for the hand-off fields (isCoins, DiamondRealCount,
   // AddDiamondCount); a fly-in still running takes the request in its queue instead, so the
   // panel stands on the stack once.
@@ -231,6 +235,8 @@ class ComposeGameController : public qm::Script {
 
   void LoadTables();
   void RepairSaveLists();
+  // Opens the diamond fly-in for `amount` (positive), owed by the save or not.
+  void FlyDiamonds(int amount, bool owed);
   void CoinTick(double dt);
   void FreeGiftTick(double dt);
   void RedPointTick(double dt);

@@ -143,25 +143,24 @@ void ComposeUIManager::GoGameScene(const std::string& mode) {
   }
 }
 
+// Whatever the save owes is paid here, the won level's diamonds with the rest; an endless
+// battle's diamonds join the debt first.
 void ComposeUIManager::PayBattleReturn() {
   SaveDataCom& save = SaveDataCom::Instance();
   GameManager* game = GameManager::Instance.get();
   ComposeGameController* controller = ComposeGameController::Instance();
-  auto addDiamond = [controller](int amount) {
-    if (controller) controller->AddDiamond(amount);
-  };
-  if (game && game->isBook) {
-  } else if (game && game->isWuJin) {
-    const int reward = game->EndlessDiamondReward;
-    const int paid = game->ClickDouble ? 3 * reward : reward;
-    addDiamond(paid);
-    popup::LogGetCoins("宝石", game->ClickDouble ? "无尽双倍奖励" : "无尽单倍奖励", paid, save.DiamondNum);
+  const bool endless = game && !game->isBook && game->isWuJin;
+  const int endlessPaid = endless ? (game->ClickDouble ? 3 : 1) * game->EndlessDiamondReward : 0;
+  if (endless) {
+    save.NeedSendDiamondNum += std::max(0, endlessPaid);
     game->EndlessDiamondReward = 0;
-  } else if (game && save.NowLevel >= 2 && game->IsVictory) {
-    addDiamond(game->ClickDouble ? 2 : 1);
-  } else {
-    FreshDiamond();
   }
+  if (controller && save.NeedSendDiamondNum > 0)
+    controller->PayOwedDiamonds(save.NeedSendDiamondNum);
+  else
+    FreshDiamond();
+  if (endless)
+    popup::LogGetCoins("宝石", game->ClickDouble ? "无尽双倍奖励" : "无尽单倍奖励", endlessPaid, save.DiamondNum);
   if (game) game->ClickDouble = false;  // one video doubles the one reward it was shown for
   if (!save.IsFromLevel) return;
   save.IsFromLevel = false;
@@ -202,11 +201,13 @@ void ComposeUIManager::SetDragonButton() {
   if (image_DragonHP && maxHp > 0) image_DragonHP->fillAmount = static_cast<float>(save.DragonHP) / maxHp;
   if (btn_Dragon && ((save.NowLevel < kDragonFromLevel && !save.HaveDragonAppear) || save.HaveGetDragonReward))
     btn_Dragon->SetActive(false);
+  // The reward is marked taken and owed in one save; the animation's end pays it.
   if (save.DragonHP < 1 && !save.HaveGetDragonReward) {
     if (btn_Dragon) UIEventListener::Get(btn_Dragon.get())->OnMouseUp.Clear();
-    GetDragonReward();
     save.HaveGetDragonReward = true;
+    save.NeedSendDiamondNum += kDragonReward;
     SaveManagerCom::Save();
+    GetDragonReward();
   }
 }
 
@@ -226,7 +227,7 @@ void ComposeUIManager::GetDragonReward() {
     qm::TweenScale(self->btn_Dragon->transform(), 0.0f, 1).SetEase(qm::Ease::InBack).OnComplete([self] {
       if (!self) return;
       if (ComposeGameController* controller = ComposeGameController::Instance())
-        controller->AddDiamond(kDragonReward);
+        controller->PayOwedDiamonds(std::min(kDragonReward, SaveDataCom::Instance().NeedSendDiamondNum));
       popup::LogGetCoins("宝石", "击杀龙奖励", kDragonReward, SaveDataCom::Instance().DiamondNum);
       if (self->btn_Dragon) self->btn_Dragon->SetActive(false);
     });

@@ -28,6 +28,14 @@ constexpr float kFlySeconds = 0.5f;
 constexpr float kLinger = 0.5f;
 constexpr int kTopOrder = 12;
 
+// Diamonds reach the balance; those the save owed leave its debt in the same step, so a save
+// at any moment holds them once.
+void Credit(int diamonds, bool owed) {
+  SaveDataCom& save = SaveDataCom::Instance();
+  save.DiamondNum += diamonds;
+  if (owed) save.NeedSendDiamondNum = std::max(0, save.NeedSendDiamondNum - diamonds);
+}
+
 Text* ReadOut(bool coins) {
   ComposeGameController* controller = ComposeGameController::Instance();
   ComposeUIManager* hud = controller ? controller->UIInstance.get() : nullptr;
@@ -54,7 +62,8 @@ int RewardPanel::Unpaid() const {
 RewardPanel::Request RewardPanel::Asked() {
   ComposeGameController* controller = ComposeGameController::Instance();
   if (!controller) return {};
-  return {controller->isCoins == 1, controller->DiamondRealCount, controller->AddDiamondCount};
+  return {controller->isCoins == 1, controller->DiamondRealCount, controller->AddDiamondCount,
+          controller->diamondsOwed};
 }
 
 void RewardPanel::OnEnter() {
@@ -96,9 +105,10 @@ Routine RewardPanel::Fly(Request r) {
     share = count == 0 ? 0 : (r.diamonds > kMaxDiamondIcons ? r.diamonds / count : 1);
     // What the icons do not carry is credited at once.
     const int now = r.diamonds - share * count;
-    if (now != 0) SaveDataCom::Instance().DiamondNum += now;
+    if (now != 0) Credit(now, r.owed);
     if (r.diamonds > kMaxDiamondIcons) Trace::LogError("diamond" + std::to_string(share));
     owed_ = share * count;
+    flightOwed_ = r.owed;
   }
   const Prefab& icon = r.coins ? coinIcon : diamondIcon;
   const char* key = r.coins ? kCoinKey : kDiamondKey;
@@ -146,7 +156,7 @@ void RewardPanel::Arrive(int share, bool coins) {
     ComEventCenter::Broadcast(ComEventTypeEnum::FreshCoins);
   } else {
     owed_ -= share;
-    SaveDataCom::Instance().DiamondNum += share;
+    Credit(share, flightOwed_);
     ComEventCenter::Broadcast(ComEventTypeEnum::FreshDiamond);
   }
   TextTop(ReadOut(coins), true);
@@ -173,15 +183,16 @@ void RewardPanel::Settle(bool broadcast) {
   for (const Handle<Entity>& icon : FlyPool)
     if (icon) KillTweens(icon->transform());
   const int unpaid = Unpaid();
+  Credit(owed_, flightOwed_);
+  for (const Request& r : waiting_)
+    if (!r.coins) Credit(r.diamonds, r.owed);
   owed_ = 0;
   waiting_.clear();
   flying_ = false;
   HideIcons();
   TextTop(ReadOut(true), false);
   TextTop(ReadOut(false), false);
-  if (unpaid == 0) return;
-  SaveDataCom::Instance().DiamondNum += unpaid;
-  if (broadcast) ComEventCenter::Broadcast(ComEventTypeEnum::FreshDiamond);
+  if (unpaid != 0 && broadcast) ComEventCenter::Broadcast(ComEventTypeEnum::FreshDiamond);
 }
 
 void RewardPanel::HideIcons() {

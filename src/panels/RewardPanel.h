@@ -2,7 +2,8 @@
 // coin or diamond read-out. Coins were added by the caller; diamonds are credited here,
 // each icon adding its share as it arrives. A request made while a fly-in runs waits for
 // it; what has not arrived when the panel is closed from outside or the scene ends is
-// credited at once. Shows and hides itself by its scale (no base animation).
+// credited at once. Diamonds the save owed (ComposeGameController::PayOwedDiamonds) leave
+// its debt as they are credited. Shows and hides itself by its scale (no base animation).
 #pragma once
 
 #include <deque>
@@ -44,6 +45,7 @@ class RewardPanel : public PanelBase {
     bool coins = false;
     int diamonds = 0;
     int icons = 0;
+    bool owed = false;  // paid off the save's NeedSendDiamondNum
   };
   static Request Asked();
   void Begin(const Request& r);
@@ -58,4 +60,5 @@ class RewardPanel : public PanelBase {
   std::deque<Request> waiting_;
   bool flying_ = false;
   int owed_ = 0;  // diamonds of the running fly-in's icons still in the air
+  bool flightOwed_ = false;  // the running fly-in's diamonds were owed by the save
 };

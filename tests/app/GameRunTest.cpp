@@ -129,12 +129,14 @@ TEST_P(SaveFailureTest, IsReportedOnStderrAndAsATip) {
                          folder.script("until Canvas/Compose/Board/Bows 30\n"
                                        "set HaveComputeEnterGame true\n"
                                        "focus lost\n"
+                                       "file\n"  // waits for the save writer
                                        "frames 2\n"
                                        "get " + std::string(kTip) + "\n")});
   EXPECT_TRUE(Has(run.err, "Save not written to " + folder.save())) << run.err;
   EXPECT_TRUE(Has(run.err, c.why)) << run.err;
   ASSERT_EQ(run.code, 0) << run.err;
-  EXPECT_EQ(nlohmann::json::parse(run.out)["text"], "Progress is not being saved") << run.out;
+  const std::string tip = run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1);
+  EXPECT_EQ(nlohmann::json::parse(tip)["text"], "Progress is not being saved") << run.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(

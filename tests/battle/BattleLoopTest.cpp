@@ -97,6 +97,7 @@ TEST_F(CampaignLoop, AWonLevelPaysItsDiamondOnceDoubledOnceAndTheCoinsOfItsSecon
     const nlohmann::json file = SavedFile();
     EXPECT_EQ(file["NowLevel"], round.levelAfter);
     EXPECT_EQ(file["IsFromLevel"], false);
+    EXPECT_EQ(file["NeedSendDiamondNum"], 0) << "paid off";
   }
 }
 

@@ -167,6 +167,7 @@ TEST_F(GameManagerTest, DeveloperKeys) {
 
   SaveManagerCom::Save();
   Step(5);
+  IOHelper::FinishWrites();
   EXPECT_TRUE(fs::exists(file)) << "still held: nothing more happens";
 
   Keys({{K::KeypadPlus, false}});

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include <thread>
 
 #include "framework/IOHelper.h"
+#include "framework/JsonText.h"
 #include "framework/SaveDataCom.h"
 #include "platform/Trace.h"
 #include "platform/Settings.h"
@@ -96,6 +98,7 @@ class SaveFile : public ::testing::Test {
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     dir = tmpl;
     path = (dir / "ComSave").string();
+    IOHelper::CollectWrites(true);  // no outcome of another test's writes
     Console::TakeNew();
   }
   void TearDown() override {
@@ -235,6 +238,79 @@ TEST_F(SaveFile, UnreadableFilesAreSetAsideAndTheGameStartsFresh) {
   EXPECT_TRUE(kept.count("first") && kept.count("second"));
 }
 
+// A file holding values the game cannot hold reads with each such member brought into its
+// range, one line per member naming what it held; the file as it was stays, and a copy of
+// it is kept beside it byte for byte.
+TEST_F(SaveFile, ValuesOutOfRangeAreBroughtBackWithALineAndTheFileKeptAside) {
+  auto list = [](size_t n, const char* entry) {
+    std::string text = "[";
+    for (size_t i = 0; i < n; ++i) text += (i ? "," : "") + std::string(entry);
+    return text + "]";
+  };
+  struct Row {
+    const char* member;
+    std::string stored;  // JSON text in the file
+    std::string read;    // JSON text of the member as read
+  };
+  const std::vector<Row> rows = {
+      {"CoinsNum", "\"NaN\"", "0.0"},
+      {"CoinsNum", "\"Infinity\"", "0.0"},
+      {"CoinsNum", "\"-Infinity\"", "0.0"},
+      {"CoinsNum", "-250.5", "0.0"},
+      {"DiamondNum", "-3", "0"},
+      {"NeedSendDiamondNum", "-1", "0"},
+      {"NowLevel", "-1", "0"},
+      {"NowLevel", "2147483647", "301"},
+      {"SpaceUseList", "[0,50,-2,3,-1,-1,-1,-1,-1,-1,-1,49]", "[0,-1,-1,3,-1,-1,-1,-1,-1,-1,-1,49]"},
+      {"SpaceUseList", list(14, "1"), list(12, "1")},
+      {"BeiList", list(51, "1.5"), list(50, "1.5")},
+  };
+  const nlohmann::ordered_json sound = ChangedRecord().ToJson();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.member) + " " + r.stored);
+    for (auto& e : fs::directory_iterator(dir)) fs::remove(e.path());
+    nlohmann::ordered_json j = sound;
+    j[r.member] = nlohmann::ordered_json::parse(r.stored);
+    WriteFile(path, IOHelper::RijndaelEncrypt(WriteJsonText(j), key));
+    const std::string bytes = ReadFile(path);
+    Console::TakeNew();
+
+    const SaveDataCom record = IOHelper::LoadOrRecover(path);
+
+    nlohmann::ordered_json read = record.ToJson();
+    EXPECT_EQ(WriteJsonText(read[r.member]), r.read);
+    read[r.member] = sound[r.member];
+    EXPECT_EQ(read, sound) << "no other member changes";
+    const auto errors = ErrorLines();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].text.find(std::string(r.member) + " held " + r.stored + ", read as " + r.read),
+              std::string::npos)
+        << errors[0].text;
+    std::vector<fs::path> kept;
+    for (auto& e : fs::directory_iterator(dir))
+      if (e.path().filename().string().rfind("ComSave.out-of-range-", 0) == 0) kept.push_back(e.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFile(kept[0]), bytes);
+    EXPECT_NE(errors[0].text.find(kept[0].string()), std::string::npos) << errors[0].text;
+    EXPECT_EQ(ReadFile(path), bytes) << "the file stays until the next save point";
+  }
+}
+
+TEST_F(SaveFile, ASoundFileAtTheEdgesOfTheRangesReadsAsItIsWithNoLine) {
+  SaveDataCom record = ChangedRecord();
+  record.CoinsNum = 0;
+  record.DiamondNum = 0;
+  record.NowLevel = 301;  // past the last level: "Coming soon!"
+  record.SpaceUseList = std::vector<int>{49, -1, 0, -1, -1, -1, -1, -1, -1, -1, -1, 48};
+  record.BeiList = std::vector<double>(50, 2.5);
+  record.NeedSendDiamondNum = 3;
+  ASSERT_TRUE(IOHelper::SetData(path, record));
+  Console::TakeNew();
+  EXPECT_EQ(IOHelper::LoadOrRecover(path), record);
+  EXPECT_TRUE(ErrorLines().empty());
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no copy beside it";
+}
+
 TEST_F(SaveFile, ReadableVariantsOfTheText) {
   const SaveDataCom record = ChangedRecord();
   const std::string text = IOHelper::EncodeSaveText(record, key);
@@ -261,6 +337,45 @@ TEST_F(SaveFile, AnUnreadableFileThatCannotBeMovedIsNeverOverwritten) {
   EXPECT_EQ(ReadFile(file), "garbage");
   // Other files are written as usual.
   EXPECT_TRUE(IOHelper::SetData(path, SaveDataCom::GetDefaultSaveData()));
+}
+
+// Save points hand their text to the writer and go on; it writes the newest save of each
+// file, and a read waits for it.
+TEST_F(SaveFile, TheWriterLandsTheNewestSaveOfEachFile) {
+  const std::string other = (dir / "Other").string();
+  SaveDataCom a = ChangedRecord(), b = ChangedRecord();
+  for (int i = 1; i <= 40; ++i) {
+    a.CoinsNum = i;
+    b.DiamondNum = i;
+    ASSERT_TRUE(IOHelper::QueueData(path, a));
+    ASSERT_TRUE(IOHelper::QueueData(other, b));
+  }
+  const std::vector<bool> written = IOHelper::CollectWrites(true);
+  EXPECT_GE(written.size(), 2u);
+  EXPECT_LE(written.size(), 80u);
+  EXPECT_EQ(std::count(written.begin(), written.end(), false), 0);
+  EXPECT_EQ(IOHelper::GetData(path)->CoinsNum, 40);
+  EXPECT_EQ(IOHelper::GetData(other)->DiamondNum, 40);
+  EXPECT_FALSE(fs::exists(path + ".tmp"));
+  EXPECT_TRUE(ErrorLines().empty());
+  // A write made at once comes after those handed over before it.
+  a.CoinsNum = 41;
+  ASSERT_TRUE(IOHelper::QueueData(path, a));
+  a.CoinsNum = 42;
+  ASSERT_TRUE(IOHelper::SetData(path, a));
+  EXPECT_EQ(IOHelper::GetData(path)->CoinsNum, 42);
+}
+
+TEST_F(SaveFile, AWriteThatFailsOnTheWriterIsReportedWhenCollected) {
+  const std::string nowhere = (dir / "gone" / "ComSave").string();
+  ASSERT_TRUE(IOHelper::QueueData(nowhere, ChangedRecord()));
+  EXPECT_EQ(IOHelper::CollectWrites(true), std::vector<bool>{false});
+  const auto errors = ErrorLines();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].text.find("Save not written to " + nowhere + ": cannot create the temporary file"),
+            std::string::npos)
+      << errors[0].text;
+  EXPECT_TRUE(IOHelper::CollectWrites(true).empty()) << "each outcome is told once";
 }
 
 // A process killed at any moment of a save leaves the old or the new file, never a

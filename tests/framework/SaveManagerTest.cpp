@@ -160,6 +160,22 @@ TEST_F(SaveManagerTest, QuitAndFocusRules) {
   }
 }
 
+// Saves are written off the main thread; the quit returns only once the last is on disk.
+TEST_F(SaveManagerTest, AQuitWaitsForTheLastWrite) {
+  Launch();
+  SaveDataCom::Instance().HaveComputeEnterGame = true;
+  for (int i = 1; i <= 20; ++i) {
+    SaveDataCom::Instance().DiamondNum = i;
+    SaveManagerCom::Save();
+  }
+  SaveDataCom::Instance().DiamondNum = 41;
+  engine->SendQuit();
+  std::ifstream in(File(), std::ios::binary);  // the bytes as they are, without waiting
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  EXPECT_EQ(IOHelper::DecodeSaveText(bytes.str(), *IOHelper::SaveKey()).DiamondNum, 41);
+}
+
 TEST_F(SaveManagerTest, FocusLossBeforeTheMergeHudKeepsTheLeavingTime) {
   Launch();
   SaveDataCom::Instance().HaveComputeEnterGame = true;

@@ -56,6 +56,17 @@ TEST(SaveRecord, FirstRunTextMatchesFixture) {
   EXPECT_EQ(IOHelper::SerializeObject(SaveDataCom::GetDefaultSaveData()), expected);
 }
 
+// The diamonds owed came last into the record: a file written before reads as it did and
+// owes nothing.
+TEST(SaveRecord, AFileFromBeforeTheOwedDiamondsReadsTheSame) {
+  SaveDataCom s = ChangedRecord();
+  std::string text = IOHelper::SerializeObject(s);
+  const std::string member = ",\"NeedSendDiamondNum\":0}";
+  ASSERT_EQ(text.substr(text.size() - member.size()), member) << "the newest member comes last";
+  text.replace(text.size() - member.size(), member.size(), "}");
+  EXPECT_EQ(IOHelper::DeserializeObject(text), s);
+}
+
 TEST(SaveRecord, NumbersKeepTheirDecimalPoint) {
   struct Row {
     double value;

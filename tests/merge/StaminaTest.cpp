@@ -196,6 +196,34 @@ TEST_F(StaminaTest, TheDragonShowsFromLevelThirtyAndPaysItsRewardOnce) {
   EXPECT_EQ(Save().DiamondNum, diamonds + 500);
 }
 
+// The dragon's reward is marked taken and owed in the one save made when it starts: a game
+// dropped during its animation pays it at the next start, once.
+TEST_F(StaminaTest, TheDragonsRewardSurvivesAQuitDuringItsAnimation) {
+  SaveDataCom r = Record({0});
+  r.NowLevel = 40;
+  r.DragonHP = 0;
+  r.DiamondNum = 30;
+  StartHud(r);
+  StepSeconds(1);  // the animation is under way
+  const nlohmann::json file = Query("file");
+  EXPECT_TRUE(file["HaveGetDragonReward"]);
+  EXPECT_EQ(file["DiamondNum"], 30);
+  EXPECT_EQ(file["NeedSendDiamondNum"], 500);
+  // Dropped here: the next start reads the file.
+  SaveDataCom::Unload();
+  engine->LoadSceneNow("demo");
+  Step(2);
+  EXPECT_FALSE(Active("btn_Dragon")) << "no second animation";
+  StepSeconds(7);
+  EXPECT_EQ(Save().DiamondNum, 530);
+  EXPECT_EQ(SavedFile()["NeedSendDiamondNum"], 0);
+  SaveDataCom::Unload();
+  engine->LoadSceneNow("demo");
+  Step(2);
+  StepSeconds(7);
+  EXPECT_EQ(Save().DiamondNum, 530);
+}
+
 }  // namespace
 
 namespace {

@@ -121,6 +121,37 @@ TEST_F(FlyInTest, ACutShortFlyInCreditsWhatIsLeft) {
   }
 }
 
+// Diamonds the save owes (a won battle's, after a restart) are paid by the merge screen's
+// start; at every frame the balance and the debt together hold them once, also when a
+// scene change cuts the fly-in short or another reward waits behind it.
+TEST_F(FlyInTest, OwedDiamondsLeaveTheDebtAsTheyReachTheBalance) {
+  for (bool cut : {false, true}) {
+    SCOPED_TRACE(cut ? "cut short by a scene change" : "to its end");
+    SaveDataCom r = Record(Spaces({0}));
+    r.DiamondNum = kStart;
+    r.MaxGunLevel = 3;
+    r.NeedSendDiamondNum = 25;
+    StartHud(r);
+    Controller().AddDiamond(7);  // not owed: waits behind, touches no debt
+    int rises = 0;
+    for (int frame = 0; frame < 60 * 4 && Save().NeedSendDiamondNum > 0; ++frame) {
+      ASSERT_EQ(Save().DiamondNum + Save().NeedSendDiamondNum, kStart + 25);
+      const int before = Save().DiamondNum;
+      Step();
+      rises += Save().DiamondNum != before;
+      if (cut && rises == 4) {
+        engine->LoadSceneNow("demo");
+        Step(2);
+      }
+    }
+    EXPECT_EQ(Save().NeedSendDiamondNum, 0);
+    StepSeconds(3);
+    EXPECT_EQ(Gained(), 25 + 7);
+    EXPECT_EQ(SavedFile()["NeedSendDiamondNum"], 0);
+    SaveDataCom::Unload();
+  }
+}
+
 // Closing itself never closes what was opened above it meanwhile.
 TEST_F(FlyInTest, TheFlyInClosesOnlyItself) {
   StartBoard();
