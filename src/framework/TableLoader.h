@@ -33,14 +33,19 @@ class TableLoader {
   static std::optional<Table> Load(const std::string& resourcePath) {
     std::optional<CsvTable> csv = Read(resourcePath);
     if (!csv) return std::nullopt;
-    const std::string file = FileName(resourcePath);
-    TableNotes notes([&csv, &file](const TableError& note) { return note.InFile(file, LineOf(*csv, note.row())); });
+    return FromCsv<Table>(*csv, FileName(resourcePath));
+  }
+
+  // The import and shape check of a parsed table file; errors and notes name `file`.
+  template <class Table>
+  static Table FromCsv(const CsvTable& csv, const std::string& file) {
+    TableNotes notes([&csv, &file](const TableError& note) { return note.InFile(file, LineOf(csv, note.row())); });
     try {
-      Table table(csv->ToRows());
+      Table table(csv.ToRows());
       if constexpr (requires { table.Validate(); }) table.Validate();
       return table;
     } catch (const TableError& e) {
-      throw e.InFile(file, LineOf(*csv, e.row()));
+      throw e.InFile(file, LineOf(csv, e.row()));
     }
   }
 
