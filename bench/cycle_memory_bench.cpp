@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int kCycleSeconds = 25;
-constexpr int kWarmUpCycles = 400;
+constexpr int kWarmUpCycles = 1200;  // about eight hours: the sound record is full by then
 constexpr int kHalfCycles = 5 * 3600 / kCycleSeconds;  // five hours
 
 double HeapKilobytes() { return static_cast<double>(mallinfo2().uordblks) / 1024.0; }
