@@ -8,11 +8,11 @@ AchievementData::AchievementData(const TableRow& data) {
   RecordImport in(data, "成就", "id");
   id = in.Int("id");
   efforDesc = in.Text("effort_desc");
-  unlockLevel = in.Int("accept_gun_level");
-  diamond = in.Int("diamond");
+  unlockLevel = in.Count("accept_gun_level");
+  diamond = in.Count("diamond");
   name = in.Text("effort_name");
-  getNum = in.Int("getNum");
-  starNum = in.Int("starNum");
+  getNum = in.Count("getNum");
+  starNum = in.Count("starNum");
 }
 
 }  // namespace CompoundInterface

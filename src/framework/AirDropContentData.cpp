@@ -6,10 +6,10 @@ namespace CompoundInterface {
 
 AirDropContentData::AirDropContentData(const TableRow& data) {
   RecordImport in(data, "降落伞礼包内容", "bonusplane_maxlevel");
-  playerlevel = in.Int("bonusplane_maxlevel");
+  playerlevel = in.Count("bonusplane_maxlevel");
   randomweight = in.Percent("random_weight_02");
-  incomeTime = in.Int("incomeTime");
-  cooldownTime = in.Int("cooldownTime");
+  incomeTime = in.Count("incomeTime");
+  cooldownTime = in.Count("cooldownTime");
 }
 
 }  // namespace CompoundInterface

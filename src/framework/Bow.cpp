@@ -6,7 +6,7 @@ namespace CompoundInterface {
 
 Bow::Bow(const TableRow& data) {
   RecordImport in(data, "单位数据", "gun_level");
-  level = in.Int("gun_level");
+  level = in.Count("gun_level");
   name = in.Text("name");
   description = in.Text("description");
   if (std::string cell = in.Text("icon"); !cell.empty()) {
@@ -16,11 +16,11 @@ Bow::Bow(const TableRow& data) {
   revenuecycle = in.Double("revenue_cycle");
   profitPerSecond = in.Double("profit_per_sec");
   totalPercycle = in.Double("cycle_revenue");
-  mergeExp = in.Int("merge_exp");
+  mergeExp = in.Count("merge_exp");
   planePrice = in.Text("gun_price");
   planePriceCoefficient = in.Float("plane_price_coefficient");
-  diamondPrice = in.Int("diamond_price");
-  diamondReward = in.Int("AD_reward_diamond");
+  diamondPrice = in.Count("diamond_price");
+  diamondReward = in.Count("AD_reward_diamond");
 }
 
 }  // namespace CompoundInterface

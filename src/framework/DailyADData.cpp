@@ -8,7 +8,7 @@ DailyADData::DailyADData(const TableRow& data) {
   RecordImport in(data, "时间道具", "id");
   id = in.Int("id");
   item = in.Text("item");
-  number = in.Int("number");
+  number = in.Count("number");
 }
 
 }  // namespace CompoundInterface

@@ -8,9 +8,9 @@ DailyMissionData::DailyMissionData(const TableRow& data) {
   RecordImport in(data, "每日任务", "id");
   id = in.Int("id");
   taskDesc = in.Text("task_desc");
-  unlockLevel = in.Int("accept_user_level");
-  award = in.Int("award");
-  diamond = in.Int("diamond");
+  unlockLevel = in.Count("accept_user_level");
+  award = in.Count("award");
+  diamond = in.Count("diamond");
 }
 
 }  // namespace CompoundInterface

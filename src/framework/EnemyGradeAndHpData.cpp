@@ -4,6 +4,6 @@
 
 EnemyGradeAndHpData::EnemyGradeAndHpData(const TableRow& data) {
   RecordImport in(data, "枪械数据", "Grade");
-  grade = in.Int("Grade");
-  enemyhp = in.Int("Hp");
+  grade = in.Count("Grade");
+  enemyhp = in.Count("Hp");
 }

@@ -6,10 +6,10 @@ namespace CompoundInterface {
 
 FreeGiftData::FreeGiftData(const TableRow& data) {
   RecordImport in(data, "免费单位礼包", "gun_level");
-  level = in.Int("gun_level");
-  randomLevel1 = in.Int("random_level_01");
+  level = in.Count("gun_level");
+  randomLevel1 = in.Count("random_level_01");
   randomWeight = in.Percent("random_weight_01");
-  randomLevel2 = in.Int("random_level_02");
+  randomLevel2 = in.Count("random_level_02");
 }
 
 }  // namespace CompoundInterface

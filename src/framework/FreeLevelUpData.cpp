@@ -6,9 +6,9 @@ namespace CompoundInterface {
 
 FreeLevelUpData::FreeLevelUpData(const TableRow& data) {
   RecordImport in(data, "购买单位免费升级", "minus_level");
-  minuslevel = in.Int("minus_level");
+  minuslevel = in.Count("minus_level");
   levelupchance = in.Percent("freelevelup_chance");
-  pluslevel = in.Int("plus_level");
+  pluslevel = in.Count("plus_level");
 }
 
 }  // namespace CompoundInterface

@@ -7,7 +7,7 @@ GunTypeData::GunTypeData(const TableRow& data) {
   id = in.Int("Id");
   name = in.Text("Name");
   attack = in.Float("Attack");
-  bulletCount = in.Int("BulletCount");
+  bulletCount = in.Count("BulletCount");
   speed = in.Float("Speed");
   range = in.Float("Range");
 }

@@ -4,6 +4,6 @@
 
 LevelAndEnemyGradeData::LevelAndEnemyGradeData(const TableRow& data) {
   RecordImport in(data, "枪械数据", "Level");
-  level = in.Int("Level");
-  enemygrade = in.Int("EnemyGrade");
+  level = in.Count("Level");
+  enemygrade = in.Count("EnemyGrade");
 }

@@ -8,7 +8,7 @@ LuckyWheelData::LuckyWheelData(const TableRow& data) {
   RecordImport in(data, "幸运转盘", "id");
   id = in.Int("id");
   prize = in.Text("prize");
-  probability = in.Int("probability");
+  probability = in.Count("probability");
 }
 
 }  // namespace CompoundInterface

@@ -6,11 +6,11 @@ namespace CompoundInterface {
 
 PlayerLevelInfo::PlayerLevelInfo(const TableRow& data) {
   RecordImport in(data, "玩家等级", "user_level");
-  playerLevel = in.Int("user_level");
-  levelUpEXP = in.Int("level_up_exp");
-  MaxSpace = in.Int("max_space");
+  playerLevel = in.Count("user_level");
+  levelUpEXP = in.Count("level_up_exp");
+  MaxSpace = in.Count("max_space");
   levelUpReward = in.Text("level_up_reward");
-  rewardDiamond = in.Int("reward_diamond");
+  rewardDiamond = in.Count("reward_diamond");
 }
 
 }  // namespace CompoundInterface

@@ -10,8 +10,8 @@ RankTaskData::RankTaskData(const TableRow& data) {
   task_type = in.Int("task_type");
   task_desc = in.Text("task_desc");
   task_target = in.Text("task_target");
-  task_times = in.Int("task_times");
-  gold = in.Int("gold");
+  task_times = in.Count("task_times");
+  gold = in.Count("gold");
 }
 
 }  // namespace CompoundInterface

@@ -1,5 +1,7 @@
 #include "framework/RecordImport.h"
 
+#include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "framework/TableNumber.h"
@@ -21,20 +23,35 @@ const std::string* RecordImport::Cell(const std::string& column) const {
   return nullptr;
 }
 
-int RecordImport::Int(const std::string& column) const {
+template <class T>
+T RecordImport::Number(const std::string& column) const {
   const std::string* cell = Cell(column);
-  return cell ? TableNumber::ParseInt(*cell).value_or(0) : 0;
+  if (!cell || cell->find_first_not_of(" \t") == std::string::npos) return T{0};
+  std::optional<T> value;
+  if constexpr (std::is_same_v<T, int>)
+    value = TableNumber::ParseInt(*cell);
+  else if constexpr (std::is_same_v<T, float>)
+    value = TableNumber::ParseFloat(*cell);
+  else
+    value = TableNumber::ParseDouble(*cell);
+  if (value) return *value;
+  TableNotes::Add(column, "\"" + *cell + "\" is not " + (std::is_same_v<T, int> ? "a whole number" : "a number") +
+                              "; read as 0");
+  return T{0};
 }
 
-float RecordImport::Float(const std::string& column) const {
-  const std::string* cell = Cell(column);
-  return cell ? TableNumber::ParseFloat(*cell).value_or(0.0f) : 0.0f;
+int RecordImport::Int(const std::string& column) const { return Number<int>(column); }
+
+int RecordImport::Count(const std::string& column) const {
+  const int value = Number<int>(column);
+  if (value >= 0) return value;
+  TableNotes::Add(column, std::to_string(value) + " is negative and the column counts; read as 0");
+  return 0;
 }
 
-double RecordImport::Double(const std::string& column) const {
-  const std::string* cell = Cell(column);
-  return cell ? TableNumber::ParseDouble(*cell).value_or(0.0) : 0.0;
-}
+float RecordImport::Float(const std::string& column) const { return Number<float>(column); }
+
+double RecordImport::Double(const std::string& column) const { return Number<double>(column); }
 
 float RecordImport::Percent(const std::string& column) const {
   return static_cast<float>(static_cast<double>(Float(column)) * 0.01);

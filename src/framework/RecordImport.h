@@ -1,9 +1,11 @@
 // Reads the cells of one table row into a record's fields, and a whole table into its
 // list of records.
 //
-// Numbers follow TableNumber: a cell that is not a number gives 0, silently. A column
-// that the row does not have writes the missing-column line to the console and gives the
-// empty value (0, no text). A list cell holds integers separated by "/" ("3/4/5", "7");
+// Numbers follow TableNumber: an empty cell gives 0; a cell with text that is not a
+// number gives 0 with a line naming the row, column and value (TableNotes), and so does a
+// negative value in a column that counts something (`Count`). A column that the row does
+// not have writes the missing-column line to the console and gives the empty value (0, no
+// text). A list cell holds integers separated by "/" ("3/4/5", "7");
 // an empty cell is the empty list; a part that is not an integer is a TableError naming
 // the column.
 #pragma once
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "framework/TableError.h"
+#include "framework/TableNotes.h"
 #include "framework/TableRow.h"
 
 class RecordImport {
@@ -21,6 +24,8 @@ class RecordImport {
   RecordImport(const TableRow& data, std::string page, std::string keyColumn);
 
   int Int(const std::string& column) const;
+  // A whole number that counts something (bandits, diamonds, a level): never negative.
+  int Count(const std::string& column) const;
   float Float(const std::string& column) const;
   double Double(const std::string& column) const;
   // A percentage as a fraction: the number × 0.01.
@@ -41,6 +46,7 @@ class RecordImport {
     for (int i = 0; i < count; ++i) {
       auto it = allData.find(i);
       if (it == allData.end()) throw TableError("the table has no row " + std::to_string(i), i);
+      TableNotes notes([i](const TableError& note) { return note.AtRow(i); });
       try {
         out.emplace_back(it->second);
       } catch (const TableError& e) {
@@ -53,6 +59,9 @@ class RecordImport {
  private:
   // The cell, or null after writing the missing-column line.
   const std::string* Cell(const std::string& column) const;
+  // The number in the cell; 0 for an empty or missing cell, and 0 with a note for text.
+  template <class T>
+  T Number(const std::string& column) const;
 
   const TableRow& data_;
   std::string page_;

@@ -6,8 +6,8 @@ namespace CompoundInterface {
 
 SignInData::SignInData(const TableRow& data) {
   RecordImport in(data, "登录签到", "check_in_days");
-  checkdays = in.Int("check_in_days");
-  rewarddiamond = in.Int("reward_diamond");
+  checkdays = in.Count("check_in_days");
+  rewarddiamond = in.Count("reward_diamond");
 }
 
 }  // namespace CompoundInterface

@@ -8,7 +8,7 @@ TimeItemData::TimeItemData(const TableRow& data) {
   RecordImport in(data, "时间道具", "id");
   id = in.Int("id");
   item = in.Text("item");
-  diamond = in.Int("diamond_price");
+  diamond = in.Count("diamond_price");
 }
 
 }  // namespace CompoundInterface

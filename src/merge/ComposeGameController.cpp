@@ -142,7 +142,10 @@ void ComposeGameController::RepairSaveLists() {
   if (!save.BeiList) save.BeiList.emplace();
 
   const size_t achievements = AchievementPool ? AchievementPool->achievementDatas.size() : 0;
-  PadTo(*save.AchievementNumList, achievements, 0);
+  // A tally for every gun a merge can make, up to the last level, whatever the number of
+  // achievement rows (an older save holds fewer).
+  const size_t guns = bowsPool ? bowsPool->allBows.size() : static_cast<size_t>(kGunCount);
+  PadTo(*save.AchievementNumList, std::max(achievements, guns), 0);
   PadTo(*save.AchievementGetList, achievements, 0);
   PadTo(*save.RankRewardGetList, RankRewardPool ? RankRewardPool->rankRewardDatas.size() : 0, 0);
 

@@ -19,11 +19,13 @@ void DisplayManager::OnCreate() {
 void DisplayManager::Start() {
   if (go) animator = go->GetComponent<qm::MotionPlayer>();
   ComEventCenter::AddListener(ComEventTypeEnum::Set3DItem, this, &DisplayManager::ShowItem);
+  listening_ = true;
   ShowItem(SaveDataCom::Instance().SelectGun);
 }
 
 void DisplayManager::OnDestroy() {
-  ComEventCenter::RemoveListener(ComEventTypeEnum::Set3DItem, this, &DisplayManager::ShowItem);
+  if (listening_) ComEventCenter::RemoveListener(ComEventTypeEnum::Set3DItem, this, &DisplayManager::ShowItem);
+  listening_ = false;
   if (instance.get() == this) instance = nullptr;
 }
 

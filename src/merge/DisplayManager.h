@@ -54,6 +54,7 @@ class DisplayManager : public qm::Script {
 
  private:
   static inline qm::Handle<DisplayManager> instance;
+  bool listening_ = false;  // Start added the Set3DItem listener
 
   void Place();
   void Turn();

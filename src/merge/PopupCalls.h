@@ -40,6 +40,8 @@ class VideoOffer {
   [[nodiscard]] bool TakeReward();
   // Forgets a video still asked for (the panel closed without it).
   void Withdraw() { asked_ = false; }
+  // A video was asked for and has not paid yet.
+  [[nodiscard]] bool Pending() const { return asked_; }
 
  private:
   bool asked_ = false;

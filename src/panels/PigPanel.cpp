@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/ComEventCenter.h"
+#include "framework/PanelManager.h"
 #include "merge/ComposeGameController.h"
 #include "merge/ComposeUIManager.h"
 #include "merge/PopupCalls.h"
@@ -36,7 +37,9 @@ void PigPanel::OnEnter() {
   PlayAdButtonAnimation(btn_AdGet.get());
 }
 
+// A press while the popup closes (after its payout) asks for nothing.
 void PigPanel::Ad() {
+  if (!PanelManager::Instance()->IsOpen(this)) return;
   if (ComposeUIManager* hud = Hud()) hud->AskCunQianVideo();
 }
 

@@ -119,7 +119,8 @@ void SignInPanel::SignIn() {
   if (LogServerManager* log = LogServerManager::Instance()) log->LogQianDaoClick();
 }
 
-// No video to show: the plain claim comes back at once instead of waiting for nothing.
+// No video to show: the plain claim comes back at once instead of waiting for nothing; a
+// video that ends without its reward (skipped, failed) brings it back when it ends.
 void SignInPanel::Double() {
   if (!CanSignIn) return;
   StopAllRoutines();
@@ -127,7 +128,18 @@ void SignInPanel::Double() {
   if (!qm::AdSdk::showing()) {
     video_.Withdraw();
     popup::Show(btn_SignIn, true);
+    return;
   }
+  StartRoutine(PlainClaimAfterVideo());
+}
+
+qm::Routine SignInPanel::PlainClaimAfterVideo() {
+  auto ended = [] { return !qm::AdSdk::showing(); };
+  co_await qm::WaitUntil(ended);
+  // A rewarded video has been paid by CallBack, which took the offer.
+  if (!video_.Pending()) co_return;
+  video_.Withdraw();
+  if (CanSignIn) popup::Show(btn_SignIn, true);
 }
 
 void SignInPanel::CallBack() {

@@ -46,6 +46,8 @@ class SignInPanel : public PanelBase {
   // already taken (the day is tested again at the moment of paying).
   bool Pay(int times, const char* label);
   void ShowFrame(int index, bool on);
+  // Waits for the doubling video to end; unpaid, the plain claim is offered again.
+  qm::Routine PlainClaimAfterVideo();
   [[nodiscard]] int RowDiamonds(int index) const;
 
   bool started_ = false;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/App.h"
+#include "platform/KeepLatest.h"
 #include "platform/RunState.h"
 
 namespace qm {
@@ -19,6 +20,7 @@ const RunState::Registrar kClearAtStart{[] { AttributionSdk::Reset(); }};
 }  // namespace
 
 void AttributionSdk::TrackEvent(const AttributionEvent& e) {
+  KeepLatest(Tracked(), kMaxTracked);
   Tracked().push_back(e);
   nlohmann::ordered_json line;
   line["token"] = e.token;

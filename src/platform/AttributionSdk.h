@@ -1,6 +1,6 @@
 // Stand-in of the attribution SDK: events by six-character token with callback parameters.
-// Every tracked event is kept in memory and appended as one JSON line to
-// <data folder>/attribution.jsonl.
+// Every tracked event is appended as one JSON line to <data folder>/attribution.jsonl; the
+// latest ones (up to kMaxTracked) are also kept in memory.
 #pragma once
 
 #include <string>
@@ -18,7 +18,10 @@ struct AttributionEvent {
 };
 
 struct AttributionSdk {
+  static constexpr size_t kMaxTracked = 256;
+
   static void TrackEvent(const AttributionEvent& e);
+  // The latest events, oldest first.
   static const std::vector<AttributionEvent>& tracked();
   static void Reset();
 };

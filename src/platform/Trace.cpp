@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <deque>
 
+#include "platform/KeepLatest.h"
+
 namespace qm {
 
 namespace {
@@ -21,11 +23,8 @@ ConsoleState& State() {
 
 void Keep(LogType type, std::string_view msg, bool toStderr = false) {
   ConsoleState& s = State();
-  if (s.lines.size() >= kMaxLines) {
-    size_t drop = kMaxLines / 4;
-    s.lines.erase(s.lines.begin(), s.lines.begin() + static_cast<long>(drop));
-    s.taken = s.taken > drop ? s.taken - drop : 0;
-  }
+  const size_t drop = KeepLatest(s.lines, kMaxLines);
+  s.taken = s.taken > drop ? s.taken - drop : 0;
   s.lines.push_back({type, std::string(msg)});
   if (s.echo || toStderr || type == LogType::Exception) {
     static const char* tags[] = {"", "warning: ", "error: ", "exception: "};

@@ -7,6 +7,7 @@
 #include "framework/GameManager.h"
 #include "platform/AdSdk.h"
 #include "platform/Automation.h"
+#include "services/IronSourceManager.h"
 
 using namespace qm;
 
@@ -31,6 +32,9 @@ std::string AdCommand(const std::vector<std::string>& a) {
     const char* end = a[1].data() + a[1].size();
     auto [p, ec] = std::from_chars(a[1].data(), end, code);
     if (ec != std::errc() || p != end) throw AutomationError("not a reward code: " + a[1]);
+    if (!IronSourceManager::Route(code))
+      throw AutomationError("reward code " + a[1] + " is outside 1 to " +
+                            std::to_string(IronSourceManager::LastRewardCode()));
     GameManager* game = GameManager::Instance.get();
     if (!game) throw AutomationError("no game manager");
     game->WhitchAd = code;

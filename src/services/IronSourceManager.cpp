@@ -57,9 +57,11 @@ std::string NotReadyTip() {
 }  // namespace
 
 const IronSourceManager::RewardRoute* IronSourceManager::Route(int code) {
-  if (code < 1 || code > static_cast<int>(std::size(kRoutes))) return nullptr;
+  if (code < 1 || code > LastRewardCode()) return nullptr;
   return &kRoutes[code - 1];
 }
+
+int IronSourceManager::LastRewardCode() { return static_cast<int>(std::size(kRoutes)); }
 
 void IronSourceManager::OnCreate() {
   instance = this;

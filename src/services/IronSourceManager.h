@@ -27,8 +27,9 @@ class IronSourceManager : public qm::Script {
     void (LogServerManager::*log)();
     void (LogServerManager::*endlessLog)();
   };
-  // The row of `code`, or null for a code outside 1 to 19.
+  // The row of `code`, or null for a code outside 1 to LastRewardCode().
   static const RewardRoute* Route(int code);
+  [[nodiscard]] static int LastRewardCode();
 
   bool isGetReward = false;
   std::string isID;       // the SDK's application key

@@ -1,11 +1,20 @@
 // The CSV form of the table files and the loader's errors.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "framework/BowsPool.h"
 #include "framework/CsvTable.h"
+#include "framework/EnemyGradeAndHpPool.h"
+#include "framework/GameLevelPool.h"
+#include "framework/GunTypePool.h"
+#include "framework/LevelAndEnemyGradePool.h"
+#include "framework/OfflineIncomePool.h"
 #include "framework/QuickBuyPool.h"
 #include "framework/SignInPool.h"
 #include "framework/TableLoader.h"
@@ -142,4 +151,116 @@ TEST_F(TableFiles, TryLoadReportsAndGivesNoTable) {
   EXPECT_FALSE(TableLoader::TryLoad<CompoundInterface::QuickBuyPool>("Data/Quick").has_value());
   qm::Trace::SetLoggerEnabled(true);
   EXPECT_EQ(qm::Console::TakeNew().size(), 1u);
+}
+
+namespace {
+
+// The shipped table `resource` with one cell changed, as CSV text.
+std::string ShippedWithCell(const std::string& resource, int row, const std::string& column, const std::string& cell) {
+  std::ifstream in(std::string(QM_ASSET_DIR) + "/" + resource + ".csv", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  CsvTable table = CsvTable::Parse(text.str());
+  auto quoted = [](const std::string& s) {
+    std::string q = "\"";
+    for (char c : s) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return q + "\"";
+  };
+  std::string out;
+  auto line = [&](const std::vector<std::string>& cells) {
+    for (size_t c = 0; c < cells.size(); ++c) out += (c ? "," : "") + quoted(cells[c]);
+    out += "\n";
+  };
+  line(table.columns());
+  for (int r = 0; r < table.rowCount(); ++r) {
+    std::vector<std::string> cells = table.row(r);
+    if (r == row)
+      for (size_t c = 0; c < cells.size(); ++c)
+        if (table.columns()[c] == column) cells[c] = cell;
+    line(cells);
+  }
+  return out;
+}
+
+// A field of one row of the table the game loads from `resource`; NaN when it loads none.
+template <class Table, auto List, auto Field>
+double Loaded(const std::string& resource, int row) {
+  std::optional<Table> table = TableLoader::TryLoad<Table>(resource);
+  if (!table) return std::nan("");
+  return static_cast<double>(((*table).*List)[static_cast<size_t>(row)].*Field);
+}
+
+}  // namespace
+
+// Text in a number cell and a negative count are read as the column's default (0) with a
+// line naming the file, row, line, column and value; the table still loads unless its
+// shape check then fails, which gives its own line after it.
+TEST_F(TableFiles, CellsReadAsTheirColumnsDefaultAreNamedPrecisely) {
+  using CompoundInterface::BowsPool;
+  using CompoundInterface::OfflineIncomePool;
+  struct Case {
+    const char* resource;
+    int row;
+    const char* column;
+    const char* cell;
+    double (*read)(const std::string&, int);
+    double value;                    // the field as loaded (NaN: no table)
+    std::vector<std::string> lines;  // the engine reports, in order
+  };
+  const Case cases[] = {
+      {"Data/gameLevelPool", 5, "EnemyBlood", "abc",
+       Loaded<GameLevelPool, &GameLevelPool::gameLevelDatas, &GameLevelData::EnemyBlood>, 0,
+       {"Data/gameLevelPool.csv: row 5 (line 7), column EnemyBlood: \"abc\" is not a whole number; read as 0"}},
+      {"Data/gameLevelPool", 7, "ShotHeadCount", "2.5",
+       Loaded<GameLevelPool, &GameLevelPool::gameLevelDatas, &GameLevelData::ShotHeadCount>, 0,
+       {"Data/gameLevelPool.csv: row 7 (line 9), column ShotHeadCount: \"2.5\" is not a whole number; read as 0"}},
+      {"Data/LevelAndEnemyGradePool", 40, "EnemyGrade", "-3",
+       Loaded<LevelAndEnemyGradePool, &LevelAndEnemyGradePool::levelAndEnemyGradeDatas,
+              &LevelAndEnemyGradeData::enemygrade>,
+       0,
+       {"Data/LevelAndEnemyGradePool.csv: row 40 (line 42), column EnemyGrade: -3 is negative and the column counts; "
+        "read as 0"}},
+      {"Data/GunTypePool", 2, "Attack", "ten",
+       Loaded<GunTypePool, &GunTypePool::gunTypeDatas, &GunTypeData::attack>, 0,
+       {"Data/GunTypePool.csv: row 2 (line 4), column Attack: \"ten\" is not a number; read as 0"}},
+      {"ComResources/Data/BowsPool", 9, "diamond_price", "-40",
+       Loaded<BowsPool, &BowsPool::allBows, &CompoundInterface::Bow::diamondPrice>, 0,
+       {"ComResources/Data/BowsPool.csv: row 9 (line 11), column diamond_price: -40 is negative and the column "
+        "counts; read as 0"}},
+      {"ComResources/Data/OfflineIncomePool", 1, "revenue_multiple", "2,5",
+       Loaded<OfflineIncomePool, &OfflineIncomePool::offlineIncomeDatas,
+              &CompoundInterface::OfflineIncomeData::multiple>,
+       0,
+       {"ComResources/Data/OfflineIncomePool.csv: row 1 (line 3), column revenue_multiple: \"2,5\" is not a "
+        "number; read as 0"}},
+      // The shape check still holds: no hit points is a damaged table, after the cell's line.
+      {"Data/EnemyGradeAndHpPool", 3, "Hp", "80hp",
+       Loaded<EnemyGradeAndHpPool, &EnemyGradeAndHpPool::enemyGradeAndHpDatas, &EnemyGradeAndHpData::enemyhp>,
+       std::nan(""),
+       {"Data/EnemyGradeAndHpPool.csv: row 3 (line 5), column Hp: \"80hp\" is not a whole number; read as 0",
+        "Data/EnemyGradeAndHpPool.csv: row 3 (line 5), column Hp: must be at least 1"}},
+      // Sound cells: an empty one is 0, blanks and a plus sign are fine; no line.
+      {"Data/GunTypePool", 2, "Attack", "", Loaded<GunTypePool, &GunTypePool::gunTypeDatas, &GunTypeData::attack>,
+       0, {}},
+      {"Data/gameLevelPool", 5, "EnemyBlood", " +95 ",
+       Loaded<GameLevelPool, &GameLevelPool::gameLevelDatas, &GameLevelData::EnemyBlood>, 95, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.resource) + " " + c.column + " " + c.cell);
+    Write(c.resource, ShippedWithCell(c.resource, c.row, c.column, c.cell));
+    qm::Console::TakeNew();
+    qm::Trace::SetLoggerEnabled(false);  // as on the merge board
+    const double value = c.read(c.resource, c.row);
+    qm::Trace::SetLoggerEnabled(true);
+    if (std::isnan(c.value))
+      EXPECT_TRUE(std::isnan(value)) << value;
+    else
+      EXPECT_EQ(value, c.value);
+    std::vector<std::string> lines;
+    for (const qm::LogLine& l : qm::Console::TakeNew()) {
+      EXPECT_EQ(l.type, qm::LogType::Exception) << l.text;
+      lines.push_back(l.text);
+    }
+    EXPECT_EQ(lines, c.lines);
+  }
 }

@@ -76,7 +76,8 @@ Table Load(const std::string& name, bool zh) {
 
 }  // namespace
 
-// One merge table in one language; no table may write an error line (a missing column).
+// One merge table in one language; no table may write an error line (a missing column) or
+// a note (a cell read as its column's default).
 class ShippedTables : public qmtest::EngineTest, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
@@ -84,7 +85,10 @@ class ShippedTables : public qmtest::EngineTest, public ::testing::WithParamInte
     qm::Console::TakeNew();
   }
   void TearDown() override {
-    for (const qm::LogLine& l : qm::Console::TakeNew()) EXPECT_NE(l.type, qm::LogType::Error) << l.text;
+    for (const qm::LogLine& l : qm::Console::TakeNew()) {
+      EXPECT_NE(l.type, qm::LogType::Error) << l.text;
+      EXPECT_NE(l.type, qm::LogType::Exception) << l.text;
+    }
     EngineTest::TearDown();
   }
   template <class Table>

@@ -78,7 +78,9 @@ TEST(TableImport, PercentColumnsBecomeFractions) {
   EXPECT_FLOAT_EQ(AirDropData(row).randomWeight, 1.0f);
 }
 
-TEST(TableImport, TextInANumberCellGivesZeroWithoutAnErrorLine) {
+// Outside the loader a record's notes name the column and value (the loader adds file and
+// row; see CsvTableTest); an empty cell is 0 without a note.
+TEST(TableImport, TextInANumberCellGivesZeroWithANote) {
   qm::Console::TakeNew();
   TableRow row = {{"id", "abc"}, {"min_time", "1h"}, {"max_time", ""}, {"revenue_multiple", "2,5"}};
   OfflineIncomeData d(row);
@@ -86,7 +88,11 @@ TEST(TableImport, TextInANumberCellGivesZeroWithoutAnErrorLine) {
   EXPECT_EQ(d.minTime, 0.0f);
   EXPECT_EQ(d.maxTime, 0.0f);
   EXPECT_EQ(d.multiple, 0.0f);
-  EXPECT_TRUE(ErrorLines().empty());
+  std::vector<std::string> notes;
+  for (const qm::LogLine& l : qm::Console::TakeNew()) notes.push_back(l.text);
+  EXPECT_EQ(notes, (std::vector<std::string>{"table: column id: \"abc\" is not a whole number; read as 0",
+                                             "table: column min_time: \"1h\" is not a number; read as 0",
+                                             "table: column revenue_multiple: \"2,5\" is not a number; read as 0"}));
 
   // A gun row whose Attack cell is empty attacks with 0.
   GunTypeData g(
@@ -94,7 +100,7 @@ TEST(TableImport, TextInANumberCellGivesZeroWithoutAnErrorLine) {
   EXPECT_EQ(g.attack, 0.0f);
   EXPECT_EQ(g.bulletCount, 30);
   EXPECT_FLOAT_EQ(g.speed, 0.1f);
-  EXPECT_TRUE(ErrorLines().empty());
+  EXPECT_TRUE(qm::Console::TakeNew().empty());
 }
 
 TEST(TableImport, MissingColumnWritesTheErrorLineAndLeavesTheFieldEmpty) {

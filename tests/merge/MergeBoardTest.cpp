@@ -87,7 +87,8 @@ TEST_F(MergeSceneTest, StartRepairsTheListsAndSkipsMissingSpaces) {
   EXPECT_EQ(Board(), (std::map<int, std::string>{{0, "4"}, {2, "2"}}));
   const size_t achievements = Controller().AchievementPool->achievementDatas.size();
   ASSERT_GE(achievements, 46u);
-  ASSERT_EQ(Save().AchievementNumList->size(), achievements);
+  // A tally per gun the table has, whatever the number of achievement rows.
+  ASSERT_EQ(Save().AchievementNumList->size(), Controller().bowsPool->allBows.size());
   EXPECT_EQ((*Save().AchievementNumList)[39], 1);
   EXPECT_EQ((*Save().AchievementNumList)[40], 0);
   EXPECT_EQ(Save().AchievementGetList->size(), achievements);

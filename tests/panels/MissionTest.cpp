@@ -181,4 +181,31 @@ TEST_F(MissionTest, AchievementsListReadyRowsFirstAndClaimedRowsLast) {
   EXPECT_EQ(Query("get " + Row(3, "GetButton"))["sprite"], "UI/btn_blue");
 }
 
+// A save from before the tallies reached the last level holds 49 of them: merging two
+// level-49 guns still counts for the level-50 achievement, which can then be claimed.
+TEST_F(MissionTest, MergingTheLastLevelEarnsItsAchievementAlsoWithAnOlderShorterTally) {
+  SaveDataCom r = Record(Spaces({48, 48}));
+  r.MaxGunLevel = 50;
+  r.DiamondNum = 0;
+  r.AchievementNumList = std::vector<int>(49, 0);
+  StartHud(r);
+  ASSERT_EQ(Save().AchievementNumList->size(), 50u);
+  Drive("drag Canvas/Compose/Board/Spaces/1 Canvas/Compose/Board/Spaces/0");
+  StepSeconds(0.5);
+  ASSERT_EQ(Object("Canvas/Compose/Board/Bows/49")->name, "49") << "the merge made a level-50 gun";
+  EXPECT_EQ((*Save().AchievementNumList)[49], 1);
+
+  const int row = 48;  // "Merge 1 gun of level 50"
+  ASSERT_EQ(Controller().AchievementPool->achievementDatas[row].unlockLevel, 50);
+  OpenBook();
+  Drive("tap " + InPopup(kKind, "btn_Achievement"));
+  StepSeconds(0.3);
+  EXPECT_EQ(Text(Row(row, "Slider/PercentText")), "(1/1)");
+  EXPECT_EQ(RowOrder().front(), row) << "listed among the ready rows";
+  Drive("tap " + Row(row, "GetButton"));
+  StepSeconds(2.5);
+  EXPECT_EQ(Save().DiamondNum, Controller().AchievementPool->achievementDatas[row].diamond);
+  EXPECT_EQ((*Save().AchievementGetList)[row], 1);
+}
+
 }  // namespace

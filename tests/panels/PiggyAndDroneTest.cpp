@@ -97,6 +97,23 @@ TEST_F(PiggyBankTest, At299KillsATipAt300TheVideoPaysOneHourOnce) {
   EXPECT_EQ(Save().CunQianRewardTimes, 2);
 }
 
+// The popup closes itself after the payout; a second press while it shrinks asks for no
+// video (one would pay nothing: the bank is empty again).
+TEST_F(PiggyBankTest, APressOnTheClosingPopupStartsNoVideo) {
+  StartOn("2026-03-01T10:00:00", Piggy(300, 3, qm::DateTime(2026, 3, 1, 8, 0, 0)));
+  Drive("tap " + std::string(kPig));
+  StepSeconds(0.3);
+  Drive("tap " + InPopup("PigPanel", "btn_AdGet"));
+  FinishVideo();
+  Step(2);  // the close animation runs for 0.2 s
+  ASSERT_GT(PanelManager::Instance()->GetUI(ComPanelType::PigPanel)->content()->localScale().x, 0.1f) << "still closing";
+  const int shows = qm::AdSdk::showCount();
+  Drive("tap " + InPopup("PigPanel", "btn_AdGet"));
+  EXPECT_FALSE(qm::AdSdk::showing());
+  EXPECT_EQ(qm::AdSdk::showCount(), shows);
+  EXPECT_EQ(Save().CunQianRewardTimes, 2);
+}
+
 TEST_F(PiggyBankTest, AVideoEndingWithNoClaimLeftPaysNothingAndClosesOnlyThePopup) {
   StartOn("2026-03-01T10:00:00", Piggy(300, 1, qm::DateTime(2026, 3, 1, 8, 0, 0)));
   PanelManager::Instance()->PushPanel(ComPanelType::SettingPanel);

@@ -135,17 +135,41 @@ TEST_F(SignInTest, OneGiftPerDayWhateverAnswersArriveLate) {
   EXPECT_EQ(Save().SignInTimes, 1);
 }
 
-TEST_F(SignInTest, ThePlainClaimComesBackWhenNoVideoIsReady) {
-  Start(Record(Spaces({0})));
-  Leave();
-  qm::AdSdk::SetAvailable(false);
-  OpenOn("2026-03-01T10:00:00");
-  EXPECT_FALSE(Active(InPopup(kKind, "btn_SignIn")));
-  Drive("tap " + InPopup(kKind, "btn_Double"));
-  EXPECT_TRUE(Active(InPopup(kKind, "btn_SignIn")));
-  Drive("tap " + InPopup(kKind, "btn_SignIn"));
-  StepSeconds(2.5);
-  EXPECT_EQ(Save().DiamondNum, Row(0));
+// A doubling video that pays nothing (none ready, skipped, failed to show) gives the plain
+// claim back at once or when the video ends, with the panel still open.
+TEST_F(SignInTest, ThePlainClaimComesBackAfterAVideoWithoutReward) {
+  struct Case {
+    const char* name;
+    const char* before;  // a driver command before the press, or nullptr
+    const char* after;   // how the video ends, or nullptr when none plays
+  };
+  const Case cases[] = {
+      {"no video ready", "ad ready off", nullptr},
+      {"video skipped", nullptr, "ad skip"},
+      {"show failed", "ad fail", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(Record(Spaces({0})));
+    Leave();
+    Drive("ad ready on");
+    OpenOn("2026-03-01T10:00:00");
+    EXPECT_FALSE(Active(InPopup(kKind, "btn_SignIn")));
+    if (c.before) Drive(c.before);
+    Drive("tap " + InPopup(kKind, "btn_Double"));
+    Step(3);
+    if (c.after) {
+      EXPECT_FALSE(Active(InPopup(kKind, "btn_SignIn"))) << "hidden while the video plays";
+      Drive(c.after);
+      Step();
+    }
+    EXPECT_TRUE(Active(InPopup(kKind, "btn_SignIn")));
+    Drive("tap " + InPopup(kKind, "btn_SignIn"));
+    StepSeconds(2.5);
+    EXPECT_EQ(Save().DiamondNum, Row(0));
+    EXPECT_FALSE(Active(InPopup(kKind, "btn_SignIn")));
+    Leave();
+  }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <string>
 
 #include "platform/AdSdk.h"
 #include "platform/AndroidBridge.h"
+#include "platform/AttributionSdk.h"
 #include "platform/Engine.h"
 #include "platform/Http.h"
 #include "platform/MainThread.h"
@@ -98,6 +101,26 @@ TEST_F(StandInTest, RewardedVideoReportsInOrder) {
   Step();
   EXPECT_EQ(seen, (std::vector<std::string>{"rewarded", "closed", "closed", "failed"}));
   qm::AdSdk::Reset();
+}
+
+// A long run reports thousands of events: the file gets every one, memory keeps the latest.
+TEST_F(StandInTest, AttributionKeepsTheLatestEventsInMemoryAndEveryOneInTheFile) {
+  qm::AttributionSdk::Reset();
+  const size_t events = 3 * qm::AttributionSdk::kMaxTracked + 5;
+  for (size_t i = 0; i < events; ++i) {
+    qm::AttributionEvent e("3haojx", "stage_start");
+    e.AddCallbackParameter("id", std::to_string(i));
+    qm::AttributionSdk::TrackEvent(e);
+  }
+  const auto& kept = qm::AttributionSdk::tracked();
+  EXPECT_LE(kept.size(), qm::AttributionSdk::kMaxTracked);
+  EXPECT_GE(kept.size(), qm::AttributionSdk::kMaxTracked / 2);
+  for (size_t i = 0; i < kept.size(); ++i)
+    EXPECT_EQ(kept[i].params.at(0).second, std::to_string(events - kept.size() + i)) << "in order, the latest last";
+  std::ifstream file(qm::App::persistentDataPath() + "/attribution.jsonl");
+  size_t lines = 0;
+  for (std::string line; std::getline(file, line);) ++lines;
+  EXPECT_EQ(lines, events);
 }
 
 }  // namespace

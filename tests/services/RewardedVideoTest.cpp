@@ -108,9 +108,15 @@ TEST_F(RewardedVideoTest, EveryRewardCodeRaisesItsEventOnceAndGivesTheGameBack) 
     GameManager::Instance->isWuJin = c.endless;
     const size_t linesBefore = AttributionLines().size();
 
-    // As the asking panel does, through the driver.
+    // As the asking panel does, through the driver; a code that no panel asks for, as a
+    // screen with a wrong code would.
     if (c.ending == Ending::Fail) Drive("ad fail");
-    Drive("ad request " + std::to_string(c.code));
+    if (IronSourceManager::Route(c.code)) {
+      Drive("ad request " + std::to_string(c.code));
+    } else {
+      GameManager::Instance->WhitchAd = c.code;
+      GameManager::Instance->ShowAdVideo(c.code);
+    }
     EXPECT_EQ(GameManager::Instance->WhitchAd, c.code);
     EXPECT_EQ(qm::Time::Scale(), 0.0f) << "game time stands still while the video plays";
     EXPECT_FALSE(MusicPlaying());
@@ -174,10 +180,19 @@ struct TipCase {
   const char* tip;
 };
 
-TEST_F(RewardedVideoTest, ARequestNeedsAWholeRewardCode) {
+TEST_F(RewardedVideoTest, ARequestNeedsARewardCodeOfTheTable) {
   for (const char* bad : {"ad request", "ad request five", "ad request 5x", "ad request 99999999999"})
     EXPECT_THROW(Drive(bad), std::exception) << bad;
+  for (const char* code : {"0", "-1", "20", "99"}) {
+    try {
+      Drive(std::string("ad request ") + code);
+      ADD_FAILURE() << code << " accepted";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(std::string(e.what()), "ad: reward code " + std::string(code) + " is outside 1 to 19");
+    }
+  }
   EXPECT_EQ(qm::AdSdk::showCount(), 0);
+  EXPECT_EQ(GameManager::Instance->WhitchAd, 0);
 }
 
 TEST_F(RewardedVideoTest, NoVideoOrNoNetworkShowsATipAndChangesNothing) {

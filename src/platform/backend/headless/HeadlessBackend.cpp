@@ -1,6 +1,7 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 
 #include "platform/Assets.h"
+#include "platform/KeepLatest.h"
 #include "platform/Time.h"
 
 #include <utility>
@@ -13,11 +14,7 @@ double HeadlessBackend::BeginFrame(FrameInput& input, FrameEvents& events) {
 }
 
 void HeadlessBackend::Record(AudioRecord record) {
-  if (audioLog.size() >= kMaxAudioRecords) {
-    const size_t drop = kMaxAudioRecords / 4;
-    audioLog.erase(audioLog.begin(), audioLog.begin() + static_cast<long>(drop));
-    audioDropped += drop;
-  }
+  audioDropped += KeepLatest(audioLog, kMaxAudioRecords);
   audioLog.push_back(std::move(record));
 }
 
