@@ -29,8 +29,8 @@ Transform* MakeWheel(Transform* c) {
     Text* label = BoldLabel(Rect("Text", segment->transform(), {240, 80}, {0, 230}), 30, kPopupText);
     label->text = "?";
   }
-  Picture(Rect("Pointer", c, {80, 80}, {0, 500}), "UI/jiantou_arrow_orange", false)
-      ->transform()->SetLocalEulerAngles({0, 0, -90});
+  // The arrow picture points down: onto the wheel's top.
+  Picture(Rect("Pointer", c, {80, 80}, {0, 500}), "UI/jiantou_arrow_orange", false);
   return wheel->transform();
 }
 
