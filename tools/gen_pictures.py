@@ -451,8 +451,9 @@ def capsule(colour, bright, slice_=18, h=40):
     return s
 
 
-def ribbon(colour, w=300, h=100, tails=True):
-    """A title ribbon with folded tails, nine-sliced at its ends."""
+def ribbon(colour, w=300, h=100, tails=True, face=None):
+    """A title ribbon with folded tails, nine-sliced at its ends; `face` darkens the middle
+    under a light title."""
     s = Svg(w, h, slice_=min(70, h / 2 - 1))
     dark = shade(colour, 0.6)
     t = h * 0.22
@@ -460,8 +461,10 @@ def ribbon(colour, w=300, h=100, tails=True):
         s.add(poly([(0, t + 8), (44, t + 8), (44, h - 4), (0, h - 4), (16, (t + h) / 2 + 2)], dark),
               poly([(w, t + 8), (w - 44, t + 8), (w - 44, h - 4), (w, h - 4), (w - 16, (t + h) / 2 + 2)], dark))
     s.add(rect(24, 0, w - 48, h - t + 6, 10, shade(colour, 0.75)),
-          rect(24, 0, w - 48, h - t, 10, s.vgrad(light(colour, 0.3), colour)),
-          rect(34, 6, w - 68, (h - t) * 0.3, 6, "#FFFFFF", ' opacity="0.25"'))
+          rect(24, 0, w - 48, h - t, 10, s.vgrad(light(colour, 0.3), colour)))
+    if face:
+        s.add(rect(30, 6, w - 60, h - t - 12, 7, s.vgrad(face, shade(face, 0.75))))
+    s.add(rect(34, 6, w - 68, (h - t) * 0.3, 6, "#FFFFFF", ' opacity="0.2"'))
     return s
 
 
@@ -913,8 +916,8 @@ BANDITS = {
 
 
 def icon_bandit(weapon, hood):
-    """A bandit's kind: his masked head and, in front, his weapon."""
-    s = Svg(100, 100)
+    """A bandit's kind: his masked head and, in front, his weapon; shown beside his bar."""
+    s = Svg(100, 100, (32, 32))
     s.add(path("M16,98 q0,-22 34,-24 q34,2 34,24 z", shade(hood, 1.2), outlined(4)),
           path("M24,48 q0,-38 26,-38 q26,0 26,38 q0,26 -26,28 q-26,-2 -26,-28 z", s.vgrad(light(hood, 0.15), hood), outlined(5)),
           rect(30, 38, 40, 14, 7, SKIN, outlined(2.5)),
@@ -1171,7 +1174,7 @@ def pictures():
     for name, (weapon, hood) in BANDITS.items():
         P["UI/" + name] = icon_bandit(weapon, hood)
     # Result screen and battle popups
-    P["UI/victory_banner_gold"] = ribbon(GOLD, 380, 110)
+    P["UI/victory_banner_gold"] = ribbon(GOLD, 380, 110, face="#B5121B")
     P["UI/star_band_gold"] = ribbon(GOLD, 220, 60, tails=False)
     P["UI/dial_halo"] = icon_glow("#FFFFFF", "halo")
     P["UI/btn_orange"] = sliced_button(ORANGE)

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/EngineCore.h"
+#include "platform/SvgRoot.h"
 
 #ifndef QM_ASSET_DIR
 #define QM_ASSET_DIR "assets"
@@ -98,7 +99,13 @@ Sprite Assets::LoadSprite(std::string_view name) {
   if (Engine* e = Engine::TryGet()) {
     if (e->spritesAsked.find(name) == e->spritesAsked.end()) e->spritesAsked.emplace(name);
     auto it = e->spriteSizes.find(name);
-    if (it != e->spriteSizes.end()) s.size = it->second;
+    if (it != e->spriteSizes.end()) {
+      s.size = it->second;
+    } else if (auto file = SpriteDrawing(name)) {
+      // The drawing's own width and height, kept as the name's size from then on.
+      if (auto text = ReadFile(*file))
+        if (auto size = SvgNativeSize(*text)) s.size = e->spriteSizes.emplace(std::string(name), *size).first->second;
+    }
   }
   return s;
 }

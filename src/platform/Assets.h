@@ -18,7 +18,8 @@ class Transform;
 // A picture, by name. Its drawing is the SVG file of the same resource path
 // ("UI/btn_pause_dark" is assets/UI/btn_pause_dark.svg); the headless backend keeps the
 // name only, the window backend draws the file (or generated placeholder art for a name
-// without one). `size` is its native size in canvas units.
+// without one). `size` is its native size in canvas units: the size registered for the
+// name, else the drawing's width and height, else 100 x 100.
 struct Sprite {
   std::string name;
   Vec2 size{100, 100};

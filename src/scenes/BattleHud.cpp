@@ -67,7 +67,7 @@ void BuildCrosshair(Transform* parent, UIManager* hud) {
   hud->SanDanNoAimer = Bars("SanDanNoAimer", t, CrosshairStyle::ScatterRest, kWhite, "UI/crosshair_corner");
   hud->SanDanAimer = Bars("SanDanAimer", t, CrosshairStyle::ScatterRest, kRed, "UI/crosshair_corner");
   hud->Aimer3 = Bars("Aimer3", t, corners, kRed, "UI/crosshair_tick");
-  Entity* released = Rect("AimerTaiQi", t, {40, 40});
+  Entity* released = Rect("AimerTaiQi", t, {52, 52});
   Picture(released, "UI/crosshair_idle", false)->color = kWhite;
   hud->AimerTaiQi = released;
   for (Entity* e : {hud->Aimer.get(), hud->Aimer2.get(), hud->SanDanAimer.get(), hud->Aimer3.get(), hud->SanDanNoAimer.get()})

@@ -3,32 +3,14 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
-namespace qm {
+#include "platform/SvgRoot.h"
 
-namespace {
-// The value of `attribute` on the root <svg> element, or empty.
-std::string RootAttribute(const std::string& text, const std::string& attribute) {
-  size_t open = text.find("<svg");
-  while (open != std::string::npos && open + 4 < text.size() && !std::isspace(static_cast<unsigned char>(text[open + 4])))
-    open = text.find("<svg", open + 4);
-  if (open == std::string::npos) return "";
-  const size_t close = text.find('>', open);
-  const std::string tag = text.substr(open, close == std::string::npos ? std::string::npos : close - open);
-  const std::string key = " " + attribute + "=\"";
-  size_t at = tag.find(key);
-  if (at == std::string::npos) at = tag.find("\n" + attribute + "=\"");
-  if (at == std::string::npos) return "";
-  const size_t from = at + key.size();
-  const size_t to = tag.find('"', from);
-  return to == std::string::npos ? "" : tag.substr(from, to - from);
-}
-}  // namespace
+namespace qm {
 
 std::unique_ptr<SvgDrawing> SvgDrawing::Open(const std::string& path, std::string* error) {
   std::ifstream in(path, std::ios::binary);
@@ -62,7 +44,7 @@ std::unique_ptr<SvgDrawing> SvgDrawing::Open(const std::string& path, std::strin
     if (error) *error = path + ": no view box";
     return nullptr;
   }
-  const std::string slice = RootAttribute(text, "data-slice");
+  const std::string slice = SvgRootAttribute(text, "data-slice");
   if (!slice.empty()) {
     const float b = std::strtof(slice.c_str(), nullptr);
     // A border of half the drawing or more leaves no middle to stretch.
