@@ -260,7 +260,7 @@ void FrameRenderer::DrawDrawing(const DrawItem2D& item, const Place& at, const C
   // Made at the size the object has at its own scale 1 (or larger while it is scaled up),
   // so that a scale animation draws one picture scaled instead of a picture per frame.
   float sx = std::fabs(item.scale.x), sy = std::fabs(item.scale.y);
-  float kx = sx > 0.05f ? std::max(1.0f, ScaleStep(sx)) / sx : 1, ky = sy > 0.05f ? std::max(1.0f, ScaleStep(sy)) / sy : 1;
+  float kx = sx > 0 ? std::max(1.0f, ScaleStep(sx)) / sx : 1, ky = sy > 0 ? std::max(1.0f, ScaleStep(sy)) / sy : 1;
   if (const SpriteTextures::Entry* e = sprites_.DrawingPicture(name, pw * area.width * kx, ph * area.height * ky, frame_))
     Whole(*e, item, at, area, c);
 }
