@@ -334,11 +334,14 @@ def g_infinity(c):
                  "c-6,0 -12,-4 -20,-14 z", "none", ' stroke="%s" stroke-width="7"' % c)]
 
 
+DRAGON_HEAD = ("M10,66 q2,-22 22,-30 l-8,-22 l22,16 l6,-20 l10,22 q22,2 32,20 l-2,8 q-10,6 -26,6 l20,4 "
+               "q-4,12 -22,12 l4,12 q-20,4 -34,-6 q-10,4 -20,0 q4,-8 -4,-14 z")
+
+
 def g_dragon(c, cut):
-    head = path("M12,58 q2,-26 28,-32 l-6,-18 l18,14 l8,-14 l4,18 q18,4 26,20 l-4,6 h-20 q10,6 24,6 q-4,14 -24,12 "
-                "l4,12 q-18,2 -28,-8 q-12,6 -22,2 q4,-6 -8,-18 z", c)
-    return [head, circle(58, 40, 5, cut), path("M36,30 q8,-4 16,0", "none", ' stroke="%s" stroke-width="3" stroke-linecap="round"' % cut),
-            poly([(70, 54), (74, 60), (66, 58)], cut), poly([(60, 55), (63, 61), (56, 59)], cut)]
+    return [path(DRAGON_HEAD, c), circle(60, 42, 5, cut), circle(82, 50, 2.5, cut),
+            path("M40,34 q10,-6 20,-2", "none", ' stroke="%s" stroke-width="3.5" stroke-linecap="round"' % cut),
+            poly([(64, 64), (68, 71), (60, 69)], cut), poly([(74, 64), (77, 70), (70, 68)], cut)]
 
 
 def g_lines(c):
@@ -537,20 +540,20 @@ def icon_box(kind):
 
 
 def icon_wings():
+    """A pair of wings spread out from the sides of the box between them."""
     s = Svg(360, 160)
     feather = s.vgrad("#FFFFFF", "#D6E4F2")
 
     def wing(sign):
         out = []
-        base = (180 + sign * 56, 92)
-        for i in range(5):
-            tip = (180 + sign * (112 + i * 14), 18 + i * 26)
-            ctrl = (180 + sign * (90 + i * 22), 8 + i * 20)
-            back = (180 + sign * (70 + i * 8), 86 + i * 10)
-            out.append(path("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s z" % (
-                f(base[0]), f(base[1] - 20 + i * 6), f(ctrl[0]), f(ctrl[1]), f(tip[0]), f(tip[1]),
-                f(tip[0] - sign * 20), f(tip[1] + 30), f(back[0]), f(back[1])), feather, outlined(5, "#6F8AA8")))
-        return out[::-1]
+        sx, sy = 180 + sign * 58, 100  # the shoulder, at the box's side
+        for a, length in ((58, 84), (40, 102), (22, 112), (4, 114)):
+            ang = math.radians(a)
+            cx, cy = sx + sign * math.cos(ang) * length / 2, sy - math.sin(ang) * length / 2
+            turn = -a if sign > 0 else a
+            out.append('<ellipse cx="%s" cy="%s" rx="%s" ry="15" fill="%s" transform="rotate(%s %s %s)"%s/>' % (
+                f(cx), f(cy), f(length / 2), feather, f(turn), f(cx), f(cy), outlined(5, "#6F8AA8")))
+        return out
 
     return s.add(*wing(-1)).add(*wing(1))
 
@@ -768,13 +771,11 @@ def icon_piggy():
 
 def icon_dragon_head():
     s = Svg(100, 100)
-    red = s.vgrad("#FF6B5A", "#B81E14")
-    s.add(path("M10,64 q4,-34 36,-40 l8,-16 l8,16 q20,2 30,18 l-6,6 q-2,12 -16,16 l6,14 q-20,8 -34,-2 q-14,6 -26,0 "
-               "q6,-6 -6,-12 z", red, outlined(5, "#5A0A05")),
-          path("M48,24 l-10,-14 l16,8 z", "#F7D35C", outlined(3, "#5A0A05")),
-          circle(62, 40, 7, "#FFE066", outlined(2.5, "#5A0A05")), circle(63, 40, 3, "#2A0A05"),
-          path("M76,54 l14,2 l-12,6 z", "#FFFFFF"), path("M74,60 l12,6 l-14,0 z", "#FFFFFF"),
-          path("M26,62 q10,8 26,4", "none", ' stroke="#5A0A05" stroke-width="4" stroke-linecap="round"'))
+    s.add(path(DRAGON_HEAD, s.vgrad("#FF6B5A", "#B81E14"), outlined(5, "#5A0A05")),
+          path("M24,14 l8,22 l-6,2 z", "#F7D35C", outlined(3, "#5A0A05")), path("M52,10 l6,20 l-6,1 z", "#F7D35C", outlined(3, "#5A0A05")),
+          circle(60, 42, 7, "#FFE066", outlined(2.5, "#5A0A05")), circle(61, 42, 3, "#2A0A05"), circle(82, 50, 2.5, "#5A0A05"),
+          poly([(64, 64), (68, 72), (60, 69)], "#FFFFFF"), poly([(74, 64), (77, 71), (70, 68)], "#FFFFFF"),
+          path("M22,62 q10,8 26,4", "none", ' stroke="#5A0A05" stroke-width="4" stroke-linecap="round"'))
     return s
 
 
@@ -954,11 +955,18 @@ def gun_kind(level, name):
     return "rifle"
 
 
+def gun_band(level):
+    """The band of a gun level, as the level frames behind the guns group them (0..4)."""
+    for band, last in enumerate((6, 20, 36, 45)):
+        if level <= last:
+            return band
+    return 4
+
+
 def gun_parts(level, kind):
     """The gun's parts as (element maker, colour role) pairs, barrel to the right."""
-    band = (level - 1) // 10  # 0..4: more fittings in later bands
-    step = (level - 1) % 10   # within the band: a little longer
-    grow = step * 0.6
+    band = gun_band(level)  # more fittings in later bands
+    grow = ((level - 1) % 10) * 0.6  # and a little longer level by level
     P = []  # (kind, args, role)
 
     def R(x, y, w, h, r, role):
@@ -1062,7 +1070,7 @@ def gun_parts(level, kind):
 def icon_gun(level, name):
     kind = gun_kind(level, name)
     parts = gun_parts(level, kind)
-    band = BANDS[min(4, (level - 1) // 10)]
+    band = BANDS[gun_band(level)]
     s = Svg(100, 100)
     colours = {"metal": s.vgrad("#8A93A4", "#4A515E"), "dark": s.vgrad("#4C5260", "#2A2E36"),
                "furniture": s.vgrad(light(band, 0.35), shade(band, 0.85)), "shine": "#FFFFFF",
