@@ -10,7 +10,9 @@ outlined icons in the game's palette); it leaves existing files alone unless run
 Two attributes of the root <svg> element tell the game how to lay a picture out:
   data-slice="B"   a frame (buttons with labels, panels, bars): nine-sliced, B units of the
                    drawing kept unscaled at each edge, one unit being one canvas unit;
-  (none)           a picture drawn into its rectangle, fitted as preserveAspectRatio says.
+  (none)           a picture drawn into its rectangle, fitted as preserveAspectRatio says;
+  data-resolution="R"  a soft picture (glow, vignette, backdrop) made at R times the size
+                   shown and stretched, since large soft gradients are slow to draw.
 width and height give the picture's native size in canvas units.
 """
 
@@ -73,11 +75,12 @@ def pts(points):
 class Svg:
     """One drawing: a view box, its defs and its body."""
 
-    def __init__(self, w, h, size=None, slice_=None, aspect=None):
+    def __init__(self, w, h, size=None, slice_=None, aspect=None, resolution=None):
         self.w, self.h = w, h
         self.size = size or (w, h)
         self.slice = slice_
         self.aspect = aspect
+        self.resolution = resolution
         self.defs = []
         self.body = []
         self.ids = 0
@@ -116,6 +119,8 @@ class Svg:
             attrs += ' data-slice="%s"' % f(self.slice)
         if self.aspect:
             attrs += ' preserveAspectRatio="%s"' % self.aspect
+        if self.resolution:
+            attrs += ' data-resolution="%s"' % f(self.resolution)
         defs = "<defs>%s</defs>\n" % "".join(self.defs) if self.defs else ""
         return "<svg %s>\n%s%s\n</svg>\n" % (attrs, defs, "\n".join(self.body))
 
@@ -794,7 +799,7 @@ def icon_needle():
 
 
 def icon_scope():
-    s = Svg(1080, 1080, aspect="none")
+    s = Svg(1080, 1080, aspect="none", resolution=0.25)
     s.add(path("M0,0 h1080 v1080 h-1080 z M540,20 a520,520 0 1 0 0.1,0 z", "#000000", ' fill-rule="evenodd"'),
           circle(540, 540, 522, s.rgrad([(0, "#000000", 0), (0.86, "#000000", 0), (0.97, "#000000", 0.55), (1, "#000000", 0.9)])),
           ring(540, 540, 520, 14, "#1A1D22"))
@@ -802,7 +807,7 @@ def icon_scope():
 
 
 def vignette(colour):
-    s = Svg(100, 100, aspect="none")
+    s = Svg(100, 100, aspect="none", resolution=0.125)
     s.add(rect(0, 0, 100, 100, 0, s.rgrad([(0, colour, 0), (0.55, colour, 0.05), (0.85, colour, 0.55), (1, colour, 0.9)], r=0.72)))
     return s
 
@@ -827,12 +832,16 @@ def bar_shape(top, bottom, edge, w=1080, h=180, edge_at="top"):
 
 
 def backdrop_merge():
-    s = Svg(1080, 1120, aspect="xMidYMid slice")
+    s = Svg(1080, 1120, aspect="xMidYMid slice", resolution=0.5)
     s.add(rect(0, 0, 1080, 1120, 0, s.vgrad("#33507A", "#1B2A44")))
-    # A paved yard: a faint grid of plates with a light edge.
-    for y in range(0, 1120, 140):
-        for x in range(-70 if (y // 140) % 2 else 0, 1080, 140):
-            s.add(rect(x + 4, y + 4, 132, 132, 14, "#FFFFFF", ' opacity="0.035"'))
+    # A paved yard: a faint grid of plates, offset row by row, as one pattern.
+    s.defs.append('<pattern id="plates" width="280" height="280" patternUnits="userSpaceOnUse">'
+                  '<rect x="4" y="4" width="132" height="132" rx="14" fill="#FFFFFF" opacity="0.035"/>'
+                  '<rect x="144" y="4" width="132" height="132" rx="14" fill="#FFFFFF" opacity="0.035"/>'
+                  '<rect x="-66" y="144" width="132" height="132" rx="14" fill="#FFFFFF" opacity="0.035"/>'
+                  '<rect x="74" y="144" width="132" height="132" rx="14" fill="#FFFFFF" opacity="0.035"/>'
+                  '<rect x="214" y="144" width="132" height="132" rx="14" fill="#FFFFFF" opacity="0.035"/></pattern>')
+    s.add(rect(0, 0, 1080, 1120, 0, "url(#plates)"))
     s.add(rect(0, 0, 1080, 1120, 0, s.rgrad([(0.5, "#000000", 0), (1, "#000000", 0.45)], r=0.75)))
     return s
 

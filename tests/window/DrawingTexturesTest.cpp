@@ -30,6 +30,10 @@ class DrawingTextures : public ::testing::Test {
     std::ofstream(assets_.path() + "/UI/frame.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" viewBox="0 0 40 40" data-slice="10">)"
            R"(<rect width="40" height="40" fill="#FFFFFF"/><rect x="10" y="10" width="20" height="20" fill="#0000FF"/></svg>)";
+    // A soft glow, made at a quarter of its shown size.
+    std::ofstream(assets_.path() + "/UI/glow.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" preserveAspectRatio="none" data-resolution="0.25">)"
+           R"(<rect width="10" height="10" fill="#00FF00"/></svg>)";
     qm::Assets::SetRoot(assets_.path());
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
@@ -90,6 +94,17 @@ TEST_F(DrawingTextures, APopupScalingOpenMakesOnePictureForItsSize) {
   // Shown at another size, it is made again for that size.
   Draw(Image("UI/disc", {540, 960}, {400, 400}));
   EXPECT_EQ(frames_->sprites().cachedCount(), 2u);
+}
+
+TEST_F(DrawingTextures, ASoftPictureIsMadeSmallAndStretchedOverItsRectangle) {
+  Draw(Image("UI/glow", {540, 960}, {1080, 1920}));
+  const qm::SpriteTextures::Entry* made = frames_->sprites().DrawingPicture("UI/glow", 540, 960, frame_);
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->width, 135);
+  EXPECT_EQ(made->height, 240);
+  EXPECT_EQ(frames_->sprites().cachedCount(), 1u) << "the one made for the screen";
+  EXPECT_EQ(At(5, 5), 0x00FF00u);
+  EXPECT_EQ(At(1075, 1915), 0x00FF00u);
 }
 
 TEST_F(DrawingTextures, ASlicedFrameKeepsItsBorderAtAnySize) {

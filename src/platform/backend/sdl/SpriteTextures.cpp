@@ -36,7 +36,7 @@ const SpriteTextures::Entry* SpriteTextures::DrawingPicture(const std::string& n
                                                            int64_t frame) {
   const SvgDrawing* d = Drawing(name);
   if (!d) return nullptr;
-  const int w = DrawingPixels(width), h = DrawingPixels(height);
+  const int w = DrawingPixels(width * d->resolution()), h = DrawingPixels(height * d->resolution());
   std::string key = name + "\x1f" "d" + std::to_string(w) + "x" + std::to_string(h);
   return Get(key, frame, [&] { return Upload(key, d->Render(w, h), 0, 0, frame); });
 }

@@ -50,6 +50,11 @@ std::unique_ptr<SvgDrawing> SvgDrawing::Open(const std::string& path, std::strin
     // A border of half the drawing or more leaves no middle to stretch.
     if (b > 0 && 2 * b < std::min(d->size_.x, d->size_.y)) d->slice_ = b;
   }
+  const std::string resolution = SvgRootAttribute(text, "data-resolution");
+  if (!resolution.empty()) {
+    const float r = std::strtof(resolution.c_str(), nullptr);
+    if (r > 0 && r < 1) d->resolution_ = r;
+  }
   return d;
 }
 

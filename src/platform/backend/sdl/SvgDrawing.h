@@ -3,7 +3,10 @@
 //   data-slice="B"  a frame: nine-sliced with B units of the drawing at each edge kept
 //                   unscaled, one unit of the drawing being one canvas unit;
 //   (none)          a picture: drawn into the object's rectangle, fitted as the file's
-//                   preserveAspectRatio says (SVG's default keeps the aspect, centred).
+//                   preserveAspectRatio says (SVG's default keeps the aspect, centred);
+//   data-resolution="R"  a soft picture without fine detail (a glow, a vignette) is made at R
+//                   (0 to 1) times the size shown and stretched: a full-screen glow costs a
+//                   frame's time or more at full size.
 #pragma once
 
 #include <memory>
@@ -28,6 +31,8 @@ class SvgDrawing {
   [[nodiscard]] Vec2 size() const { return size_; }
   // Nine-slice border in its own units; 0 for a picture drawn whole.
   [[nodiscard]] float slice() const { return slice_; }
+  // The share of the shown size that a picture is made at (1 but for soft pictures).
+  [[nodiscard]] float resolution() const { return resolution_; }
   // The drawing in `width` x `height` pixels (straight alpha), fitted as the file says.
   [[nodiscard]] Painter Render(int width, int height) const;
 
@@ -36,6 +41,7 @@ class SvgDrawing {
   RsvgHandle* handle_ = nullptr;
   Vec2 size_;
   float slice_ = 0;
+  float resolution_ = 1;
 };
 
 }  // namespace qm
