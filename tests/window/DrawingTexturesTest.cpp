@@ -94,6 +94,9 @@ TEST_F(DrawingTextures, APopupScalingOpenMakesOnePictureForItsSize) {
   // Shown at another size, it is made again for that size.
   Draw(Image("UI/disc", {540, 960}, {400, 400}));
   EXPECT_EQ(frames_->sprites().cachedCount(), 2u);
+  // A framed popup opening the same way: one frame picture too.
+  for (int i = 1; i <= 20; ++i) Draw(Image("UI/frame", {540, 960}, {400, 300}, 0.05f * static_cast<float>(i)));
+  EXPECT_EQ(frames_->sprites().cachedCount(), 3u);
 }
 
 TEST_F(DrawingTextures, ASoftPictureIsMadeSmallAndStretchedOverItsRectangle) {

@@ -168,7 +168,7 @@ void FrameRenderer::DrawImage(const DrawItem2D& item, const Place& at, const Cli
   const std::string& name = img.sprite.name;
   float pw = at.pixelWidth(), ph = at.pixelHeight();
   if (pw < 0.5f || ph < 0.5f) return;
-  if (const SvgDrawing* d = sprites_.Drawing(name)) return DrawDrawing(item, at, clip, *d);
+  if (const SvgDrawing* d = sprites_.Drawing(name)) return DrawDrawing(item, at, clip, *d, c);
   const ArtStyle& style = sprites_.Style(name);
   float rectAspect = pw / ph;
   if (!PlaceholderArt::IsFrame(style.kind)) {
@@ -245,22 +245,22 @@ void FrameRenderer::Framed(const SpriteTextures::Entry& e, const DrawItem2D& ite
   SetClip(clip);
 }
 
-void FrameRenderer::DrawDrawing(const DrawItem2D& item, const Place& at, const Clip& clip, const SvgDrawing& d) {
+void FrameRenderer::DrawDrawing(const DrawItem2D& item, const Place& at, const Clip& clip, const SvgDrawing& d,
+                                SDL_Color c) {
   const ImageLook& img = item.image;
   const std::string& name = img.sprite.name;
-  SDL_Color c{Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.alpha)};
   float pw = at.pixelWidth(), ph = at.pixelHeight();
   Rect area(0, 0, 1, 1);
   if (img.preserveAspect) area = Fit(area, d.size().x / d.size().y, pw / ph);
-  if (d.slice() > 0) {
-    float ppu = std::max(pw / at.r.width, ph / at.r.height);
-    if (const SpriteTextures::Entry* e = sprites_.DrawingFrame(name, ppu, frame_)) Framed(*e, item, at, clip, area, c);
-    return;
-  }
   // Made at the size the object has at its own scale 1 (or larger while it is scaled up),
   // so that a scale animation draws one picture scaled instead of a picture per frame.
   float sx = std::fabs(item.scale.x), sy = std::fabs(item.scale.y);
   float kx = sx > 0 ? std::max(1.0f, ScaleStep(sx)) / sx : 1, ky = sy > 0 ? std::max(1.0f, ScaleStep(sy)) / sy : 1;
+  if (d.slice() > 0) {
+    float ppu = std::max(pw * kx / at.r.width, ph * ky / at.r.height);
+    if (const SpriteTextures::Entry* e = sprites_.DrawingFrame(name, ppu, frame_)) Framed(*e, item, at, clip, area, c);
+    return;
+  }
   if (const SpriteTextures::Entry* e = sprites_.DrawingPicture(name, pw * area.width * kx, ph * area.height * ky, frame_))
     Whole(*e, item, at, area, c);
 }

@@ -44,7 +44,7 @@ class FrameRenderer {
 
   void DrawImage(const DrawItem2D& item, const Place& at, const Clip& clip);
   // A sprite with an SVG drawing of its own.
-  void DrawDrawing(const DrawItem2D& item, const Place& at, const Clip& clip, const SvgDrawing& d);
+  void DrawDrawing(const DrawItem2D& item, const Place& at, const Clip& clip, const SvgDrawing& d, SDL_Color c);
   // A picture over `area` of the rectangle, or the part of it that the image's fill shows.
   void Whole(const SpriteTextures::Entry& e, const DrawItem2D& item, const Place& at, Rect area, SDL_Color c);
   // A nine-sliced picture over `area`, filled as the image says.
