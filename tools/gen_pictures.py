@@ -391,7 +391,8 @@ def pictogram(glyph, colour, shadow=0.28, box=(20, 16, 60)):
 
 
 def with_cut(glyph_fn, cut):
-    return lambda c: glyph_fn(c, cut) if c != "#000000" else glyph_fn(c, "#000000")
+    """A two-colour pictogram as a one-colour one: its holes in `cut` (in the shadow, dark too)."""
+    return lambda c: glyph_fn(c, cut if c != "#000000" else c)
 
 
 def button_face(s, x, y, w, h, r, colour, lip):
@@ -402,13 +403,12 @@ def button_face(s, x, y, w, h, r, colour, lip):
             rect(x + w * 0.06, y + h * 0.05, w * 0.88, h * 0.36, r * 0.75, "#FFFFFF", ' opacity="0.22"')]
 
 
-def round_button(colour, glyph=None, size=100, cut=None):
-    """A square button drawn whole, with its pictogram."""
+def round_button(colour, glyph=None, size=100):
+    """A square button drawn whole, with its white pictogram (its holes in the button's colour)."""
     s = Svg(100, 100, (size, size))
     s.add(*button_face(s, 3, 3, 94, 94, 24, colour, 7))
     if glyph:
-        g = with_cut(glyph, cut or colour) if cut is not False else glyph
-        s.add(*pictogram(g, "#FFFFFF", box=(20, 14, 60)))
+        s.add(*pictogram(with_cut(glyph, colour), "#FFFFFF", box=(20, 14, 60)))
     return s
 
 
