@@ -2,6 +2,7 @@
 // its own in the assets, and the drawing draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
