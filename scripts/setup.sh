@@ -8,7 +8,7 @@ set -euo pipefail
 
 what="${1:-build}"
 pkgs=(build-essential cmake pkg-config nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
-      libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libepoxy-dev libgl1-mesa-dri
+      libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libepoxy-dev librsvg2-dev libgl1-mesa-dri
       fonts-noto-cjk)
 case "$what" in
   build) ;;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/EngineCore.h"
+#include "platform/SvgRoot.h"
 
 #ifndef QM_ASSET_DIR
 #define QM_ASSET_DIR "assets"
@@ -96,11 +97,29 @@ Sprite Assets::LoadSprite(std::string_view name) {
   if (name.empty()) return {};
   Sprite s{std::string(name), {100, 100}};
   if (Engine* e = Engine::TryGet()) {
+    if (e->spritesAsked.find(name) == e->spritesAsked.end()) e->spritesAsked.emplace(name);
     auto it = e->spriteSizes.find(name);
-    if (it != e->spriteSizes.end()) s.size = it->second;
+    if (it != e->spriteSizes.end()) {
+      s.size = it->second;
+    } else if (auto file = SpriteDrawing(name)) {
+      // The drawing's own width and height, kept as the name's size from then on.
+      if (auto text = ReadFile(*file))
+        if (auto size = SvgNativeSize(*text)) s.size = e->spriteSizes.emplace(std::string(name), *size).first->second;
+    }
   }
   return s;
 }
+
+std::optional<std::string> Assets::SpriteDrawing(std::string_view name) {
+  auto base = FilePath(name);
+  if (!base) return std::nullopt;
+  std::error_code ec;
+  std::string file = *base + ".svg";
+  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+  return file;
+}
+
+const std::set<std::string, std::less<>>& Assets::LoadedSpriteNames() { return Engine::Get().spritesAsked; }
 
 AudioClip Assets::LoadAudioClip(std::string_view path) {
   static std::map<std::string, AudioClip, std::less<>> cache;

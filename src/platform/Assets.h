@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,11 @@ namespace qm {
 class Entity;
 class Transform;
 
-// A picture, by name. The headless backend keeps the name only; the window backend draws
-// generated placeholder art for it. `size` is its native size in canvas units.
+// A picture, by name. Its drawing is the SVG file of the same resource path
+// ("UI/btn_pause_dark" is assets/UI/btn_pause_dark.svg); the headless backend keeps the
+// name only, the window backend draws the file (or generated placeholder art for a name
+// without one). `size` is its native size in canvas units: the size registered for the
+// name, else the drawing's width and height, else 100 x 100.
 struct Sprite {
   std::string name;
   Vec2 size{100, 100};
@@ -58,6 +62,10 @@ struct Assets {
 
   static void RegisterSprite(const std::string& name, Vec2 size);
   static Sprite LoadSprite(std::string_view name);  // invalid when the name is empty
+  // Disk path of a sprite's drawing; none when the name has no SVG file of its own.
+  static std::optional<std::string> SpriteDrawing(std::string_view name);
+  // Every sprite name loaded since the running engine started.
+  static const std::set<std::string, std::less<>>& LoadedSpriteNames();
   static AudioClip LoadAudioClip(std::string_view path);  // invalid when no such file
   static Font LoadFont(std::string_view name);
 };

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -89,6 +90,8 @@ class Engine {
   std::vector<Scene*> loadedScenes() const;
   void RegisterScene(const std::string& name, SceneLoader::Builder b) { sceneBuilders_[name] = std::move(b); }
   bool HasScene(const std::string& name) const { return sceneBuilders_.count(name) != 0; }
+  // The names of the registered scenes, in name order.
+  [[nodiscard]] std::vector<std::string> sceneNames() const;
   void LoadScene(const std::string& name);
   // Builds a scene at once (the first scene of a run, tests).
   void LoadSceneNow(const std::string& name);
@@ -99,6 +102,8 @@ class Engine {
   // Templates and sprites.
   std::map<std::string, PrefabBuilder, std::less<>> prefabs;
   std::map<std::string, Vec2, std::less<>> spriteSizes;
+  // Every sprite name asked for by Assets::LoadSprite since this engine started.
+  std::set<std::string, std::less<>> spritesAsked;
 
   /* OBJECT MODEL */
   // Builder scope: components added inside it wake when the innermost scope ends, so the

@@ -54,6 +54,12 @@ void Engine::ProcessSceneLoad() {
   }
 }
 
+std::vector<std::string> Engine::sceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& entry : sceneBuilders_) names.push_back(entry.first);
+  return names;
+}
+
 void Engine::SwitchScene(const std::string& name) {
   FlushDestroyed();
   for (int round = 0; round < 8 && !scene_->roots_.empty(); ++round) DestroyAll(scene_.get());

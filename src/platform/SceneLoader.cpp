@@ -10,6 +10,7 @@ void SceneLoader::RegisterScene(const std::string& name, Builder builder) {
   Engine::Get().RegisterScene(name, std::move(builder));
 }
 bool SceneLoader::HasScene(const std::string& name) { return Engine::Get().HasScene(name); }
+std::vector<std::string> SceneLoader::SceneNames() { return Engine::Get().sceneNames(); }
 void SceneLoader::LoadScene(const std::string& name) { Engine::Get().LoadScene(name); }
 std::shared_ptr<SceneLoad> SceneLoader::LoadSceneAsync(const std::string& name) {
   return Engine::Get().LoadSceneAsync(name);

@@ -37,6 +37,8 @@ struct SceneLoader {
   using Builder = std::function<void()>;
   static void RegisterScene(const std::string& name, Builder builder);
   static bool HasScene(const std::string& name);
+  // The names of every registered scene.
+  [[nodiscard]] static std::vector<std::string> SceneNames();
   // Replaces the loaded scene at the end of this frame. An unknown name logs an error.
   static void LoadScene(const std::string& name);
   static std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);

@@ -33,16 +33,20 @@ Image* Flat(Entity* go, Color color) {
   return image;
 }
 
-// A bar set: four children up, right, down, left (or the four corners) at `at`.
-Entity* Bars(const char* name, Transform* parent, const Vec3* at, Color color, bool corners) {
+// A bar set: four children up, right, down, left (or the four corners) at `at`, each a
+// crosshair picture in `color`. A corner piece is drawn for the upper left and turned to
+// its corner.
+Entity* Bars(const char* name, Transform* parent, const Vec3* at, Color color, const char* corner = nullptr) {
   Entity* set = Rect(name, parent, {300, 300});
   static const char* kBarNames[] = {"up", "right", "down", "left"};
   static const char* kCornerNames[] = {"upleft", "upright", "downleft", "downright"};
+  static const float kCornerTurn[] = {0, -90, 90, 180};
   for (int i = 0; i < 4; ++i) {
-    const bool upright = !corners && (i == 0 || i == 2);
-    Vec2 size = corners ? Vec2{22, 22} : (upright ? Vec2{8, 40} : Vec2{40, 8});
-    Entity* bar = Rect(corners ? kCornerNames[i] : kBarNames[i], set->transform(), size, {at[i].x, at[i].y});
-    Flat(bar, color);
+    const bool upright = !corner && (i == 0 || i == 2);
+    Vec2 size = corner ? Vec2{24, 24} : (upright ? Vec2{10, 40} : Vec2{40, 10});
+    Entity* bar = Rect(corner ? kCornerNames[i] : kBarNames[i], set->transform(), size, {at[i].x, at[i].y});
+    Picture(bar, corner ? corner : "UI/crosshair_bar", false)->color = color;
+    if (corner) bar->transform()->SetLocalEulerAngles({0, 0, kCornerTurn[i]});
   }
   return set;
 }
@@ -58,14 +62,14 @@ Entity* Button(const char* name, Transform* parent, const std::string& sprite, V
 void BuildCrosshair(Transform* parent, UIManager* hud) {
   Transform* t = Rect("Crosshair", parent, {400, 400})->transform();
   const Vec3 corners[4] = {{-29, 29, 0}, {29, 29, 0}, {-29, -29, 0}, {29, -29, 0}};
-  hud->NoAimer = Bars("NoAimer", t, CrosshairStyle::RestSpread, kWhite, false);
-  hud->Aimer = Bars("Aimer", t, CrosshairStyle::RestSpread, kRed, false);
-  hud->Aimer2 = Bars("Aimer2", t, corners, kRed, true);
-  hud->SanDanNoAimer = Bars("SanDanNoAimer", t, CrosshairStyle::ScatterRest, kWhite, true);
-  hud->SanDanAimer = Bars("SanDanAimer", t, CrosshairStyle::ScatterRest, kRed, true);
-  hud->Aimer3 = Bars("Aimer3", t, corners, kRed, true);
-  Entity* released = Rect("AimerTaiQi", t, {18, 18});
-  Flat(released, kWhite);
+  hud->NoAimer = Bars("NoAimer", t, CrosshairStyle::RestSpread, kWhite);
+  hud->Aimer = Bars("Aimer", t, CrosshairStyle::RestSpread, kRed);
+  hud->Aimer2 = Bars("Aimer2", t, corners, kRed, "UI/crosshair_tick");
+  hud->SanDanNoAimer = Bars("SanDanNoAimer", t, CrosshairStyle::ScatterRest, kWhite, "UI/crosshair_corner");
+  hud->SanDanAimer = Bars("SanDanAimer", t, CrosshairStyle::ScatterRest, kRed, "UI/crosshair_corner");
+  hud->Aimer3 = Bars("Aimer3", t, corners, kRed, "UI/crosshair_tick");
+  Entity* released = Rect("AimerTaiQi", t, {52, 52});
+  Picture(released, "UI/crosshair_idle", false)->color = kWhite;
   hud->AimerTaiQi = released;
   for (Entity* e : {hud->Aimer.get(), hud->Aimer2.get(), hud->SanDanAimer.get(), hud->Aimer3.get(), hud->SanDanNoAimer.get()})
     e->SetActive(false);

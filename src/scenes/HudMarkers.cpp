@@ -16,7 +16,7 @@ void AddFreeMarker(qm::Entity* button) {
 
 void AddWheelButtonParts(qm::Entity* button) {
   qm::Transform* t = button->transform();
-  Picture(Rect("Icon", t, {90, 90}, {0, 8}), "UI/btn_wheel_purple", false);
+  Picture(Rect("Icon", t, {90, 90}, {0, 8}), "UI/car_bg", false);
   Picture(Rect("Icon (1)", t, {30, 30}, {0, 50}), "UI/jiantou_arrow_orange", false);
   Cn(BoldLabel(Rect("Text", t, {140, 36}, {0, -58}), 26), "转盘")->text = "Wheel";
   AddFreeMarker(button);

@@ -107,7 +107,7 @@ Entity* BuildBox(int kind, Transform* parent) {
   canvas->sortingOrder = 1;
   Entity* image = Rect("Image", box->transform(), {190, 190});
   if (kind == 4) Picture(Rect("Wings", image->transform(), {360, 160}), "UI/box_wings", true);
-  auto* picture = Picture(image, name, true);
+  auto* picture = Picture(image, "UI/box_" + std::to_string(kind), true);
   image->AddComponent<qm::Button>()->targetGraphic = picture;
   box->AddComponent<BoxScript>();
   return box;

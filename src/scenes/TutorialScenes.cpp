@@ -81,10 +81,13 @@ void BuildBattleTutorial(Transform* world, UIManager* hud) {
   Entity* hint = Stretched("Hint", o);
   qm::Text* tip = BoldLabel(Rect("Tip", hint->transform(), {900, 100}, {0, 520}), 56, kTipColor);
   tip->text = "Swipe to aim, the gun fires by itself";
+  // The arrow picture points down; turned a quarter each way they point out to the sides.
   Entity* left = Rect("JianTouLeft", hint->transform(), {90, 90}, {-200, 0});
   Picture(left, "UI/jiantou_arrow_orange", false);
+  left->transform()->SetLocalEulerAngles({0, 0, -90});
   Entity* right = Rect("JianTouRight", hint->transform(), {90, 90}, {200, 0});
   Picture(right, "UI/jiantou_arrow_orange", false);
+  right->transform()->SetLocalEulerAngles({0, 0, 90});
 
   Entity* step1 = Stretched("Step1Obj", o);
   step1->SetActive(false);
@@ -131,7 +134,7 @@ void BuildSwipeTutorial(Entity* director, UIManager* hud) {
   overlay->transform()->SetSiblingIndex(canvas->Find("PopUpWindows")->GetSiblingIndex());
   Transform* o = overlay->transform();
   Entity* arrow = Rect("JianTou", o, {420, 90}, {150, 200});
-  qm::Image* fill = Picture(arrow, "UI/jiantou_arrow_orange", false);
+  qm::Image* fill = Picture(arrow, "UI/swipe_arrow_orange", false);
   fill->type = qm::Image::Type::Filled;
   fill->fillAmount = 0;
   Entity* goal = Rect("Target", o, {10, 10}, {340, -250});

@@ -29,8 +29,8 @@ Transform* MakeWheel(Transform* c) {
     Text* label = BoldLabel(Rect("Text", segment->transform(), {240, 80}, {0, 230}), 30, kPopupText);
     label->text = "?";
   }
-  Picture(Rect("Pointer", c, {80, 80}, {0, 500}), "UI/jiantou_arrow_orange", false)
-      ->transform()->SetLocalEulerAngles({0, 0, -90});
+  // The arrow picture points down: onto the wheel's top.
+  Picture(Rect("Pointer", c, {80, 80}, {0, 500}), "UI/jiantou_arrow_orange", false);
   return wheel->transform();
 }
 
@@ -39,8 +39,8 @@ Entity* MakeRewardView(Transform* c, RotateWheelPanel* panel) {
   Transform* v = view->transform();
   Picture(view, "UI/popup_panel_blue", true)->type = qm::Image::Type::Sliced;
   CnTitle(v, 260, "You won!", "恭喜获得！");
-  static const char* kIcons[6] = {"UI/coin", "ComResources/Gun/1", "UI/diamond", "UI/btn_speed_blue", "UI/coin",
-                                  "UI/btn_speed_blue"};
+  static const char* kIcons[6] = {"UI/coin", "ComResources/Gun/1", "UI/diamond", "UI/reward_boost_bolt", "UI/coin",
+                                  "UI/reward_speed"};
   for (int i = 0; i < 6; ++i) {
     Entity* icon = Rect(("Icon" + std::to_string(i)).c_str(), v, {200, 200}, {0, 60});
     Picture(icon, kIcons[i], false)->preserveAspect = true;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/backend/sdl/FillGeometry.h"
-
 namespace qm {
 
 namespace {
@@ -159,29 +157,24 @@ void FrameRenderer::DrawImage(const DrawItem2D& item, const Place& at, const Cli
   const Rect& r = at.r;
   if (r.width <= 0 || r.height <= 0) return;
   SDL_Color c{Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.alpha)};
-  bool filled = img.type == ImageLook::Type::Filled;
   Rect area(0, 0, 1, 1);
-  auto shape = [&] { return MakeFillShape(img.fillMethod, img.fillOrigin, img.fillClockwise, img.fillAmount); };
   if (!img.sprite.valid()) {  // a flat colour
-    if (filled)
-      Triangles(nullptr, at, area, shape().points, c);
+    if (img.type == ImageLook::Type::Filled)
+      Triangles(nullptr, at, area, FillOf(img).points, c);
     else
       Quad(nullptr, at, area, c);
     return;
   }
   const std::string& name = img.sprite.name;
-  const ArtStyle& style = sprites_.Style(name);
   float pw = at.pixelWidth(), ph = at.pixelHeight();
   if (pw < 0.5f || ph < 0.5f) return;
+  if (const SvgDrawing* d = sprites_.Drawing(name)) return DrawDrawing(item, at, clip, *d, c);
+  const ArtStyle& style = sprites_.Style(name);
   float rectAspect = pw / ph;
   if (!PlaceholderArt::IsFrame(style.kind)) {
     area = Fit(area, 1, rectAspect);
     const SpriteTextures::Entry* e = sprites_.Icon(name, std::min(pw, ph), frame_);
-    if (!e) return;
-    if (filled)
-      Triangles(e->texture.get(), at, area, shape().points, c);
-    else
-      Quad(e->texture.get(), at, area, c);
+    if (e) Whole(*e, item, at, area, c);
     return;
   }
   if (img.preserveAspect && img.sprite.size.x > 0 && img.sprite.size.y > 0)
@@ -189,37 +182,8 @@ void FrameRenderer::DrawImage(const DrawItem2D& item, const Place& at, const Cli
   float ppu = std::max(pw / r.width, ph / r.height);
   const SpriteTextures::Entry* e = sprites_.Frame(name, ppu, frame_);
   if (!e) return;
-  if (filled) {
-    FillShape s = shape();
-    if (s.points.empty()) return;
-    bool straight = img.fillMethod == ImageLook::FillMethod::Horizontal || img.fillMethod == ImageLook::FillMethod::Vertical;
-    Vec2 p00 = at.Pixel(0, 0), p10 = at.Pixel(1, 0), p01 = at.Pixel(0, 1);
-    bool axisAligned = std::fabs(p00.y - p10.y) < 0.01f && std::fabs(p00.x - p01.x) < 0.01f;
-    if (straight && axisAligned && e->border > 0) {
-      // The frame is cut, not squeezed: drawn whole inside a clip around the filled part.
-      float u0 = 1, v0 = 1, u1 = 0, v1 = 0;
-      for (const Vec2& q : s.points) {
-        u0 = std::min(u0, q.x);
-        v0 = std::min(v0, q.y);
-        u1 = std::max(u1, q.x);
-        v1 = std::max(v1, q.y);
-      }
-      Vec3 a = at.m.MultiplyPoint({r.x + (area.x + u0 * area.width) * r.width, r.y + (area.y + v0 * area.height) * r.height, 0});
-      Vec3 b = at.m.MultiplyPoint({r.x + (area.x + u1 * area.width) * r.width, r.y + (area.y + v1 * area.height) * r.height, 0});
-      Rect part(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
-      Clip cut{true, clip.on ? Intersect(clip.rect, part) : part};
-      if (SetClip(cut)) NineSlice(*e, at, area, c);
-      SetClip(clip);
-    } else {
-      Triangles(e->texture.get(), at, area, s.points, c);
-    }
-    return;
-  }
-  if (e->border > 0)
-    NineSlice(*e, at, area, c);
-  else
-    Quad(e->texture.get(), at, area, c);
-  if (!PlaceholderArt::HasOverlay(style)) return;
+  Framed(*e, item, at, clip, area, c);
+  if (img.type == ImageLook::Type::Filled || !PlaceholderArt::HasOverlay(style)) return;
   float boxW = pw * area.width, boxH = ph * area.height;
   bool label = style.glyph == Glyph::None;
   float wantW = label ? boxW * 0.86f : std::min(boxW, boxH) * 0.62f;
@@ -235,6 +199,70 @@ void FrameRenderer::DrawImage(const DrawItem2D& item, const Place& at, const Cli
   Rect box(area.x + area.width * (1 - w / boxW) / 2, area.y + area.height * (1 - h / boxH) / 2, area.width * w / boxW,
            area.height * h / boxH);
   Quad(o->texture.get(), at, box, c);
+}
+
+FillShape FrameRenderer::FillOf(const ImageLook& img) {
+  return MakeFillShape(img.fillMethod, img.fillOrigin, img.fillClockwise, img.fillAmount);
+}
+
+void FrameRenderer::Whole(const SpriteTextures::Entry& e, const DrawItem2D& item, const Place& at, Rect area, SDL_Color c) {
+  if (item.image.type == ImageLook::Type::Filled)
+    Triangles(e.texture.get(), at, area, FillOf(item.image).points, c);
+  else
+    Quad(e.texture.get(), at, area, c);
+}
+
+void FrameRenderer::Framed(const SpriteTextures::Entry& e, const DrawItem2D& item, const Place& at, const Clip& clip,
+                           Rect area, SDL_Color c) {
+  const ImageLook& img = item.image;
+  const Rect& r = at.r;
+  if (img.type != ImageLook::Type::Filled) {
+    if (e.border > 0)
+      NineSlice(e, at, area, c);
+    else
+      Quad(e.texture.get(), at, area, c);
+    return;
+  }
+  FillShape s = FillOf(img);
+  if (s.points.empty()) return;
+  bool straight = img.fillMethod == ImageLook::FillMethod::Horizontal || img.fillMethod == ImageLook::FillMethod::Vertical;
+  Vec2 p00 = at.Pixel(0, 0), p10 = at.Pixel(1, 0), p01 = at.Pixel(0, 1);
+  bool axisAligned = std::fabs(p00.y - p10.y) < 0.01f && std::fabs(p00.x - p01.x) < 0.01f;
+  if (!straight || !axisAligned || e.border <= 0) return Triangles(e.texture.get(), at, area, s.points, c);
+  // The frame is cut, not squeezed: drawn whole inside a clip around the filled part.
+  float u0 = 1, v0 = 1, u1 = 0, v1 = 0;
+  for (const Vec2& q : s.points) {
+    u0 = std::min(u0, q.x);
+    v0 = std::min(v0, q.y);
+    u1 = std::max(u1, q.x);
+    v1 = std::max(v1, q.y);
+  }
+  Vec3 a = at.m.MultiplyPoint({r.x + (area.x + u0 * area.width) * r.width, r.y + (area.y + v0 * area.height) * r.height, 0});
+  Vec3 b = at.m.MultiplyPoint({r.x + (area.x + u1 * area.width) * r.width, r.y + (area.y + v1 * area.height) * r.height, 0});
+  Rect part(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+  Clip cut{true, clip.on ? Intersect(clip.rect, part) : part};
+  if (SetClip(cut)) NineSlice(e, at, area, c);
+  SetClip(clip);
+}
+
+void FrameRenderer::DrawDrawing(const DrawItem2D& item, const Place& at, const Clip& clip, const SvgDrawing& d,
+                                SDL_Color c) {
+  const ImageLook& img = item.image;
+  const std::string& name = img.sprite.name;
+  float pw = at.pixelWidth(), ph = at.pixelHeight();
+  Rect area(0, 0, 1, 1);
+  if (img.preserveAspect) area = Fit(area, d.size().x / d.size().y, pw / ph);
+  // Made at the size the object has at its own scale 1 (or larger while it is scaled up),
+  // so that a scale animation draws one picture scaled instead of a picture per frame.
+  float sx = std::fabs(item.scale.x), sy = std::fabs(item.scale.y);
+  float kx = sx > 0 ? std::max(1.0f, ScaleStep(sx)) / sx : 1, ky = sy > 0 ? std::max(1.0f, ScaleStep(sy)) / sy : 1;
+  if (d.slice() > 0) {
+    float ppu = std::max(pw * kx / at.r.width, ph * ky / at.r.height);
+    if (const SpriteTextures::Entry* e = sprites_.DrawingFrame(name, ppu, frame_)) Framed(*e, item, at, clip, area, c);
+    return;
+  }
+  if (const SpriteTextures::Entry* e = sprites_.DrawingPicture(name, pw * area.width * kx, ph * area.height * ky, frame_))
+    Whole(*e, item, at, area, c);
 }
 
 void FrameRenderer::DrawText(const DrawItem2D& item, const Place& at) {

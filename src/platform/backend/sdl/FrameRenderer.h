@@ -1,5 +1,6 @@
-// Draws the interface items of a frame's draw list in order: images (placeholder art or flat
-// colour, tinted, filled, nine-sliced) and texts, each inside its clip rectangle.
+// Draws the interface items of a frame's draw list in order: images (SVG drawings,
+// placeholder art or flat colour, tinted, filled, nine-sliced) and texts, each inside its
+// clip rectangle.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 
 #include "platform/DrawList.h"
 #include "platform/backend/sdl/CanvasViewport.h"
+#include "platform/backend/sdl/FillGeometry.h"
 #include "platform/backend/sdl/FontLibrary.h"
 #include "platform/backend/sdl/SpriteTextures.h"
 #include "platform/backend/sdl/TextRenderer.h"
@@ -41,6 +43,14 @@ class FrameRenderer {
   };
 
   void DrawImage(const DrawItem2D& item, const Place& at, const Clip& clip);
+  // A sprite with an SVG drawing of its own.
+  void DrawDrawing(const DrawItem2D& item, const Place& at, const Clip& clip, const SvgDrawing& d, SDL_Color c);
+  // A picture over `area` of the rectangle, or the part of it that the image's fill shows.
+  void Whole(const SpriteTextures::Entry& e, const DrawItem2D& item, const Place& at, Rect area, SDL_Color c);
+  // A nine-sliced picture over `area`, filled as the image says.
+  void Framed(const SpriteTextures::Entry& e, const DrawItem2D& item, const Place& at, const Clip& clip, Rect area,
+              SDL_Color c);
+  static FillShape FillOf(const ImageLook& img);
   void DrawText(const DrawItem2D& item, const Place& at);
   // Two triangles over the part (u0, v0)-(u1, v1) of the rectangle, the whole texture on it.
   void Quad(SDL_Texture* tex, const Place& at, Rect uv, SDL_Color c);

@@ -20,6 +20,11 @@ float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
 Painter::Painter(int width, int height)
     : w_(std::max(width, 1)), h_(std::max(height, 1)), px_(static_cast<size_t>(w_) * static_cast<size_t>(h_), 0) {}
 
+Painter::Painter(int width, int height, std::vector<uint32_t> pixels)
+    : w_(std::max(width, 1)), h_(std::max(height, 1)), px_(std::move(pixels)) {
+  px_.resize(static_cast<size_t>(w_) * static_cast<size_t>(h_), 0);
+}
+
 void Painter::Blend(int x, int y, Color c, float coverage) {
   float sa = Clamp01(c.a * coverage);
   if (sa <= 0) return;

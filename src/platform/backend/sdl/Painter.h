@@ -20,6 +20,8 @@ struct Paint {
 class Painter {
  public:
   Painter(int width, int height);  // transparent
+  // A picture made elsewhere: `pixels` holds width x height pixels, row by row.
+  Painter(int width, int height, std::vector<uint32_t> pixels);
 
   int width() const { return w_; }
   int height() const { return h_; }

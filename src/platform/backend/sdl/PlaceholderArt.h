@@ -1,6 +1,8 @@
-// Our own placeholder pictures for sprite names, drawn at run time. The name's words pick
-// what is drawn (case and separators do not matter: "btn_Settings", "Button/Settings" and
-// "ButtonSettings" are the same words); the first rule that matches wins:
+// Our own placeholder pictures for sprite names without an SVG drawing of their own (the
+// game's pictures all have one; new names and test screens use these), drawn at run time.
+// The name's words pick what is drawn (case and separators do not matter: "btn_Settings",
+// "Button/Settings" and "ButtonSettings" are the same words); the first rule that matches
+// wins:
 //   - btn, button: a rounded button, coloured by a colour word (green, blue, red, gold,
 //     purple, orange, grey ...; grey also for lock and disabled), with the pictogram of a
 //     purpose word when there is one ("Button/Settings" a gear, "btn_Close" a cross);

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <exception>
 
+#include "platform/Assets.h"
+#include "platform/Trace.h"
+
 namespace qm {
 
 namespace {
@@ -13,7 +16,44 @@ float PixelStep(float px) {
   return std::min(1024.0f, std::exp2(std::ceil(std::log2(px) * 2) / 2));
 }
 float ScaleStep(float ppu) { return std::max(0.125f, std::ceil(ppu * 8) / 8); }
+// Drawings are made at the size shown, in whole pixels, at most 2048 on a side.
+int DrawingPixels(float px) { return static_cast<int>(std::clamp(std::ceil(px - 0.01f), 1.0f, 2048.0f)); }
 }  // namespace
+
+const SvgDrawing* SpriteTextures::Drawing(const std::string& name) {
+  auto it = drawings_.find(name);
+  if (it != drawings_.end()) return it->second.get();
+  std::unique_ptr<SvgDrawing> d;
+  if (auto file = Assets::SpriteDrawing(name)) {
+    std::string error;
+    d = SvgDrawing::Open(*file, &error);
+    if (!d) Trace::LogWarning("picture " + name + " cannot be drawn: " + error);
+  }
+  return drawings_.emplace(name, std::move(d)).first->second.get();
+}
+
+const SpriteTextures::Entry* SpriteTextures::DrawingPicture(const std::string& name, float width, float height,
+                                                           int64_t frame) {
+  const SvgDrawing* d = Drawing(name);
+  if (!d) return nullptr;
+  const int w = DrawingPixels(width * d->resolution()), h = DrawingPixels(height * d->resolution());
+  std::string key = name + "\x1f" "d" + std::to_string(w) + "x" + std::to_string(h);
+  return Get(key, frame, [&] { return Upload(key, d->Render(w, h), 0, 0, frame); });
+}
+
+const SpriteTextures::Entry* SpriteTextures::DrawingFrame(const std::string& name, float pixelsPerUnit, int64_t frame) {
+  const SvgDrawing* d = Drawing(name);
+  if (!d || d->slice() <= 0) return nullptr;
+  // Whole pixels at the edges, so the border and the middle meet without a seam.
+  const int border = std::max(1, static_cast<int>(std::lround(d->slice() * ScaleStep(pixelsPerUnit))));
+  const float k = static_cast<float>(border) / d->slice();
+  std::string key = name + "\x1f" "s" + std::to_string(border);
+  return Get(key, frame, [&] {
+    const int w = std::max(2 * border + 1, DrawingPixels(d->size().x * k));
+    const int h = std::max(2 * border + 1, DrawingPixels(d->size().y * k));
+    return Upload(key, d->Render(w, h), border, d->slice(), frame);
+  });
+}
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, FontLibrary* fonts) : renderer_(renderer), art_(fonts) {}
 

@@ -1,13 +1,16 @@
-// Textures of the generated placeholder art, made when first drawn at a size and kept
-// while they are in use.
+// Textures of the sprites: their SVG drawings, or generated placeholder art for a name
+// without one; each made when first drawn at a size and kept while it is in use. The
+// drawings are parsed once per run.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "platform/backend/sdl/PlaceholderArt.h"
 #include "platform/backend/sdl/SdlHandles.h"
+#include "platform/backend/sdl/SvgDrawing.h"
 
 namespace qm {
 
@@ -22,6 +25,13 @@ class SpriteTextures {
     float borderUnits = 0;      // that border in canvas units
     int64_t lastUsed = 0;
   };
+
+  // The sprite's own drawing; null when it has none (or it cannot be read).
+  const SvgDrawing* Drawing(const std::string& name);
+  // A drawing without slices at about `width` x `height` pixels.
+  const Entry* DrawingPicture(const std::string& name, float width, float height, int64_t frame);
+  // A sliced drawing at about `pixelsPerUnit`.
+  const Entry* DrawingFrame(const std::string& name, float pixelsPerUnit, int64_t frame);
 
   const ArtStyle& Style(const std::string& name);
   // A frame kind at about `pixelsPerUnit`.
@@ -43,6 +53,7 @@ class SpriteTextures {
   SDL_Renderer* renderer_;
   PlaceholderArt art_;
   std::unordered_map<std::string, ArtStyle> styles_;
+  std::unordered_map<std::string, std::unique_ptr<SvgDrawing>> drawings_;
   std::unordered_map<std::string, Entry> cache_;
 };
 
