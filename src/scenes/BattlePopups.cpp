@@ -126,7 +126,7 @@ constexpr float kStarLineY = -70;  // the line of stars earned, under the stars
 Image* StarBand(Transform* parent, const char* name, Vec2 size, Vec2 at, Vec2 pivot, bool fadesIn) {
   Entity* b = Rect(name, parent, size, at);
   b->uiTransform()->SetPivot(pivot);
-  Image* image = Picture(b, "UI/star_band_gold", false);
+  Image* image = Picture(b, "UI/slider_fill", false);  // the line is a bar that fills
   if (fadesIn) image->color = Color(1, 1, 1, 0);
   b->transform()->SetLocalScale({0, 1, 1});
   return image;
