@@ -174,21 +174,22 @@ void ComposeUIManager::PayBattleReturn() {
   save.LastOpenGameTime = std::max(save.LastOpenGameTime, DateTime::Now());
 }
 
+// Before the first campaign level (the tutorial battle) no level label shows.
 void ComposeUIManager::ShowNowGameLevel() {
   const int level = SaveDataCom::Instance().NowLevel;
-  if (text_NowGameLevel && level > 0) text_NowGameLevel->entity()->SetActive(true);
+  const bool shown = level > 0;
   if (LanguageManager::isChineseVersion) {
     if (text_NowGameLevel) text_NowGameLevel->entity()->SetActive(false);
     if (text_NowGameLevelForZh)
       text_NowGameLevelForZh->text = "<color=#35FF00>「第</color><color=#FFFFFF>" + std::to_string(level - 1) +
                                      "</color><color=#35FF00>关」</color> ";
-    if (StartImage) StartImage->SetActive(true);
+    if (StartImage) StartImage->SetActive(shown);
   } else {
     if (text_NowGameLevel) {
       char padded[16];
       std::snprintf(padded, sizeof padded, "%04d", level);
       text_NowGameLevel->text = padded;
-      text_NowGameLevel->entity()->SetActive(true);
+      text_NowGameLevel->entity()->SetActive(shown);
     }
     if (StartImage) StartImage->SetActive(false);
   }

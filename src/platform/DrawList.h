@@ -25,6 +25,7 @@ struct DrawItem2D {
   Rect clip;               // canvas units
   ImageLook image;         // for images
   TextLook text;           // for texts
+  int object = 0;          // instance id of the object drawn (for tests and tools)
 };
 
 // The sound sources that exist, with the volume the mixer should use now.

@@ -170,6 +170,7 @@ void InterfaceSystem::AddItem(Entity* g, const Mat4* toScreen, const Clip& clip,
   item.alpha = alpha;
   item.clipped = clip.on;
   item.clip = clip.rect;
+  item.object = g->GetInstanceID();
 }
 
 void ForEachDrawn(const std::function<void(Entity*)>& fn) {

@@ -7,6 +7,7 @@
 #include "battle/TestArrow.h"
 #include "battle/UIManager.h"
 #include "platform/Engine.h"
+#include "scenes/CnText.h"
 #include "scenes/PopupBuild.h"
 #include "scenes/UiBuild.h"
 
@@ -117,7 +118,7 @@ Entity* BoostPanel(const char* name, Transform* parent, Vec2 at, const char* but
   Entity* panel = Rect(name, parent, {160, 160}, at);
   *button = Button(buttonName, panel->transform(), sprite, {150, 150}, {}, nullptr);
   Entity* free = Rect("active", panel->transform(), {120, 40}, {0, -60});
-  BoldLabel(free, 30)->text = "FREE";
+  Cn(BoldLabel(free, 30), "免费")->text = "FREE";
   Picture(Rect("ad", panel->transform(), {56, 56}, {50, 50}), "UI/icon_video", false);
   Entity* used = Rect("btn_Used", panel->transform(), {150, 150});
   Flat(used, Color(0, 0, 0, 0.45f));
@@ -147,7 +148,7 @@ void BuildButtons(Transform* parent, UIManager* hud) {
 void BuildPopups(Transform* parent, UIManager* hud) {
   Entity* baoTou = Rect("BaoTou", parent, {420, 140}, {0, 380});
   Picture(baoTou, "UI/headshot_banner_red", false);
-  BoldLabel(Rect("Text", baoTou->transform(), {420, 140}), 64)->text = "HEADSHOT";
+  Cn(BoldLabel(Rect("Text", baoTou->transform(), {420, 140}), 64), "爆头")->text = "HEADSHOT";
   baoTou->SetActive(false);
   hud->BaoTou = baoTou;
 

@@ -13,7 +13,7 @@
 #include "merge/PopupCalls.h"
 #include "scenes/FrameworkTemplates.h"
 #include "scenes/MergePanels.h"
-#include "scenes/PopupBuild.h"
+#include "scenes/CnText.h"
 
 namespace game {
 
@@ -42,26 +42,18 @@ void BuildDefeat(Transform* c, SettleMentBase* panel) {
   panel->CommonCon = common;
   Transform* t = common->transform();
   Entity* headline = Rect("HeadLine", t, {700, 80}, {0, 330});
-  BoldLabel(headline, 54, kPopupTitle)->text = "Revive?";
+  Cn(BoldLabel(headline, 54, kPopupTitle), "复活？")->text = "Revive?";
   panel->HeadLine = headline;
   Entity* digitBack = Rect("Clock", t, {260, 260}, {0, 120});
   Picture(digitBack, "UI/dial_halo", false);
   panel->DaoJiShiText = BoldLabel(Rect("DaoJiShiText", digitBack->transform(), {260, 260}), 150);
   panel->DaoJiShiText->text = "3";
-  Entity* bar = Rect("countDownSlider", t, {600, 36}, {0, -60});
-  Picture(Stretched("Background", bar->transform()), "UI/slider_track", false);
-  Entity* fill = Stretched("Fill", bar->transform());
-  Picture(fill, "UI/slider_fill", false);
-  auto* slider = bar->AddComponent<qm::Slider>();
-  slider->interactable = false;
-  slider->fillRect = fill->uiTransform();
+  qm::Slider* slider = ProgressBar("countDownSlider", t, {600, 36}, {0, -60});
   slider->SetValue(1);
   panel->countDownSlider = slider;
-  panel->movieButton = VideoButton("movieButton", t, {460, 140}, {0, -220}, "Revive");
-  Entity* movie = Rect("Movie", t, {90, 90}, {-300, -220});
-  Picture(movie, "Icon/Play", false);
-  panel->Movie = movie;
-  panel->SKIP = Hidden(TextButton("SKIP", t, "UI/btn_grey", {240, 90}, {0, -370}, "Skip", 36));
+  panel->movieButton = CnVideoButton("movieButton", t, {460, 140}, {0, -220}, "Revive", "复活");
+  panel->Movie = panel->movieButton->transform()->Find("Play")->entity();  // the button's video mark
+  panel->SKIP = Hidden(CnButton("SKIP", t, "UI/btn_grey", {240, 90}, {0, -370}, "Skip", "跳过", 36));
 }
 
 // The victory content: its title, the level, the reward and the ways to take it.
@@ -74,14 +66,15 @@ void BuildVictory(Transform* c, SettleMentBase* panel, float titleScale) {
   bg->transform()->SetLocalScale({titleScale, titleScale, titleScale});
   panel->VectoryBg = bg;
   Entity* title = Rect("VectoryWenZi", t, {600, 120}, {0, 390});
-  BoldLabel(title, 90, kPopupTitle)->text = "VICTORY";
+  Cn(BoldLabel(title, 90, kPopupTitle), "胜利")->text = "VICTORY";
   title->transform()->SetLocalScale({titleScale, titleScale, titleScale});
   panel->VectoryWenZi = title;
   Entity* reward = Rect("Reward", t, {400, 120}, {0, -80});
   panel->DiamondImage = Picture(Rect("DiamondImage", reward->transform(), {110, 110}, {-80, 0}), "UI/diamond", false);
   panel->DiamondCount = BoldLabel(Rect("DiamondCount", reward->transform(), {200, 90}, {70, 0}), 64);
-  panel->ThreeTimeButton = VideoButton("ThreeTimeButton", t, {460, 140}, {0, -250}, "Double");
-  panel->GetButton = TextButton("GetButton", t, "UI/btn_orange", {340, 120}, {0, -410}, "Collect");
+  // The endless result writes its own label on this button.
+  panel->ThreeTimeButton = VideoButton("ThreeTimeButton", t, {460, 140}, {0, -250}, InRunLanguage("Double", "双倍"));
+  panel->GetButton = CnButton("GetButton", t, "UI/btn_orange", {340, 120}, {0, -410}, "Collect", "领取");
 }
 
 // Title, level number, both contents and the buttons outside them.
@@ -90,13 +83,16 @@ Panel* BuildResultFrame(PopupFrame& frame, float titleScale) {
   Transform* c = frame.content;
   auto* panel = frame.root->AddComponent<Panel>();
   panel->TryAgaainnText = PopupTitle(c, kResultSize, "TRY AGAIN");
+  // The level number under the title shows on the star screen's final defeat only: the
+  // other faces carry the level in their own labels.
   panel->CurrentScoreText = BoldLabel(Rect("CurrentScoreText", c, {300, 70}, {0, 470}), 50, kPopupText);
+  panel->CurrentScoreText->entity()->SetActive(false);
   panel->MaxScoreText = Label(Rect("MaxScoreText", c, {300, 50}, {0, 420}), 34, kPopupText);
   BuildDefeat(c, panel);
   BuildVictory(c, panel, titleScale);
-  panel->homeButton = Hidden(TextButton("homeButton", c, "UI/btn_blue", {300, 110}, {-190, -560}, "Home"));
-  panel->restartButton = Hidden(TextButton("restartButton", c, "UI/btn_orange", {300, 110}, {190, -560}, "Retry"));
-  panel->NextLevel = Hidden(TextButton("NextLevel", c, "UI/btn_orange", {300, 110}, {0, -560}, "Next"));
+  panel->homeButton = Hidden(CnButton("homeButton", c, "UI/btn_blue", {300, 110}, {-190, -560}, "Home", "主页"));
+  panel->restartButton = Hidden(CnButton("restartButton", c, "UI/btn_orange", {300, 110}, {190, -560}, "Retry", "重试"));
+  panel->NextLevel = Hidden(CnButton("NextLevel", c, "UI/btn_orange", {300, 110}, {0, -560}, "Next", "下一关"));
   return panel;
 }
 
@@ -105,36 +101,58 @@ Entity* BuildPlainResult(Transform* parent) {
   auto* panel = BuildResultFrame<SettleMentPanel>(frame, 0);
   Transform* common = panel->CommonCon->transform();
   Entity* meger = Rect("MegerText", common, {760, 60}, {0, -370});
-  Label(meger, 32, kPopupText)->text = "Merge stronger guns to win";
+  Cn(Label(meger, 32, kPopupText), "合成更强的枪，赢下战斗")->text = "Merge stronger guns to win";
   panel->MegerText = meger;
-  Entity* fail = Hidden(Rect("Fail", common, {900, 700}));
+  // The final defeat lies over the revive offer and its spent countdown.
+  Entity* fail = Hidden(Rect("Fail", common, {900, 900}));
+  Picture(fail, "UI/popup_panel_blue", true)->type = Image::Type::Sliced;
   Transform* f = fail->transform();
-  BoldLabel(Rect("Title", f, {700, 90}, {0, 180}), 70, kPopupTitle)->text = "FAILED";
+  CnBold("Title", f, {700, 90}, {0, 180}, 70, "FAILED", "失败", kPopupTitle);
   panel->FailLevelText = BoldLabel(Rect("FailLevelText", f, {500, 70}, {0, 60}), 48, kPopupText);
-  panel->FailHomeButton = TextButton("FailHomeButton", f, "UI/btn_blue", {300, 120}, {-180, -200}, "Home");
-  panel->ChangeAgain = TextButton("ChangeAgain", f, "UI/btn_orange", {300, 120}, {180, -200}, "Retry");
+  panel->FailHomeButton = CnButton("FailHomeButton", f, "UI/btn_blue", {300, 120}, {-180, -200}, "Home", "主页");
+  panel->ChangeAgain = CnButton("ChangeAgain", f, "UI/btn_orange", {300, 120}, {180, -200}, "Retry", "重试");
   panel->Fail = fail;
   Transform* v = panel->Vectory->transform();
   panel->VLevelText = BoldLabel(Rect("VLevelText", v, {500, 70}, {0, 240}), 48, kPopupText);
-  panel->GetButton1 = Hidden(TextButton("GetButton1", v, "UI/btn_orange", {340, 120}, {0, -410}, "Collect"));
+  panel->GetButton1 = Hidden(CnButton("GetButton1", v, "UI/btn_orange", {340, 120}, {0, -410}, "Collect", "领取"));
   panel->DiamondCount->text = "x1";
   return frame.root;
 }
 
-// One star goal: its band (scaled flat in x until awarded) and star (scaled and faded out).
-void StarSlot(Transform* parent, const char* band, const char* star, float x, qm::Handle<Image>& bandOut,
-              qm::Handle<Image>& starOut) {
-  Entity* b = Rect(band, parent, {220, 60}, {x, 0});
-  Image* bandImage = Picture(b, "UI/star_band_gold", false);
-  bandImage->color = Color(1, 1, 1, 0);
+constexpr float kStarX[] = {-250, 0, 250};
+constexpr float kStarLineY = -70;  // the line of stars earned, under the stars
+
+// A part of the line of stars earned, scaled flat until awarded; the first one also fades in.
+Image* StarBand(Transform* parent, const char* name, Vec2 size, Vec2 at, Vec2 pivot, bool fadesIn) {
+  Entity* b = Rect(name, parent, size, at);
+  b->uiTransform()->SetPivot(pivot);
+  Image* image = Picture(b, "UI/slider_fill", false);  // the line is a bar that fills
+  if (fadesIn) image->color = Color(1, 1, 1, 0);
   b->transform()->SetLocalScale({0, 1, 1});
-  bandOut = bandImage;
-  Entity* s = Rect(star, parent, {150, 150}, {x, 30});
+  return image;
+}
+
+// A star of a goal, scaled and faded out until awarded.
+Image* StarImage(Transform* parent, const char* name, float x) {
+  Entity* s = Rect(name, parent, {150, 150}, {x, 30});
   Image* starImage = Picture(s, "Icon/Star_yellow", false);
   starImage->color = Color(1, 1, 1, 0);
   s->transform()->SetLocalScale({0, 0, 0});
   s->SetActive(false);
-  starOut = starImage;
+  return starImage;
+}
+
+// The three stars over a line that fills as they are earned: its start under the first
+// star, then one band for each further star earned.
+void StarRow(Transform* parent, SettleMentPanelStar* panel) {
+  const float span = kStarX[1] - kStarX[0];
+  Picture(Rect("Line", parent, {kStarX[2] - kStarX[0], 16}, {0, kStarLineY}), "UI/slider_track", false);
+  panel->HuYiXing = StarBand(parent, "HuYiXing", {70, 16}, {kStarX[0], kStarLineY}, {0.5f, 0.5f}, true);
+  panel->HuErXing = StarBand(parent, "HuErXing", {span, 16}, {kStarX[0], kStarLineY}, {0, 0.5f}, false);
+  panel->HuSanXing = StarBand(parent, "HuSanXing", {span, 16}, {kStarX[1], kStarLineY}, {0, 0.5f}, false);
+  panel->YiXingStar = StarImage(parent, "YiXingStar", kStarX[0]);
+  panel->ErXingStar = StarImage(parent, "ErXingStar", kStarX[1]);
+  panel->SanXingStar = StarImage(parent, "SanXingStar", kStarX[2]);
 }
 
 Entity* BuildStarResult(Transform* parent) {
@@ -142,16 +160,13 @@ Entity* BuildStarResult(Transform* parent) {
   auto* panel = BuildResultFrame<SettleMentPanelStar>(frame, 1);
   Transform* v = panel->Vectory->transform();
   Entity* stars = Rect("Stars", v, {900, 200}, {0, 180});
-  Transform* s = stars->transform();
-  StarSlot(s, "HuYiXing", "YiXingStar", -250, panel->HuYiXing, panel->YiXingStar);
-  StarSlot(s, "HuErXing", "ErXingStar", 0, panel->HuErXing, panel->ErXingStar);
-  StarSlot(s, "HuSanXing", "SanXingStar", 250, panel->HuSanXing, panel->SanXingStar);
+  StarRow(stars->transform(), panel);
   panel->ErXingText = Label(Rect("ErXingText", v, {760, 50}, {0, 50}), 34);
   panel->ErXingText->text = "Headshot enemies";
   panel->SanXingText = Label(Rect("SanXingText", v, {760, 50}, {0, 0}), 34);
   panel->SanXingText->text = "Kill enemies in a row";
-  panel->FailText = BoldLabel(Rect("FailText", panel->CommonCon->transform(), {700, 80}, {0, -370}), 50, kPopupTitle);
-  panel->FailText->text = "FAILED";
+  panel->FailText = CnBold("FailText", panel->CommonCon->transform(), {700, 80}, {0, -370}, 50, "FAILED", "失败",
+                           kPopupTitle);
   panel->FailText->entity()->SetActive(false);
   panel->ThreeTimeButton->SetActive(false);  // shown once the merge tutorial is done
   // The scene's own binding of the retry on the final defeat face.
@@ -163,32 +178,32 @@ Entity* BuildStarResult(Transform* parent) {
 
 // A small dialog of `title` with a home and a continue button bound to the panel's fields.
 template <class Panel>
-Panel* TwoButtonDialog(Transform* parent, const char* title, const char* home, qm::Handle<Entity> Panel::*homeField,
-                       const char* resume, qm::Handle<Entity> Panel::*resumeField) {
+Panel* TwoButtonDialog(Transform* parent, const char* title, const char* cnTitle, const char* home,
+                       qm::Handle<Entity> Panel::*homeField, const char* resume, qm::Handle<Entity> Panel::*resumeField) {
   const Vec2 size{820, 700};
   PopupFrame frame = MakePopup(ToString(Panel::kKind).c_str(), parent, size, false);
-  PopupTitle(frame.content, size, title);
+  CnTitle(frame.content, size, title, cnTitle);
   auto* panel = frame.root->AddComponent<Panel>();
-  panel->*homeField = TextButton(home, frame.content, "UI/btn_blue", {300, 120}, {-180, -200}, "Home");
-  panel->*resumeField = TextButton(resume, frame.content, "UI/btn_green", {300, 120}, {180, -200}, "Continue");
+  panel->*homeField = CnButton(home, frame.content, "UI/btn_blue", {300, 120}, {-180, -200}, "Home", "主页");
+  panel->*resumeField = CnButton(resume, frame.content, "UI/btn_green", {300, 120}, {180, -200}, "Continue", "继续");
   return panel;
 }
 
 Entity* BuildPausePanel(Transform* parent) {
-  auto* panel = TwoButtonDialog(parent, "PAUSED", "homeButton", &PausePanel::homeButton, "continueButton",
+  auto* panel = TwoButtonDialog(parent, "PAUSED", "暂停", "homeButton", &PausePanel::homeButton, "continueButton",
                                 &PausePanel::continueButton);
   panel->CurrentLevel = BoldLabel(Rect("CurrentLevel", panel->content(), {600, 90}, {0, 60}), 64, kPopupText);
   return panel->entity();
 }
 
 Entity* BuildEndlessPanel(Transform* parent) {
-  return TwoButtonDialog(parent, "BREAK", "homeButton", &EndlessPanel::homeButton, "continueButton",
+  return TwoButtonDialog(parent, "BREAK", "休息一下", "homeButton", &EndlessPanel::homeButton, "continueButton",
                          &EndlessPanel::continueButton)
       ->entity();
 }
 
 Entity* BuildMinLevelPanel(Transform* parent) {
-  return TwoButtonDialog(parent, "LEAVE?", "btn_home", &MinLevelPanel::btn_home, "btn_continue",
+  return TwoButtonDialog(parent, "LEAVE?", "离开战斗？", "btn_home", &MinLevelPanel::btn_home, "btn_continue",
                          &MinLevelPanel::btn_continue)
       ->entity();
 }

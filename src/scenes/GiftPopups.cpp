@@ -114,24 +114,15 @@ Entity* BuildPigPanel(Transform* parent) {
 // A day of the drone gift: its diamonds, the "to take" frame and the "taken" tick.
 void DroneDay(Transform* view, int day, float x, qm::Handle<Entity>* take, qm::Handle<Entity>* taken) {
   const std::string name = "Day" + std::to_string(day);
-  Entity* tile = Rect(name.c_str(), view, {230, 300}, {x, 80});
-  Picture(tile, "UI/bar_black", false)->type = Image::Type::Sliced;
-  Transform* t = tile->transform();
+  DayTile tile = MakeDayTile(name, view, {230, 300}, {x, 80}, name + "LingQv");
+  Transform* t = tile.tile->transform();
   Cn(BoldLabel(Rect("DayText", t, {220, 60}, {0, 110}), 36, kPopupText), ("第" + std::to_string(day) + "天").c_str())
       ->text = "DAY " + std::to_string(day);
   Picture(Rect("Icon", t, {110, 110}, {0, 10}), "UI/diamond", false)->preserveAspect = true;
   BoldLabel(Rect("Count", t, {200, 60}, {0, -100}), 40, kPopupTitle)->text = "x10";
-  Entity* frame = Rect((name + "LingQv").c_str(), t, {250, 320});
-  Image* outline = Picture(frame, "UI/level_frame_1", false);
-  outline->type = Image::Type::Sliced;
-  outline->color = Color(1, 0.85f, 0.3f, 0.45f);
-  frame->SetActive(day == 1);
-  Entity* done = Rect((name + "LingQvGuo").c_str(), t, {230, 300});
-  Picture(done, "UI/popup_backdrop", false)->color = Color(0, 0, 0, 0.6f);
-  Picture(Rect("Tick", done->transform(), {110, 110}), "UI/level_dot", false);
-  done->SetActive(false);
-  *take = frame;
-  *taken = done;
+  tile.frame->SetActive(day == 1);
+  *take = tile.frame;
+  *taken = ClaimedCover(name + "LingQvGuo", tile.tile);
 }
 
 Entity* BuildWuRenJiPanel(Transform* parent) {
@@ -156,7 +147,7 @@ Entity* BuildWuRenJiPanel(Transform* parent) {
   Transform* o = owned->transform();
   Picture(Rect("Drone", o, {320, 320}, {0, 130}), "UI/btn_drone_blue", false)->preserveAspect = true;
   CnText("Desc", o, {820, 80}, {0, -100}, 44, "The support drone is yours!", "已永久获得支援无人机！", kPopupTitle);
-  panel->btn_Ok = CnButton("btn_Ok", o, "UI/btn_blue", {360, 110}, {0, -280}, "OK", "确定");
+  panel->btn_Ok = CnButton("btn_Ok", o, "UI/btn_orange", {360, 110}, {0, -280}, "OK", "确定");
   owned->SetActive(false);
   panel->HuoDePanel = owned;
   panel->btn_Close = CornerClose("btn_Close", c, size);

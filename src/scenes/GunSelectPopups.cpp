@@ -4,7 +4,7 @@
 #include "panels/New3DSelectPanel.h"
 #include "panels/SelectPanel.h"
 #include "scenes/MergePanels.h"
-#include "scenes/PopupBuild.h"
+#include "scenes/CnText.h"
 
 namespace game {
 
@@ -43,9 +43,11 @@ Entity* BuildGridItem(Transform* parent) {
   Entity* lockBg = Hidden(Stretched("Lockbg", t));
   Picture(lockBg, "UI/row_backdrop", false)->color = Color(0, 0, 0, 0.45f);
   Picture(Hidden(Rect("Lock", t, {90, 90}, {-100, 20})), "Icon/Lock", false);
-  Entity* use = TextButton("Use", t, "UI/btn_green", {160, 80}, {120, 20}, "Use", 36);
+  Entity* use = CnButton("Use", t, "UI/btn_green", {160, 80}, {120, 20}, "Use", "使用", 36);
   use->AddComponent<qm::Button>()->targetGraphic = use->GetComponent<Image>();
-  BoldLabel(Hidden(Rect("Used", t, {180, 80}, {120, 20})), 34, kPopupTitle)->text = "In use";
+  // Dark on the gold of the gun in use.
+  Cn(BoldLabel(Hidden(Rect("Used", t, {180, 80}, {120, 20})), 34, qm::Color::FromBytes(90, 50, 0)), "使用中")->text =
+      "In use";
   return item;
 }
 
@@ -79,14 +81,14 @@ Entity* BuildNew3DSelectPanel(Transform* parent) {
   PopupFrame frame = MakePopup("New3DSelectPanel", parent, size, false);
   Transform* c = frame.content;
   auto* panel = frame.root->AddComponent<New3DSelectPanel>();
-  BoldLabel(Rect("Title", c, {600, 90}, {0, 760}), 60, kPopupTitle)->text = "Choose your gun";
+  Cn(BoldLabel(Rect("Title", c, {600, 90}, {0, 760}), 60, kPopupTitle), "选择枪械")->text = "Choose your gun";
   Entity* current = Rect("Current", c, {900, 150}, {0, 600});
   Transform* h = current->transform();
   panel->currentGunLevelIcon = Picture(Rect("currentGunLevelIcon", h, {120, 120}, {-370, 0}), "UI/level_frame_1", false);
   panel->currentGunId = BoldLabel(Rect("currentGunId", h, {120, 120}, {-370, 0}), 52);
   panel->currentGunName = BoldLabel(Rect("currentGunName", h, {460, 70}, {-60, 0}), 44, kPopupText);
   panel->currentGunName->alignment = qm::TextAnchor::MiddleLeft;
-  BoldLabel(Rect("CollectCaption", h, {220, 50}, {310, 30}), 30, kPopupText)->text = "Collected";
+  CnBold("CollectCaption", h, {220, 50}, {310, 30}, 30, "Collected", "已收集");
   panel->colletText = BoldLabel(Rect("colletText", h, {220, 60}, {310, -25}), 44, kPopupTitle);
   Grid(c, panel);
   panel->btn_Close = CornerClose("btn_Close", c, size);
@@ -109,7 +111,7 @@ Entity* BuildSelectPanel(Transform* parent) {
   PopupFrame frame = MakePopup("SelectPanel", parent, size, false);
   Transform* c = frame.content;
   auto* panel = frame.root->AddComponent<SelectPanel>();
-  BoldLabel(Rect("Title", c, {600, 90}, {0, 470}), 60, kPopupTitle)->text = "Choose your gun";
+  Cn(BoldLabel(Rect("Title", c, {600, 90}, {0, 470}), 60, kPopupTitle), "选择枪械")->text = "Choose your gun";
   Entity* view = Rect("scroll", c, {1000, 560}, {0, 100});
   view->AddComponent<qm::Mask>()->showMaskGraphic = false;
   Picture(view, "UI/list_panel_dark", true);
@@ -134,11 +136,11 @@ Entity* BuildSelectPanel(Transform* parent) {
 
   panel->text_Name = BoldLabel(Rect("text_Name", c, {700, 70}, {0, -240}), 48, kPopupText);
   panel->text_Level = BoldLabel(Rect("text_Level", c, {300, 60}, {0, -310}), 40, kPopupTitle);
-  panel->btn_Select = TextButton("btn_Select", c, "UI/btn_white", {400, 130}, {0, -440}, "Take");
+  panel->btn_Select = CnButton("btn_Select", c, "UI/btn_white", {400, 130}, {0, -440}, "Take", "选用");
   panel->HaveSelectTips = Hidden(Rect("HaveSelectTips", c, {400, 50}, {0, -350}));
-  BoldLabel(panel->HaveSelectTips.get(), 32, kPopupText)->text = "In use";
+  Cn(BoldLabel(panel->HaveSelectTips.get(), 32, kPopupText), "使用中")->text = "In use";
   panel->LockedTips = Hidden(Rect("LockedTips", c, {400, 50}, {0, -350}));
-  BoldLabel(panel->LockedTips.get(), 32, kPopupText)->text = "Locked";
+  Cn(BoldLabel(panel->LockedTips.get(), 32, kPopupText), "未解锁")->text = "Locked";
   panel->btn_Close = CornerClose("btn_Close", c, size);
   return frame.root;
 }

@@ -18,7 +18,8 @@ void AddWheelButtonParts(qm::Entity* button) {
   qm::Transform* t = button->transform();
   Picture(Rect("Icon", t, {90, 90}, {0, 8}), "UI/car_bg", false);
   Picture(Rect("Icon (1)", t, {30, 30}, {0, 50}), "UI/jiantou_arrow_orange", false);
-  Cn(BoldLabel(Rect("Text", t, {140, 36}, {0, -58}), 26), "转盘")->text = "Wheel";
+  const float below = -button->uiTransform()->sizeDelta().y / 2 - 18;  // under the button
+  Cn(BoldLabel(Rect("Text", t, {140, 36}, {0, below}), 26), "转盘")->text = "Wheel";
   AddFreeMarker(button);
 }
 

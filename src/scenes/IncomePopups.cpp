@@ -4,8 +4,8 @@
 #include "merge/OfflinePanel.h"
 #include "merge/SpeedPanel.h"
 #include "merge/TimePropPanel.h"
+#include "scenes/CnText.h"
 #include "scenes/MergePanels.h"
-#include "scenes/PopupBuild.h"
 
 namespace game {
 
@@ -36,8 +36,8 @@ Entity* BuildSpeedPanel(Transform* parent) {
   const Vec2 size{920, 1100};
   PopupFrame frame = MakePopup("SpeedPanel", parent, size, false);
   Transform* c = frame.content;
-  PopupTitle(c, size, "Speed x2");
-  BoldLabel(Rect("Caption", c, {800, 60}, {0, 360}), 38, kPopupText)->text = "Double coin speed for 150 s";
+  CnTitle(c, size, "Speed x2", "加速×2");
+  CnBold("Caption", c, {800, 60}, {0, 360}, 38, "Double coin speed for 150 s", "金币速度翻倍150秒");
   Entity* dial = Rect("Dial", c, {400, 400}, {0, 120});
   Picture(dial, "UI/dial_halo", false)->color = Color::FromBytes(120, 190, 255);
   Picture(Rect("Face", dial->transform(), {300, 300}), "Icon/Speed", false);
@@ -59,7 +59,7 @@ Entity* BuildSpeedPanel(Transform* parent) {
 
   auto* panel = frame.root->AddComponent<SpeedPanel>();
   panel->btn_Diamond = DiamondButton("btn_Diamond", c, {360, 130}, {-200, -360}, std::to_string(SpeedPanel::kPrice));
-  panel->btn_Ad = VideoButton("btn_Ad", c, {360, 130}, {200, -360}, "Free");
+  panel->btn_Ad = CnVideoButton("btn_Ad", c, {360, 130}, {200, -360}, "Free", "免费");
   panel->btn_Close = CornerClose("btn_Close", c, size);
   panel->Slider_Panel = segments->transform();
   panel->Arrow = needle->transform();
@@ -89,7 +89,7 @@ Entity* BuildTimePropPanel(Transform* parent) {
   const Vec2 size{920, 1100};
   PopupFrame frame = MakePopup("TimePropPanel", parent, size, true);
   Transform* c = frame.content;
-  PopupTitle(c, size, "Instant coins");
+  CnTitle(c, size, "Instant coins", "即时金币");
   Entity* rows = Rect("PorpPool", c, {820, 780}, {0, -40});
   auto* column = rows->AddComponent<qm::ColumnLayout>();
   column->spacing = 30;
@@ -107,14 +107,14 @@ Entity* BuildOfflinePanel(Transform* parent) {
   const Vec2 size{920, 900};
   PopupFrame frame = MakePopup("OfflinePanel", parent, size, false);
   Transform* c = frame.content;
-  PopupTitle(c, size, "Welcome back!");
-  BoldLabel(Rect("Caption", c, {800, 60}, {0, 250}), 40, kPopupText)->text = "While you were away you earned";
-  Picture(Rect("Coin", c, {150, 150}, {-250, 100}), "UI/coin", false);
-  Text* total = BoldLabel(Rect("text_TotalMoney", c, {500, 130}, {60, 100}), 90, kPopupTitle);
+  CnTitle(c, size, "Welcome back!", "欢迎回来！");
+  CnBold("Caption", c, {800, 60}, {0, 250}, 40, "While you were away you earned", "离线期间你赚到了");
+  Picture(Rect("Coin", c, {150, 150}, {-280, 100}), "UI/coin", false);
+  Text* total = BoldLabel(Rect("text_TotalMoney", c, {500, 130}, {80, 100}), 90, kPopupTitle);
   total->alignment = qm::TextAnchor::MiddleLeft;
   auto* panel = frame.root->AddComponent<OfflinePanel>();
-  panel->btn_Free = VideoButton("btn_Free", c, {460, 130}, {0, -110}, "Double");
-  panel->btn_Get = TextButton("btn_Get", c, "UI/btn_blue", {360, 110}, {0, -270}, "Collect", 40);
+  panel->btn_Free = CnVideoButton("btn_Free", c, {460, 130}, {0, -110}, "Double", "双倍");
+  panel->btn_Get = CnButton("btn_Get", c, "UI/btn_orange", {360, 110}, {0, -270}, "Collect", "领取", 40);
   panel->btn_Close = CornerClose("btn_Close", c, size);
   panel->text_TotalMoney = total;
   return frame.root;

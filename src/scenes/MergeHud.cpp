@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/GainLabel.h"
 #include "framework/SetFlowTexMaterial.h"
 #include "merge/AirDrop.h"
 #include "merge/ComposeGameController.h"
@@ -9,6 +10,7 @@
 #include "merge/Droppable.h"
 #include "platform/Engine.h"
 #include "scenes/MergePanels.h"
+#include "scenes/CnText.h"
 #include "scenes/UiBuild.h"
 
 namespace game {
@@ -98,20 +100,16 @@ void BuildTopBar(Transform* parent, ComposeUIManager* hud, ComposeGameController
   Picture(levelIcon, "Icon/Star_yellow", false);
   hud->text_Level = BoldLabel(Rect("text_Level", levelIcon->transform(), {84, 84}), 34, Color::FromBytes(60, 40, 0));
 
-  Entity* slider = Rect("LevelSlider", t, {360, 34}, {270, -46});
-  Picture(Stretched("Background", slider->transform()), "UI/slider_track", false);
-  Entity* fill = Stretched("Fill", slider->transform());
-  Picture(fill, "UI/slider_fill", false);
-  auto* bar = slider->AddComponent<qm::Slider>();
-  bar->interactable = false;
-  bar->fillRect = fill->uiTransform();
-  hud->LevelSlider = bar;
+  hud->LevelSlider = ProgressBar("LevelSlider", t, {360, 34}, {270, -46});
 
-  Entity* goldAdd = Rect("GoldAddText", t, {300, 60}, {-295, -110});
+  // The "+N" of a payout rises under its read-out and fades away.
+  Entity* goldAdd = Rect("GoldAddText", t, {300, 60}, {-295, -118});
   Text* goldAddText = BoldLabel(goldAdd, 40, kGold);
+  goldAdd->AddComponent<GainLabel>()->rise = 12;
   goldAdd->SetActive(false);
-  Entity* diamondAdd = Rect("DiamondAddText", t, {300, 60}, {130, -110});
+  Entity* diamondAdd = Rect("DiamondAddText", t, {300, 60}, {130, -118});
   Text* diamondAddText = BoldLabel(diamondAdd, 40, Color::FromBytes(190, 160, 255));
+  diamondAdd->AddComponent<GainLabel>()->rise = 12;
   diamondAdd->SetActive(false);
 
   controller->coinsImage = coins->transform();
@@ -122,7 +120,7 @@ void BuildTopBar(Transform* parent, ComposeUIManager* hud, ComposeGameController
 
 // The income and speed multipliers under the top bar.
 void BuildMultipliers(Transform* parent, ComposeUIManager* hud) {
-  Entity* row = Rect("Multipliers", parent, {1080, 56}, {0, 742});
+  Entity* row = Rect("Multipliers", parent, {1080, 56}, {0, 705});
   Transform* t = row->transform();
   Picture(Rect("IncomeTag", t, {280, 50}, {-370, 0}), "UI/bar_black", false);
   hud->text_Income = BoldLabel(Rect("text_Income", t, {270, 50}, {-370, 0}), 30, kPale);
@@ -130,15 +128,17 @@ void BuildMultipliers(Transform* parent, ComposeUIManager* hud) {
   hud->text_Speed = BoldLabel(Rect("text_Speed", t, {250, 50}, {-90, 0}), 30, kPale);
 }
 
-// The endless mode's countdown over its button, and its "ready" badge in either language.
+// The endless mode's countdown on its button's top edge, and its "ready" badge in either
+// language in the same place.
 void BuildEndlessCountdown(Transform* endless, ComposeUIManager* hud) {
-  hud->EndlessTime = BoldLabel(Rect("EndlessTime", endless, {160, 36}, {0, 70}), 26, kGold);
-  Entity* zh = Rect("EndlessImage", endless, {120, 40}, {0, 70});
+  constexpr float y = kSideButton / 2 - 8;
+  hud->EndlessTime = BoldLabel(Rect("EndlessTime", endless, {160, 36}, {0, y}), 26, kGold);
+  Entity* zh = Rect("EndlessImage", endless, {120, 40}, {0, y});
   Picture(zh, "UI/ready_banner_green", false);
   Label(Rect("Text", zh->transform(), {120, 40}), 26)->text = "已开启";
   zh->SetActive(false);
   hud->EndlessImage = zh;
-  Entity* en = Rect("Endless_en", endless, {120, 40}, {0, 70});
+  Entity* en = Rect("Endless_en", endless, {120, 40}, {0, y});
   Picture(en, "UI/ready_banner_green", false);
   Label(Rect("Text", en->transform(), {120, 40}), 26)->text = "READY";
   en->SetActive(false);
@@ -177,16 +177,17 @@ void BuildDragon(Transform* parent, ComposeUIManager* hud) {
   hud->btn_Dragon = dragon;
 }
 
-// The right-hand column and the roaming air drop over the showcase.
+// The right-hand column, each caption under its own button, and the roaming air drop over
+// the showcase.
 void BuildSideButtons(Transform* parent, ComposeUIManager* hud) {
-  hud->btn_RotateWheel = RoundButton("btn_RotateWheel", parent, "UI/btn_wheel_purple", {kSideX, 610});
+  hud->btn_RotateWheel = RoundButton("btn_RotateWheel", parent, "UI/btn_wheel_purple", {kSideX, 640});
   AddWheelButtonParts(hud->btn_RotateWheel.get());
-  hud->btn_DailyAD = RoundButton("btn_DailyAD", parent, "UI/btn_video_green", {kSideX, 475});
-  Entity* endless = RoundButton("btn_StartEndless", parent, "UI/btn_endless_battle_red", {kSideX, 340});
+  hud->btn_DailyAD = RoundButton("btn_DailyAD", parent, "UI/btn_video_green", {kSideX, 474});
+  Entity* endless = RoundButton("btn_StartEndless", parent, "UI/btn_endless_battle_red", {kSideX, 328});
   hud->btn_StartEndless = endless;
-  hud->HighKill = BoldLabel(Rect("HighKill", endless->transform(), {140, 40}, {0, -72}), 28, kPale);
+  hud->HighKill = BoldLabel(Rect("HighKill", endless->transform(), {140, 36}, {0, -kSideButton / 2 - 18}), 28, kPale);
   BuildEndlessCountdown(endless->transform(), hud);
-  hud->btn_Book = RoundButton("btn_Book", parent, "UI/btn_collection_trophy_blue", {kSideX, 190});
+  hud->btn_Book = RoundButton("btn_Book", parent, "UI/btn_collection_trophy_blue", {kSideX, 164});
   hud->btn_Change = RoundButton("btn_Change", parent, "UI/btn_change_arrow_orange", {-420, 200}, 110);
 
   Entity* airdrop = Rect("btn_Airdrop", parent, {140, 140}, {-330, 560});
@@ -249,14 +250,23 @@ void BuildStart(Transform* parent, ComposeUIManager* hud) {
   constexpr float y = -715;
   hud->btn_Start = RoundButton("StartButton", parent, "UI/btn_wide_orange", {0, y}, 110);
   hud->btn_Start->uiTransform()->SetSizeDelta({440, 110});
-  Transform* start = hud->btn_Start->transform();
-  BoldLabel(Rect("Text", start, {240, 80}, {-60, 0}), 50)->text = "START";
-  hud->text_NowGameLevel = BoldLabel(Rect("text_NowGameLevel", start, {140, 60}, {130, 0}), 40, kGold);
+  // The label and the level side by side, centred together: "START 0007", "开始 「第6关」",
+  // and "START" alone before the first campaign level.
+  Entity* row = Stretched("Labels", hud->btn_Start->transform());
+  auto* layout = row->AddComponent<qm::RowLayout>();
+  layout->spacing = 12;
+  layout->childAlignment = qm::TextAnchor::MiddleCenter;
+  Transform* start = row->transform();
+  Cn(BoldLabel(Rect("Text", start, {170, 80}), 50), "开始")->text = "START";
+  hud->text_NowGameLevel = BoldLabel(Rect("text_NowGameLevel", start, {120, 60}), 40, kGold);
   hud->text_NowGameLevel->entity()->SetActive(false);
-  Entity* zh = Rect("StartImage", start, {300, 80}, {0, 0});
+  Entity* zh = Rect("StartImage", start, {230, 80});
   zh->SetActive(false);
   hud->StartImage = zh;
-  hud->text_NowGameLevelForZh = BoldLabel(Rect("text_NowGameLevelForZh", zh->transform(), {300, 80}), 40);
+  Text* zhLevel = BoldLabel(Rect("text_NowGameLevelForZh", zh->transform(), {230, 80}), 36);
+  zhLevel->bestFit = true;  // long level numbers shrink rather than run into the label
+  zhLevel->bestFitMin = 24;
+  hud->text_NowGameLevelForZh = zhLevel;
   hud->jianTou1 = Rect("jianTou1", parent, {60, 60}, {-300, y});
   Picture(hud->jianTou1.get(), "UI/jiantou_arrow_orange", false);
   hud->jianTou1->transform()->SetLocalEulerAngles({0, 0, 90});  // pointing at the button

@@ -102,16 +102,30 @@ inline qm::Entity* ScrollColumn(const char* name, const char* contentName, qm::T
   return page;
 }
 
-// A bar that shows a fraction, not moved by the pointer.
-inline qm::Slider* ProgressBar(const char* name, qm::Transform* parent, qm::Vec2 size, qm::Vec2 at) {
-  qm::Entity* slider = Rect(name, parent, size, at);
-  Picture(Stretched("Background", slider->transform()), "UI/slider_track", false);
-  qm::Entity* fill = Stretched("Fill", slider->transform());
-  Picture(fill, "UI/slider_fill", false);
-  auto* bar = slider->AddComponent<qm::Slider>();
-  bar->interactable = false;
-  bar->fillRect = fill->uiTransform();
-  return bar;
+// A day of a daily gift, `size` at `at`: its frame `frameName` glowing round it while the day
+// is the one to claim (hidden until then) and its dark face. The caller adds the day's
+// texts, then `ClaimedCover`.
+struct DayTile {
+  qm::Entity* tile;
+  qm::Entity* frame;
+};
+inline DayTile MakeDayTile(const std::string& name, qm::Transform* parent, qm::Vec2 size, qm::Vec2 at,
+                           const std::string& frameName) {
+  qm::Entity* tile = Rect(name.c_str(), parent, size, at);
+  qm::Entity* frame = Rect(frameName.c_str(), tile->transform(), {size.x + 24, size.y + 24});
+  Picture(frame, "UI/frame_glow_yellow", false)->type = qm::Image::Type::Sliced;
+  frame->SetActive(false);
+  Picture(Stretched("Face", tile->transform()), "UI/bar_black", false)->type = qm::Image::Type::Sliced;
+  return {tile, frame};
+}
+
+// The cover of a claimed day over everything of `tile`: dimmed, with a tick (hidden).
+inline qm::Entity* ClaimedCover(const std::string& name, qm::Entity* tile) {
+  qm::Entity* cover = Stretched(name.c_str(), tile->transform());
+  Picture(cover, "UI/popup_backdrop", false)->color = qm::Color(0, 0, 0, 0.6f);
+  Picture(Rect("Tick", cover->transform(), {110, 110}), "UI/level_dot", false);
+  cover->SetActive(false);
+  return cover;
 }
 
 }  // namespace game::ui

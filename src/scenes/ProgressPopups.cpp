@@ -4,8 +4,8 @@
 #include "panels/LevelUpPanel.h"
 #include "panels/PlayerLevelPanel.h"
 #include "panels/UnlockPanel.h"
+#include "scenes/CnText.h"
 #include "scenes/MergePanels.h"
-#include "scenes/PopupBuild.h"
 
 namespace game {
 
@@ -46,7 +46,7 @@ Entity* BuildLevelUpPanel(Transform* parent) {
   const Vec2 size{920, 1000};
   PopupFrame frame = MakePopup("LevelUpPanel", parent, size, true);
   Transform* c = frame.content;
-  PopupTitle(c, size, "Lucky upgrade!");
+  CnTitle(c, size, "Lucky upgrade!", "幸运升级！");
   GunCard left = MakeGunCard("Left", c, {-230, 140});
   GunCard right = MakeGunCard("Right", c, {230, 140});
   Entity* arrow = Rect("Arrow", c, {110, 110}, {0, 140});
@@ -55,8 +55,8 @@ Entity* BuildLevelUpPanel(Transform* parent) {
 
   Entity* get = TextButton("btn_Get", c, "UI/btn_diamond_blue", {360, 130}, {-200, -200}, "3");
   Picture(Rect("Diamond", get->transform(), {70, 70}, {-80, 0}), "UI/diamond", false);
-  Entity* free = VideoButton("btn_Free", c, {360, 130}, {200, -200}, "Free");
-  Entity* keep = TextButton("btn_Close", c, "UI/btn_grey", {300, 100}, {0, -380}, "Keep", 38);
+  Entity* free = CnVideoButton("btn_Free", c, {360, 130}, {200, -200}, "Free", "免费");
+  Entity* keep = CnButton("btn_Close", c, "UI/btn_grey", {300, 100}, {0, -380}, "Keep", "保留", 38);
 
   auto* panel = frame.root->AddComponent<LevelUpPanel>();
   panel->blackBack = true;
@@ -91,9 +91,9 @@ struct ClaimButtons {
   Entity* single;
 };
 ClaimButtons MakeClaimButtons(Transform* c) {
-  return {VideoButton("btn_Ad", c, {460, 130}, {0, -300}, "Double"),
-          TextButton("btn_Get", c, "UI/btn_blue", {360, 110}, {0, -440}, "Collect", 40),
-          TextButton("btn_Get1", c, "UI/btn_blue", {460, 130}, {0, -300}, "Collect")};
+  return {CnVideoButton("btn_Ad", c, {460, 130}, {0, -300}, "Double", "双倍"),
+          CnButton("btn_Get", c, "UI/btn_orange", {360, 110}, {0, -440}, "Collect", "领取", 40),
+          CnButton("btn_Get1", c, "UI/btn_orange", {460, 130}, {0, -300}, "Collect", "领取")};
 }
 
 // The claim buttons, the corner close button and the level label of a popup of `size`.
@@ -114,9 +114,9 @@ Entity* BuildPlayerLevelPanel(Transform* parent) {
   Transform* c = frame.content;
   Entity* banner = Rect("LevelBg", c, {640, 170});
   Picture(banner, "UI/title_ribbon_gold", false)->type = Image::Type::Sliced;
-  BoldLabel(Rect("Title", banner->transform(), {300, 80}, {-120, 0}), 50, Color::FromBytes(90, 50, 0))->text = "LEVEL";
+  CnBold("Title", banner->transform(), {300, 80}, {-120, 0}, 50, "LEVEL", "等级", Color::FromBytes(90, 50, 0));
   Text* level = BoldLabel(Rect("text_Level", banner->transform(), {200, 120}, {110, 0}), 96, Color::FromBytes(90, 50, 0));
-  BoldLabel(Rect("Caption", c, {800, 70}, {0, 300}), 44, kPopupText)->text = "Level up! Your rewards:";
+  CnBold("Caption", c, {800, 70}, {0, 300}, 44, "Level up! Your rewards:", "升级啦！你的奖励：");
 
   Entity* rewards = Rect("Rewards", c, {520, 420}, {0, 60});
   auto* column = rewards->AddComponent<qm::ColumnLayout>();
@@ -141,7 +141,7 @@ Entity* BuildUnlockPanel(Transform* parent) {
   const Vec2 size{920, 1100};
   PopupFrame frame = MakePopup("UnlockPanel", parent, size, false);
   Transform* c = frame.content;
-  PopupTitle(c, size, "New gun unlocked!");
+  CnTitle(c, size, "New gun unlocked!", "解锁新枪！");
   Entity* card = Rect("Gun", c, {380, 380}, {0, 190});
   Image* mask = Picture(Rect("LevelMask", card->transform(), {380, 380}), "UI/level_frame_1", false);
   Image* icon = Picture(Rect("Icon", card->transform(), {310, 310}), "ComResources/Gun/1", false);

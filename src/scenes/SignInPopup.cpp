@@ -18,22 +18,13 @@ using qm::Transform;
 using qm::Vec2;
 
 // A day tile: its day and diamonds, the frame of the tile to claim and the claimed cover.
-void MakeDayTile(Transform* pool, int index) {
-  Entity* tile = Rect(std::to_string(index).c_str(), pool, {220.0f, 250});
-  Picture(tile, "UI/bar_black", false)->type = qm::Image::Type::Sliced;
-  BoldLabel(Rect("DayText", tile->transform(), {200, 60}, {0, 85}), 36, kPopupText);
-  Picture(Rect("Icon", tile->transform(), {100, 100}, {0, 5}), "UI/diamond", false)->preserveAspect = true;
-  BoldLabel(Rect("DiamondText", tile->transform(), {200, 60}, {0, -85}), 40, kPopupTitle);
-  Entity* frame = Rect("Kuang", tile->transform(), {240.0f, 270});
-  qm::Image* outline = Picture(frame, "UI/level_frame_1", false);
-  outline->type = qm::Image::Type::Sliced;
-  outline->color = qm::Color(1, 0.85f, 0.3f, 0.35f);  // over the tile, which shows through
-  frame->SetActive(false);
-  Entity* mask = Rect("Mask", tile->transform(), {220.0f, 250});
-  qm::Image* cover = Picture(mask, "UI/popup_backdrop", false);
-  cover->color = qm::Color(0, 0, 0, 0.6f);
-  Picture(Rect("Tick", mask->transform(), {110, 110}), "UI/level_dot", false);
-  mask->SetActive(false);
+void MakeSignInDay(Transform* pool, int index) {
+  DayTile day = MakeDayTile(std::to_string(index), pool, {220, 250}, {}, "Kuang");
+  Transform* t = day.tile->transform();
+  BoldLabel(Rect("DayText", t, {200, 60}, {0, 85}), 36, kPopupText);
+  Picture(Rect("Icon", t, {100, 100}, {0, 5}), "UI/diamond", false)->preserveAspect = true;
+  BoldLabel(Rect("DiamondText", t, {200, 60}, {0, -85}), 40, kPopupTitle);
+  ClaimedCover("Mask", day.tile);
 }
 
 Entity* BuildSignInPanel(Transform* parent) {
@@ -47,7 +38,7 @@ Entity* BuildSignInPanel(Transform* parent) {
   grid->spacing = {20, 20};
   grid->constraint = qm::GridLayout::Constraint::FixedColumnCount;
   grid->constraintCount = 3;
-  for (int i = 0; i < 7; ++i) MakeDayTile(pool->transform(), i);
+  for (int i = 0; i < 7; ++i) MakeSignInDay(pool->transform(), i);
   Text* welcome = BoldLabel(Rect("text_Welcome", c, {800, 100}, {0, -390}), 44, kPopupText);
   Cn(welcome, "今天已签到，明天再来吧！")->text = "Signed in today. Come back tomorrow!";
   welcome->entity()->SetActive(false);
@@ -55,7 +46,7 @@ Entity* BuildSignInPanel(Transform* parent) {
   auto* panel = frame.root->AddComponent<SignInPanel>();
   panel->btn_Double = VideoButton("btn_Double", c, {460, 130}, {0, -400}, "Double");
   CnLabel(panel->btn_Double.get(), "双倍");
-  panel->btn_SignIn = CnButton("btn_SignIn", c, "UI/btn_blue", {360, 110}, {0, -540}, "Collect", "领取", 40);
+  panel->btn_SignIn = CnButton("btn_SignIn", c, "UI/btn_orange", {360, 110}, {0, -540}, "Collect", "领取", 40);
   panel->btn_Close = CornerClose("btn_Close", c, size);
   panel->text_Welcome = welcome->entity();
   panel->SignInPool = pool;

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "merge/StorePanel.h"
+#include "scenes/CnText.h"
 #include "scenes/MergePanels.h"
-#include "scenes/PopupBuild.h"
 
 namespace game {
 
@@ -62,7 +62,7 @@ Entity* BuildWeaponItem(Transform* parent) {
   PriceChild("CoinsImage", button, "UI/coin", "BuyMoneyText", false);
   PriceChild("DiamondImage", button, "UI/diamond", "BuyDiamondText", false);
   Entity* free = PriceChild("FreeImage", button, "UI/video_icon", "Text", false);
-  free->transform()->Find("Text")->entity()->GetComponent<Text>()->text = "Free";
+  Cn(free->transform()->Find("Text")->entity()->GetComponent<Text>(), "免费")->text = "Free";
 
   Entity* locked = Stretched("Unlocked", t);
   Picture(locked, "UI/row_backdrop", false)->color = Color(0, 0, 0, 0.45f);
@@ -85,10 +85,10 @@ Entity* BuildPrivilegeItem(Transform* parent) {
   Transform* button = RowButton(t)->transform();
   PriceChild("CoinsImage", button, "UI/coin", "BuyMoneyText", true);
   Entity* bought = Rect("HaveBuyText", t, {240, 80}, {330, 0});
-  BoldLabel(bought, 40, kPopupTitle)->text = "Owned";
+  Cn(BoldLabel(bought, 40, kPopupTitle), "已拥有")->text = "Owned";
   bought->SetActive(false);
   Entity* cantBuy = Rect("CantBuy", t, {240, 80}, {330, -70});
-  BoldLabel(cantBuy, 30, kPopupText)->text = "Buy the card before";
+  Cn(BoldLabel(cantBuy, 30, kPopupText), "需先购买上一张卡")->text = "Buy the card before";
   cantBuy->SetActive(false);
   return row;
 }
@@ -102,10 +102,10 @@ Entity* BuildStorePanel(Transform* parent) {
   const Vec2 size{1000, 1620};
   PopupFrame frame = MakePopup("StorePanel", parent, size, false);
   Transform* c = frame.content;
-  BoldLabel(Rect("Title", c, {600, 90}, {0, 745}), 64, kPopupTitle)->text = "Shop";
+  CnTitle(c, 745, "Shop", "商店");
   auto* panel = frame.root->AddComponent<StorePanel>();
-  panel->btn_Weapon = TextButton("btn_Weapon", c, "UI/btn_tab_orange", {300, 100}, {-170, 640}, "Guns");
-  panel->btn_Privilege = TextButton("btn_Privilege", c, "UI/btn_tab_grey", {300, 100}, {170, 640}, "Cards");
+  panel->btn_Weapon = CnButton("btn_Weapon", c, "UI/btn_tab_orange", {300, 100}, {-170, 640}, "Guns", "枪械");
+  panel->btn_Privilege = CnButton("btn_Privilege", c, "UI/btn_tab_grey", {300, 100}, {170, 640}, "Cards", "特权卡");
   panel->btn_Close = CornerClose("btn_Close", c, size);
   panel->WeaponPanel = ListPage("WeaponPanel", "weaponContent", c, &panel->weaponContent);
   panel->PrivilegePanel = ListPage("PrivilegePanel", "privilegeContent", c, &panel->privilegeContent);

@@ -4,7 +4,7 @@
 
 #include "panels/SuperRewardPanel.h"
 #include "scenes/MergePanels.h"
-#include "scenes/PopupBuild.h"
+#include "scenes/CnText.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ Entity* BuildSuperRewardPanel(Transform* parent) {
   PopupFrame frame = MakePopup("SuperRewardPanel", parent, size, false, "UI/popup_panel_purple");
   Transform* c = frame.content;
   auto* panel = frame.root->AddComponent<SuperRewardPanel>();
-  BoldLabel(Rect("Title", c, {800, 90}, {0, 540}), 64, kPopupTitle)->text = "Super reward!";
+  CnTitle(c, 540, "Super reward!", "超级大奖！");
   Entity* card = Rect("Gun", c, {360, 360}, {0, 280});
   panel->GunLevelImage = Picture(Rect("GunLevelImage", card->transform(), {360, 360}), "UI/level_frame_1", false);
   Image* gun = Picture(Rect("GunImage", card->transform(), {290, 290}), "ComResources/Gun/1", false);
@@ -46,10 +46,11 @@ Entity* BuildSuperRewardPanel(Transform* parent) {
   panel->CoinNum = AmountRow("Coins", c, "UI/coin", {0, -60}, "CoinNum");
   panel->DiamondNum = AmountRow("Diamonds", c, "UI/diamond", {0, -180}, "DiamondNum");
 
-  Entity* get = TextButton("btn_Get", c, "UI/btn_green", {480, 140}, {0, -400}, "   Get all");
+  Entity* get = CnButton("btn_Get", c, "UI/btn_green", {480, 140}, {0, -400}, "   Get all", "   全部领取");
   Picture(Rect("Video", get->transform(), {70, 70}, {-150, 0}), "UI/video_icon", false);
   panel->btn_Get = get;
-  Entity* get2 = TextButton("btn_Get2", c, "UI/btn_orange", {600, 160}, {0, -400}, "   Watch and get all");
+  Entity* get2 =
+      CnButton("btn_Get2", c, "UI/btn_orange", {600, 160}, {0, -400}, "   Watch and get all", "   看视频全部领取");
   Image* small = Picture(Rect("GunImage", get2->transform(), {110, 110}, {-230, 0}), "ComResources/Gun/1", false);
   small->preserveAspect = true;
   panel->GunImage.emplace_back(small);

@@ -78,7 +78,7 @@ Entity* BuildRewardView(Transform* c, TaskPanel* panel) {
   panel->text_RewardGold = BoldLabel(Rect("text_RewardGold", t, {500, 80}, {0, 10}), 56, kPopupTitle);
   panel->btn_AdGet = VideoButton("btn_AdGet", t, {420, 120}, {0, -120}, "Double");
   CnLabel(panel->btn_AdGet.get(), "双倍领取");
-  panel->btn_Get = CnButton("btn_Get", t, "UI/btn_blue", {320, 100}, {0, -250}, "Collect", "领取", 40);
+  panel->btn_Get = CnButton("btn_Get", t, "UI/btn_orange", {320, 100}, {0, -250}, "Collect", "领取", 40);
   return view;
 }
 

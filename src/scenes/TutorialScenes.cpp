@@ -11,6 +11,7 @@
 #include "framework/ObjectPool.h"
 #include "platform/Engine.h"
 #include "platform/MotionPlayer.h"
+#include "scenes/CnText.h"
 #include "scenes/UiBuild.h"
 #include "scenes/WorldBuild.h"
 
@@ -80,7 +81,7 @@ void BuildBattleTutorial(Transform* world, UIManager* hud) {
   Transform* o = overlay->transform();
   Entity* hint = Stretched("Hint", o);
   qm::Text* tip = BoldLabel(Rect("Tip", hint->transform(), {900, 100}, {0, 520}), 56, kTipColor);
-  tip->text = "Swipe to aim, the gun fires by itself";
+  Cn(tip, "滑动瞄准，枪会自动开火")->text = "Swipe to aim, the gun fires by itself";
   // The arrow picture points down; turned a quarter each way they point out to the sides.
   Entity* left = Rect("JianTouLeft", hint->transform(), {90, 90}, {-200, 0});
   Picture(left, "UI/jiantou_arrow_orange", false);
@@ -143,16 +144,16 @@ void BuildSwipeTutorial(Entity* director, UIManager* hud) {
   qm::Image* fingerImage = nullptr;
   Entity* finger = Hand("Finger", o, {-60, -250}, &fingerImage);
   Entity* tip1 = Rect("Tip1", o, {900, 100}, {0, 520});
-  BoldLabel(tip1, 56, kTipColor)->text = "Swipe to turn and look around";
+  Cn(BoldLabel(tip1, 56, kTipColor), "滑动屏幕，转身环顾四周")->text = "Swipe to turn and look around";
   tip1->transform()->SetLocalScale({0, 0, 0});
   Entity* tip2 = Rect("Tip2", o, {900, 100}, {0, 420});
-  BoldLabel(tip2, 52, Color::white())->text = "Shoot the bandit!";
+  Cn(BoldLabel(tip2, 52, Color::white()), "射击匪徒！")->text = "Shoot the bandit!";
   tip2->SetActive(false);
   Entity* start = Rect("StartBtn", o, {440, 130}, {0, -620});
   qm::Image* face = Picture(start, "UI/btn_wide_orange", true);
   auto* button = start->AddComponent<qm::Button>();
   button->targetGraphic = face;
-  BoldLabel(Rect("Text", start->transform(), {440, 130}), 52)->text = "Start";
+  Cn(BoldLabel(Rect("Text", start->transform(), {440, 130}), 52), "开始")->text = "Start";
 
   auto* tutorial = overlay->AddComponent<TutorialForLevel2>();
   tutorial->Finger = finger;

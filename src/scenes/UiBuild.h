@@ -43,4 +43,23 @@ inline qm::Text* BoldLabel(qm::Entity* go, int size, qm::Color color = qm::Color
   return text;
 }
 
+// A bar that shows a fraction, not moved by the pointer: a track, and over it the fill
+// picture at the bar's full size, cut (not squeezed) to the fraction by the shrinking
+// "Fill" that masks it.
+inline qm::Slider* ProgressBar(const char* name, qm::Transform* parent, qm::Vec2 size, qm::Vec2 at,
+                               const std::string& fillSprite = "UI/slider_fill") {
+  qm::Entity* go = Rect(name, parent, size, at);
+  Picture(Stretched("Background", go->transform()), "UI/slider_track", false);
+  qm::Entity* fill = Stretched("Fill", go->transform());
+  fill->AddComponent<qm::Mask>()->showMaskGraphic = false;
+  qm::Entity* bar = Rect("Bar", fill->transform(), size);
+  bar->uiTransform()->SetAnchors({0, 0.5f});
+  bar->uiTransform()->SetPivot({0, 0.5f});
+  Picture(bar, fillSprite, false);
+  auto* slider = go->AddComponent<qm::Slider>();
+  slider->interactable = false;
+  slider->fillRect = fill->uiTransform();
+  return slider;
+}
+
 }  // namespace game::ui

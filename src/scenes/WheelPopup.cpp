@@ -26,7 +26,9 @@ Transform* MakeWheel(Transform* c) {
   for (int i = 0; i < 6; ++i) {
     Entity* segment = Rect(std::to_string(i).c_str(), wheel->transform(), {700, 700});
     segment->transform()->SetLocalEulerAngles({0, 0, kMiddle[i]});
-    Text* label = BoldLabel(Rect("Text", segment->transform(), {240, 80}, {0, 230}), 30, kPopupText);
+    // Narrow enough that two neighbours never meet: long prizes take two lines.
+    Text* label = BoldLabel(Rect("Text", segment->transform(), {170, 90}, {0, 230}), 30, kPopupText);
+    label->wrap = true;
     label->text = "?";
   }
   // The arrow picture points down: onto the wheel's top.
@@ -48,7 +50,7 @@ Entity* MakeRewardView(Transform* c, RotateWheelPanel* panel) {
     panel->rewardIconList.emplace_back(icon);
   }
   panel->textReward = BoldLabel(Rect("textReward", v, {700, 80}, {0, -100}), 48, kPopupTitle);
-  panel->btn_GeteReward = CnButton("btn_GeteReward", v, "UI/btn_blue", {360, 110}, {0, -240}, "Collect", "领取");
+  panel->btn_GeteReward = CnButton("btn_GeteReward", v, "UI/btn_orange", {360, 110}, {0, -240}, "Collect", "领取");
   panel->btn_CloseReward = CornerClose("btn_CloseReward", v, {800, 700});
   view->SetActive(false);
   return view;

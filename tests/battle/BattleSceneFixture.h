@@ -43,6 +43,14 @@ class BattleSceneTest : public DrivenTest {
     r.MuteEffect = true;
     return r;
   }
+  // A new player's record: neither tutorial done, the tutorial level.
+  static SaveDataCom NewPlayer() {
+    SaveDataCom r = Record(0, 1);
+    r.HaveComputeEnterGame = false;
+    r.XinShouLevel = 0;
+    r.MaxGunLevel = 1;
+    return r;
+  }
   void Start(const SaveDataCom& record, const std::string& scene = "Level1", uint64_t seed = 7) {
     WriteSave(record);
     qm::Random::InitState(seed);

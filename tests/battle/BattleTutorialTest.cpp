@@ -13,14 +13,6 @@ using qmtest::BattleSceneTest;
 
 class BattleTutorial : public BattleSceneTest {
  protected:
-  // A new player's record: neither tutorial done, the tutorial level.
-  static SaveDataCom NewPlayer() {
-    SaveDataCom r = Record(0, 1);
-    r.HaveComputeEnterGame = false;
-    r.XinShouLevel = 0;
-    r.MaxGunLevel = 1;
-    return r;
-  }
   TutorialPanelForZhanDou& Tutorial() {
     return *qm::Ensure(TutorialPanelForZhanDou::GetInstance(), "no battle tutorial");
   }

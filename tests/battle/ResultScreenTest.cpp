@@ -143,8 +143,36 @@ TEST_F(ResultScreen, TheStarScreenAwardsAStarForEachGoalMet) {
     for (const char* star : {"YiXingStar", "ErXingStar", "SanXingStar"})
       starsShown += Active(Result(std::string("Vectory/Stars/") + star));
     EXPECT_EQ(starsShown, c.stars);
+    // The line under the stars fills one band for each star after the first.
+    int bandsShown = 0;
+    for (const char* band : {"HuErXing", "HuSanXing"}) {
+      const nlohmann::json got = Query("get " + Result(std::string("Vectory/Stars/") + band));
+      bandsShown += got["active"].get<bool>() && got["scale"][0].get<float>() > 0.99f && got["alpha"].get<float>() > 0.99f;
+    }
+    EXPECT_EQ(bandsShown, c.stars - 1);
     EXPECT_TRUE(Active(Result("Vectory/GetButton")));
   }
+}
+
+// In Chinese the double button speaks Chinese on a victory, and the endless result keeps
+// the game's own label on it.
+TEST_F(ResultScreen, InChineseTheDoubleButtonKeepsTheEndlessResultsOwnLabel) {
+  qm::App::Configure(data.path(), "ChineseSimplified");
+  Start(LoopRecord(9), "Level5");
+  Game().IsVictory = true;
+  Hud().ClickSettleMentPanel();
+  StepSeconds(1);
+  EXPECT_EQ(Text(Result("Vectory/ThreeTimeButton/Text")), "双倍");
+  EXPECT_EQ(Text(Result("Vectory/VectoryWenZi")), "胜利");
+
+  SaveDataCom::Unload();
+  Start(LoopRecord(9), "korvel");
+  Game().isWuJin = true;
+  Die();
+  EXPECT_EQ(Text(Result("CommonCon/HeadLine")), "复活？");
+  StepSeconds(5);  // the revive countdown runs out: the endless result
+  ASSERT_TRUE(Active(Result("Vectory")));
+  EXPECT_EQ(Text(Result("Vectory/ThreeTimeButton/Text")), "Income × 2");
 }
 
 // An aircraft that flew in this battle counts at the win, also when it has left.

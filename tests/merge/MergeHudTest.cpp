@@ -93,6 +93,45 @@ INSTANTIATE_TEST_SUITE_P(
         MultiplierCase{"ChineseSimplified", 5, 60, 2, 60, "收益×<color=#23FF00>510%</color>",
                        "速度×<color=#23FF00>200%</color>"}));
 
+// The start button's level label: the next level in English, the level before it in
+// Chinese, and none before the first campaign level.
+struct StartLabelCase {
+  const char* language;
+  const char* english;  // at level 7; empty: hidden
+  const char* chinese;  // at level 7; empty: hidden
+};
+
+class StartLabelTest : public MergeHudTest, public ::testing::WithParamInterface<StartLabelCase> {};
+
+TEST_P(StartLabelTest, ShowsTheLevelFromTheFirstCampaignLevelOn) {
+  const StartLabelCase& c = GetParam();
+  qm::App::Configure(data.path(), c.language);
+  const std::string en = "Canvas/Compose/UI/StartButton/Labels/text_NowGameLevel";
+  const std::string zh = "Canvas/Compose/UI/StartButton/Labels/StartImage";
+  for (int level : {0, 7}) {
+    SCOPED_TRACE(level);
+    SaveDataCom::Unload();
+    SaveDataCom r = Record(Spaces({0}));
+    r.NowLevel = level;
+    StartHud(r);
+    const bool english = level > 0 && *c.english, chinese = level > 0 && *c.chinese;
+    EXPECT_EQ(Active(en), english);
+    EXPECT_EQ(Active(zh), chinese);
+    if (english) {
+      EXPECT_EQ(Text(en), c.english);
+    }
+    if (chinese) {
+      EXPECT_EQ(Text(zh + "/text_NowGameLevelForZh"), c.chinese);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, StartLabelTest,
+    ::testing::Values(StartLabelCase{"English", "0007", ""},
+                      StartLabelCase{"ChineseSimplified", "",
+                                     "<color=#35FF00>「第</color><color=#FFFFFF>6</color><color=#35FF00>关」</color> "}));
+
 class QuickBuyTest : public MergeHudTest {
  protected:
   // Best gun level 5: the coin levels are 2 and 1, and no free level-up offer is made.

@@ -162,4 +162,23 @@ TEST_F(FlyInTest, TheFlyInClosesOnlyItself) {
   EXPECT_EQ(Stack(), std::vector<std::string>{"LevelUpPanel"});
 }
 
+// The "+n" under the diamond read-out goes away by itself, and comes back for the next gain.
+TEST_F(FlyInTest, ThePlusLabelFadesAwayAndComesBackForTheNextGain) {
+  StartBoard();
+  const std::string label = "Canvas/Compose/UI/Top/DiamondAddText";
+  Controller().AddDiamond(5);
+  Step();
+  EXPECT_TRUE(Active(label));
+  EXPECT_EQ(Text(label), "+5");
+  StepSeconds(0.5);
+  EXPECT_TRUE(Active(label));
+  StepSeconds(1.2);
+  EXPECT_FALSE(Active(label)) << "still shown 1.7 s after the gain";
+  Controller().AddDiamond(3);
+  Step();
+  EXPECT_TRUE(Active(label));
+  EXPECT_EQ(Text(label), "+3");
+  EXPECT_FLOAT_EQ(Query("get " + label)["alpha"].get<float>(), 1.0f) << "shown again at full strength";
+}
+
 }  // namespace

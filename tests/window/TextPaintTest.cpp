@@ -115,5 +115,33 @@ TEST_F(TextPaintTest, BestFitShrinksTheTextIntoItsBox) {
   SDL_FreeSurface(target);
 }
 
+// Where the letters of a text lie in its rectangle: by its alignment, inside the rectangle,
+// as tall as the letters and not the line.
+TEST_F(TextPaintTest, TheInkOfATextLiesWhereItsAlignmentPutsIt) {
+  const qm::Rect box(100, 200, 600, 100);
+  qm::TextLook text;
+  text.text = "Hi";
+  text.fontSize = 40;
+  text.wrap = false;
+  struct Case {
+    qm::TextAnchor anchor;
+    float left, right;  // bounds for the ink's left and right edges
+  } cases[] = {{qm::TextAnchor::MiddleLeft, 100, 160},
+               {qm::TextAnchor::MiddleCenter, 360, 440},
+               {qm::TextAnchor::MiddleRight, 640, 700}};
+  for (const Case& c : cases) {
+    text.alignment = c.anchor;
+    std::optional<qm::Rect> ink = qm::TextInk(*fonts, text, box);
+    ASSERT_TRUE(ink.has_value());
+    EXPECT_GE(ink->xMin(), c.left);
+    EXPECT_LE(ink->xMax(), c.right);
+    EXPECT_NEAR(ink->center().y, box.center().y, 8);
+    EXPECT_GT(ink->height, 20);
+    EXPECT_LT(ink->height, 40);  // capitals, not the line with its gaps
+  }
+  text.text = "   ";
+  EXPECT_FALSE(qm::TextInk(*fonts, text, box).has_value());
+}
+
 }  // namespace
 #endif

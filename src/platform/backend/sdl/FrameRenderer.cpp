@@ -274,11 +274,9 @@ void FrameRenderer::DrawText(const DrawItem2D& item, const Place& at) {
   if (ppu <= 0) return;
   const TextRenderer::Block* b = texts_.Get(text, item.color, {r.width, r.height}, ppu, frame_);
   if (!b || r.width == 0 || r.height == 0) return;
-  float bw = static_cast<float>(b->width) / ppu, bh = static_cast<float>(b->height) / ppu;
-  Vec2 f = AnchorFactors(text.alignment);
-  float x0 = r.x + (r.width - bw) * f.x;
-  float top = r.yMax() - (r.height - bh) * f.y;
-  Rect uv((x0 - r.x) / r.width, (top - bh - r.y) / r.height, bw / r.width, bh / r.height);
+  const Rect block = PlaceTextBlock(r, {static_cast<float>(b->width) / ppu, static_cast<float>(b->height) / ppu},
+                                    text.alignment);
+  Rect uv((block.x - r.x) / r.width, (block.y - r.y) / r.height, block.width / r.width, block.height / r.height);
   SDL_Color c = b->tint ? SDL_Color{Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.alpha)}
                         : SDL_Color{255, 255, 255, Byte(item.alpha)};
   Quad(b->texture.get(), at, uv, c);

@@ -55,33 +55,29 @@ Painter PaintText(FontLibrary& fonts, const TextPicture& pic, TextBlock* layoutO
   return out;
 }
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+namespace {
 
-const TextRenderer::Block* TextRenderer::Get(const TextLook& text, Color color, Vec2 box, float pixelsPerUnit, int64_t frame) {
-  if (text.text.empty() || text.fontSize <= 0 || pixelsPerUnit <= 0) return nullptr;
-  if (static_cast<float>(text.fontSize) * pixelsPerUnit < 2) return nullptr;  // too small to read
+TextStyle BaseStyle(const TextLook& text) {
   TextStyle base;
   base.bold = FontLibrary::IsBoldName(text.font.name) || text.fontStyle == FontStyle::Bold ||
               text.fontStyle == FontStyle::BoldAndItalic;
   base.italic = text.fontStyle == FontStyle::Italic || text.fontStyle == FontStyle::BoldAndItalic;
-  std::vector<TextRun> runs = ParseRichText(text.text, text.supportRichText, base);
-  bool baked = std::any_of(runs.begin(), runs.end(), [](const TextRun& r) { return r.style.hasColor; });
-  bool wrap = text.wrap && box.x > 0;
-  Vec2 align = AnchorFactors(text.alignment);
+  return base;
+}
 
-  std::ostringstream key;
-  key << text.text << '\x1f' << base.bold << base.italic << text.supportRichText << wrap << text.bestFit << '|'
-      << text.fontSize << '|' << text.bestFitMin << '|' << std::lround(pixelsPerUnit * 1000) << '|'
-      << text.lineSpacing << '|' << align.x;
-  if (wrap || text.bestFit) key << '|' << std::lround(box.x * pixelsPerUnit * 2);
-  if (text.bestFit) key << '|' << std::lround(box.y * pixelsPerUnit * 2);
-  if (baked) key << '|' << color.r << ',' << color.g << ',' << color.b;
-  std::string k = key.str();
-  if (auto it = cache_.find(k); it != cache_.end()) {
-    it->second.lastUsed = frame;
-    return it->second.texture ? &it->second : nullptr;
-  }
+bool HasColourTags(const std::vector<TextRun>& runs) {
+  return std::any_of(runs.begin(), runs.end(), [](const TextRun& r) { return r.style.hasColor; });
+}
 
+}  // namespace
+
+std::optional<TextPicture> ComposeText(FontLibrary& fonts, const TextLook& text, Color color, Vec2 box,
+                                       float pixelsPerUnit) {
+  if (text.text.empty() || text.fontSize <= 0 || pixelsPerUnit <= 0) return std::nullopt;
+  if (static_cast<float>(text.fontSize) * pixelsPerUnit < 2) return std::nullopt;  // too small to read
+  std::vector<TextRun> runs = ParseRichText(text.text, text.supportRichText, BaseStyle(text));
+  const bool baked = HasColourTags(runs);
+  const bool wrap = text.wrap && box.x > 0;
   auto picture = [&](float unitSize) {
     TextPicture pic;
     pic.runs = runs;
@@ -92,13 +88,13 @@ const TextRenderer::Block* TextRenderer::Get(const TextLook& text, Color color, 
     }
     pic.maxWidth = wrap ? box.x * pixelsPerUnit : 0;
     pic.lineSpacing = text.lineSpacing > 0 ? text.lineSpacing : 1;
-    pic.alignX = align.x;
+    pic.alignX = AnchorFactors(text.alignment).x;
     pic.baseColor = baked ? Color(color.r, color.g, color.b, 1) : Color::white();
     return pic;
   };
   float size = static_cast<float>(text.fontSize);
   if (text.bestFit) {
-    FontMeasure m(fonts_);
+    FontMeasure m(fonts);
     auto fits = [&](float s) {
       TextPicture pic = picture(s);
       TextBlock b = LayoutText(pic.runs, pic.maxWidth, pic.lineSpacing, m);
@@ -117,8 +113,63 @@ const TextRenderer::Block* TextRenderer::Get(const TextLook& text, Color color, 
       size = static_cast<float>(lo);
     }
   }
+  return picture(size);
+}
+
+Rect PlaceTextBlock(const Rect& r, Vec2 size, TextAnchor alignment) {
+  Vec2 f = AnchorFactors(alignment);
+  float x0 = r.x + (r.width - size.x) * f.x;
+  float top = r.yMax() - (r.height - size.y) * f.y;
+  return Rect(x0, top - size.y, size.x, size.y);
+}
+
+std::optional<Rect> TextInk(FontLibrary& fonts, const TextLook& text, const Rect& r) {
+  std::optional<TextPicture> pic = ComposeText(fonts, text, Color::white(), {r.width, r.height}, 1);
+  if (!pic || r.width == 0 || r.height == 0) return std::nullopt;
   TextBlock layout;
-  Painter p = PaintText(fonts_, picture(size), &layout);
+  Painter p = PaintText(fonts, *pic, &layout);
+  if (layout.width <= 0 || layout.height <= 0) return std::nullopt;
+  int x0 = p.width(), y0 = p.height(), x1 = -1, y1 = -1;
+  for (int y = 0; y < p.height(); ++y)
+    for (int x = 0; x < p.width(); ++x)
+      if ((p.At(x, y) >> 24) >= 96) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+  if (x1 < 0) return std::nullopt;
+  Rect block = PlaceTextBlock(r, {static_cast<float>(p.width()), static_cast<float>(p.height())}, text.alignment);
+  // Picture rows run down from the block's top.
+  return Rect(block.x + static_cast<float>(x0), block.yMax() - static_cast<float>(y1 + 1), static_cast<float>(x1 + 1 - x0),
+              static_cast<float>(y1 + 1 - y0));
+}
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+
+const TextRenderer::Block* TextRenderer::Get(const TextLook& text, Color color, Vec2 box, float pixelsPerUnit, int64_t frame) {
+  if (text.text.empty() || text.fontSize <= 0 || pixelsPerUnit <= 0) return nullptr;
+  if (static_cast<float>(text.fontSize) * pixelsPerUnit < 2) return nullptr;  // too small to read
+  const TextStyle base = BaseStyle(text);
+  const bool baked = HasColourTags(ParseRichText(text.text, text.supportRichText, base));
+  const bool wrap = text.wrap && box.x > 0;
+
+  std::ostringstream key;
+  key << text.text << '\x1f' << base.bold << base.italic << text.supportRichText << wrap << text.bestFit << '|'
+      << text.fontSize << '|' << text.bestFitMin << '|' << std::lround(pixelsPerUnit * 1000) << '|'
+      << text.lineSpacing << '|' << AnchorFactors(text.alignment).x;
+  if (wrap || text.bestFit) key << '|' << std::lround(box.x * pixelsPerUnit * 2);
+  if (text.bestFit) key << '|' << std::lround(box.y * pixelsPerUnit * 2);
+  if (baked) key << '|' << color.r << ',' << color.g << ',' << color.b;
+  std::string k = key.str();
+  if (auto it = cache_.find(k); it != cache_.end()) {
+    it->second.lastUsed = frame;
+    return it->second.texture ? &it->second : nullptr;
+  }
+
+  std::optional<TextPicture> pic = ComposeText(fonts_, text, color, box, pixelsPerUnit);
+  TextBlock layout;
+  Painter p = pic ? PaintText(fonts_, *pic, &layout) : Painter(1, 1);
   Block& b = cache_[k];
   b.lastUsed = frame;
   b.pixelsPerUnit = pixelsPerUnit;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -40,6 +41,19 @@ struct TextPicture {
 // Lays out and draws `pic` into a new picture just large enough; an empty picture when
 // there is nothing to draw.
 Painter PaintText(FontLibrary& fonts, const TextPicture& pic, TextBlock* layoutOut = nullptr);
+
+// `text` made ready to paint in a rectangle of `box` local units at `pixelsPerUnit`: its
+// runs at their pixel sizes (best fit applied) and the wrap width; none when there is
+// nothing to draw.
+std::optional<TextPicture> ComposeText(FontLibrary& fonts, const TextLook& text, Color color, Vec2 box,
+                                       float pixelsPerUnit);
+
+// Where a painted block of `size` local units stands in `r` by its alignment.
+Rect PlaceTextBlock(const Rect& r, Vec2 size, TextAnchor alignment);
+
+// The part of `r` (local units) that the letters of `text` cover as drawn at one pixel per
+// unit; none when nothing shows.
+std::optional<Rect> TextInk(FontLibrary& fonts, const TextLook& text, const Rect& r);
 
 class TextRenderer {
  public:
