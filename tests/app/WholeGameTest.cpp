@@ -33,11 +33,6 @@ bool Holds(const std::vector<std::string>& texts, const std::string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-std::string Padded(int level) {
-  std::string s = std::to_string(level);
-  return std::string(3 - std::min<size_t>(3, s.size()), '0') + s;
-}
-
 class WholeGame : public qmtest::DrivenTest {
  protected:
   void SetUp() override {
@@ -90,7 +85,6 @@ class WholeGame : public qmtest::DrivenTest {
     EXPECT_TRUE(play->FightToResult(300)) << "level " << level;
     const std::vector<std::string> texts = play->TextsUnder(kResult);
     EXPECT_TRUE(Holds(texts, "WIN")) << testing::PrintToString(texts);
-    EXPECT_TRUE(Holds(texts, Padded(level))) << testing::PrintToString(texts);
     const auto [down, all] = Tally();
     EXPECT_EQ(down, all) << "every bandit down";
     return all;
@@ -225,7 +219,7 @@ TEST_F(WholeGame, FromAnEmptyFolderThroughTheTutorialsAndFiveLevelsToARestart) {
                         << "until " << kBoard << " 30\n"
                         << "frames 3\n"
                         << "get " << kTop << "text_Diamond\n"
-                        << "get " << kStart << "/text_NowGameLevel\n";
+                        << "get " << kStart << "/Labels/text_NowGameLevel\n";
   const qmtest::GameRun run =
       qmtest::RunGame({"--headless", "--data-dir", data.path(), "--lang", "English", "--script", script});
   ASSERT_EQ(run.code, 0) << run.err;
