@@ -164,7 +164,7 @@ TEST(DemoTest, PlaysOnAScratchFolderAndLeavesTheGivenOneUntouched) {
   ASSERT_EQ(run.code, 0) << run.err;
   // In plain words, from the board through a won battle and back.
   for (const char* line : {"Scene: demo\nCoins: ", "\nBoard: level 1, level 1 (10 spaces free)\n",
-                           "\nScene: Level1\nBandits down: 0/", "\nResult: WIN | 001", "\nCollected.\nScene: demo\n"})
+                           "\nScene: Level1\nBandits down: 0/", "\nResult: WIN | VICTORY", "level001\nCollected.", "\nCollected.\nScene: demo\n"})
     EXPECT_TRUE(Has(run.out, line)) << line << " in:\n" << run.out;
   EXPECT_FALSE(Has(run.out, "{")) << "no raw query answers: " << run.out;
   EXPECT_EQ(qmtest::FolderContents(folder.path()), before);
