@@ -73,6 +73,8 @@ ShapeMesh MakeCylinder(int segments) {
   return Lathe({{0, -1}, {0.5f, -1}, {0.5f, 1}, {0, 1}}, segments);
 }
 
+ShapeMesh MakeCone(int segments) { return Lathe({{0, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}}, segments); }
+
 ShapeMesh MakePlane() {
   ShapeMesh m;
   const float h = 5;
@@ -82,12 +84,13 @@ ShapeMesh MakePlane() {
 
 const ShapeMesh& ShapeMeshOf(ShapeKind kind) {
   static const ShapeMesh box = MakeBox(), sphere = MakeSphere(), capsule = MakeCapsule(),
-                         cylinder = MakeCylinder(), plane = MakePlane();
+                         cylinder = MakeCylinder(), cone = MakeCone(), plane = MakePlane();
   switch (kind) {
     case ShapeKind::Box: return box;
     case ShapeKind::Sphere: return sphere;
     case ShapeKind::Capsule: return capsule;
     case ShapeKind::Cylinder: return cylinder;
+    case ShapeKind::Cone: return cone;
     case ShapeKind::Plane: return plane;
   }
   return box;
