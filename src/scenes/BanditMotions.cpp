@@ -27,8 +27,8 @@ const Legs kBraced{{-15, 0, 0}, {25, 0, 0}, {10, 0, 0}, {15, 0, 0}};
 
 // The right hand holds the weapon; the left one steadies it.
 const Arms kCarry{{-40, 30, 0}, {-50, 0, 0}, {-25, 0, 0}, {-65, 0, 0}};
-const Arms kAim{{-75, 35, 0}, {-15, 0, 0}, {-80, 0, 0}, {-10, 0, 0}};
-const Arms kKick{{-80, 35, 0}, {-15, 0, 0}, {-88, 0, 0}, {-6, 0, 0}};
+const Arms kAim{{-75, 40, 0}, {-15, 25, 0}, {-80, 0, 0}, {-10, 0, 0}};
+const Arms kKick{{-80, 40, 0}, {-15, 25, 0}, {-88, 0, 0}, {-6, 0, 0}};
 const Arms kCheer{{-30, 0, 0}, {-90, 0, 0}, {-160, 0, 0}, {-20, 0, 0}};
 const Arms kCheerLow{{-30, 0, 0}, {-90, 0, 0}, {-135, 0, 0}, {-30, 0, 0}};
 const Arms kFlung{{-150, 0, 0}, {0, 0, 0}, {-160, 0, 0}, {0, 0, 0}};

@@ -166,7 +166,7 @@ void RegisterBattleTemplates() {
   for (const BanditLook& look : kBandits)
     qm::Assets::RegisterPrefab(folder + look.name, [&look](Transform* parent) { return BuildBandit(look, parent); });
   qm::Assets::RegisterPrefab(folder + "QiangKouToShow", [](Transform* parent) {
-    return Effect("QiangKouToShow", Color(1, 0.8f, 0.3f), 0.05f, parent, "Effects/MuzzleFlash");
+    return Effect("QiangKouToShow", Color(1, 0.8f, 0.3f), 0.08f, parent, "Effects/MuzzleFlash");
   });
   struct Fx {
     const char* name;

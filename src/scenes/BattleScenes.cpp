@@ -209,12 +209,12 @@ void BuildField(Transform* world, Transform* points, const SceneLook& look, Layo
 // shows it, switched off until its boost: two muzzles with their flashes, four patrol points
 // and the parent of its flying bullets.
 void BuildDrone(Transform* player) {
-  static constexpr Vec3 kPatrol[] = {{0.7f, 0.55f, 3}, {-0.7f, 0.55f, 3}, {-0.9f, 0.8f, 3.8f}, {0.9f, 0.8f, 3.8f}};
+  static constexpr Vec3 kPatrol[] = {{0.55f, 0.55f, 3}, {-0.55f, 0.55f, 3}, {-0.7f, 0.75f, 3.5f}, {0.7f, 0.75f, 3.5f}};
   Entity* drone = FigureNode("无人机", player, "Aircraft/SupportDrone", kPatrol[0]);
   auto* uav = drone->AddComponent<UAVController>();
   drone->AddComponent<qm::AudioSource>()->clip = qm::Assets::LoadAudioClip("ComResources/Audio/GunShot");
-  uav->FirePosLeft = Node("FirePosLeft", drone->transform(), {-0.25f, -0.1f, 0.35f});
-  uav->FirePosRight = Node("FirePosRight", drone->transform(), {0.25f, -0.1f, 0.35f});
+  uav->FirePosLeft = Node("FirePosLeft", drone->transform(), {-0.15f, -0.06f, 0.21f});
+  uav->FirePosRight = Node("FirePosRight", drone->transform(), {0.15f, -0.06f, 0.21f});
   auto flash = [](const char* name, Entity* muzzle) {
     return Effect(name, Color(1, 0.8f, 0.3f), 0.05f, muzzle->transform(), "Effects/MuzzleFlash", false)
         ->GetComponent<qm::Particles>();

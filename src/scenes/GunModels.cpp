@@ -30,13 +30,14 @@ constexpr int kWeaponLayer = 9;
 constexpr float kReloadLength = 1.2f;
 constexpr float kFireLength = 0.18f;
 constexpr float kTwinSecond = 0.025f;  // the left pistol's shot after the right one's
+constexpr float kFlashLength = 0.08f;  // the muzzle flash of one shot
 constexpr float kBoltLength = 0.9f;  // under the sniper rifles' 1 s interval
 // Where the gun is held in the view (camera space: x right, y up, z ahead), how it is turned
 // (its side towards the eye, the muzzle towards the middle) and its size there.
-const Vec3 kHoldAt{0.12f, -0.16f, 0.55f};
-const Vec3 kHoldTurn{-2, -10, -4};
-constexpr float kHoldScale = 0.75f;
-const Vec3 kKickTurn{-7, 0, 1};  // the muzzle climbs with the shot
+const Vec3 kHoldAt{0.12f, -0.17f, 0.56f};
+const Vec3 kHoldTurn{-2, -8, -3};
+constexpr float kHoldScale = 0.55f;
+const Vec3 kKickTurn{-5, 0, 1};  // the muzzle climbs with the shot
 
 using Look = GunLook;
 
@@ -105,7 +106,7 @@ Barrel MakeBarrel(Transform* muzzle, const char* suffix) {
   Barrel b{};
   b.firePoint = Node(("FirePoint" + s).c_str(), muzzle)->transform();
   b.kaiHuo = Node(("KaiHuo" + s).c_str(), muzzle)->transform();
-  Effect("Flash", Color(1, 0.8f, 0.3f), 0.05f, b.kaiHuo, "Effects/MuzzleFlash", false);
+  Effect("Flash", Color(1, 0.8f, 0.3f), kFlashLength, b.kaiHuo, "Effects/MuzzleFlash", false);
   b.bullet = Node(("Bullet" + s).c_str(), muzzle)->transform();
   b.light = Node(("FireLight" + s).c_str(), muzzle);
   auto* glow = b.light->AddComponent<qm::Light>();
@@ -126,6 +127,11 @@ Entity* BuildGun(int id, Transform* parent) {
   hold->SetLocalEulerAngles(kHoldTurn);
   hold->SetLocalScale(Vec3(1, 1, 1) * kHoldScale);
   const GunShape shape = BuildGunShape(id, hold, {});
+  // The player's hand on each grip (the left one on the left twin pistol).
+  for (Transform* muzzle : shape.muzzles) {
+    Transform* model = muzzle->parent();
+    FigureNode("Hand", model, model->entity()->name == "LeftPistol" ? "Player/LeftHand" : "Player/RightHand");
+  }
   behaviour->JiaTeLin = shape.drum;
   const Barrel first = MakeBarrel(shape.muzzles[0], "");
   behaviour->FirePoint = first.firePoint;
