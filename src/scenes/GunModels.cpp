@@ -37,6 +37,9 @@ constexpr float kBoltLength = 0.9f;  // under the sniper rifles' 1 s interval
 const Vec3 kHoldAt{0.12f, -0.17f, 0.56f};
 const Vec3 kHoldTurn{-2, -8, -3};
 constexpr float kHoldScale = 0.55f;
+// The twin pistols, one in each hand, either side of the middle.
+const Vec3 kTwinHoldAt{0, -0.14f, 0.6f};
+const Vec3 kTwinHoldTurn{-2, 0, 0};
 const Vec3 kKickTurn{-5, 0, 1};  // the muzzle climbs with the shot
 
 using Look = GunLook;
@@ -123,8 +126,9 @@ Entity* BuildGun(int id, Transform* parent) {
   Entity* gun = Node(std::to_string(id).c_str(), parent);
   Transform* body = Node("Body", gun->transform())->transform();
   auto* behaviour = gun->AddComponent<GunBehaviour>();
-  Transform* hold = Node("Hold", body, kHoldAt)->transform();
-  hold->SetLocalEulerAngles(kHoldTurn);
+  const bool twin = look == Look::Twin;
+  Transform* hold = Node("Hold", body, twin ? kTwinHoldAt : kHoldAt)->transform();
+  hold->SetLocalEulerAngles(twin ? kTwinHoldTurn : kHoldTurn);
   hold->SetLocalScale(Vec3(1, 1, 1) * kHoldScale);
   const GunShape shape = BuildGunShape(id, hold, {});
   // The player's hand on each grip (the left one on the left twin pistol).

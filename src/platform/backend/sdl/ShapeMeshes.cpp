@@ -82,15 +82,17 @@ ShapeMesh MakePlane() {
   return m;
 }
 
-const ShapeMesh& ShapeMeshOf(ShapeKind kind) {
+const ShapeMesh& ShapeMeshOf(ShapeKind kind, bool coarse) {
   static const ShapeMesh box = MakeBox(), sphere = MakeSphere(), capsule = MakeCapsule(),
                          cylinder = MakeCylinder(), cone = MakeCone(), plane = MakePlane();
+  static const ShapeMesh fewSphere = MakeSphere(8, 4), fewCapsule = MakeCapsule(8, 2), fewCylinder = MakeCylinder(8),
+                         fewCone = MakeCone(8);
   switch (kind) {
     case ShapeKind::Box: return box;
-    case ShapeKind::Sphere: return sphere;
-    case ShapeKind::Capsule: return capsule;
-    case ShapeKind::Cylinder: return cylinder;
-    case ShapeKind::Cone: return cone;
+    case ShapeKind::Sphere: return coarse ? fewSphere : sphere;
+    case ShapeKind::Capsule: return coarse ? fewCapsule : capsule;
+    case ShapeKind::Cylinder: return coarse ? fewCylinder : cylinder;
+    case ShapeKind::Cone: return coarse ? fewCone : cone;
     case ShapeKind::Plane: return plane;
   }
   return box;

@@ -30,7 +30,8 @@ using ShapeMesh = std::vector<MeshVertex>;
 [[nodiscard]] ShapeMesh MakeCone(int segments = 16);
 // A square of side 10 in the x-z plane, facing up.
 [[nodiscard]] ShapeMesh MakePlane();
-// The mesh of a kind, made once.
-[[nodiscard]] const ShapeMesh& ShapeMeshOf(ShapeKind kind);
+// The mesh of a kind, made once; `coarse` gives one of fewer facets, for solids that cover
+// only a few pixels.
+[[nodiscard]] const ShapeMesh& ShapeMeshOf(ShapeKind kind, bool coarse = false);
 
 }  // namespace qm
