@@ -35,8 +35,8 @@ struct AudioLevel {
   bool muted = false;  // its one-shot sounds are silent too
 };
 
-// The placeholder solids of the 3D view; the backend makes their meshes in code.
-enum class ShapeKind { Box, Sphere, Capsule, Cylinder, Plane };
+// The solids of the 3D view; the backend makes their meshes in code.
+enum class ShapeKind { Box, Sphere, Capsule, Cylinder, Cone, Plane };
 inline constexpr int kShapeKindCount = static_cast<int>(ShapeKind::Plane) + 1;
 
 // The camera the 3D view is seen through. Camera space: x right, y up, z forward.
@@ -47,9 +47,9 @@ struct ViewEye {
   float farClip = 1000;
 };
 
-// One solid of the 3D view: the unit solid of its kind (a box of side 1, a sphere, capsule or
-// cylinder of diameter 1 and height 1, 2, 2 along y, a plane of side 10 facing up) placed by
-// `world`, in one flat colour.
+// One solid of the 3D view: the unit solid of its kind (a box of side 1, a sphere, capsule,
+// cylinder or cone of diameter 1 and height 1, 2, 2, 1 along y (the cone's tip up), a plane
+// of side 10 facing up) placed by `world`, in one flat colour.
 struct DrawItem3D {
   ShapeKind kind = ShapeKind::Box;
   Mat4 world;

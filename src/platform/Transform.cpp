@@ -156,6 +156,7 @@ Vec3 Transform::localEulerAngles() const {
 }
 
 void Transform::SetLocalEulerAngles(Vec3 e) {
+  if (e == localEuler_) return;  // a pose written again each frame costs nothing
   localEuler_ = e;
   localRotation_ = Quat::Euler(e);
   Invalidate();

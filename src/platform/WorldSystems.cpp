@@ -8,6 +8,7 @@
 #include "platform/Frame.h"
 #include "platform/MotionPlayer.h"
 #include "platform/NavAgent.h"
+#include "platform/Particles.h"
 #include "platform/Renderer.h"
 #include "platform/Time.h"
 
@@ -50,6 +51,50 @@ bool SolidOf(const Entity* e, ShapeKind& kind, Mat4& local) {
   return false;
 }
 
+// The scale of a model on a particle effect: 0 while the effect is not playing, else from
+// the model's start scale to its end scale over the effect's duration.
+float EffectScale(const Renderer& r, const Model& model) {
+  const auto* fx = r.entity()->GetComponent<Particles>();
+  if (!fx) return 1;
+  if (!fx->isPlaying()) return 0;
+  const float t = fx->duration > 0 ? Calc::Clamp01(fx->time() / fx->duration) : 1;
+  return Calc::Lerp(model.grow.x, model.grow.y, t);
+}
+
+// The parts of a renderer's model, each on its own node.
+void CollectModel(const Renderer& r, std::vector<DrawItem3D>& out) {
+  const Model& model = *r.model();
+  const float scale = EffectScale(r, model);
+  if (scale <= 0) return;
+  const std::vector<Handle<Transform>>& nodes = r.PartNodes();
+  const float seconds = static_cast<float>(Time::Elapsed());
+  float heat = 0;
+  if (!model.heatValue.empty()) heat = 1 - Calc::Clamp01(r.GetFloat(model.heatValue, 1));
+  // An effect grows about the model root.
+  Mat4 grow;
+  if (scale != 1) {
+    const Transform* root = r.modelRoot();
+    grow = root->localToWorldMatrix() * Mat4::TRS({}, {}, {scale, scale, scale}) * root->worldToLocalMatrix();
+  }
+  for (size_t i = 0; i < model.parts.size(); ++i) {
+    const ModelPart& part = model.parts[i];
+    const Transform* node = nodes[i].get();
+    if (!node || !node->entity()->activeInHierarchy()) continue;
+    DrawItem3D item;
+    item.kind = part.shape;
+    Mat4 local = part.local();
+    if (part.spin != Vec3::zero()) {
+      const Vec3 a = part.spin * seconds;
+      local = local * Mat4::TRS({}, Quat::Euler(a.x, a.y, a.z), {1, 1, 1});
+    }
+    item.world = node->localToWorldMatrix() * local;
+    if (scale != 1) item.world = grow * item.world;
+    item.color = r.PartColor(i);
+    if (part.heats && heat > 0) item.color = Color::Lerp(item.color, model.heatColor, heat);
+    out.push_back(item);
+  }
+}
+
 void CollectWorld(DrawList& list) {
   list.items3d.clear();
   const Camera* cam = Camera::main();
@@ -58,6 +103,10 @@ void CollectWorld(DrawList& list) {
   list.eye = {cam->worldToCamera(), cam->fieldOfView, cam->nearClip, cam->farClip};
   for (const Renderer* r : Renderer::all()) {
     if (!r || !r->shown() || !cam->Draws(r->entity()->layer)) continue;
+    if (!r->modelName().empty()) {
+      if (r->model() && r->modelRoot()) CollectModel(*r, list.items3d);
+      continue;
+    }
     DrawItem3D item;
     Mat4 local;
     if (!SolidOf(r->entity(), item.kind, local)) continue;

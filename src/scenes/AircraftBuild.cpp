@@ -1,5 +1,5 @@
-// The troop aircraft of the battle scenes: the body with its "Cube" colliders, six seats,
-// the engine, the path points and the two drop points with their markers.
+// The troop aircraft of the battle scenes: a helicopter drawn by its model, the hull's "Cube"
+// collider, six seats, the engine, the path points and the two drop points with their markers.
 #include "enemies/EnemyPlane.h"
 #include "enemies/EnemyPlaneSound.h"
 #include "framework/PointManager.h"
@@ -10,20 +10,15 @@
 namespace game {
 
 using namespace world;
-using qm::Color;
 using qm::Entity;
 using qm::Transform;
 using qm::Vec3;
 
 Entity* BuildAircraft(Transform* world) {
-  const Color hull(0.32f, 0.36f, 0.3f), dark(0.12f, 0.12f, 0.12f);
-  Entity* plane = Node("EnemyPlane", world, {70, 30, 110});
+  Entity* plane = FigureNode("EnemyPlane", world, "Aircraft/TroopHelicopter", {70, 30, 110});
   Transform* p = plane->transform();
   // Shots stop at the hull ("Cube" keeps its layer when the seats change theirs).
-  Block("Cube", p, {0, 0, 0}, {2.4f, 1.8f, 6}, hull);
-  Block("Tail", p, {0, 0.4f, -4.5f}, {0.6f, 0.6f, 3}, hull, false);
-  Block("Rotor", p, {0, 1.1f, 0}, {9, 0.05f, 0.3f}, dark, false);
-  Block("TailRotor", p, {0.35f, 0.6f, -5.8f}, {0.05f, 1.6f, 0.2f}, dark, false);
+  HitBox("Cube", p, {0, 0, 0}, {2.4f, 1.8f, 6});
   auto* aircraft = plane->AddComponent<EnemyPlane>();
   plane->AddComponent<qm::AudioSource>()->clip = qm::Assets::LoadAudioClip("ComResources/Audio/Rotate");
   plane->AddComponent<EnemyPlaneSound>();

@@ -1,5 +1,6 @@
-// The seven bandit templates (weapons first, the body "SKIN" last), their controllers
-// "EnemyPrefab/Animator/" + kind, and the pooled bullets and hit effects of the battle.
+// The seven bandit templates (weapons first, the body "SKIN" last), each a figure on its
+// bones drawn by its own model with its weapons in the right hand; their controllers
+// "EnemyPrefab/Animator/" + kind; and the pooled muzzle flash and hit effects of the battle.
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "platform/MotionPlayer.h"
 #include "platform/NavAgent.h"
 #include "platform/WorldCanvas.h"
+#include "scenes/BanditMotions.h"
 #include "scenes/BattleTemplates.h"
 #include "scenes/UiBuild.h"
 #include "scenes/WorldBuild.h"
@@ -25,162 +27,69 @@ using qm::Entity;
 using qm::Transform;
 using qm::Vec3;
 
+// A template and the model that draws it.
 struct BanditLook {
   const char* name;
-  Color head;   // mask, hood or face
-  Color shirt;
+  const char* model;
 };
 
 constexpr BanditLook kBandits[] = {
-    {"头套匪", Color(0.15f, 0.15f, 0.15f), Color(0.55f, 0.2f, 0.15f)},
-    {"头套迷彩匪", Color(0.3f, 0.4f, 0.25f), Color(0.35f, 0.45f, 0.3f)},
-    {"墨镜匪", Color(0.85f, 0.65f, 0.5f), Color(0.2f, 0.25f, 0.45f)},
-    {"防毒面具匪", Color(0.4f, 0.42f, 0.4f), Color(0.3f, 0.3f, 0.25f)},
-    {"手雷匪", Color(0.85f, 0.65f, 0.5f), Color(0.5f, 0.45f, 0.2f)},
-    {"狙击匪", Color(0.25f, 0.3f, 0.2f), Color(0.25f, 0.3f, 0.2f)},
-    {"火箭筒匪", Color(0.6f, 0.2f, 0.2f), Color(0.4f, 0.2f, 0.2f)},
+    {"头套匪", "Bandits/Hooded"},      {"头套迷彩匪", "Bandits/CamoHooded"}, {"墨镜匪", "Bandits/Sunglasses"},
+    {"防毒面具匪", "Bandits/GasMask"}, {"手雷匪", "Bandits/Grenadier"},    {"狙击匪", "Bandits/Sniper"},
+    {"火箭筒匪", "Bandits/Rocket"},
 };
 
 constexpr const char* kKinds[] = {"AKEnemy", "HandGunEnemy", "PlaneEnemy"};
 
-qm::Condition Is(const char* p, bool on) { return {p, on ? qm::Check::IsTrue : qm::Check::IsFalse, 0}; }
-qm::Condition Below(const char* p, float v) { return {p, qm::Check::Less, v}; }
-qm::Condition Above(const char* p, float v) { return {p, qm::Check::Greater, v}; }
+Transform* Bone(const char* name, Transform* parent, Vec3 at) { return Node(name, parent, at)->transform(); }
 
-// The body poses: "Bip001" carries the head and the chest, so a crouch lowers the head.
-qm::MotionState Pose(const char* name, float length, bool loop, float height, Vec3 lean) {
-  qm::MotionState s{name, {length, loop, {}, {}}};
-  s.clip.tracks.push_back({"Bip001", {{0, {0, height, 0}}}, {{0, lean}}});
-  return s;
-}
-
-std::shared_ptr<qm::MotionGraph> BanditGraph() {
-  auto g = std::make_shared<qm::MotionGraph>();
-  qm::MotionState taunt = Pose("TiaoXin", 1.0f, false, 0, {});
-  taunt.clip.tracks[0].angles = {{0, {}}, {0.25f, {0, 0, 15}}, {0.5f, {0, 0, -15}}, {0.75f, {0, 0, 15}}, {1, {}}};
-  qm::MotionState die = Pose("Die", 0.8f, false, 0, {});
-  die.clip.tracks[0].angles = {{0, {}}, {0.8f, {-85, 0, 0}}};
-  die.clip.tracks[0].positions = {{0, {}}, {0.8f, {0, -0.7f, 0}}};
-  g->states = {Pose("Idle", 1, true, 0, {}),       Pose("Move", 0.6f, true, 0, {10, 0, 0}), taunt,
-               Pose("ReadyFire", 1, true, 0, {}),  Pose("ReadyFireSquat", 1, true, -0.6f, {}),
-               Pose("Fire", 0.2f, true, 0, {-4, 0, 0}), Pose("FireSquat", 0.2f, true, -0.6f, {-4, 0, 0}),
-               Pose("Hit1", 0.3f, false, 0, {-10, 0, 0}), die};
-  for (const char* p : {"ToTiaoXin", "MoveToReadyFire", "FireToReadyFire", "ReadyFireToFire", "ReadyFireToMove"})
-    g->params.push_back({p, qm::ParamKind::Bool, 0});
-  for (const char* p : {"MoveType", "ReadyFireXpos", "ReadyFireYpos", "FireXpos", "FireYpos", "DiePos", "Hit"})
-    g->params.push_back({p, qm::ParamKind::Float, p == std::string("ReadyFireYpos") || p == std::string("FireYpos") ? 1.0f : 0.0f});
-  g->params.push_back({"ToDie", qm::ParamKind::Trigger, 0});
-  auto& t = g->transitions;
-  auto ready = [&](const char* from, float exitTime) {
-    t.push_back({from, "ReadyFireSquat", {Is("ReadyFireToFire", false), Below("ReadyFireYpos", 0.5f)}, exitTime});
-    t.push_back({from, "ReadyFire", {Is("ReadyFireToFire", false), Above("ReadyFireYpos", 0.5f)}, exitTime});
-  };
-  auto fire = [&](const char* from) {
-    t.push_back({from, "FireSquat", {Is("ReadyFireToFire", true), Below("FireYpos", 0.5f)}, -1});
-    t.push_back({from, "Fire", {Is("ReadyFireToFire", true), Above("FireYpos", 0.5f)}, -1});
-  };
-  t.push_back({"", "Die", {{"ToDie", qm::Check::Raised, 0}}, -1});
-  fire("Idle");  // scene bandits fire from where they stand
-  t.push_back({"Idle", "Move", {Above("MoveType", 0.5f)}, -1});
-  t.push_back({"Move", "TiaoXin", {Is("ToTiaoXin", true)}, -1});
-  t.push_back({"Move", "ReadyFire", {Is("MoveToReadyFire", true)}, -1});
-  fire("Move");
-  ready("TiaoXin", 1);
-  fire("ReadyFire");
-  fire("ReadyFireSquat");
-  t.push_back({"ReadyFire", "ReadyFireSquat", {Below("ReadyFireYpos", 0.5f)}, -1});
-  t.push_back({"ReadyFireSquat", "ReadyFire", {Above("ReadyFireYpos", 0.5f)}, -1});
-  ready("Fire", -1);
-  ready("FireSquat", -1);
-  t.push_back({"Fire", "FireSquat", {Below("FireYpos", 0.5f)}, -1});
-  t.push_back({"FireSquat", "Fire", {Above("FireYpos", 0.5f)}, -1});
-  t.push_back({"Hit1", "Idle", {}, 1});
-  return g;
-}
-
-// The knife bandit: run, stab (the strike knife out, then the held knife back), taunt with
-// the idle knife, die.
-std::shared_ptr<qm::MotionGraph> KnifeGraph() {
-  auto g = std::make_shared<qm::MotionGraph>();
-  qm::MotionState stab = Pose("Attack", 0.8f, false, 0, {});
-  stab.clip.tracks[0].angles = {{0, {}}, {0.3f, {25, 0, 0}}, {0.8f, {}}};
-  stab.clip.cues = {{0.05f, "ShowZhongJiBiShou", 0, 0, ""}, {0.75f, "ShowBiShou", 0, 0, ""}};
-  qm::MotionState taunt = Pose("TiaoXin", 1.2f, false, 0, {});
-  taunt.clip.tracks[0].angles = {{0, {}}, {0.3f, {0, 0, 15}}, {0.6f, {0, 0, -15}}, {1.2f, {}}};
-  taunt.clip.cues = {{0.05f, "ShowXiuXianBiShou", 0, 0, ""}, {1.15f, "ShowBiShou", 0, 0, ""}};
-  qm::MotionState die = Pose("Die", 0.8f, false, 0, {});
-  die.clip.tracks[0].angles = {{0, {}}, {0.8f, {-85, 0, 0}}};
-  die.clip.tracks[0].positions = {{0, {}}, {0.8f, {0, -0.7f, 0}}};
-  qm::MotionState ready = Pose("ReadyAttack", 1, true, 0, {8, 0, 0});
-  ready.clip.cues = {{0, "ShowBiShou", 0, 0, ""}};
-  g->states = {Pose("Idle", 1, true, 0, {}), Pose("Move", 0.5f, true, 0, {14, 0, 0}), ready, stab, taunt,
-               Pose("Hit1", 0.3f, false, 0, {-10, 0, 0}), die};
-  for (const char* p : {"MoveType", "AttackType", "TiaoXinType", "DiePos", "Hit"})
-    g->params.push_back({p, qm::ParamKind::Float, 0});
-  for (const char* p : {"IdelToMove", "MoveToAttack", "AttackToAttack", "AttackToTiaoXin", "ToDie"})
-    g->params.push_back({p, qm::ParamKind::Trigger, 0});
-  auto& t = g->transitions;
-  auto raised = [](const char* p) { return qm::Condition{p, qm::Check::Raised, 0}; };
-  t.push_back({"", "Die", {raised("ToDie")}, -1});
-  t.push_back({"Idle", "Move", {raised("IdelToMove")}, -1});
-  t.push_back({"Move", "Attack", {raised("MoveToAttack")}, -1});
-  for (const char* from : {"ReadyAttack", "Attack", "TiaoXin"}) {
-    t.push_back({from, "Attack", {raised("AttackToAttack")}, -1});
-    t.push_back({from, "TiaoXin", {raised("AttackToTiaoXin")}, -1});
+// The limb bones below "Bip001" (the motion clips turn them); returns the right hand's grip,
+// where the weapons sit: its +z runs along the forearm, out of the fist.
+Transform* BuildLimbs(Transform* bip) {
+  for (float side : {-1.0f, 1.0f}) {
+    const bool left = side < 0;
+    Transform* thigh = Bone(left ? "Bip001 L Thigh" : "Bip001 R Thigh", bip, {0.1f * side, 0.88f, 0});
+    Bone(left ? "Bip001 L Calf" : "Bip001 R Calf", thigh, {0, -0.44f, 0});
+    Transform* arm = Bone(left ? "Bip001 L UpperArm" : "Bip001 R UpperArm", bip, {0.27f * side, 1.42f, 0});
+    Bone(left ? "Bip001 L Forearm" : "Bip001 R Forearm", arm, {0, -0.27f, 0});
   }
-  t.push_back({"Attack", "ReadyAttack", {}, 1});
-  t.push_back({"TiaoXin", "ReadyAttack", {}, 1});
-  t.push_back({"Hit1", "Idle", {}, 1});
-  return g;
+  Transform* hand = Bone("Bip001 R Hand", bip->Find("Bip001 R UpperArm/Bip001 R Forearm"), {0, -0.27f, 0});
+  Transform* grip = Bone("Grip", hand, {});
+  grip->SetLocalEulerAngles({90, 0, 0});
+  return grip;
 }
 
-// The grenadier: the rifle bandit's moves with a throw in place of the shots; the throw
-// clip lets the grenade go.
-std::shared_ptr<qm::MotionGraph> GrenadierGraph() {
-  auto g = std::make_shared<qm::MotionGraph>();
-  qm::MotionState taunt = Pose("TiaoXin", 1.0f, false, 0, {});
-  taunt.clip.tracks[0].angles = {{0, {}}, {0.25f, {0, 0, 15}}, {0.5f, {0, 0, -15}}, {1, {}}};
-  qm::MotionState die = Pose("Die", 0.8f, false, 0, {});
-  die.clip.tracks[0].angles = {{0, {}}, {0.8f, {-85, 0, 0}}};
-  die.clip.tracks[0].positions = {{0, {}}, {0.8f, {0, -0.7f, 0}}};
-  qm::MotionState throwUp = Pose("Throw", 1.2f, true, 0, {});
-  throwUp.clip.tracks[0].angles = {{0, {}}, {0.5f, {-20, 0, 0}}, {0.7f, {15, 0, 0}}, {1.2f, {}}};
-  throwUp.clip.cues = {{0.7f, "FireShouLei", 0, 0, ""}};
-  qm::MotionState throwLow = Pose("ThrowSquat", 1.2f, true, -0.6f, {});
-  throwLow.clip.cues = throwUp.clip.cues;
-  g->states = {Pose("Idle", 1, true, 0, {}), Pose("Move", 0.6f, true, 0, {10, 0, 0}), taunt,
-               Pose("ReadyFire", 1, true, 0, {}), Pose("ReadyFireSquat", 1, true, -0.6f, {}), throwUp, throwLow,
-               Pose("Hit1", 0.3f, false, 0, {-10, 0, 0}), die};
-  for (const char* p : {"ToTiaoXin", "MoveToReadyFire", "FireToReadyFire", "ReadyFireToFire", "ReadyFireToMove"})
-    g->params.push_back({p, qm::ParamKind::Bool, 0});
-  for (const char* p : {"MoveType", "ReadyType", "AttackType", "DiePos", "Hit"})
-    g->params.push_back({p, qm::ParamKind::Float, 0});
-  g->params.push_back({"ToDie", qm::ParamKind::Trigger, 0});
-  auto& t = g->transitions;
-  auto to = [&](const char* from, const char* on, const char* stand, const char* squat, const char* p, float exitTime,
-                bool flag) {
-    t.push_back({from, squat, {Is(on, flag), Above(p, 0.5f)}, exitTime});
-    t.push_back({from, stand, {Is(on, flag), Below(p, 0.5f)}, exitTime});
-  };
-  t.push_back({"", "Die", {{"ToDie", qm::Check::Raised, 0}}, -1});
-  t.push_back({"Idle", "Move", {Above("MoveType", 0.5f)}, -1});
-  t.push_back({"Move", "TiaoXin", {Is("ToTiaoXin", true)}, -1});
-  to("Move", "MoveToReadyFire", "ReadyFire", "ReadyFireSquat", "ReadyType", -1, true);
-  to("TiaoXin", "ReadyFireToFire", "ReadyFire", "ReadyFireSquat", "ReadyType", 1, false);
-  for (const char* from : {"Move", "ReadyFire", "ReadyFireSquat", "TiaoXin"})
-    to(from, "ReadyFireToFire", "Throw", "ThrowSquat", "AttackType", -1, true);
-  for (const char* from : {"Throw", "ThrowSquat"})
-    to(from, "ReadyFireToFire", "ReadyFire", "ReadyFireSquat", "ReadyType", -1, false);
-  t.push_back({"Hit1", "Idle", {}, 1});
-  return g;
-}
-
-Entity* WeaponChild(const char* name, Transform* host, bool rifle) {
+// A weapon child of the host, hidden until a bandit kind shows it.
+Entity* WeaponChild(const char* name, Transform* host) {
   Entity* w = Node(name, host);
-  Block("Gun", w->transform(), rifle ? Vec3(0.25f, 1.2f, 0.45f) : Vec3(0.25f, 1.25f, 0.3f),
-        rifle ? Vec3(0.07f, 0.09f, 0.7f) : Vec3(0.05f, 0.08f, 0.2f), Color(0.1f, 0.1f, 0.1f), false);
   w->SetActive(false);
   return w;
+}
+
+// Draws `weapon` in the hand at `grip`; the weapon's own object still shows or hides it.
+qm::Renderer* HoldIn(Entity* weapon, const char* model, Transform* grip) {
+  qm::Renderer* r = Figure(weapon, model);
+  r->SetAnchor(grip);
+  return r;
+}
+
+// The knife bandit's three knives in the right hand, under its weapon child: held (shown
+// first), raised to strike with the blade down, idly turned with the blade up.
+void BuildKnives(Entity* knives, Transform* grip, EnemyObj* refs) {
+  Transform* down = Bone("Grip Down", grip, {});
+  down->SetLocalEulerAngles({90, 0, 0});
+  Transform* up = Bone("Grip Up", grip, {});
+  up->SetLocalEulerAngles({-90, 0, 0});
+  auto knife = [&](const char* name, Transform* at) {
+    Entity* k = Node(name, knives->transform());
+    HoldIn(k, "Weapons/Knife", at);
+    return k;
+  };
+  refs->BiShou = knife("BiShou", grip);
+  refs->ZhongJiBiShou = knife("ZhongJiBiShou", down);
+  refs->XiuXianBiShou = knife("XiuXianBiShou", up);
+  refs->ZhongJiBiShou->SetActive(false);
+  refs->XiuXianBiShou->SetActive(false);
 }
 
 // The hit-point bar, name label and icon above the head, on a canvas in the world.
@@ -210,36 +119,29 @@ void BuildBar(Transform* bip, EnemyObj* refs) {
 Entity* BuildBandit(const BanditLook& look, Transform* parent) {
   Entity* host = Node(look.name, parent);
   Transform* h = host->transform();
-  WeaponChild("AK47", h, true);
-  WeaponChild("手枪", h, false);
-  WeaponChild("匕首", h, false);
+  Entity* rifle = WeaponChild("AK47", h);
+  Entity* pistol = WeaponChild("手枪", h);
+  Entity* knives = WeaponChild("匕首", h);
   Entity* skin = Node("SKIN", h);
-  Transform* s = skin->transform();
-  Entity* bip = Node("Bip001", s);
-  Transform* b = bip->transform();
+  Figure(skin, look.model);
+  Transform* b = Node("Bip001", skin->transform())->transform();
   // Colliders the weapon's rays hit: the head sphere and the chest and leg capsules.
-  Entity* head = Ball("Bip001 Head", b, {0, 1.65f, 0}, 0.16f, look.head);
-  head->tag = "Target";
-  Entity* spine = Pill("Bip001 Spine", b, {0, 1.15f, 0}, 0.24f, 0.8f, look.shirt);
+  HitBall("Bip001 Head", b, {0, 1.65f, 0}, 0.16f)->tag = "Target";
+  Entity* spine = HitPill("Bip001 Spine", b, {0, 1.15f, 0}, 0.24f, 0.8f);
   spine->tag = "Target";
-  Entity* legs = Pill("Bip001 Pelvis", b, {0, 0.45f, 0}, 0.2f, 0.9f, Color(0.2f, 0.2f, 0.25f));
-  legs->tag = "Target";
+  HitPill("Bip001 Pelvis", b, {0, 0.45f, 0}, 0.2f, 0.9f)->tag = "Target";
+  Transform* grip = BuildLimbs(b);
   skin->AddComponent<AutoFirePos>()->Obj = spine;
   auto* refs = skin->AddComponent<EnemyObj>();
-  Entity* akMuzzle = Node("AKFirePoint", b, {0.25f, 1.2f, 0.85f});
-  refs->AKFirePoint = akMuzzle->transform();
-  refs->AKFireEffectParent = Node("AKFireEffectParent", b, {0.25f, 1.2f, 0.85f})->transform();
-  refs->HandGunFirePoint = Node("HandGunFirePoint", b, {0.25f, 1.25f, 0.45f})->transform();
-  refs->HandGunEffectParent = Node("HandGunEffectParent", b, {0.25f, 1.25f, 0.45f})->transform();
-  refs->ShouLeiPoint = Node("ShouLeiPoint", b, {0.3f, 1.5f, 0.2f})->transform();
-  // The three knives in the right hand: held, raised to strike, idly turned.
-  const Color steel(0.75f, 0.77f, 0.8f);
-  refs->BiShou = Block("BiShou", b, {0.3f, 1.0f, 0.3f}, {0.03f, 0.03f, 0.3f}, steel, false);
-  refs->ZhongJiBiShou = Block("ZhongJiBiShou", b, {0.3f, 1.5f, 0.4f}, {0.03f, 0.3f, 0.03f}, steel, false);
-  refs->XiuXianBiShou = Block("XiuXianBiShou", b, {0.3f, 1.1f, 0.2f}, {0.3f, 0.03f, 0.03f}, steel, false);
-  refs->ZhongJiBiShou->SetActive(false);
-  refs->XiuXianBiShou->SetActive(false);
-  refs->BiShou->SetActive(false);
+  // The muzzles sit at the held weapons' muzzles, so shots and flashes leave the barrel.
+  const Vec3 rifleMuzzle = HoldIn(rifle, "Weapons/BanditRifle", grip)->model()->Mark("muzzle");
+  const Vec3 pistolMuzzle = HoldIn(pistol, "Weapons/BanditPistol", grip)->model()->Mark("muzzle");
+  refs->AKFirePoint = Bone("AKFirePoint", grip, rifleMuzzle);
+  refs->AKFireEffectParent = Bone("AKFireEffectParent", grip, rifleMuzzle);
+  refs->HandGunFirePoint = Bone("HandGunFirePoint", grip, pistolMuzzle);
+  refs->HandGunEffectParent = Bone("HandGunEffectParent", grip, pistolMuzzle);
+  refs->ShouLeiPoint = Bone("ShouLeiPoint", grip->parent(), {0, -0.04f, 0.04f});
+  BuildKnives(knives, grip, refs);
   BuildBar(b, refs);
   auto* agent = skin->AddComponent<qm::NavAgent>();
   agent->SetEnabled(false);
@@ -248,8 +150,6 @@ Entity* BuildBandit(const BanditLook& look, Transform* parent) {
   skin->AddComponent<qm::MotionPlayer>();
   return host;
 }
-
-
 
 }  // namespace
 
@@ -266,18 +166,20 @@ void RegisterBattleTemplates() {
   for (const BanditLook& look : kBandits)
     qm::Assets::RegisterPrefab(folder + look.name, [&look](Transform* parent) { return BuildBandit(look, parent); });
   qm::Assets::RegisterPrefab(folder + "QiangKouToShow", [](Transform* parent) {
-    return Effect("QiangKouToShow", Color(1, 0.8f, 0.3f), 0.05f, parent);
+    return Effect("QiangKouToShow", Color(1, 0.8f, 0.3f), 0.08f, parent, "Effects/MuzzleFlash");
   });
   struct Fx {
     const char* name;
     Color color;
     float seconds;
+    const char* model;
   };
-  static constexpr Fx kEffects[] = {{"yan1", Color(0.7f, 0.7f, 0.7f), 0.5f},
-                                    {"huoxing1", Color(1, 0.7f, 0.2f), 0.3f},
-                                    {"yantitexiao", Color(0.6f, 0.5f, 0.4f), 0.5f}};
+  static constexpr Fx kEffects[] = {{"yan1", Color(0.7f, 0.7f, 0.7f), 0.5f, "Effects/Smoke"},
+                                    {"huoxing1", Color(1, 0.7f, 0.2f), 0.3f, "Effects/Sparks"},
+                                    {"yantitexiao", Color(0.6f, 0.5f, 0.4f), 0.5f, "Effects/Dust"}};
   for (const Fx& fx : kEffects)
-    qm::Assets::RegisterPrefab(folder + fx.name, [&fx](Transform* parent) { return Effect(fx.name, fx.color, fx.seconds, parent); });
+    qm::Assets::RegisterPrefab(folder + fx.name,
+                               [&fx](Transform* parent) { return Effect(fx.name, fx.color, fx.seconds, parent, fx.model); });
 }
 
 }  // namespace game

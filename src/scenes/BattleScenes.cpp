@@ -206,22 +206,23 @@ void BuildField(Transform* world, Transform* points, const SceneLook& look, Layo
   Point("ShouLeiLuoDian", "ShouLeiLuoDian", points, {0, 0, 3});
 }
 
-// The support drone beside the view, switched off until its boost: two muzzles with their
-// flashes, four patrol points and the parent of its flying bullets.
+// The support drone ahead of the view and above it, where the narrow portrait view still
+// shows it, switched off until its boost: two muzzles with their flashes, four patrol points
+// and the parent of its flying bullets.
 void BuildDrone(Transform* player) {
-  Entity* drone = Node("无人机", player, {1.5f, 1.0f, 2});
-  Block("Body", drone->transform(), {}, {0.6f, 0.15f, 0.6f}, Color(0.2f, 0.2f, 0.22f), false);
-  for (float side : {-1.0f, 1.0f})
-    Block("Rotor", drone->transform(), {side * 0.35f, 0.1f, 0}, {0.5f, 0.02f, 0.08f}, Color(0.1f, 0.1f, 0.1f), false);
+  static constexpr Vec3 kPatrol[] = {{0.55f, 0.55f, 3}, {-0.55f, 0.55f, 3}, {-0.7f, 0.75f, 3.5f}, {0.7f, 0.75f, 3.5f}};
+  Entity* drone = FigureNode("无人机", player, "Aircraft/SupportDrone", kPatrol[0]);
   auto* uav = drone->AddComponent<UAVController>();
   drone->AddComponent<qm::AudioSource>()->clip = qm::Assets::LoadAudioClip("ComResources/Audio/GunShot");
-  uav->FirePosLeft = Node("FirePosLeft", drone->transform(), {-0.25f, -0.1f, 0.35f});
-  uav->FirePosRight = Node("FirePosRight", drone->transform(), {0.25f, -0.1f, 0.35f});
-  uav->FireEffectLeft = Effect("FireEffectLeft", Color(1, 0.8f, 0.3f), 0.05f, uav->FirePosLeft->transform())->GetComponent<qm::Particles>();
-  uav->FireEffectRight = Effect("FireEffectRight", Color(1, 0.8f, 0.3f), 0.05f, uav->FirePosRight->transform())->GetComponent<qm::Particles>();
-  uav->FireEffectLeft->playOnAwake = uav->FireEffectRight->playOnAwake = false;
+  uav->FirePosLeft = Node("FirePosLeft", drone->transform(), {-0.15f, -0.06f, 0.21f});
+  uav->FirePosRight = Node("FirePosRight", drone->transform(), {0.15f, -0.06f, 0.21f});
+  auto flash = [](const char* name, Entity* muzzle) {
+    return Effect(name, Color(1, 0.8f, 0.3f), 0.05f, muzzle->transform(), "Effects/MuzzleFlash", false)
+        ->GetComponent<qm::Particles>();
+  };
+  uav->FireEffectLeft = flash("FireEffectLeft", uav->FirePosLeft);
+  uav->FireEffectRight = flash("FireEffectRight", uav->FirePosRight);
   uav->FirePointParent = Node("UAVFirePointParent", player->parent());
-  static constexpr Vec3 kPatrol[] = {{1.5f, 1.0f, 2}, {-1.5f, 1.0f, 2}, {-1.8f, 1.4f, 3}, {1.8f, 1.4f, 3}};
   for (int i = 0; i < 4; ++i)
     uav->MovePointList.emplace_back(Node(("UAVPoint" + std::to_string(i)).c_str(), player, kPatrol[i])->transform());
   drone->SetActive(false);
@@ -298,7 +299,7 @@ void BuildBattle(const SceneLook& look, const SceneExtras& extras = {}) {
   Node("Particle", game->transform());
   auto* sniper = player->GetComponent<Sniper>();
   for (float side : {-1.0f, 1.0f})
-    sniper->OilDrumList.emplace_back(LooseProp("OilDrum", world, {side * 4, 0.55f, 12}, {0.8f, 1.1f, 0.8f}, Color(0.7f, 0.15f, 0.1f)));
+    sniper->OilDrumList.emplace_back(LooseProp("OilDrum", world, {side * 4, 0.55f, 12}, {0.8f, 1.1f, 0.8f}, "Props/OilDrum"));
 
   Entity* directorHost = Entity::Create("EnemyManager");
   auto* director = directorHost->AddComponent<EnemyManager>();

@@ -16,8 +16,9 @@ enum class CoverKind { Crate, Sandbags };
 qm::Entity* CoverProp(CoverKind kind, qm::Transform* parent, qm::Vec3 at, qm::Vec3 size, qm::Entity* point);
 // A barrel that explodes a moment after a hit (tag "ExplosiveBarrel").
 qm::Entity* ExplosiveBarrel(qm::Transform* parent, qm::Vec3 at);
-// A prop on layer "OilDrumDestroy" with a body, which blasts push.
-qm::Entity* LooseProp(const char* name, qm::Transform* parent, qm::Vec3 at, qm::Vec3 size, qm::Color color);
+// A prop on layer "OilDrumDestroy" with a body, which blasts push, drawn by the unit model
+// "Models/" + model at its size.
+qm::Entity* LooseProp(const char* name, qm::Transform* parent, qm::Vec3 at, qm::Vec3 size, const char* model);
 
 // The troop aircraft with its seats, path and drop points, switched off.
 qm::Entity* BuildAircraft(qm::Transform* world);

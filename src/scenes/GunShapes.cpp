@@ -1,9 +1,16 @@
 #include "scenes/GunShapes.h"
 
+#include <map>
+#include <optional>
 #include <string>
 
 #include "battle/GunArming.h"
 #include "battle/WeaponType.h"
+#include "framework/CsvTable.h"
+#include "platform/Model.h"
+#include "platform/Renderer.h"
+#include "platform/RunState.h"
+#include "platform/Trace.h"
 #include "scenes/WorldBuild.h"
 
 namespace game {
@@ -11,16 +18,53 @@ namespace game {
 namespace {
 
 using namespace world;
-using qm::Color;
+using qm::Transform;
 using qm::Vec3;
 
-// Later guns wear a warmer metal.
-Color MetalOf(int id) {
-  const float heat = static_cast<float>(id % 50) / 50.0f;
-  return Color(0.25f + 0.3f * heat, 0.27f, 0.3f - 0.1f * heat);
+constexpr const char* kLevelTable = "Models/Guns/levels.csv";
+
+// The table's rows by gun level, read once a run.
+std::map<int, GunFinish>& Finishes() {
+  static std::map<int, GunFinish> finishes;
+  return finishes;
 }
-const Color kDark(0.12f, 0.12f, 0.14f);
-const Color kWood(0.45f, 0.3f, 0.18f);
+const qm::RunState::Registrar kClearFinishes{[] { Finishes().clear(); }};
+
+void ReadFinishes() {
+  std::map<int, GunFinish>& out = Finishes();
+  std::optional<std::string> text = qm::Assets::LoadText(kLevelTable);
+  if (!text) {
+    qm::Trace::LogWarning(std::string("no gun model table ") + kLevelTable);
+    return;
+  }
+  try {
+    for (const auto& [index, row] : CsvTable::Parse(*text).ToRows()) {
+      (void)index;
+      const int level = std::stoi(row.at("gun_level"));
+      qm::Color metal(0.4f, 0.42f, 0.45f);
+      const std::string hex = row.at("metal");
+      if (hex.size() == 7 && hex[0] == '#')
+        metal = qm::Color::FromBytes(std::stoi(hex.substr(1, 2), nullptr, 16), std::stoi(hex.substr(3, 2), nullptr, 16),
+                                     std::stoi(hex.substr(5, 2), nullptr, 16));
+      out[level] = {"Guns/" + row.at("model"), metal};
+    }
+  } catch (const std::exception& e) {
+    qm::Trace::LogWarning(std::string(kLevelTable) + ": " + e.what());
+  }
+}
+
+// The gun's model on a node of its own at `at`, in the gun's metal.
+Transform* ModelNode(const char* name, Transform* body, Vec3 at, const GunFinish& finish) {
+  qm::Entity* node = Node(name, body, at);
+  Figure(node, finish.model)->SetPaint("metal", finish.metal);
+  return node->transform();
+}
+
+Transform* Muzzle(const char* name, Transform* model) {
+  const auto* r = model->entity()->GetComponent<qm::Renderer>();
+  const Vec3 at = r && r->model() ? r->model()->Mark("muzzle") : Vec3{};
+  return Node(name, model, at)->transform();
+}
 
 }  // namespace
 
@@ -34,51 +78,28 @@ GunLook GunLookOf(int id) {
   return GunLook::Smg;
 }
 
-Vec3 BuildPistol(int id, qm::Transform* body, Vec3 at, float side) {
-  Block(side < 0 ? "LeftSlide" : "RightSlide", body, at, {0.06f, 0.07f, 0.28f}, MetalOf(id), false);
-  Block(side < 0 ? "LeftGrip" : "RightGrip", body, at + Vec3(0, -0.09f, -0.08f), {0.05f, 0.14f, 0.06f}, kDark, false);
-  return at + Vec3(0, 0, 0.16f);
+GunFinish GunFinishOf(int id) {
+  if (Finishes().empty()) ReadFinishes();
+  auto it = Finishes().find(id);
+  if (it != Finishes().end()) return it->second;
+  return {"Guns/(no row for gun " + std::to_string(id) + " in levels.csv)", qm::Color(0.4f, 0.42f, 0.45f)};
 }
 
-GunShape BuildGunShape(int id, qm::Transform* body, Vec3 grip, bool bothHands) {
-  const Color metal = MetalOf(id);
+Transform* BuildPistol(int id, Transform* body, Vec3 at, float side) {
+  Transform* pistol = ModelNode(side < 0 ? "LeftPistol" : "RightPistol", body, at, GunFinishOf(id));
+  return Muzzle(side < 0 ? "LeftMuzzle" : "RightMuzzle", pistol);
+}
+
+GunShape BuildGunShape(int id, Transform* body, Vec3 grip, bool bothHands) {
   GunShape shape;
-  switch (GunLookOf(id)) {
-    case GunLook::Twin:
-      if (bothHands) shape.muzzles.push_back(BuildPistol(id, body, {-kTwinSpread, grip.y, grip.z}, -1));
-      shape.muzzles.push_back(BuildPistol(id, body, {bothHands ? kTwinSpread : grip.x, grip.y, grip.z}, 1));
-      break;
-    case GunLook::Shotgun:
-      Block("Receiver", body, grip, {0.09f, 0.1f, 0.35f}, metal, false);
-      Block("Barrel", body, grip + Vec3(0, 0.02f, 0.4f), {0.05f, 0.05f, 0.5f}, kDark, false);
-      Block("Pump", body, grip + Vec3(0, -0.04f, 0.32f), {0.07f, 0.05f, 0.18f}, kWood, false);
-      shape.muzzles.push_back(grip + Vec3(0, 0.02f, 0.66f));
-      break;
-    case GunLook::Grenade:
-      Block("Receiver", body, grip, {0.12f, 0.12f, 0.3f}, metal, false);
-      Block("Drum", body, grip + Vec3(0, -0.06f, 0.1f), {0.16f, 0.16f, 0.14f}, kDark, false);
-      Block("Tube", body, grip + Vec3(0, 0.02f, 0.35f), {0.1f, 0.1f, 0.4f}, kDark, false);
-      shape.muzzles.push_back(grip + Vec3(0, 0.02f, 0.56f));
-      break;
-    case GunLook::Sniper:
-      Block("Receiver", body, grip, {0.07f, 0.09f, 0.5f}, metal, false);
-      Block("Barrel", body, grip + Vec3(0, 0.01f, 0.55f), {0.035f, 0.035f, 0.6f}, kDark, false);
-      Block("Scope", body, grip + Vec3(0, 0.09f, 0.05f), {0.05f, 0.05f, 0.3f}, kDark, false);
-      Block("Stock", body, grip + Vec3(0, -0.03f, -0.3f), {0.06f, 0.12f, 0.2f}, kWood, false);
-      shape.muzzles.push_back(grip + Vec3(0, 0.01f, 0.86f));
-      break;
-    case GunLook::Rotary:
-      Block("Housing", body, grip, {0.16f, 0.16f, 0.35f}, metal, false);
-      shape.drum = Block("JiaTeLin", body, grip + Vec3(0, 0, 0.4f), {0.12f, 0.12f, 0.45f}, Color(0.3f, 0.3f, 0.32f), false);
-      shape.muzzles.push_back(grip + Vec3(0, 0, 0.64f));
-      break;
-    case GunLook::Smg:
-      Block("Receiver", body, grip, {0.08f, 0.1f, 0.35f}, metal, false);
-      Block("Barrel", body, grip + Vec3(0, 0.01f, 0.28f), {0.04f, 0.04f, 0.22f}, kDark, false);
-      Block("Magazine", body, grip + Vec3(0, -0.12f, 0.05f), {0.05f, 0.16f, 0.07f}, kDark, false);
-      shape.muzzles.push_back(grip + Vec3(0, 0.01f, 0.4f));
-      break;
+  if (GunLookOf(id) == GunLook::Twin) {
+    if (bothHands) shape.muzzles.push_back(BuildPistol(id, body, {-kTwinSpread, grip.y, grip.z}, -1));
+    shape.muzzles.push_back(BuildPistol(id, body, {bothHands ? kTwinSpread : grip.x, grip.y, grip.z}, 1));
+    return shape;
   }
+  Transform* model = ModelNode("Model", body, grip, GunFinishOf(id));
+  shape.muzzles.push_back(Muzzle("Muzzle", model));
+  if (GunLookOf(id) == GunLook::Rotary) shape.drum = model->entity();
   return shape;
 }
 

@@ -30,17 +30,24 @@ using qm::Vec3;
 
 constexpr const char* kBlast = "Prefabs/OilDrumBlast";
 constexpr const char* kBroken = "Prefabs/OilDrumBroken";
-const Color kWood(0.55f, 0.4f, 0.22f), kSacking(0.5f, 0.5f, 0.45f), kBarrelRed(0.7f, 0.15f, 0.1f);
 
 // Pieces of a broken prop, thrown loose: bodies that the break's push moves.
-Entity* Debris(const char* name, Transform* parent, Color color, bool loose) {
+Entity* Debris(const char* name, Transform* parent, const char* model, bool loose) {
   Entity* root = Node(name, parent);
   static constexpr Vec3 kPieces[] = {{-0.3f, 0.3f, 0}, {0.3f, 0.3f, 0.1f}, {0, 0.6f, -0.2f}, {0.1f, 0.2f, 0.3f}};
   for (const Vec3& at : kPieces) {
-    Entity* piece = Block("Piece", root->transform(), at, {0.35f, 0.12f, 0.25f}, color, false);
+    Entity* piece = HitBox("Piece", root->transform(), at, {0.35f, 0.12f, 0.25f}, false);
+    Figure(piece, model);
     if (loose) piece->AddComponent<qm::Body>()->mass = 2;
   }
   return root;
+}
+
+// A prop's look on a node of its own, the unit model scaled to the prop's size (breaking a
+// crate scales the crate, and with it its look, to nothing).
+void Look(Entity* prop, const char* model, Vec3 size) {
+  Entity* look = FigureNode("Look", prop->transform(), model);
+  look->transform()->SetLocalScale(size);
 }
 
 }  // namespace
@@ -48,12 +55,14 @@ Entity* Debris(const char* name, Transform* parent, Color color, bool loose) {
 void RegisterPropTemplates() {
   const std::string folder = ObjectPool::kTemplateFolder;
   qm::Assets::RegisterPrefab(folder + "bullet2", [](Transform* parent) {
-    Entity* bullet = Ball("bullet2", parent, {}, 0.04f, Color(1, 0.85f, 0.3f), false);
+    Entity* bullet = HitBall("bullet2", parent, {}, 0.04f, false);
+    Figure(bullet, "Projectiles/Tracer");
     bullet->AddComponent<Bullet>();
     return bullet;
   });
   qm::Assets::RegisterPrefab(folder + "BulletForPlane", [](Transform* parent) {
-    Entity* bullet = Ball("BulletForPlane", parent, {}, 0.05f, Color(0.5f, 0.9f, 1), false);
+    Entity* bullet = HitBall("BulletForPlane", parent, {}, 0.05f, false);
+    Figure(bullet, "Projectiles/DroneTracer");
     bullet->AddComponent<BulletForPlane>();
     return bullet;
   });
@@ -70,26 +79,29 @@ void RegisterPropTemplates() {
     return fx;
   });
   qm::Assets::RegisterPrefab(folder + "爆炸", [](Transform* parent) {
-    Entity* fx = Effect("爆炸", Color(1, 0.5f, 0.1f), 0.8f, parent);
+    Entity* fx = Effect("爆炸", Color(1, 0.5f, 0.1f), 0.8f, parent, "Effects/LauncherBlast");
     fx->AddComponent<LiuDanEffect>();
     return fx;
   });
   qm::Assets::RegisterPrefab(kBlast, [](Transform* parent) {
-    Entity* fx = Effect("OilDrumBlast", Color(1, 0.45f, 0.1f), 0.5f, parent);
+    Entity* fx = Effect("OilDrumBlast", Color(1, 0.45f, 0.1f), 0.5f, parent, "Effects/Explosion");
     fx->AddComponent<testsuilie>();
     return fx;
   });
   qm::Assets::RegisterPrefab(kBroken, [](Transform* parent) {
-    return Block("OilDrumBroken", parent, {0, -0.3f, 0}, {0.9f, 0.4f, 0.9f}, Color(0.2f, 0.12f, 0.1f), false);
+    Entity* broken = HitBox("OilDrumBroken", parent, {0, -0.3f, 0}, {0.9f, 0.4f, 0.9f}, false);
+    Figure(broken, "Props/BrokenBarrel");
+    return broken;
   });
   qm::Assets::RegisterPrefab(folder + "手雷", [](Transform* parent) {
-    Entity* grenade = Ball("手雷", parent, {}, 0.1f, Color(0.25f, 0.35f, 0.2f), false);
+    Entity* grenade = HitBall("手雷", parent, {}, 0.1f, false);
+    Figure(grenade, "Projectiles/Grenade");
     grenade->AddComponent<OilDrumExplose>()->explosionPrefab = qm::Assets::LoadPrefab(kBlast);
     return grenade;
   });
-  qm::Assets::RegisterPrefab(folder + "xiangzisui", [](Transform* parent) { return Debris("xiangzisui", parent, kWood, true); });
+  qm::Assets::RegisterPrefab(folder + "xiangzisui", [](Transform* parent) { return Debris("xiangzisui", parent, "Props/WoodPiece", true); });
   qm::Assets::RegisterPrefab(folder + "yantisui", [](Transform* parent) {
-    Entity* debris = Debris("yantisui", parent, kSacking, false);
+    Entity* debris = Debris("yantisui", parent, "Props/SackPiece", false);
     debris->AddComponent<testsuilie>();
     return debris;
   });
@@ -97,7 +109,8 @@ void RegisterPropTemplates() {
 
 Entity* CoverProp(CoverKind kind, Transform* parent, Vec3 at, Vec3 size, Entity* point) {
   const bool crate = kind == CoverKind::Crate;
-  Entity* prop = Block(crate ? "XiangZi" : "YanTi", parent, at, size, crate ? kWood : kSacking);
+  Entity* prop = HitBox(crate ? "XiangZi" : "YanTi", parent, at, size);
+  Look(prop, crate ? "Props/Crate" : "Props/Sandbags", size);
   prop->tag = "YanTi";
   auto* cover = prop->AddComponent<YanTiManager>();
   cover->isXiangZi = crate;
@@ -107,7 +120,8 @@ Entity* CoverProp(CoverKind kind, Transform* parent, Vec3 at, Vec3 size, Entity*
 }
 
 Entity* ExplosiveBarrel(Transform* parent, Vec3 at) {
-  Entity* barrel = Pill("ExplosiveBarrel", parent, at, 0.4f, 1.1f, kBarrelRed);
+  Entity* barrel = HitPill("ExplosiveBarrel", parent, at, 0.4f, 1.1f);
+  Look(barrel, "Props/ExplosiveBarrel", {0.8f, 1.1f, 0.8f});
   barrel->tag = "ExplosiveBarrel";
   auto* script = barrel->AddComponent<ExplosiveBarrelScript>();
   script->destroyedBarrelPrefab = qm::Assets::LoadPrefab(kBroken);
@@ -115,8 +129,9 @@ Entity* ExplosiveBarrel(Transform* parent, Vec3 at) {
   return barrel;
 }
 
-Entity* LooseProp(const char* name, Transform* parent, Vec3 at, Vec3 size, Color color) {
-  Entity* prop = Block(name, parent, at, size, color);
+Entity* LooseProp(const char* name, Transform* parent, Vec3 at, Vec3 size, const char* model) {
+  Entity* prop = HitBox(name, parent, at, size);
+  Look(prop, model, size);
   prop->layer = qm::Layers::FromName("OilDrumDestroy");
   prop->AddComponent<qm::Body>()->mass = 10;
   return prop;

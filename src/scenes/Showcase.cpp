@@ -22,7 +22,6 @@ namespace game {
 namespace {
 
 using namespace world;
-using qm::Color;
 using qm::Entity;
 using qm::Transform;
 using qm::Vec3;
@@ -74,7 +73,7 @@ Entity* BuildModel(int level, Transform* parent) {
   Transform* body = Node("Body", model->transform())->transform();
   const GunShape shape = BuildGunShape(level, body, kGrip, false);
   auto* behaviour = model->AddComponent<GunBehaviourToShow>();
-  behaviour->FirePoint = Node("FirePoint", body, shape.muzzles[0])->transform();
+  behaviour->FirePoint = Node("FirePoint", shape.muzzles[0])->transform();
   behaviour->FireSound = qm::Assets::LoadAudioClip("ComResources/Audio/GunShot");
   behaviour->audiosource = model->AddComponent<qm::AudioSource>();
   model->AddComponent<qm::MotionPlayer>()->SetGraph(ModelGraphPath(level));
@@ -86,10 +85,7 @@ void BuildPlane(Transform* root) {
   const Vec3 home{-1.9f, 2.3f, 7}, first{-0.6f, 2.6f, 8}, second{1.8f, 2.1f, 7.5f};
   Entity* plane = Node("Plane", root, home);
   plane->transform()->SetLocalEulerAngles({-10.56f, -137.8f, -8.65f});
-  const Color body(0.55f, 0.6f, 0.5f);
-  Block("Fuselage", plane->transform(), {}, {0.14f, 0.14f, 0.7f}, body, false);
-  Block("Wings", plane->transform(), {0, 0, 0.05f}, {0.9f, 0.03f, 0.16f}, body, false);
-  Block("Tail", plane->transform(), {0, 0.08f, -0.3f}, {0.3f, 0.12f, 0.08f}, body, false);
+  Figure(plane, "Showcase/Plane");
   auto* mover = plane->AddComponent<PlaneToShow>();
   const Vec3 marks[] = {home, first, second};
   for (int i = 0; i < 3; ++i)
@@ -135,12 +131,12 @@ Entity* BuildShowcase(Entity* area) {
   holder->AddComponent<qm::MotionPlayer>()->SetGraph(kHolderGraph);
 
   BuildPlane(root->transform());
-  Entity* star = Block("Star", root->transform(), {1.25f, 2.3f, 7}, {0.3f, 0.3f, 0.06f}, Color(1, 0.8f, 0.2f), false);
+  Entity* star = FigureNode("Star", root->transform(), "Showcase/Star", {1.25f, 2.3f, 7});
   star->AddComponent<Rotate>();
-  Entity* fan = Block("Fan", root->transform(), {-1.2f, 0.9f, 6}, {0.5f, 0.06f, 0.06f}, Color(0.8f, 0.8f, 0.85f), false);
+  Entity* fan = FigureNode("Fan", root->transform(), "Showcase/Fan", {-1.2f, 0.9f, 6});
   fan->transform()->SetLocalEulerAngles({90, 0, 0});
   fan->AddComponent<RotateBow>()->speed = 90;
-  Entity* balloon = Ball("Balloon", root->transform(), {1.5f, 2.4f, 7}, 0.18f, Color(0.9f, 0.3f, 0.3f), false);
+  Entity* balloon = FigureNode("Balloon", root->transform(), "Showcase/Balloon", {1.5f, 2.4f, 7});
   balloon->AddComponent<FloatMove>();
   return root;
 }

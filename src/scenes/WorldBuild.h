@@ -1,5 +1,8 @@
-// Small helpers for the 3D scene builders: plain nodes and coloured solid shapes.
+// Small helpers for the 3D scene builders: plain nodes, things drawn by their models, the
+// shapes that rays and blasts meet, and the level's plain solids (walls, ground, buildings).
 #pragma once
+
+#include <string>
 
 #include "platform/Collider.h"
 #include "platform/Engine.h"
@@ -19,45 +22,79 @@ inline qm::Renderer* Paint(qm::Entity* e, qm::Color color) {
   return r;
 }
 
-// A box seen in the view; `solid` boxes stop rays, the others only show.
-inline qm::Entity* Block(const char* name, qm::Transform* parent, qm::Vec3 at, qm::Vec3 size, qm::Color color,
-                         bool solid = true) {
+// Draws `e` by the model "Models/" + model.
+inline qm::Renderer* Figure(qm::Entity* e, const std::string& model) {
+  auto* r = e->AddComponent<qm::Renderer>();
+  r->SetModel(model);
+  return r;
+}
+
+// A node drawn by the model "Models/" + model.
+inline qm::Entity* FigureNode(const char* name, qm::Transform* parent, const std::string& model, qm::Vec3 at = {}) {
+  qm::Entity* e = Node(name, parent, at);
+  Figure(e, model);
+  return e;
+}
+
+// Shapes that stop rays (or, not `solid`, only meet blasts), drawn by nothing of their own.
+inline qm::Entity* HitBox(const char* name, qm::Transform* parent, qm::Vec3 at, qm::Vec3 size, bool solid = true) {
   qm::Entity* e = Node(name, parent, at);
   auto* box = e->AddComponent<qm::BoxShape>();
   box->size = size;
   box->isTrigger = !solid;
+  return e;
+}
+
+inline qm::Entity* HitBall(const char* name, qm::Transform* parent, qm::Vec3 at, float radius, bool solid = true) {
+  qm::Entity* e = Node(name, parent, at);
+  auto* s = e->AddComponent<qm::SphereShape>();
+  s->radius = radius;
+  s->isTrigger = !solid;
+  return e;
+}
+
+inline qm::Entity* HitPill(const char* name, qm::Transform* parent, qm::Vec3 at, float radius, float height,
+                           bool solid = true) {
+  qm::Entity* e = Node(name, parent, at);
+  auto* c = e->AddComponent<qm::CapsuleShape>();
+  c->radius = radius;
+  c->height = height;
+  c->isTrigger = !solid;
+  return e;
+}
+
+// A box seen in the view as its own shape; `solid` boxes stop rays, the others only show.
+inline qm::Entity* Block(const char* name, qm::Transform* parent, qm::Vec3 at, qm::Vec3 size, qm::Color color,
+                         bool solid = true) {
+  qm::Entity* e = HitBox(name, parent, at, size, solid);
   Paint(e, color);
   return e;
 }
 
 inline qm::Entity* Ball(const char* name, qm::Transform* parent, qm::Vec3 at, float radius, qm::Color color,
                         bool solid = true) {
-  qm::Entity* e = Node(name, parent, at);
-  auto* s = e->AddComponent<qm::SphereShape>();
-  s->radius = radius;
-  s->isTrigger = !solid;
+  qm::Entity* e = HitBall(name, parent, at, radius, solid);
   Paint(e, color);
   return e;
 }
 
 inline qm::Entity* Pill(const char* name, qm::Transform* parent, qm::Vec3 at, float radius, float height,
                         qm::Color color, bool solid = true) {
-  qm::Entity* e = Node(name, parent, at);
-  auto* c = e->AddComponent<qm::CapsuleShape>();
-  c->radius = radius;
-  c->height = height;
-  c->isTrigger = !solid;
+  qm::Entity* e = HitPill(name, parent, at, radius, height, solid);
   Paint(e, color);
   return e;
 }
 
-// A one-shot particle effect that plays when it is made.
-inline qm::Entity* Effect(const char* name, qm::Color color, float seconds, qm::Transform* parent) {
+// A one-shot particle effect, drawn by the model "Models/" + model while it plays; it plays
+// when it is made unless `playNow` is false.
+inline qm::Entity* Effect(const char* name, qm::Color color, float seconds, qm::Transform* parent,
+                          const std::string& model, bool playNow = true) {
   qm::Entity* fx = Node(name, parent);
   auto* p = fx->AddComponent<qm::Particles>();
   p->startColor = color;
   p->duration = seconds;
-  p->playOnAwake = true;
+  p->playOnAwake = playNow;
+  Figure(fx, model);
   return fx;
 }
 

@@ -89,7 +89,7 @@ TEST_F(Props, AShotBarrelExplodesOnceAndHitsEveryBanditBesideItOnce) {
   Dummy* left = MakeDummy({-2, 0, 7});
   Dummy* right = MakeDummy({2.5f, 0, 6.5f});
   Dummy* beyond = MakeDummy({8, 0, 6});
-  qm::Entity* loose = game::LooseProp("Loose", nullptr, {0, 0.5f, 9}, {0.5f, 1, 0.5f}, qm::Color(1, 1, 1));
+  qm::Entity* loose = game::LooseProp("Loose", nullptr, {0, 0.5f, 9}, {0.5f, 1, 0.5f}, "Props/OilDrum");
   qm::Entity* fixed = game::world::Block("Fixed", nullptr, {-3, 0.5f, 9}, {0.5f, 1, 0.5f}, qm::Color(1, 1, 1));
   fixed->AddComponent<qm::Body>();
   Step(20);  // the props settle on the ground

@@ -73,26 +73,9 @@ TEST(CsvTable, MalformedTextIsAnErrorWithRowLineAndColumn) {
 }
 
 // A table folder of its own, in place of the shipped assets.
-class TableFiles : public qmtest::EngineTest {
+class TableFiles : public qmtest::OwnAssetsTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    saved_ = qm::Assets::root();
-    qm::Assets::SetRoot(dir.path());
-  }
-  void TearDown() override {
-    qm::Assets::SetRoot(saved_);
-    EngineTest::TearDown();
-  }
-  void Write(const std::string& resource, const std::string& text) {
-    std::filesystem::path p = std::filesystem::path(dir.path()) / (resource + ".csv");
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-  }
-  qmtest::TempDir dir;
-
- private:
-  std::string saved_;
+  void Write(const std::string& resource, const std::string& text) { WriteAsset(resource + ".csv", text); }
 };
 
 TEST_F(TableFiles, DamagedTableNamesFileRowLineAndColumn) {

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/App.h"
+#include "platform/Assets.h"
 #include "platform/Trace.h"
 #include "platform/Settings.h"
 #include "platform/EngineCore.h"
@@ -76,6 +77,30 @@ class EngineTest : public ::testing::Test {
   TempDir data;
   qm::HeadlessBackend backend;
   std::unique_ptr<qm::Engine> engine;
+};
+
+// An engine test on an assets folder of its own, in place of the shipped assets.
+class OwnAssetsTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    savedRoot_ = qm::Assets::root();
+    qm::Assets::SetRoot(assets.path());
+  }
+  void TearDown() override {
+    qm::Assets::SetRoot(savedRoot_);
+    EngineTest::TearDown();
+  }
+  // Writes the file `file` (its path below the assets folder, with its extension).
+  void WriteAsset(const std::string& file, const std::string& text) {
+    const std::filesystem::path p = std::filesystem::path(assets.path()) / file;
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+  }
+  TempDir assets;
+
+ private:
+  std::string savedRoot_;
 };
 
 }  // namespace qmtest

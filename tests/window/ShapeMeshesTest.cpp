@@ -10,7 +10,8 @@ struct ShapeCase {
   const char* name;
   qm::ShapeKind kind;
   qm::Vec3 extent;  // half size on each axis
-  float volume;     // of the faceted shape, roughly
+  float volume;     // of the round shape
+  bool coarse;      // the mesh with fewer facets, whose volume falls short by up to a third
 };
 
 // Closed shapes: the face areas sum to zero as vectors, and the volume comes out positive
@@ -18,15 +19,23 @@ struct ShapeCase {
 TEST(ShapeMeshesTest, ShapesAreClosedFacedOutwardsAndOfTheirSize) {
   const float pi = qm::Calc::PI;
   const ShapeCase cases[] = {
-      {"box", qm::ShapeKind::Box, {0.5f, 0.5f, 0.5f}, 1.0f},
-      {"sphere", qm::ShapeKind::Sphere, {0.5f, 0.5f, 0.5f}, pi / 6},
-      {"capsule", qm::ShapeKind::Capsule, {0.5f, 1.0f, 0.5f}, pi * 0.25f * 1 + pi / 6},
-      {"cylinder", qm::ShapeKind::Cylinder, {0.5f, 1.0f, 0.5f}, pi * 0.25f * 2},
+      {"box", qm::ShapeKind::Box, {0.5f, 0.5f, 0.5f}, 1.0f, false},
+      {"sphere", qm::ShapeKind::Sphere, {0.5f, 0.5f, 0.5f}, pi / 6, false},
+      {"capsule", qm::ShapeKind::Capsule, {0.5f, 1.0f, 0.5f}, pi * 0.25f * 1 + pi / 6, false},
+      {"cylinder", qm::ShapeKind::Cylinder, {0.5f, 1.0f, 0.5f}, pi * 0.25f * 2, false},
+      {"cone", qm::ShapeKind::Cone, {0.5f, 0.5f, 0.5f}, pi * 0.25f / 3, false},
+      {"coarse sphere", qm::ShapeKind::Sphere, {0.5f, 0.5f, 0.5f}, pi / 6, true},
+      {"coarse capsule", qm::ShapeKind::Capsule, {0.5f, 1.0f, 0.5f}, pi * 0.25f * 1 + pi / 6, true},
+      {"coarse cylinder", qm::ShapeKind::Cylinder, {0.5f, 1.0f, 0.5f}, pi * 0.25f * 2, true},
+      {"coarse cone", qm::ShapeKind::Cone, {0.5f, 0.5f, 0.5f}, pi * 0.25f / 3, true},
   };
   for (const ShapeCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const qm::ShapeMesh& m = qm::ShapeMeshOf(c.kind);
+    const qm::ShapeMesh& m = qm::ShapeMeshOf(c.kind, c.coarse);
     ASSERT_FALSE(m.empty());
+    if (c.coarse) {
+      EXPECT_LT(m.size(), qm::ShapeMeshOf(c.kind).size());
+    }
     ASSERT_EQ(m.size() % 3, 0u);
     qm::Vec3 area, lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
     float volume = 0;
@@ -45,7 +54,12 @@ TEST(ShapeMeshesTest, ShapesAreClosedFacedOutwardsAndOfTheirSize) {
       }
     }
     EXPECT_NEAR(area.magnitude(), 0.0f, 1e-4f);
-    EXPECT_NEAR(volume, c.volume, c.volume * 0.08f);
+    if (c.coarse) {
+      EXPECT_LT(volume, c.volume);
+      EXPECT_GT(volume, c.volume * 0.65f);
+    } else {
+      EXPECT_NEAR(volume, c.volume, c.volume * 0.08f);
+    }
     EXPECT_NEAR(hi.x, c.extent.x, 1e-4f);
     EXPECT_NEAR(hi.y, c.extent.y, 1e-4f);
     EXPECT_NEAR(-lo.y, c.extent.y, 1e-4f);

@@ -73,6 +73,8 @@ ShapeMesh MakeCylinder(int segments) {
   return Lathe({{0, -1}, {0.5f, -1}, {0.5f, 1}, {0, 1}}, segments);
 }
 
+ShapeMesh MakeCone(int segments) { return Lathe({{0, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}}, segments); }
+
 ShapeMesh MakePlane() {
   ShapeMesh m;
   const float h = 5;
@@ -80,14 +82,17 @@ ShapeMesh MakePlane() {
   return m;
 }
 
-const ShapeMesh& ShapeMeshOf(ShapeKind kind) {
+const ShapeMesh& ShapeMeshOf(ShapeKind kind, bool coarse) {
   static const ShapeMesh box = MakeBox(), sphere = MakeSphere(), capsule = MakeCapsule(),
-                         cylinder = MakeCylinder(), plane = MakePlane();
+                         cylinder = MakeCylinder(), cone = MakeCone(), plane = MakePlane();
+  static const ShapeMesh fewSphere = MakeSphere(8, 4), fewCapsule = MakeCapsule(8, 2), fewCylinder = MakeCylinder(8),
+                         fewCone = MakeCone(8);
   switch (kind) {
     case ShapeKind::Box: return box;
-    case ShapeKind::Sphere: return sphere;
-    case ShapeKind::Capsule: return capsule;
-    case ShapeKind::Cylinder: return cylinder;
+    case ShapeKind::Sphere: return coarse ? fewSphere : sphere;
+    case ShapeKind::Capsule: return coarse ? fewCapsule : capsule;
+    case ShapeKind::Cylinder: return coarse ? fewCylinder : cylinder;
+    case ShapeKind::Cone: return coarse ? fewCone : cone;
     case ShapeKind::Plane: return plane;
   }
   return box;

@@ -1,4 +1,4 @@
-// Placeholder 3D shapes made in code: boxes, spheres, capsules, cylinders and planes as
+// The 3D view's shapes made in code: boxes, spheres, capsules, cylinders, cones and planes as
 // flat-shaded triangle lists (every triangle carries its face normal), centred on the
 // origin, y up, counter-clockwise seen from outside.
 #pragma once
@@ -26,9 +26,12 @@ using ShapeMesh = std::vector<MeshVertex>;
 [[nodiscard]] ShapeMesh MakeCapsule(int segments = 16, int capRings = 4);
 // Diameter 1, height 2.
 [[nodiscard]] ShapeMesh MakeCylinder(int segments = 16);
+// Diameter 1, height 1, the tip up.
+[[nodiscard]] ShapeMesh MakeCone(int segments = 16);
 // A square of side 10 in the x-z plane, facing up.
 [[nodiscard]] ShapeMesh MakePlane();
-// The mesh of a kind, made once.
-[[nodiscard]] const ShapeMesh& ShapeMeshOf(ShapeKind kind);
+// The mesh of a kind, made once; `coarse` gives one of fewer facets, for solids that cover
+// only a few pixels.
+[[nodiscard]] const ShapeMesh& ShapeMeshOf(ShapeKind kind, bool coarse = false);
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "platform/backend/sdl/GlDevice.h"
+#include "platform/backend/sdl/WorldCulling.h"
 
 namespace qm {
 
@@ -80,10 +81,11 @@ Mat4 Projection(float fieldOfView, float aspect, float nearClip, float farClip) 
 
 WorldView::~WorldView() {
   if (!shapeProgram_) return;
-  for (Mesh& m : meshes_) {
-    glDeleteBuffers(1, &m.vbo);
-    glDeleteVertexArrays(1, &m.vao);
-  }
+  for (auto* set : {&meshes_, &coarseMeshes_})
+    for (Mesh& m : *set) {
+      glDeleteBuffers(1, &m.vbo);
+      glDeleteVertexArrays(1, &m.vao);
+    }
   glDeleteVertexArrays(1, &skyVao_);
   glDeleteProgram(shapeProgram_);
   glDeleteProgram(skyProgram_);
@@ -95,21 +97,22 @@ bool WorldView::Init(std::string* error) {
   skyProgram_ = shapeProgram_ ? BuildProgram(kSkyVertex, kSkyFragment, error) : 0;
   if (!skyProgram_) return false;
   glGenVertexArrays(1, &skyVao_);
-  for (size_t k = 0; k < meshes_.size(); ++k) {
-    const ShapeMesh& src = ShapeMeshOf(static_cast<ShapeKind>(k));
-    Mesh& m = meshes_[k];
-    glGenVertexArrays(1, &m.vao);
-    glGenBuffers(1, &m.vbo);
-    glBindVertexArray(m.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(src.size() * sizeof(MeshVertex)), src.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
-    m.count = static_cast<GLsizei>(src.size());
-  }
+  for (size_t k = 0; k < meshes_.size(); ++k)
+    for (bool coarse : {false, true}) {
+      const ShapeMesh& src = ShapeMeshOf(static_cast<ShapeKind>(k), coarse);
+      Mesh& m = (coarse ? coarseMeshes_ : meshes_)[k];
+      glGenVertexArrays(1, &m.vao);
+      glGenBuffers(1, &m.vbo);
+      glBindVertexArray(m.vao);
+      glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(src.size() * sizeof(MeshVertex)), src.data(), GL_STATIC_DRAW);
+      glEnableVertexAttribArray(0);
+      glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+      glEnableVertexAttribArray(1);
+      glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                            reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+      m.count = static_cast<GLsizei>(src.size());
+    }
   glBindVertexArray(0);
   return true;
 }
@@ -134,8 +137,8 @@ void WorldView::Draw(const DrawList& list, int width, int height) {
   glUseProgram(shapeProgram_);
   const ViewEye& eye = list.eye;
   SetMatrix(shapeProgram_, "uView", eye.worldToCamera);
-  SetMatrix(shapeProgram_, "uProjection",
-            Projection(eye.fieldOfView, static_cast<float>(width) / static_cast<float>(height), eye.nearClip, eye.farClip));
+  const float aspect = static_cast<float>(width) / static_cast<float>(height);
+  SetMatrix(shapeProgram_, "uProjection", Projection(eye.fieldOfView, aspect, eye.nearClip, eye.farClip));
   Vec3 sun = look.sunDirection.normalized();
   glUniform3f(glGetUniformLocation(shapeProgram_, "uSun"), sun.x, sun.y, sun.z);
   SetColor3(shapeProgram_, "uFogColor", look.fog);
@@ -144,7 +147,9 @@ void WorldView::Draw(const DrawList& list, int width, int height) {
   GLint normal = glGetUniformLocation(shapeProgram_, "uNormalMatrix");
   GLint color = glGetUniformLocation(shapeProgram_, "uColor");
   for (const DrawItem3D& s : list.items3d) {
-    const Mesh& m = meshes_[static_cast<size_t>(s.kind)];
+    const SolidOnScreen seen = OnScreen(s, eye, aspect, height);
+    if (!seen.seen) continue;
+    const Mesh& m = (seen.pixels < kCoarseBelowPixels ? coarseMeshes_ : meshes_)[static_cast<size_t>(s.kind)];
     glUniformMatrix4fv(model, 1, GL_TRUE, &s.world.m[0][0]);
     Mat4 inv = s.world.inverse();  // normals go by the inverse transpose
     float n[9];

@@ -1,6 +1,6 @@
-// The 3D view of a frame's draw list: a sky gradient, then flat-shaded placeholder solids
-// with a colour each, lit by one sun and faded into distance fog, drawn with depth into the
-// bound frame.
+// The 3D view of a frame's draw list: a sky gradient, then flat-shaded solids with a colour
+// each, lit by one sun and faded into distance fog, drawn with depth into the bound frame.
+// Solids outside the eye's pyramid are skipped and small ones drawn with fewer facets.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -47,7 +47,8 @@ class WorldView {
     GLsizei count = 0;
   };
   GLuint shapeProgram_ = 0, skyProgram_ = 0, skyVao_ = 0;
-  std::array<Mesh, kShapeKindCount> meshes_{};
+  std::array<Mesh, kShapeKindCount> meshes_{};       // by kind
+  std::array<Mesh, kShapeKindCount> coarseMeshes_{};  // the same with fewer facets
 };
 
 }  // namespace qm
