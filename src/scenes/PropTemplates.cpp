@@ -69,12 +69,13 @@ void RegisterPropTemplates() {
   // The twin-barrel shot's trails: thin streaks along their forward axis.
   for (const char* name : {"子弹拖尾1", "子弹拖尾2"})
     qm::Assets::RegisterPrefab(folder + name, [name](Transform* parent) {
-      Entity* trail = Block(name, parent, {}, {0.02f, 0.02f, 0.5f}, Color(1, 0.9f, 0.5f), false);
+      Entity* trail = Node(name, parent);
+      Figure(trail, "Projectiles/Trail");
       trail->AddComponent<Bullet>();
       return trail;
     });
   qm::Assets::RegisterPrefab(folder + "PlaneExplose", [](Transform* parent) {
-    Entity* fx = Effect("PlaneExplose", Color(0.6f, 0.8f, 1), 0.5f, parent);
+    Entity* fx = Effect("PlaneExplose", Color(0.6f, 0.8f, 1), 0.5f, parent, "Effects/Sparks");
     fx->AddComponent<PlaneExplose>();
     return fx;
   });
