@@ -9,7 +9,6 @@ namespace {
 constexpr int kGunVideo = 13, kDroneVideo = 12;
 constexpr int kGunTask = 2, kDroneTask = 3;
 constexpr float kDelay = 1, kRun = 15, kRest = 15;
-constexpr float kPanelTween = 0.2f;
 
 void ShowChild(const qm::Handle<qm::Entity>& panel, const char* name, bool on) {
   if (!panel) return;
@@ -100,17 +99,4 @@ void HudBoosts::EndBoost(const Boost& b) {
         if (back.panel) back.panel->SetActive(true);
         back.rest = 0;
       });
-}
-
-void HudBoosts::HideJiLiBtn() {
-  for (const qm::Handle<qm::Entity>& panel : {JiLiPanel, DefensePanel})
-    if (panel) panel->SetActive(false);
-}
-
-void HudBoosts::JiLiPanelTween1() {
-  if (JiLiPanel) qm::TweenScale(JiLiPanel->transform(), 1.0f, kPanelTween).SetEase(qm::Ease::Linear);
-}
-
-void HudBoosts::DefensePanelTween1() {
-  if (DefensePanel) qm::TweenScale(DefensePanel->transform(), 1.0f, kPanelTween).SetEase(qm::Ease::Linear);
 }

@@ -27,15 +27,6 @@ class HudBoosts {
   void DefenseCallback();
   void PetCallback() {}
 
-  /* OPERATIONS A SCENE MAY BIND (nothing in the game calls them) */
-  // Hides both boost panels.
-  void HideJiLiBtn();
-  void JiLiPanelTween() {}
-  void DefensePanelTween() {}
-  // The boost panel back to scale 1 over 0.2 s.
-  void JiLiPanelTween1();
-  void DefensePanelTween1();
-
  protected:
   // `host` carries the boosts' tweens.
   void Link(qm::Script& host) { host_ = &host; }

@@ -6,7 +6,6 @@
 #include "framework/GameManager.h"
 #include "framework/PanelManager.h"
 #include "framework/SaveDataCom.h"
-#include "platform/App.h"
 #include "platform/Engine.h"
 #include "services/LogServerManager.h"
 
@@ -75,16 +74,5 @@ void HudButtons::SetShake(bool on) {
       log->LogCloseGameVibrate();
   }
 }
-
-void HudButtons::PlayHudSound() {
-  if (*sound_) (*sound_)->Play();
-}
-
-void HudButtons::OnClickReturn() {
-  PlayHudSound();
-  qm::App::Quit();
-}
-
-void HudButtons::OnClickDaZhao() { PlayHudSound(); }
 
 bool HudButtons::GetShake() const { return !SaveDataCom::Instance().MuteVibrate; }

@@ -1,5 +1,5 @@
 // The battle HUD's touch panel and buttons: the touch state that the weapon controller
-// reads, reload, pause, the vibration switch, and the HUD's click sounds.
+// reads, reload, pause and the vibration switch, with their click sound.
 #pragma once
 
 #include "platform/Assets.h"
@@ -21,12 +21,6 @@ class HudButtons {
   void SetShakeStop();
   [[nodiscard]] bool GetShake() const;
 
-  /* OPERATIONS A SCENE MAY BIND (nothing in the game calls them) */
-  // The HUD's sound, then the application quits through the quit handlers (the save is written).
-  void OnClickReturn();
-  // The HUD's sound.
-  void OnClickDaZhao();
-
  protected:
   // The clicks play on `sound`; the reload and the touch rule go to the weapon on `player`.
   void Link(const qm::Handle<qm::AudioSource>& sound, const qm::Handle<qm::Entity>& player);
@@ -36,7 +30,6 @@ class HudButtons {
  private:
   void SetShake(bool on);
   void PlayClick(bool evenWhenMuted);
-  void PlayHudSound();  // the HUD's own source with its clip
 
   const qm::Handle<qm::AudioSource>* sound_ = nullptr;
   const qm::Handle<qm::Entity>* player_ = nullptr;

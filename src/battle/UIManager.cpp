@@ -5,11 +5,18 @@
 #include "framework/PanelManager.h"
 #include "framework/SaveDataCom.h"
 #include "framework/UIEventListener.h"
+#include "platform/App.h"
 #include "platform/Engine.h"
 #include "services/LogServerManager.h"
 
 using qm::Entity;
 using qm::Handle;
+
+namespace {
+
+constexpr float kPanelTween = 0.2f;
+
+}  // namespace
 
 UIManager::UIManager() {
   HudHealthAndTally::Link(*this);
@@ -50,15 +57,15 @@ void UIManager::Start() {
   UpdateTextNum();
 }
 
+// The handlers are members of the concerns: each is called on its own concern.
 void UIManager::Bind() {
-  using Handler = void (UIManager::*)();
   Handle<UIManager> self(this);
   enum class When { Down, Up, Click };
-  auto on = [&](const Handle<Entity>& target, When when, Handler handler) {
+  auto on = [&]<class Concern>(const Handle<Entity>& target, When when, void (Concern::*handler)()) {
     if (!target) return;
     UIEventListener* relay = UIEventListener::Get(target.get());
     auto call = [self, handler](Entity*) {
-      if (self) (self.get()->*handler)();
+      if (self) (static_cast<Concern*>(self.get())->*handler)();
     };
     (when == When::Down ? relay->OnMouseDown : when == When::Up ? relay->OnMouseUp : relay->OnClick).Add(call);
   };
@@ -74,14 +81,14 @@ void UIManager::Bind() {
 
 void UIManager::Listen(bool on) {
   using Type = ComEventTypeEnum;
-  const std::pair<Type, void (UIManager::*)()> events[] = {{Type::FreshPlayerHP, &UIManager::FreshPlayerHP},
-                                                           {Type::DefenseAdCallBack, &UIManager::DefenseCallback},
-                                                           {Type::JiLiGunAdCallBack, &UIManager::JiLiCallback},
-                                                           {Type::PetAdCallBack, &UIManager::PetCallback}};
-  for (const auto& [type, fn] : events) {
+  auto listen = [this, on]<class Concern>(Type type, void (Concern::*fn)()) {
     if (on) ComEventCenter::AddListener(type, EventCallBack<>(this, fn));
     else ComEventCenter::RemoveListener(type, EventCallBack<>(this, fn));
-  }
+  };
+  listen(Type::FreshPlayerHP, &UIManager::FreshPlayerHP);
+  listen(Type::DefenseAdCallBack, &UIManager::DefenseCallback);
+  listen(Type::JiLiGunAdCallBack, &UIManager::JiLiCallback);
+  listen(Type::PetAdCallBack, &UIManager::PetCallback);
 }
 
 void UIManager::Update() {
@@ -114,4 +121,28 @@ void UIManager::OpenPanel(ComPanelType panelType) { PanelManager::Instance()->Pu
 
 void UIManager::SetEnemyProgress(float EnemyPro) {
   if (EnemyProgress) EnemyProgress->SetValue(EnemyProgress->value() + EnemyPro);
+}
+
+void UIManager::PlayHudSound() {
+  if (audiosource) audiosource->Play();
+}
+
+void UIManager::OnClickReturn() {
+  PlayHudSound();
+  qm::App::Quit();
+}
+
+void UIManager::OnClickDaZhao() { PlayHudSound(); }
+
+void UIManager::HideJiLiBtn() {
+  for (const Handle<Entity>& panel : {JiLiPanel, DefensePanel})
+    if (panel) panel->SetActive(false);
+}
+
+void UIManager::JiLiPanelTween1() {
+  if (JiLiPanel) qm::TweenScale(JiLiPanel->transform(), 1.0f, kPanelTween).SetEase(qm::Ease::Linear);
+}
+
+void UIManager::DefensePanelTween1() {
+  if (DefensePanel) qm::TweenScale(DefensePanel->transform(), 1.0f, kPanelTween).SetEase(qm::Ease::Linear);
 }

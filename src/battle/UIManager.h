@@ -49,11 +49,24 @@ class UIManager : public qm::Script,
   void OpenPanel(ComPanelType panelType);
 
   /* OPERATIONS A SCENE MAY BIND (nothing in the game calls them) */
+  // Members of this class itself: the sanitizer build refuses a call through a
+  // `&UIManager::...` member pointer that lands in one of the bases.
   qm::Handle<qm::Slider> EnemyProgress;  // hidden until a scene fills it
 
   // Adds `EnemyPro` to the slider `EnemyProgress`.
   void SetEnemyProgress(float EnemyPro);
   void ShowOilDrum() {}
+  // The HUD's sound, then the application quits through the quit handlers (the save is written).
+  void OnClickReturn();
+  // The HUD's sound.
+  void OnClickDaZhao();
+  // Hides both boost panels.
+  void HideJiLiBtn();
+  void JiLiPanelTween() {}
+  void DefensePanelTween() {}
+  // The boost panel back to scale 1 over 0.2 s.
+  void JiLiPanelTween1();
+  void DefensePanelTween1();
 
   void OnCreate() override;
   void Start() override;
@@ -63,5 +76,6 @@ class UIManager : public qm::Script,
  private:
   void Bind();
   void Listen(bool on);
+  void PlayHudSound();  // the HUD's own source with its clip
   bool listening_ = false;
 };
