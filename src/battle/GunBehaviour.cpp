@@ -1,7 +1,7 @@
 #include "battle/GunBehaviour.h"
 
 #include "battle/GunArming.h"
-#include "battle/Sniper.h"
+#include "battle/PlayerWeapon.h"
 #include "battle/UIManager.h"
 #include "battle/WeaponType.h"
 #include "framework/GameManager.h"
@@ -23,10 +23,8 @@ GunTypeData RowOr(int id) {
   return {};
 }
 
-Sniper* Controller(const qm::Handle<Entity>& player) {
-  if (player) return player->GetComponent<Sniper>();
-  Entity* found = Entity::Find("Game/Player");
-  return found ? found->GetComponent<Sniper>() : nullptr;
+PlayerWeapon* Controller(const qm::Handle<Entity>& player) {
+  return PlayerWeapon::On(player ? player.get() : Entity::Find("Game/Player"));
 }
 
 }  // namespace
@@ -92,7 +90,7 @@ void GunBehaviour::Update() {
 void GunBehaviour::SetIsReload(int i) {
   isReload = i;
   if (i == 1)
-    if (Sniper* sniper = Controller(Player)) sniper->isReload1 = true;
+    if (PlayerWeapon* weapon = Controller(Player)) weapon->ReloadClipStarted();
 }
 
 bool GunBehaviour::InReloadState() const { return gunAnimator && gunAnimator->IsInState("Reload"); }
@@ -121,7 +119,7 @@ void GunBehaviour::PlaySound(int i) {
 void GunBehaviour::OpenFire(int i) {
   if (!isCanShot) return;
   isHaveAim = false;
-  if (Sniper* sniper = Controller(Player)) sniper->AutoFires(i);
+  if (PlayerWeapon* weapon = Controller(Player)) weapon->AutoFires(i);
   const bool twin = CurrentWeapenType == WeaponType::TwinPistols;
   if (i == 1 || twin)
     if (UIManager* hud = UIManager::GetInstance()) hud->SetAimerScale();

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/Sniper.h"
+#include "battle/KillStreak.h"
 #include "battle/UIManager.h"
 #include "enemies/EnemyHp.h"
 #include "enemies/EnemyManager.h"
@@ -17,7 +17,6 @@
 #include "platform/InstanceList.h"
 #include "platform/MotionPlayer.h"
 #include "platform/NavAgent.h"
-#include "platform/WorldCanvas.h"
 
 using qm::Entity;
 using qm::Handle;
@@ -26,7 +25,6 @@ namespace {
 
 constexpr float kSinkDepth = 3;
 constexpr float kSinkTime = 3;
-constexpr float kBarScale = 0.01f;
 
 qm::Camera* MainCamera() { return qm::Camera::main(); }
 
@@ -52,7 +50,7 @@ void EnemyBase::OnCreate() {
   mtimeSpan = 2;
   isOnce2 = true;
   isOutView.clear();
-  EnemyCanvas = transform()->Find("Bip001/Canvas");
+  FindBar(*transform());
 }
 
 void EnemyBase::OnDestroy() {}
@@ -139,13 +137,8 @@ void EnemyBase::TakeSounds() {
 
 void EnemyBase::TakeBarAndHitPoints() {
   EnemyAnimator = GetComponent<qm::MotionPlayer>();
-  if (EnemyCanvas) {
-    if (qm::Transform* info = EnemyCanvas->Find("ZombieInfo")) info->entity()->SetActive(false);
-    if (qm::Transform* s = EnemyCanvas->Find("ZombieInfo/background/Slider")) HPslider = s->entity()->GetComponent<qm::Slider>();
-  }
+  TakeBar(*transform());
   hp = maxhp = GetEnemyHp();
-  qm::Camera* cam = MainCamera();
-  distance = cam ? (transform()->position() - cam->transform()->position()).magnitude() : 1;
 }
 
 void EnemyBase::TakeTargets() {
@@ -161,33 +154,8 @@ float EnemyBase::GetEnemyHp() const {
 }
 
 void EnemyBase::Update() {
-  qm::Camera* cam = MainCamera();
-  if (EnemyCanvas && cam) {
-    qm::Transform* canvas = EnemyCanvas.get();
-    // The bar faces the camera so it reads upright.
-    if (auto* world = canvas->entity()->GetComponent<qm::WorldCanvas>())
-      world->FaceCamera();
-    else
-      canvas->LookAt(cam->transform()->position());
-    if (SaveDataCom::Instance().XinShouLevel == 1) {
-      const float now = (canvas->position() - cam->transform()->position()).magnitude();
-      // A zero start distance (spawned on the camera) keeps the plain scale.
-      const float ratio = distance > 0 ? now / distance : 1;
-      const float s = kBarScale * (ratio * 0.8f + 0.2f);
-      canvas->SetLocalScale({s, s, s});
-    }
-  }
-  if (isHit) {
-    if (HPslider) HPslider->SetValue(maxhp > 0 ? hp / maxhp : 0);
-    if (mtime < mtimeSpan) {
-      mtime += qm::Time::Delta();
-    } else {
-      isHit = false;
-      if (EnemyCanvas)
-        if (qm::Transform* info = EnemyCanvas->Find("ZombieInfo")) info->entity()->SetActive(false);
-    }
-  }
-  if (!isOnce) OutOfViewStep();
+  StepBar(hp, maxhp);
+  if (!isOnce) OutOfViewStep(transform()->position());
   if (hp <= 0) {
     state = EnemyState::Die;
     DieUpdate();
@@ -196,7 +164,7 @@ void EnemyBase::Update() {
   switch (state) {
     case EnemyState::Wait: WaitUpdate(); break;
     case EnemyState::Move:
-      if (EnemyCanvas) EnemyCanvas->entity()->SetActive(true);
+      ShowCanvas(true);
       MoveUpdate();
       break;
     case EnemyState::Die: DieUpdate(); break;
@@ -207,10 +175,7 @@ void EnemyBase::Update() {
 
 bool EnemyBase::HitSequence(float attack, int type, bool showNumber) {
   hp -= attack;
-  if (EnemyCanvas)
-    if (qm::Transform* info = EnemyCanvas->Find("ZombieInfo")) info->entity()->SetActive(true);
-  isHit = true;
-  mtime = 0;
+  ShowBarHit();
   if (showNumber) HitEffectText(attack, type == 0, 0.2f);
   if (hp > 0 || IsDie) return false;
   state = EnemyState::Die;
@@ -221,14 +186,15 @@ bool EnemyBase::HitSequence(float attack, int type, bool showNumber) {
 }
 
 void EnemyBase::Hit(float, int type, bool) {
-  Sniper* sniper = Player ? Player->GetComponent<Sniper>() : nullptr;
+  // The kill streak of the player's weapon controller.
+  KillStreak* streak = Player ? Player->GetComponent<KillStreak>() : nullptr;
   if (type == 0) {
     if (UIManager* hud = UIManager::GetInstance()) hud->isBaoTou = true;
-    if (sniper) sniper->AddBaoTouCount();
+    if (streak) streak->AddBaoTouCount();
   }
-  if (EnemyCanvas) EnemyCanvas->entity()->SetActive(false);
+  ShowCanvas(false);
   SaveDataCom::Instance().KillZombieNum += 1;
-  if (sniper) sniper->ReportKill();
+  if (streak) streak->ReportKill();
   IsDie = true;
   SetCollider(0);
 }
@@ -250,21 +216,6 @@ void EnemyBase::SetDieState(int i) {
     if (PlayerAudioSouce) PlayerAudioSouce->PlayOneShot(r == 0 ? Die1 : r == 1 ? Die2 : Die3);
   }
   if (save.RankTaskID == 1 || (save.RankTaskID == 8 && save.TaskGun == save.SelectGun)) save.RankTaskNowNum += 1;
-}
-
-void EnemyBase::HitEffectText(float damage, bool isHead, float scale) {
-  if (!EnemyCanvas) return;
-  // A number that rises and fades beside the bar, to the right or the left at even odds.
-  Entity* label = Entity::CreateUI("HitText", EnemyCanvas.get());
-  auto* text = label->AddComponent<qm::Text>();
-  text->text = "-" + std::to_string(static_cast<int>(damage));
-  text->fontSize = 60;
-  text->color = isHead ? qm::Color(1, 0, 0) : qm::Color(1, 1, 1);
-  label->transform()->SetLocalScale({scale * 5, scale * 5, 1});
-  const float side = qm::Random::Range(0, 2) == 0 ? 1.0f : -1.0f;
-  qm::TweenLocalMove(label->transform(), {side * 80, 120, 0}, 0.6f).SetEase(qm::Ease::OutQuad);
-  qm::TweenFade(text, 0, 0.6f);
-  qm::Destroy(label, 0.6f);
 }
 
 void EnemyBase::PlaySound(const std::string& type) {
@@ -310,39 +261,4 @@ qm::Routine EnemyBase::DieRoutine(int rankTaskId, float delay) {
     if (qm::Transform* host = self->Host()) ObjectPool::Instance()->RecycleObj(host->entity());
     qm::Destroy(self.get());
   });
-}
-
-void EnemyBase::OutOfViewStep() {
-  qm::Camera* cam = MainCamera();
-  if (!cam) return;
-  const qm::Vec3 p = transform()->position();
-  const qm::Vec3 toPoint = (p - cam->transform()->position()).normalized();
-  const qm::Vec3 v = cam->ViewportPointOf(p);
-  std::string side;
-  const bool behind = qm::Vec3::Dot(cam->transform()->forward(), toPoint) <= 0;
-  const bool inside = v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1;
-  if (!behind && !inside) side = v.x < 0 ? "left" : v.x > 1 ? "right" : "";
-  UIManager* hud = UIManager::GetInstance();
-  isOutView = side;
-  if (side == "left") {
-    if (hud) hud->SetArrow("left", true);
-    LeftArrowShow = true;
-    if (RightArrowShow) {
-      RightArrowShow = false;
-      if (hud) hud->SetArrow("right", false);
-    }
-  } else if (side == "right") {
-    if (hud) hud->SetArrow("right", true);
-    RightArrowShow = true;
-    if (LeftArrowShow) {
-      LeftArrowShow = false;
-      if (hud) hud->SetArrow("left", false);
-    }
-  } else if (LeftArrowShow || RightArrowShow) {
-    if (hud) {
-      hud->SetArrow("left", false);
-      hud->SetArrow("right", false);
-    }
-    LeftArrowShow = RightArrowShow = false;
-  }
 }

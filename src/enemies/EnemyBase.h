@@ -1,45 +1,41 @@
-// The base of every bandit kind: hit points and state, the per-frame state dispatch, the
-// floating hit-point bar, damage through the virtual Hit, the kill bookkeeping, and the
-// death pose, sink and return to the pool that every kind uses.
+// The base of every bandit kind: hit points and state, the per-frame state dispatch, damage
+// through the virtual Hit, the kill bookkeeping, and the death pose, sink and return to the
+// pool that every kind uses. Its floating hit-point bar and its side beyond the view are
+// concerns of their own.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "battle/BanditTarget.h"
+#include "enemies/BanditHpBar.h"
+#include "enemies/OffViewArrows.h"
 #include "platform/Audio.h"
 #include "platform/Entity.h"
-#include "battle/BanditTarget.h"
 #include "platform/Script.h"
 
 class EnemyObj;
 namespace qm {
 class MotionPlayer;
 class NavAgent;
-class Slider;
 }  // namespace qm
 
-class EnemyBase : public BanditTarget {
+class EnemyBase : public BanditTarget, public BanditHpBar, public OffViewArrows {
  public:
   enum class EnemyState { Null = 0, Wait = 1, Move = 2, Leave = 3, Die = 4, Attack = 5 };
   enum class DieType { HeadDie = 0, IdelDie = 1, BoomDie = 2 };
 
   EnemyState state = EnemyState::Null;
   DieType DieState = DieType::IdelDie;
-  qm::Handle<qm::Transform> EnemyCanvas;  // "Bip001/Canvas"
-  qm::Handle<qm::Slider> HPslider;
-  float distance = 1;  // to the main camera at start-up
-  bool isHit = false;  // the bar is showing
   qm::Handle<qm::MotionPlayer> EnemyAnimator;
   qm::Handle<qm::NavAgent> Agent;
   qm::Handle<qm::Entity> Player;
   qm::Handle<qm::Entity> FirePointParent;
   qm::Handle<qm::Transform> TargetPoint;  // the main camera
   float hp = 100, maxhp = 100;
-  float mtimeSpan = 2, mtime = 0;
   qm::Handle<qm::AudioSource> EnemyAudioSouce, PlayerAudioSouce;
   qm::AudioClip Die1, Die2, Die3, AKSound, HandGunSound, KniefSound;
   bool isOnce2 = true;
-  std::string isOutView;
 
   // The bandits of the loaded scenes that are switched on, in the order they were made:
   // the one order every search of the battle walks.
@@ -53,7 +49,6 @@ class EnemyBase : public BanditTarget {
   void Hit(float attack, int type, bool isHead) override;
   // Puts every collider of the bandit's body on `isShow` (11 alive, 0 dead).
   void SetCollider(int isShow);
-  void HitEffectText(float damage, bool isHead, float scale);
   void SetDieState(int i);
   void PlaySound(const std::string& type);
   [[nodiscard]] float GetEnemyHp() const;
@@ -83,8 +78,6 @@ class EnemyBase : public BanditTarget {
   // Death pose by DieState (`randomIdle` picks among four idle poses) and the death
   // routine: rank task, wait `delay`, sink, back to the pool.
   void DiePose(bool randomIdle, int rankTaskId, float delay);
-  // Side test of the out-of-view arrows, each physics step until the death pose.
-  void OutOfViewStep();
   [[nodiscard]] EnemyObj* Refs() const;
   // One try of the claim of a point: the point after `index` (wrapping) is taken when its
   // marker is free, and the bandit runs there at `speed` (state Move). False when it was
@@ -96,7 +89,6 @@ class EnemyBase : public BanditTarget {
   // shown), and the label and icon above the head.
   void ShowWeapon(const std::string& weapon, const char* label, const char* icon);
   [[nodiscard]] qm::Transform* Host() const { return transform()->parent(); }
-  bool LeftArrowShow = false, RightArrowShow = false;
   bool isOnce = false;  // the death pose was set
 
  private:

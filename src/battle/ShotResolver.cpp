@@ -1,14 +1,14 @@
-// The weapon controller's shot resolution: the hit rule by tag, the routines of each
-// weapon type, hit effects, muzzle flashes and vibration.
-#include "battle/GunBehaviour.h"
-#include "battle/HitRule.h"
-#include "battle/Sniper.h"
-#include "battle/UIManager.h"
-#include "battle/WeaponType.h"
+#include "battle/ShotResolver.h"
+
 #include "battle/BanditTarget.h"
 #include "battle/ExplosiveBarrelScript.h"
+#include "battle/GunBehaviour.h"
+#include "battle/HitRule.h"
+#include "battle/SniperArms.h"
+#include "battle/SniperView.h"
+#include "battle/UIManager.h"
+#include "battle/WeaponType.h"
 #include "battle/YanTiManager.h"
-#include "framework/GameManager.h"
 #include "framework/ObjectPool.h"
 #include "platform/AndroidBridge.h"
 #include "platform/Assets.h"
@@ -50,6 +50,12 @@ void PlayEffect(const qm::Handle<Entity>& fx) {
   if (auto* p = from->GetComponentInChildren<qm::Particles>(true)) p->Play();
 }
 
+// The muzzle flash: the particles under the holder's first child.
+void PlayMuzzle(const qm::Handle<qm::Transform>& holder) {
+  if (!holder || holder->childCount() == 0) return;
+  if (auto* p = holder->GetChild(0)->entity()->GetComponentInChildren<qm::Particles>(true)) p->Play();
+}
+
 // A trail on its fire point, placed as the gun's bullet reference is placed there.
 void Mount(Entity* trail, const qm::Handle<qm::Transform>& firePoint, const qm::Handle<qm::Transform>& look) {
   qm::Transform* t = trail->transform();
@@ -62,7 +68,13 @@ void Mount(Entity* trail, const qm::Handle<qm::Transform>& firePoint, const qm::
 
 }  // namespace
 
-Sniper::HitKind Sniper::Classify(const qm::RayHit& hit, BanditTarget** bandit) const {
+void ShotResolver::Link(const qm::Component& owner, SniperArms& arms, const SniperView& view) {
+  owner_ = &owner;
+  arms_ = &arms;
+  view_ = &view;
+}
+
+ShotResolver::HitKind ShotResolver::Classify(const qm::RayHit& hit, BanditTarget** bandit) const {
   Entity* e = hit.entity();
   if (e->HasTag("Target")) {
     // A collider without a bandit above it is scenery.
@@ -76,45 +88,38 @@ Sniper::HitKind Sniper::Classify(const qm::RayHit& hit, BanditTarget** bandit) c
   return HitKind::Other;
 }
 
-void Sniper::ApplyHit(const qm::RayHit& hit, HitKind kind, BanditTarget* bandit) {
+void ShotResolver::ApplyHit(const qm::RayHit& hit, HitKind kind, BanditTarget* bandit) {
+  const float attack = arms_->bulletAttack;
   if (kind == HitKind::LiveBandit) {
-    const HitRule::HitCall call = HitRule::ForCollider(hit.entity()->name, bulletAttack);
+    const HitRule::HitCall call = HitRule::ForCollider(hit.entity()->name, attack);
     bandit->Hit(call.attack, call.type, call.isHead);
   } else if (kind == HitKind::Prop) {
-    if (auto* cover = hit.entity()->GetComponent<YanTiManager>()) cover->TakeShot(bulletAttack);
+    if (auto* cover = hit.entity()->GetComponent<YanTiManager>()) cover->TakeShot(attack);
   } else if (kind == HitKind::Barrel) {
     if (auto* barrel = hit.entity()->GetComponent<ExplosiveBarrelScript>()) barrel->explode = true;
   }
 }
 
-void Sniper::HitEffect(const qm::Ray& r, const qm::RayHit& hit) {
+void ShotResolver::HitEffect(const qm::Ray& r, const qm::RayHit& hit) {
   PlaceEffect("yan1", r, hit);
   PlaceEffect("huoxing1", r, hit);
 }
 
-void Sniper::HitYanTiEffect(const qm::Ray& r, const qm::RayHit& hit) {
+void ShotResolver::HitYanTiEffect(const qm::Ray& r, const qm::RayHit& hit) {
   PlaceEffect("yantitexiao", r, hit);
   PlaceEffect("huoxing1", r, hit);
 }
 
-void Sniper::PlayMuzzle(const qm::Handle<qm::Transform>& holder) {
-  if (!holder || holder->childCount() == 0) return;
-  if (auto* p = holder->GetChild(0)->entity()->GetComponentInChildren<qm::Particles>(true)) p->Play();
-}
-
-void Sniper::AutoFires(int index) {
-  if (CurrentGun && CurrentGun->activeSelf() && gunBehaviour) {
-    for (qm::Transform* fp : {firePoint.get(), firePoint2.get()})
-      if (fp && fp->parent() != transform()) fp->SetParent(transform(), true);
-  }
-  CurrentPhase = Phase::Watch;
-  if (CurrentWeapenType == WeaponType::Shotgun) {
+void ShotResolver::ResolveShot(int index) {
+  SniperArms& arms = *arms_;
+  const qm::Ray& ray = view_->ray;
+  if (arms.CurrentWeapenType == WeaponType::Shotgun) {
     FireSanDanGun();
-    if (gunBehaviour) gunBehaviour->PlaySound(2);
-    PlayMuzzle(FireTeXiao2);
-  } else if (CurrentWeapenType == WeaponType::GrenadeLauncher) {
+    if (arms.gunBehaviour) arms.gunBehaviour->PlaySound(2);
+    PlayMuzzle(arms.FireTeXiao2);
+  } else if (arms.CurrentWeapenType == WeaponType::GrenadeLauncher) {
     FireLiuDanGun();
-  } else if (CurrentWeapenType == WeaponType::SniperRifle) {
+  } else if (arms.CurrentWeapenType == WeaponType::SniperRifle) {
     if (auto hit = qm::Collisions::CastRay(ray, kSingleRayReach, layer)) {
       BanditTarget* bandit = nullptr;
       const HitKind kind = Classify(*hit, &bandit);
@@ -127,8 +132,8 @@ void Sniper::AutoFires(int index) {
         HitYanTiEffect(ray, *hit);
       }
     }
-    --bulletCount;
-    if (gunBehaviour) gunBehaviour->PlaySound(2);
+    --arms.bulletCount;
+    if (arms.gunBehaviour) arms.gunBehaviour->PlaySound(2);
   } else {
     const auto hit = qm::Collisions::CastRay(ray, kSingleRayReach, layer);
     BanditTarget* bandit = nullptr;
@@ -147,28 +152,24 @@ void Sniper::AutoFires(int index) {
     } else if (kind != HitKind::DeadBandit) {
       SetMarker(false);
     }
-    --bulletCount;
-    if (gunBehaviour) gunBehaviour->PlaySound(2);
-    PlayMuzzle(index != 0 ? FireTeXiao1 : FireTeXiao2);
+    --arms.bulletCount;
+    if (arms.gunBehaviour) arms.gunBehaviour->PlaySound(2);
+    PlayMuzzle(index != 0 ? arms.FireTeXiao1 : arms.FireTeXiao2);
   }
-  if (bulletCount < 0)
-    Reload();
-  else
-    ShowMagazine();
-  Vibrate();
-  time1 = 0;
 }
 
-void Sniper::Vibrate() {
+void ShotResolver::Vibrate() {
   const UIManager* hud = UIManager::GetInstance();
   if (!hud || !hud->GetShake()) return;
-  if (qm::VibratorBridge* bridge = qm::VibratorBridge::GetInstance(entity()->name)) bridge->SetVibrator(ls, -1);
+  if (qm::VibratorBridge* bridge = qm::VibratorBridge::GetInstance(owner_->entity()->name))
+    bridge->SetVibrator(ls, -1);
 }
 
-void Sniper::FireSanDanGun() {
-  const qm::Ray* rays[] = {&ray, &ray1, &ray2, &ray3, &ray4};
+void ShotResolver::FireSanDanGun() {
+  const SniperView& view = *view_;
+  const qm::Ray* rays[] = {&view.ray, &view.ray1, &view.ray2, &view.ray3, &view.ray4};
   for (int i = 0; i < 5; ++i) {
-    const auto hit = qm::Collisions::CastRay(*rays[i], shotRange, layer);
+    const auto hit = qm::Collisions::CastRay(*rays[i], arms_->shotRange, layer);
     if (!hit) continue;
     BanditTarget* bandit = nullptr;
     const HitKind kind = Classify(*hit, &bandit);
@@ -189,11 +190,12 @@ void Sniper::FireSanDanGun() {
       SetMarker(false);
     }
   }
-  --bulletCount;
+  --arms_->bulletCount;
   if (UIManager* hud = UIManager::GetInstance()) hud->SetSanDanAimerScale();
 }
 
-void Sniper::FireLiuDanGun() {
+void ShotResolver::FireLiuDanGun() {
+  const qm::Ray& ray = view_->ray;
   if (auto hit = qm::Collisions::CastRay(ray, kSingleRayReach, layer)) {
     BanditTarget* bandit = nullptr;
     const HitKind kind = Classify(*hit, &bandit);
@@ -220,11 +222,11 @@ void Sniper::FireLiuDanGun() {
       ApplyHit(*hit, kind, bandit);
     }
   }
-  --bulletCount;
-  if (gunBehaviour) gunBehaviour->PlaySound(2);
+  --arms_->bulletCount;
+  if (arms_->gunBehaviour) arms_->gunBehaviour->PlaySound(2);
 }
 
-void Sniper::FireHuoJianTong() {
+void ShotResolver::FireHuoJianTong() {
   Entity* from = Entity::Find("HuoJianTongFirePoint");
   if (!from) return;
   const qm::Ray r(from->transform()->position(), from->transform()->forward());
@@ -236,43 +238,33 @@ void Sniper::FireHuoJianTong() {
       body->AddBlast(kRocketForce, hit->point, kRocketRadius, 0, qm::Body::Push::Force);
 }
 
-void Sniper::FireShuangChongFeng() {
+void ShotResolver::FireShuangChongFeng() {
+  SniperArms& arms = *arms_;
   ObjectPool* pool = ObjectPool::Instance();
-  const qm::Handle<qm::Transform>* mounts[] = {&firePoint, &firePoint2};
-  const qm::Handle<qm::Transform>* looks[] = {&bulletMessage, &bulletMessage2};
+  const qm::Handle<qm::Transform>* mounts[] = {&arms.firePoint, &arms.firePoint2};
+  const qm::Handle<qm::Transform>* looks[] = {&arms.bulletMessage, &arms.bulletMessage2};
   Entity* trails[2] = {};
   for (int i = 0; i < 2; ++i) {
     trails[i] = pool->GetObj(kTrails[i]);
     if (trails[i]) Mount(trails[i], *mounts[i], *looks[i]);
   }
-  const auto hit = qm::Collisions::CastRay(ray, kSingleRayReach, layer);
+  const auto hit = qm::Collisions::CastRay(view_->ray, kSingleRayReach, layer);
   for (Entity* trail : trails) {
     if (!trail) continue;
     if (hit) qm::TweenMove(trail->transform(), hit->point, kTrailFlight).SetEase(qm::Ease::InExpo);
-    if (BulletPool) trail->transform()->SetParent(BulletPool.get(), true);
+    if (arms.BulletPool) trail->transform()->SetParent(arms.BulletPool.get(), true);
   }
   if (hit) {
     BanditTarget* bandit = nullptr;
     if (Classify(*hit, &bandit) == HitKind::LiveBandit) ApplyHit(*hit, HitKind::LiveBandit, bandit);
   }
-  bulletCount -= 2;
-  if (gunBehaviour) gunBehaviour->PlaySound(2);
-  PlayEffect(KaiHuoEffect);
-  PlayEffect(KaiHuoEffect2);
+  arms.bulletCount -= 2;
+  if (arms.gunBehaviour) arms.gunBehaviour->PlaySound(2);
+  PlayEffect(arms.KaiHuoEffect);
+  PlayEffect(arms.KaiHuoEffect2);
 }
 
-void Sniper::HitDunPaiEffect(const qm::Ray& r, const qm::RayHit& hit) {
+void ShotResolver::HitDunPaiEffect(const qm::Ray& r, const qm::RayHit& hit) {
   Entity* holder = Entity::Find("Particle");
   PlaceEffect("PlaneExplose", r, hit, holder ? holder->transform() : nullptr);
-}
-
-void Sniper::AddBaoTouCount() {
-  ++BaoTouCount;
-  if (BaoTouCount >= TargetShotHeadCount)
-    if (GameManager* gm = GameManager::Instance.get()) gm->NumberTwoStar = true;
-}
-
-void Sniper::ShowLianSha() {
-  if (UIManager* hud = UIManager::GetInstance()) hud->ShowLianSha(LianShaCount);
-  LianShaIntervalTime = LianShaIntervalTime > 2 ? LianShaIntervalTime - LianShaDecreaseTime : 2;
 }

@@ -1,5 +1,4 @@
-// The battle HUD's headshot and kill-streak pop-ups.
-#include "battle/UIManager.h"
+#include "battle/HudKillPops.h"
 
 #include "battle/PlayerDamageAnim.h"
 #include "framework/SaveDataCom.h"
@@ -21,33 +20,53 @@ void SetAlpha(qm::Image* image, float a) {
 
 }  // namespace
 
-void UIManager::FlashDamagePanels() {
+void HudKillPops::Link(qm::Script& host, const qm::Handle<qm::AudioSource>& sound) {
+  host_ = &host;
+  sound_ = &sound;
+}
+
+void HudKillPops::HeadshotTick() {
+  if (!isBaoTou) return;
+  if (BaoTou && BaoTou->activeSelf()) {
+    BaoTouBigTween.Kill();
+    BaoTouNormalTween.Kill();
+    host_->StopRoutine(ShowBaoTouCor);
+  }
+  bt1 += qm::Time::Delta();
+  if (bt1 >= bt2) {
+    bt1 = 0;
+    isBaoTou = false;
+    ShowBaoTou();
+  }
+}
+
+void HudKillPops::FlashDamagePanels() {
   for (const qm::Handle<qm::Entity>& panel : {DamagePanel, DamagePanel2})
     if (panel)
       if (auto* flash = panel->GetComponent<PlayerDamageAnim>()) flash->PlayDamagedEffect(qm::Color::white());
 }
 
-void UIManager::ShowBaoTou() {
+void HudKillPops::ShowBaoTou() {
   if (!BaoTou) return;
   qm::Transform* t = BaoTou->transform();
   t->SetLocalScale({0.6f, 1.5f, 1});
   if (qm::Image* image = FirstImage(BaoTou.get())) qm::TweenFade(image, 1, 0.5f);
   BaoTou->SetActive(true);
-  qm::Handle<UIManager> self(this);
-  BaoTouBigTween = qm::TweenScale(t, 0.8f, 0.05f).SetEase(qm::Ease::InOutExpo).OnComplete([self] {
-    if (self) self->NormalBaoTou();
+  qm::Handle<qm::Script> host(host_);
+  BaoTouBigTween = qm::TweenScale(t, 0.8f, 0.05f).SetEase(qm::Ease::InOutExpo).OnComplete([host, this] {
+    if (host) NormalBaoTou();
   });
 }
 
-void UIManager::NormalBaoTou() {
+void HudKillPops::NormalBaoTou() {
   if (!BaoTou) return;
-  qm::Handle<UIManager> self(this);
-  BaoTouNormalTween = qm::TweenScale(BaoTou->transform(), 1.2f, 0.02f).SetEase(qm::Ease::InOutExpo).OnComplete([self] {
-    if (self) self->ShowBaoTouCor = self->StartRoutine(self->HideBaoTou());
+  qm::Handle<qm::Script> host(host_);
+  BaoTouNormalTween = qm::TweenScale(BaoTou->transform(), 1.2f, 0.02f).SetEase(qm::Ease::InOutExpo).OnComplete([host, this] {
+    if (host) ShowBaoTouCor = host->StartRoutine(HideBaoTou());
   });
 }
 
-qm::Routine UIManager::HideBaoTou() {
+qm::Routine HudKillPops::HideBaoTou() {
   if (!BaoTou) co_return;
   qm::TweenScale(BaoTou->transform(), 1.0f, 0.2f).SetEase(qm::Ease::InOutSine);
   co_await qm::WaitSeconds(0.6f);
@@ -58,7 +77,7 @@ qm::Routine UIManager::HideBaoTou() {
     });
 }
 
-void UIManager::ShowLianSha(int i) {
+void HudKillPops::ShowLianSha(int i) {
   ShowLianShaObj();
   for (size_t k = 0; k < LianSha.size(); ++k) {
     qm::Entity* icon = LianSha[k].get();
@@ -75,21 +94,22 @@ void UIManager::ShowLianSha(int i) {
   }
 }
 
-void UIManager::ShowLianShaObj() {
+void HudKillPops::ShowLianShaObj() {
   if (!LianShaObj) return;
   if (LianShaObj->activeSelf()) {
     LianShaBigTween.Kill();
     LianShaNormalTween.Kill();
     LianShaHideTween.Kill();
-    StopRoutine(ShowLianShaCor);
+    host_->StopRoutine(ShowLianShaCor);
   }
-  if (audiosource && !SaveDataCom::Instance().MuteEffect) audiosource->PlayOneShot(JiShaClickSound);
+  const qm::Handle<qm::AudioSource>& sound = *sound_;
+  if (sound && !SaveDataCom::Instance().MuteEffect) sound->PlayOneShot(JiShaClickSound);
   SetAlpha(FirstImage(LianShaObj.get()), 1);
   LianShaObj->SetActive(true);
-  ShowLianShaCor = StartRoutine(HideLianSha());
+  ShowLianShaCor = host_->StartRoutine(HideLianSha());
 }
 
-qm::Routine UIManager::HideLianSha() {
+qm::Routine HudKillPops::HideLianSha() {
   co_await qm::WaitSeconds(0.4f);
   qm::Handle<qm::Entity> popup = LianShaObj;
   if (qm::Image* image = FirstImage(LianShaObj.get()))
@@ -99,11 +119,11 @@ qm::Routine UIManager::HideLianSha() {
         });
 }
 
-void UIManager::NormalLianSha() {
+void HudKillPops::NormalLianSha() {
   if (!LianShaObj) return;
-  qm::Handle<UIManager> self(this);
+  qm::Handle<qm::Script> host(host_);
   LianShaNormalTween =
-      qm::TweenScale(LianShaObj->transform(), 1.0f, 0.05f).SetEase(qm::Ease::InOutSine).OnComplete([self] {
-        if (self) self->ShowLianShaCor = self->StartRoutine(self->HideLianSha());
+      qm::TweenScale(LianShaObj->transform(), 1.0f, 0.05f).SetEase(qm::Ease::InOutSine).OnComplete([host, this] {
+        if (host) ShowLianShaCor = host->StartRoutine(HideLianSha());
       });
 }

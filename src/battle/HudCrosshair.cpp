@@ -1,7 +1,6 @@
-// The battle HUD's crosshair: white and red crosses, hit markers, the scatter form of
-// shotguns, the released form and the scope overlay; the kick, settle and relax moves.
-#include "battle/CrosshairStyle.h"
-#include "battle/UIManager.h"
+#include "battle/HudCrosshair.h"
+
+#include "battle/PlayerWeapon.h"
 #include "battle/WeaponType.h"
 #include "framework/SaveDataCom.h"
 #include "platform/Engine.h"
@@ -25,30 +24,37 @@ void KillRange(std::array<Tween, 12>& handles, int from, int to) {
 
 }  // namespace
 
-void UIManager::MoveBars(Entity* set, const qm::Vec3* to, float duration, qm::Ease ease,
-                         std::array<Tween, 12>& handles, int first) {
+void HudCrosshair::Link(qm::Script& host, const Handle<Entity>& player, const bool& autoFire) {
+  host_ = &host;
+  player_ = &player;
+  autoFire_ = &autoFire;
+}
+
+void HudCrosshair::MoveBars(Entity* set, const qm::Vec3* to, float duration, qm::Ease ease,
+                            std::array<Tween, 12>& handles, int first) {
   if (!set) return;
   for (int i = 0; i < 4 && i < set->transform()->childCount(); ++i)
     handles[static_cast<size_t>(first + i)] =
         qm::TweenLocalMove(set->transform()->GetChild(i), to[i], duration).SetEase(ease);
 }
 
-static CrosshairStyle::Gun GunNow(const UIManager& hud) {
-  return {SaveDataCom::Instance().SelectGun, hud.isAutoFire, SaveDataCom::Instance().NowLevel};
+CrosshairStyle::Gun HudCrosshair::GunNow() const {
+  return {SaveDataCom::Instance().SelectGun, *autoFire_, SaveDataCom::Instance().NowLevel};
 }
 
-void UIManager::SetAimerColor(bool b, bool isReload) {
+void HudCrosshair::SetAimerColor(bool b, bool isReload) {
   Show(AimerTaiQi, false);
-  const std::string type = WeaponTypeInHand();
+  const std::string type = PlayerWeapon::TypeOn(player_->get());
   if (type == WeaponType::SniperRifle) {
     Show(SanDanNoAimer, false);
     Show(NoAimer, false);
     return;
   }
   const bool shotgun = type == WeaponType::Shotgun;
-  Handle<UIManager> self(this);
-  auto clearShake = [self] {
-    if (self) self->AimIsShake = false;
+  const bool autoFire = *autoFire_;
+  Handle<qm::Script> host(host_);
+  auto clearShake = [host, this] {
+    if (host) AimIsShake = false;
   };
   if (b) {
     if (shotgun) {
@@ -60,7 +66,7 @@ void UIManager::SetAimerColor(bool b, bool isReload) {
     return;
   }
   if (shotgun) {
-    if (isAutoFire) {
+    if (autoFire) {
       SanDanAimerToWhite();
       return;
     }
@@ -84,7 +90,7 @@ void UIManager::SetAimerColor(bool b, bool isReload) {
     NoAimerTween[11].OnComplete(clearShake);
     return;
   }
-  if (isAutoFire && !AimIsTaiQi) return;
+  if (autoFire && !AimIsTaiQi) return;
   KillRange(NoAimerTween, 0, 8);
   KillRange(AimerTween, 0, 8);
   if (relaxed_) return;
@@ -94,7 +100,7 @@ void UIManager::SetAimerColor(bool b, bool isReload) {
   NoAimerTween[11].OnComplete(clearShake);
 }
 
-void UIManager::AimerToRed() {
+void HudCrosshair::AimerToRed() {
   Show(NoAimer, false);
   Show(Aimer, true);
   if (!isFireEnemy) {
@@ -102,7 +108,7 @@ void UIManager::AimerToRed() {
     return;
   }
   if (Aimer2) {
-    const float a = CrosshairStyle::HitMarkerDistance(GunNow(*this));
+    const float a = CrosshairStyle::HitMarkerDistance(GunNow());
     const qm::Vec3 corners[4] = {{-a, a, 0}, {a, a, 0}, {-a, -a, 0}, {a, -a, 0}};
     for (int i = 0; i < 4 && i < Aimer2->transform()->childCount(); ++i)
       Aimer2->transform()->GetChild(i)->SetLocalPosition(corners[i]);
@@ -110,66 +116,66 @@ void UIManager::AimerToRed() {
   Show(Aimer2, true);
 }
 
-void UIManager::AimerToWhite() {
+void HudCrosshair::AimerToWhite() {
   Show(NoAimer, true);
   Show(Aimer, false);
   Show(Aimer2, false);
 }
 
-void UIManager::SanDanAimerToRed() {
+void HudCrosshair::SanDanAimerToRed() {
   Show(SanDanNoAimer, false);
   Show(SanDanAimer, true);
   Show(Aimer3, isFireEnemy);
 }
 
-void UIManager::SanDanAimerToWhite() {
+void HudCrosshair::SanDanAimerToWhite() {
   Show(SanDanNoAimer, true);
   Show(SanDanAimer, false);
   Show(Aimer3, false);
 }
 
-void UIManager::SetAimerScale() {
+void HudCrosshair::SetAimerScale() {
   KillRange(AimerTween, 0, 12);
   KillRange(NoAimerTween, 0, 12);
   relaxed_ = false;
   AimIsShake = true;
-  const CrosshairStyle::Move kick = CrosshairStyle::Kick(GunNow(*this));
+  const CrosshairStyle::Move kick = CrosshairStyle::Kick(GunNow());
   MoveBars(Aimer.get(), CrosshairStyle::KickSpread, kick.duration, kick.ease, AimerTween, 0);
   MoveBars(NoAimer.get(), CrosshairStyle::KickSpread, kick.duration, kick.ease, NoAimerTween, 0);
-  Handle<UIManager> self(this);
-  NoAimerTween[3].OnComplete([self] {
-    if (self) self->SetAimerScale1();
+  Handle<qm::Script> host(host_);
+  NoAimerTween[3].OnComplete([host, this] {
+    if (host) SetAimerScale1();
   });
 }
 
-void UIManager::SetAimerScale1() {
-  const CrosshairStyle::Gun gun = GunNow(*this);
+void HudCrosshair::SetAimerScale1() {
+  const CrosshairStyle::Gun gun = GunNow();
   const CrosshairStyle::Move settle = CrosshairStyle::Settle(gun);
   MoveBars(Aimer.get(), CrosshairStyle::SettlePositions(gun), settle.duration, settle.ease, AimerTween, 4);
   MoveBars(NoAimer.get(), CrosshairStyle::SettlePositions(gun), settle.duration, settle.ease, NoAimerTween, 4);
 }
 
-void UIManager::SetSanDanAimerScale() {
+void HudCrosshair::SetSanDanAimerScale() {
   KillRange(SanDanNoAimerTween, 8, 12);
   scatterRelaxed_ = false;
   AimIsShake = true;
   Show(NoAimer, false);
   MoveBars(SanDanAimer.get(), CrosshairStyle::ScatterKick, 0.05f, qm::Ease::OutElastic, SanDanNoAimerTween, 0);
-  Handle<UIManager> self(this);
-  SanDanNoAimerTween[3].OnComplete([self] {
-    if (self) self->SetSanDanAimerScale1();
+  Handle<qm::Script> host(host_);
+  SanDanNoAimerTween[3].OnComplete([host, this] {
+    if (host) SetSanDanAimerScale1();
   });
 }
 
-void UIManager::SetSanDanAimerScale1() {
+void HudCrosshair::SetSanDanAimerScale1() {
   MoveBars(SanDanAimer.get(), CrosshairStyle::ScatterRest, 0.7f, qm::Ease::OutQuint, SanDanNoAimerTween, 4);
-  Handle<UIManager> self(this);
-  SanDanNoAimerTween[7].OnComplete([self] {
-    if (self) self->AimIsShake = false;
+  Handle<qm::Script> host(host_);
+  SanDanNoAimerTween[7].OnComplete([host, this] {
+    if (host) AimIsShake = false;
   });
 }
 
-void UIManager::SetAimTaiQiShow() {
+void HudCrosshair::SetAimTaiQiShow() {
   Show(SanDanNoAimer, false);
   Show(SanDanAimer, false);
   Show(NoAimer, false);
@@ -178,16 +184,16 @@ void UIManager::SetAimTaiQiShow() {
   Show(AimerTaiQi, true);
 }
 
-void UIManager::SetJvJiAim(bool b) {
+void HudCrosshair::SetJvJiAim(bool b) {
   Show(JvJiAim, b);
   if (!b) Show(AimerTaiQi, true);
 }
 
-void UIManager::CrosshairCheck() {
+void HudCrosshair::CrosshairCheck() {
   if (!AimIsTaiQi) return;
   if (AimIsShake) {
     SetAimerColor(false, false);
-  } else if (!isAutoFire) {
+  } else if (!*autoFire_) {
     SetAimTaiQiShow();
     AimIsTaiQi = false;
   }

@@ -1,7 +1,7 @@
-// The weapon controller's arming, the powerful-gun swap and the reload.
+#include "battle/SniperArms.h"
+
 #include "battle/GunArming.h"
 #include "battle/GunBehaviour.h"
-#include "battle/Sniper.h"
 #include "battle/UIManager.h"
 #include "battle/WeaponType.h"
 #include "framework/ObjectPool.h"
@@ -16,7 +16,6 @@ namespace {
 constexpr float kSniperSliding = 0.1f;
 constexpr float kNormalSliding = 0.4f;
 constexpr int kPowerfulMagazine = 1000;
-constexpr float kReloadDoneTime = 5;
 constexpr qm::Vec3 kFallenView{-40, 0, 0};
 constexpr float kFallSeconds = 1;
 
@@ -43,11 +42,33 @@ void SetReloadButton(bool shown) {
 
 }  // namespace
 
-void Sniper::ShowMagazine() {
+void SniperArms::FindHolders(qm::Transform& self) {
+  gunRoot = self.Find("GunRoot");
+  DaoJu = self.Find("DaoJu");
+  if (Entity* trails = Entity::Find("BulletPool")) BulletPool = trails->transform();
+}
+
+void SniperArms::FollowBoost(bool boostOn) {
+  if (boostOn && isChangeGun) {
+    isChangeGun = false;
+    ChangeGun();
+  } else if (!boostOn && !isChangeGun) {
+    isChangeGun = true;
+    RecoverGun();
+  }
+}
+
+void SniperArms::HoldFirePointsUnder(qm::Transform& holder) {
+  if (!CurrentGun || !CurrentGun->activeSelf() || !gunBehaviour) return;
+  for (qm::Transform* fp : {firePoint.get(), firePoint2.get()})
+    if (fp && fp->parent() != &holder) fp->SetParent(&holder, true);
+}
+
+void SniperArms::ShowMagazine() {
   if (UIManager* hud = UIManager::GetInstance()) hud->SetCurrentBulletCount(bulletCount);
 }
 
-void Sniper::PlaceMuzzleUnder(const qm::Handle<qm::Transform>& holder) {
+void SniperArms::PlaceMuzzleUnder(const qm::Handle<qm::Transform>& holder) {
   if (!KaiHuoEffect || !holder) return;
   qm::Transform* t = KaiHuoEffect->transform();
   t->SetParent(holder.get(), false);
@@ -56,7 +77,7 @@ void Sniper::PlaceMuzzleUnder(const qm::Handle<qm::Transform>& holder) {
   t->SetLocalScale({1, 1, 1});
 }
 
-void Sniper::InitGun() {
+void SniperArms::InitGun() {
   const SaveDataCom& save = SaveDataCom::Instance();
   const bool tutorialDone = save.XinShouLevel == 1;
   Entity* model = MakeModel(GunArming::ModelId(save.SelectGun, save.MaxGunLevel, tutorialDone), gunRoot.get());
@@ -99,7 +120,7 @@ void Sniper::InitGun() {
   }
 }
 
-void Sniper::ChangeGun() {
+void SniperArms::ChangeGun() {
   SetReloadButton(false);
   MouseSliding = kNormalSliding;
   UIManager* hud = UIManager::GetInstance();
@@ -131,7 +152,7 @@ void Sniper::ChangeGun() {
   }
 }
 
-void Sniper::RecoverGun() {
+void SniperArms::RecoverGun() {
   SetReloadButton(true);
   const int selected = SaveDataCom::Instance().SelectGun;
   CurrentWeapenType = WeaponType::AfterBoost(selected);
@@ -169,62 +190,21 @@ void Sniper::RecoverGun() {
   }
 }
 
-void Sniper::Reload() {
-  if (UIManager* hud = UIManager::GetInstance()) hud->SetAimerColor(false, true);
-  CurrentPhase = Phase::Reload;
-  if (!gunBehaviour) return;
-  gunBehaviour->FireLast(false);
-  gunBehaviour->FireToIdel(false);
-  gunBehaviour->FireToAim(false);
-  gunBehaviour->ReloadToIdel(false);
-  gunBehaviour->FireToReload(true);
-}
-
-void Sniper::test() {
-  if (gunBehaviour) {
-    gunBehaviour->FireToReload(false);
-    gunBehaviour->IdelToReload(false);
-    if (!touchOnScreen()) {
-      gunBehaviour->ReloadToIdel(true);
-    } else {
-      gunBehaviour->ReloadToFire(true);
-      gunBehaviour->FireToIdel(false);
-    }
-    gunBehaviour->SetIsFire(1);
-  }
-  CurrentPhase = Phase::Idle;
-  isClickChangeBullet = false;
-  bulletCount = allBulletCount;
-  time1 = kReloadDoneTime;
-  ShowMagazine();
-}
-
-void Sniper::ChangeBullet() {
-  if (qm::Input::touchCount() > 2) return;
-  if (gunBehaviour && gunBehaviour->InReloadState()) return;
-  isClickChangeBullet = true;
-  if (gunBehaviour) gunBehaviour->IdelToReload(true);
-  Reload();
-  time1 = kReloadDoneTime;
-}
-
-/* OPERATIONS A SCENE MAY BIND */
-
-void Sniper::ChangeHuoJianTong() {
+void SniperArms::ChangeHuoJianTong() {
   CurrentWeapenType = WeaponType::RocketLauncher;
   if (gunRoot) gunRoot->entity()->SetActive(false);
   if (DaoJu) DaoJu->entity()->SetActive(true);
 }
 
-void Sniper::PlayerDie() {
+void SniperArms::PlayerDie() {
   if (gunRoot) gunRoot->entity()->SetActive(false);
   if (qm::Camera* eye = qm::Camera::main()) qm::TweenLocalRotate(eye->transform(), kFallenView, kFallSeconds);
 }
 
-void Sniper::ChangeShowLei() {
+void SniperArms::ChangeShowLei() {
   if (gunRoot) gunRoot->entity()->SetActive(false);
 }
 
-void Sniper::AutoRecycle() {
+void SniperArms::AutoRecycle() {
   if (bullet) ObjectPool::Instance()->RecycleObj(bullet.get());
 }

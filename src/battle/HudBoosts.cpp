@@ -1,8 +1,5 @@
-// The battle HUD's boosts: the powerful gun and the support drone, each free once per save
-// record and then paid by a video, running 1 s plus a 15 s countdown and resting 15 s.
-#include "battle/UIManager.h"
+#include "battle/HudBoosts.h"
 
-#include "framework/ComEventCenter.h"
 #include "framework/GameManager.h"
 #include "framework/SaveDataCom.h"
 #include "platform/Engine.h"
@@ -12,7 +9,6 @@ namespace {
 constexpr int kGunVideo = 13, kDroneVideo = 12;
 constexpr int kGunTask = 2, kDroneTask = 3;
 constexpr float kDelay = 1, kRun = 15, kRest = 15;
-constexpr float kPanelTween = 0.2f;
 
 void ShowChild(const qm::Handle<qm::Entity>& panel, const char* name, bool on) {
   if (!panel) return;
@@ -28,7 +24,7 @@ void Look(const qm::Handle<qm::Entity>& panel, bool free, bool video, bool runni
 
 }  // namespace
 
-void UIManager::ShowBoostPanels() {
+void HudBoosts::ShowBoostPanels() {
   const SaveDataCom& save = SaveDataCom::Instance();
   if (save.NowLevel < 1) return;  // the tutorial level keeps the scene's look
   if (JiLiPanel) {
@@ -41,23 +37,12 @@ void UIManager::ShowBoostPanels() {
   }
 }
 
-void UIManager::ListenToBoosts(bool on) {
-  using Type = ComEventTypeEnum;
-  const std::pair<Type, void (UIManager::*)()> events[] = {{Type::DefenseAdCallBack, &UIManager::DefenseCallback},
-                                                           {Type::JiLiGunAdCallBack, &UIManager::JiLiCallback},
-                                                           {Type::PetAdCallBack, &UIManager::PetCallback}};
-  for (const auto& [type, fn] : events) {
-    if (on) ComEventCenter::AddListener(type, EventCallBack<>(this, fn));
-    else ComEventCenter::RemoveListener(type, EventCallBack<>(this, fn));
-  }
-}
+void HudBoosts::JiLiBtnClick() { PressBoost(PowerfulGun()); }
+void HudBoosts::Defense() { PressBoost(Drone()); }
+void HudBoosts::JiLiCallback() { StartBoost(PowerfulGun()); }
+void HudBoosts::DefenseCallback() { StartBoost(Drone()); }
 
-void UIManager::JiLiBtnClick() { PressBoost(PowerfulGun()); }
-void UIManager::Defense() { PressBoost(Drone()); }
-void UIManager::JiLiCallback() { StartBoost(PowerfulGun()); }
-void UIManager::DefenseCallback() { StartBoost(Drone()); }
-
-void UIManager::PressBoost(const Boost& b) {
+void HudBoosts::PressBoost(const Boost& b) {
   SaveDataCom& save = SaveDataCom::Instance();
   bool& freeSpent = b.drone ? save.UseFreeAircraft : save.UseFreeGatling;
   if (freeSpent) {
@@ -72,7 +57,7 @@ void UIManager::PressBoost(const Boost& b) {
   freeSpent = true;
 }
 
-void UIManager::StartBoost(const Boost& b) {
+void HudBoosts::StartBoost(const Boost& b) {
   SaveDataCom& save = SaveDataCom::Instance();
   if (save.RankTaskID == (b.drone ? kDroneTask : kGunTask)) save.RankTaskNowNum += 1;
   if (!b.drone) isClickJiLi = isAutoFire = true;
@@ -81,14 +66,14 @@ void UIManager::StartBoost(const Boost& b) {
   Look(b.panel, false, false, true);
   if (b.drone && WuRenJi) WuRenJi->SetActive(true);
   if (!b.slide) return;
-  qm::Handle<UIManager> self(this);
+  qm::Handle<qm::Script> host(host_);
   const bool drone = b.drone;
-  qm::TweenFill(b.slide.get(), 0, kRun).SetDelay(kDelay).SetEase(qm::Ease::Linear).OnComplete([self, drone] {
-    if (self) self->EndBoost(drone ? self->Drone() : self->PowerfulGun());
+  qm::TweenFill(b.slide.get(), 0, kRun).SetDelay(kDelay).SetEase(qm::Ease::Linear).OnComplete([host, this, drone] {
+    if (host) EndBoost(drone ? Drone() : PowerfulGun());
   });
 }
 
-void UIManager::EndBoost(const Boost& b) {
+void HudBoosts::EndBoost(const Boost& b) {
   if (b.drone) {
     if (WuRenJi) WuRenJi->SetActive(false);
   } else {
@@ -101,30 +86,17 @@ void UIManager::EndBoost(const Boost& b) {
   if (b.button) b.button->SetActive(true);
   Look(b.panel, false, true, false);
   if (b.panel) b.panel->SetActive(false);
-  qm::Handle<UIManager> self(this);
+  qm::Handle<qm::Script> host(host_);
   const bool drone = b.drone;
   qm::Tweens::To([&rest = b.rest] { return rest; },
-                 [self, drone](float v) {
-                   if (self) (drone ? self->DefenseTemp : self->JiLiGunTemp) = v;
+                 [host, this, drone](float v) {
+                   if (host) (drone ? DefenseTemp : JiLiGunTemp) = v;
                  },
-                 1, kRest, this)
-      .OnComplete([self, drone] {
-        if (!self) return;
-        const Boost back = drone ? self->Drone() : self->PowerfulGun();
+                 1, kRest, host_)
+      .OnComplete([host, this, drone] {
+        if (!host) return;
+        const Boost back = drone ? Drone() : PowerfulGun();
         if (back.panel) back.panel->SetActive(true);
         back.rest = 0;
       });
-}
-
-void UIManager::HideJiLiBtn() {
-  for (const qm::Handle<qm::Entity>& panel : {JiLiPanel, DefensePanel})
-    if (panel) panel->SetActive(false);
-}
-
-void UIManager::JiLiPanelTween1() {
-  if (JiLiPanel) qm::TweenScale(JiLiPanel->transform(), 1.0f, kPanelTween).SetEase(qm::Ease::Linear);
-}
-
-void UIManager::DefensePanelTween1() {
-  if (DefensePanel) qm::TweenScale(DefensePanel->transform(), 1.0f, kPanelTween).SetEase(qm::Ease::Linear);
 }
