@@ -9,6 +9,7 @@ namespace qm {
 Entity* Engine::NewObject(std::string name, Transform* parent, bool ui) {
   std::unique_ptr<Entity> go(new Entity(std::move(name)));
   Entity* raw = go.get();
+  raw->engine_ = this;
   raw->scene_ = parent ? parent->entity()->scene_ : activeScene_;
   std::unique_ptr<Transform> t;
   if (ui)

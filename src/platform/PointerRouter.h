@@ -17,6 +17,7 @@ namespace qm {
 
 class Camera;
 class Graphic;
+class InterfaceSystem;
 class UiTransform;
 
 struct PointerHit {
@@ -82,7 +83,8 @@ struct DropTarget : virtual PointerTarget {
 
 class PointerRouter {
  public:
-  static PointerRouter* current();
+  // Finds what is under a pointer among what `ui` draws.
+  explicit PointerRouter(const InterfaceSystem& ui) : ui_(ui) {}
   // Distance in canvas units the pointer must move before a drag begins.
   float pixelDragThreshold = 10;
 
@@ -148,6 +150,7 @@ class PointerRouter {
   void Release(PointerInfo& e, Entity* over);
   void Drag(PointerInfo& e);
   void EnterExit(PointerInfo& e, Entity* over);
+  const InterfaceSystem& ui_;
   std::vector<Pointer> pointers_;
 };
 
