@@ -17,7 +17,7 @@ class GameManager : public qm::Script {
   static inline qm::Handle<GameManager> Instance;
   static constexpr int MaxHp = 300;
 
-  // Hooks for pieces built on top of this one:
+  // Set by the panel stack, so that the game state needs none of its headers:
   // Shows a toast: TipsPanel::tipsStr = text, then PanelManager PushTips(TipsPanel, false).
   static inline std::function<void(const std::string&)> showTips;
 

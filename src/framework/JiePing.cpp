@@ -4,13 +4,12 @@
 
 #include "platform/App.h"
 #include "platform/Trace.h"
-#include "platform/EngineCore.h"
 #include "platform/Settings.h"
 #include "platform/Time.h"
 
 using namespace qm;
 
-bool JiePing::IsOn() { return Settings::GetBool(kSetting, false) && !Engine::Get().backend().isHeadless(); }
+bool JiePing::IsOn() { return Settings::GetBool(kSetting, false) && App::hasWindow(); }
 
 void JiePing::OnCreate() {
   mPath3 = App::persistentDataPath() + "/" + kFolder;
@@ -23,7 +22,7 @@ bool JiePing::Capture(const std::string& path) {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   std::string error;
-  if (!Engine::Get().backend().Screenshot(path, &error)) {
+  if (!App::SaveScreenshot(path, &error)) {
     Trace::LogWarning("JiePing: " + error);
     return false;
   }

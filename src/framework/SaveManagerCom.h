@@ -16,7 +16,7 @@ class SaveManagerCom : public qm::Script {
   // While false, the focus and quit handlers neither save nor delete. DeleteSave flips it.
   static inline bool needSave = true;
 
-  // Hooks for pieces built on top of this one:
+  // Set by the merge screen's controller, which this layer cannot see:
   // The merge tutorial's step (ComposeGameController::NowStep); unset reads as 0.
   static inline std::function<int()> tutorialStep;
 

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "platform/Trace.h"
-#include "platform/EngineCore.h"
+#include "platform/App.h"
 #include "platform/MainThread.h"
 #include "platform/Time.h"
 #include "platform/World.h"
@@ -110,7 +110,7 @@ void AdSdk::ShowRewardedVideo() {
   S().showing = true;
   S().events.rewardedVideoAdOpened.Emit();
   S().events.rewardedVideoAdStarted.Emit();
-  if (Engine* e = Engine::TryGet(); e && !e->backend().isHeadless()) ShowOverlay();
+  if (App::hasWindow()) ShowOverlay();
 }
 
 void AdSdk::OnAppPause(bool paused) { S().paused = paused; }

@@ -149,6 +149,17 @@ void App::OpenURL(const std::string& url) {
 
 const std::string& App::lastOpenedURL() { return State().lastUrl; }
 
+bool App::hasWindow() {
+  Engine* e = Engine::TryGet();
+  return e && !e->backend().isHeadless();
+}
+
+bool App::SaveScreenshot(const std::string& path, std::string* error) {
+  if (Engine* e = Engine::TryGet()) return e->backend().Screenshot(path, error);
+  if (error) *error = "no engine is running";
+  return false;
+}
+
 std::string DeviceInfo::deviceUniqueIdentifier() {
   static std::string cached;
   static std::string cachedFor;

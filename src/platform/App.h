@@ -27,6 +27,10 @@ struct App {
   static void SetReachable(bool reachable);
   static void OpenURL(const std::string& url);
   static const std::string& lastOpenedURL();
+  // Whether the game shows in a window (false headless, and with no engine running).
+  [[nodiscard]] static bool hasWindow();
+  // Writes the frame on screen as a PNG; false with `error` set when there is none to write.
+  static bool SaveScreenshot(const std::string& path, std::string* error);
 
   // Start-up: the data folder (empty: the XDG data folder + "/quellmark") and the device
   // language (a language name such as "ChineseSimplified", or a locale such as "zh_CN";

@@ -1,5 +1,5 @@
-// Assets by resource path: text assets (tables) from the assets folder, templates
-// ("prefabs") from registered builder functions, sprites, fonts and audio clips by name.
+// Assets by resource path: text assets (tables) from the assets folder, templates from
+// registered builder functions, sprites, fonts and audio clips by name.
 #pragma once
 
 #include <functional>

@@ -13,33 +13,33 @@ void AudioSource::Play() {
   playing_ = true;
   paused_ = false;
   startedAt_ = Time::RealElapsed();
-  Engine::Get().backend().PlayAudio(GetInstanceID(), clip, effectiveVolume(), pitch, loop);
+  entity()->engine().backend().PlayAudio(GetInstanceID(), clip, effectiveVolume(), pitch, loop);
 }
 
 void AudioSource::PlayOneShot(const AudioClip& c, float volumeScale) {
   if (!c.valid()) return;
-  Engine::Get().backend().PlayAudio(-GetInstanceID(), c, (mute ? 0.0f : volume) * volumeScale, pitch, false);
+  entity()->engine().backend().PlayAudio(-GetInstanceID(), c, (mute ? 0.0f : volume) * volumeScale, pitch, false);
 }
 
 void AudioSource::Stop() {
   if (!playing_) return;
   playing_ = false;
   paused_ = false;
-  Engine::Get().backend().StopAudio(GetInstanceID());
+  entity()->engine().backend().StopAudio(GetInstanceID());
 }
 
 void AudioSource::Pause() {
   if (!playing_ || paused_) return;
   paused_ = true;
   pausedAt_ = Time::RealElapsed();
-  Engine::Get().backend().PauseAudio(GetInstanceID(), true);
+  entity()->engine().backend().PauseAudio(GetInstanceID(), true);
 }
 
 void AudioSource::UnPause() {
   if (!playing_ || !paused_) return;
   paused_ = false;
   startedAt_ += Time::RealElapsed() - pausedAt_;
-  Engine::Get().backend().PauseAudio(GetInstanceID(), false);
+  entity()->engine().backend().PauseAudio(GetInstanceID(), false);
 }
 
 bool AudioSource::isPlaying() const {

@@ -15,8 +15,8 @@ void Component::OnRemoved(Engine&) {}
 
 void Switchable::SetEnabled(bool on) {
   if (enabled_ == on) return;
-  if (auto* e = Engine::TryGet()) {
-    e->SetEnabled(this, on);
+  if (Entity* go = entity()) {
+    go->engine().SetEnabled(this, on);
   } else {
     enabled_ = on;
   }

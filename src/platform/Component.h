@@ -1,4 +1,4 @@
-// Components: the pieces of behaviour and data attached to a game object.
+// Components: what an entity carries: its behaviour (scripts) and its data (shapes, pictures, sounds).
 #pragma once
 
 #include <string>

@@ -21,7 +21,7 @@ bool ComponentTypes::Known(std::string_view typeName) { return Makers().find(typ
 Component* ComponentTypes::Add(Entity* entity, std::string_view typeName) {
   auto it = Makers().find(typeName);
   if (!entity || it == Makers().end()) {
-    Trace::LogError("AddComponent: no component type named '" + std::string(typeName) + "'");
+    Trace::LogError("ComponentTypes: no kind named '" + std::string(typeName) + "'");
     return nullptr;
   }
   return it->second(*entity);

@@ -17,6 +17,12 @@
 //   pass arranges only the groups marked stale.
 // - Objects are reached through Handle, which reads null once its target is destroyed;
 //   destruction happens at the end of the frame.
+// - Only the static facades of this header (Time, Input, App, SceneLoader, Assets, the
+//   finding and destroying functions, Entity::Create and Find, the tweens) reach the
+//   running engine; everything else is told its engine: each object knows the engine that
+//   made it, and a subsystem gets it when the engine makes the subsystem.
+// - The engine (platform/EngineCore.h) is a face over parts of one concern each: the routine
+//   scheduler, the lifecycle, the object store and the scene switcher.
 #pragma once
 
 #include "platform/App.h"

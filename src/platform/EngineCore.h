@@ -1,6 +1,8 @@
-// The engine instance: owns every object, the frame's phases, the subsystems and the
-// lifecycle. Game code does not use this header; it uses the facades in platform/Engine.h.
-// The application's main loop, the backends, the driver and the tests do.
+// The engine instance: the face of the frame's phases, the subsystems and the engine's parts
+// (the routine scheduler, the lifecycle, the object store and the scene switcher), which
+// hold the objects and the scripts' state. Game code does not use this header; it uses the
+// facades in platform/Engine.h. The application's main loop, the backends, the driver and
+// the tests do.
 //
 // Index: SUBSYSTEMS, FRAME, SCENES, OBJECT MODEL, ROUTINES AND DELAYED CALLS, INPUT.
 #pragma once
@@ -11,7 +13,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/Backend.h"
@@ -40,7 +41,7 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // The running engine; throws when none exists.
+  // The running engine, for the static facades of platform/Engine.h; throws when none exists.
   static Engine& Get();
   static Engine* TryGet() { return current_; }
 
@@ -62,7 +63,7 @@ class Engine {
     return ref;
   }
   // Listeners of every component that leaves its object, after its own OnRemoved.
-  void OnAnyComponentRemoved(std::function<void(Component*)> fn) { removedListeners_.push_back(std::move(fn)); }
+  void OnAnyComponentRemoved(std::function<void(Component*)> fn);
 
   /* FRAME */
   // Runs one frame: every phase of Frame.h in order.
@@ -77,19 +78,19 @@ class Engine {
   void SendQuit();
   bool quitRequested() const { return quitRequested_; }
   void RequestQuit() { quitRequested_ = true; }
-  bool hasFocus() const { return hasFocus_; }
+  bool hasFocus() const;
 
   // Exceptions that leave a callback are logged and the frame goes on; tests may ask for
   // them to propagate instead.
   bool rethrowExceptions = false;
   int exceptionCount() const { return exceptionCount_; }
 
-  /* SCENES */
-  Scene* activeScene() const { return activeScene_; }
-  Scene* persistentScene() const { return persistent_.get(); }
+  /* SCENES (the scene switcher) */
+  Scene* activeScene() const;
+  Scene* persistentScene() const;
   std::vector<Scene*> loadedScenes() const;
-  void RegisterScene(const std::string& name, SceneLoader::Builder b) { sceneBuilders_[name] = std::move(b); }
-  bool HasScene(const std::string& name) const { return sceneBuilders_.count(name) != 0; }
+  void RegisterScene(const std::string& name, SceneLoader::Builder b);
+  bool HasScene(const std::string& name) const;
   // The names of the registered scenes, in name order.
   [[nodiscard]] std::vector<std::string> sceneNames() const;
   void LoadScene(const std::string& name);
@@ -105,7 +106,7 @@ class Engine {
   // Every sprite name asked for by Assets::LoadSprite since this engine started.
   std::set<std::string, std::less<>> spritesAsked;
 
-  /* OBJECT MODEL */
+  /* OBJECT MODEL (the object store and the lifecycle) */
   // Builder scope: components added inside it wake when the innermost scope ends, so the
   // builder can set their fields first.
   void BeginBuild();
@@ -127,7 +128,7 @@ class Engine {
   // Visits every object of the loaded scenes in hierarchy order (the persistent scene
   // last); the visitor returns false to stop.
   void ForEachObject(bool includeInactive, const std::function<bool(Entity*)>& fn) const;
-  size_t objectCount() const { return objects_.size(); }
+  size_t objectCount() const;
 
   // Runs a callback with the frame loop's exception handling.
   template <class F>
@@ -142,7 +143,7 @@ class Engine {
   }
   void ReportException(const char* what, const Component* c, const char* message);
 
-  /* ROUTINES AND DELAYED CALLS */
+  /* ROUTINES AND DELAYED CALLS (the routine scheduler) */
   RoutineHandle StartRoutine(Script* owner, const std::string& name, Routine r);
   void StopRoutines(Script* owner, const std::string* name, const RoutineHandle* which);
   bool IsRoutineRunning(const Script* owner, const std::string& name) const;
@@ -162,30 +163,16 @@ class Engine {
   const InputState& input() const { return input_; }
 
  private:
-  struct RoutineEntry;
-  struct DelayedCall;
+  // The engine's parts, one concern each, each using only the ones before it. Nested, so
+  // that the friendship the object model grants the engine reaches them.
+  class RoutineScheduler;  // routines and delayed calls
+  class Lifecycle;         // the scripts' callbacks, the on and off of objects
+  class ObjectStore;       // the objects of the loaded scenes, their making and destruction
+  class SceneSwitcher;     // the registered scenes and the loads under way
 
   void AddCoreSteps();
   void ReadInput();
-  void Wake(Script* mb);
-  void PropagateActive(Entity* go, bool parentActive);
-  void RunStarts();
-  void RunUpdates(bool late);
-  void CompactUpdateLists();
-  void RunRoutines(bool endOfFrame);
-  void RunDelayedCalls();
   void RunPosted();
-  void ResumeRoutine(RoutineEntry& e);
-  void DestroyRoutines();
-  void RunTimedDestroys();
-  void FlushDestroyed();
-  void DestroyNow(Object* obj);
-  void DestroyObjectTree(Entity* go);
-  void ForgetComponent(Component* c);
-  void ProcessSceneLoad();
-  void SwitchScene(const std::string& name);
-  void DestroyAll(Scene* scene);
-  void DeliverToBehaviours(const std::function<void(Script*)>& fn);
 
   static inline Engine* current_ = nullptr;
   Backend& backend_;
@@ -196,42 +183,16 @@ class Engine {
   InterfaceSystem* interface_ = nullptr;
   TweenManager* tweens_ = nullptr;
   AudioSystem* audio_ = nullptr;
-  std::vector<std::function<void(Component*)>> removedListeners_;
   std::vector<std::function<void()>> posted_;
 
-  std::unordered_map<Entity*, std::unique_ptr<Entity>> objects_;
-  std::vector<Script*> behaviours_;    // creation order; null where removed
-  std::vector<Script*> updaters_;      // those that may have an Update, the same order
-  std::vector<Script*> lateUpdaters_;  // those that may have an AfterUpdate
-  std::vector<Handle<Script>> pendingStart_;
-  std::vector<std::vector<Handle<Script>>> buildStack_;
-  std::vector<Handle<Object>> destroyQueue_;
-  struct DelayedDestroy {
-    Handle<Object> target;
-    double at;
-  };
-  std::vector<DelayedDestroy> delayedDestroy_;
-
-  std::vector<std::unique_ptr<RoutineEntry>> routines_;
-  std::vector<std::unique_ptr<DelayedCall>> delayedCalls_;
-
-  std::unique_ptr<Scene> scene_;
-  std::unique_ptr<Scene> persistent_;
-  Scene* activeScene_ = nullptr;
-  std::map<std::string, SceneLoader::Builder> sceneBuilders_;
-  std::string pendingLoad_;
-  struct PendingAsync {
-    std::string name;
-    std::shared_ptr<SceneLoad> op;
-  };
-  std::unique_ptr<PendingAsync> pendingAsync_;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<Lifecycle> lifecycle_;
+  std::unique_ptr<ObjectStore> objects_;
+  std::unique_ptr<SceneSwitcher> scenes_;
 
   InputState input_;
   FrameEvents events_;
   bool quitRequested_ = false;
-  bool hasFocus_ = true;
-  bool tearingDown_ = false;
-  bool quitSent_ = false;
   int exceptionCount_ = 0;
 };
 

@@ -17,7 +17,7 @@ Entity* Entity::CreateUI(std::string name, Transform* parent) {
 
 void Entity::SetActive(bool on) {
   if (activeSelf_ == on) return;
-  Engine::Get().SetActive(this, on);
+  engine_->SetActive(this, on);
 }
 
 void Entity::Attach(std::unique_ptr<Component> c) {
@@ -25,7 +25,7 @@ void Entity::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   components_.push_back(std::move(c));
   lookups_.clear();
-  Engine::Get().OnComponentAdded(raw);
+  engine_->OnComponentAdded(raw);
 }
 
 namespace {

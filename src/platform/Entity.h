@@ -35,6 +35,8 @@ class Entity final : public Object {
   void SetActive(bool on);
   bool HasTag(std::string_view t) const { return tag == t; }
   Scene* scene() const { return scene_; }
+  // The engine that made this object and owns it.
+  Engine& engine() const { return *engine_; }
 
   // Adds a component. Inside a scene or template builder its OnCreate runs when the builder
   // is done (so fields set right after this call are in place); otherwise at once.
@@ -123,6 +125,7 @@ class Entity final : public Object {
   Transform* transform_ = nullptr;
   UiTransform* ui_ = nullptr;
   Scene* scene_ = nullptr;
+  Engine* engine_ = nullptr;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   unsigned kinds_ = 0;

@@ -30,10 +30,7 @@ int FixedSteps::Advance(float gameSeconds) {
     // Callbacks may add or remove components; the list's visit tolerates both.
     Users().ForEach([](FixedStepScript* s) {
       if (!s->isActiveAndEnabled() || s->destroyPending()) return;
-      if (auto* e = Engine::TryGet())
-        e->Guard("OnFixedStep", s, [&] { s->OnFixedStep(kStep); });
-      else
-        s->OnFixedStep(kStep);
+      s->entity()->engine().Guard("OnFixedStep", s, [&] { s->OnFixedStep(kStep); });
     });
     Body::AdvanceAll(kStep);
   }

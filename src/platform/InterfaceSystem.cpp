@@ -23,9 +23,8 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }
 
 // Screen canvases at the roots; a world canvas is drawn in the 3D view instead.
-std::vector<Entity*> CanvasRoots() {
+std::vector<Entity*> CanvasRoots(const Engine& e) {
   std::vector<Entity*> out;
-  Engine& e = Engine::Get();
   for (Scene* s : e.loadedScenes())
     for (Entity* g : s->GetRootGameObjects())
       if (g->activeInHierarchy() && g->Has(Entity::kCanvas) && !g->GetComponent<WorldCanvas>()) out.push_back(g);
@@ -83,12 +82,10 @@ void VisitDrawn(Entity* g, const std::function<void(Entity*)>& fn, bool top) {
 }  // namespace
 
 void MarkLayoutStale(Entity* g) {
-  Engine* e = Engine::TryGet();
-  if (!e) return;
-  auto mark = [e](Entity* x) {
+  auto mark = [](Entity* x) {
     if (!x->Has(Entity::kLayoutGroup)) return;
     LayoutAccess::stale(x) = true;
-    e->interface().MarkLayoutPending();
+    x->engine().interface().MarkLayoutPending();
   };
   mark(g);
   if (Transform* p = g->transform()->parent()) mark(p->entity());
@@ -99,7 +96,7 @@ void MarkLayoutStaleTree(Transform* t) {
   for (Transform* c : t->children()) MarkLayoutStaleTree(c);
 }
 
-InterfaceSystem::InterfaceSystem(Engine& engine) : engine_(engine), pointers_(std::make_unique<PointerRouter>()) {}
+InterfaceSystem::InterfaceSystem(Engine& engine) : engine_(engine), pointers_(std::make_unique<PointerRouter>(*this)) {}
 InterfaceSystem::~InterfaceSystem() = default;
 
 void InterfaceSystem::AddSteps(FrameLoop& loop) {
@@ -113,7 +110,7 @@ void InterfaceSystem::AddSteps(FrameLoop& loop) {
 void InterfaceSystem::RunLayout() {
   if (!layoutPending_) return;
   layoutPending_ = false;
-  for (Entity* root : CanvasRoots()) {
+  for (Entity* root : CanvasRoots(engine_)) {
     FitSizes(root);
     ArrangeTree(root);
   }
@@ -173,9 +170,9 @@ void InterfaceSystem::AddItem(Entity* g, const Mat4* toScreen, const Clip& clip,
   item.object = g->GetInstanceID();
 }
 
-void ForEachDrawn(const std::function<void(Entity*)>& fn) {
+void InterfaceSystem::ForEachDrawn(const std::function<void(Entity*)>& fn) const {
   std::vector<std::pair<int, Entity*>> layers;
-  for (Entity* root : CanvasRoots()) CollectLayers(root, layers);
+  for (Entity* root : CanvasRoots(engine_)) CollectLayers(root, layers);
   std::stable_sort(layers.begin(), layers.end(), [](auto& a, auto& b) { return a.first < b.first; });
   for (auto& l : layers) VisitDrawn(l.second, fn, true);
 }

@@ -30,6 +30,9 @@ class InterfaceSystem final : public Subsystem {
   void MarkLayoutPending() { layoutPending_ = true; }
   // Fills `out` with the interface items of the frame, back to front.
   void BuildItems(std::vector<DrawItem2D>& out);
+  // Active objects of the interface in drawing order: canvases by sorting order, then depth
+  // first through the hierarchy.
+  void ForEachDrawn(const std::function<void(Entity*)>& fn) const;
 
  private:
   struct Clip {

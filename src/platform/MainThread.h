@@ -1,5 +1,5 @@
 // Work handed to the main thread: runs in the next frame, after the Update calls.
-// Stand-ins of outside SDKs use it to report back asynchronously, as the real ones do.
+// Stand-ins of outside SDKs use it to report back a frame later, as the game expects.
 #pragma once
 
 #include <functional>

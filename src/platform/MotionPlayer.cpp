@@ -245,7 +245,7 @@ void MotionPlayer::SendCues() {
   std::vector<Handle<Component>> receivers;
   for (auto& c : entity()->components())
     if (dynamic_cast<CueReceiver*>(c.get())) receivers.emplace_back(c.get());
-  Engine& engine = Engine::Get();
+  Engine& engine = entity()->engine();
   for (const Due& d : list)
     for (auto& h : receivers)
       if (Component* c = h.get())

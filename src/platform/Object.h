@@ -8,7 +8,7 @@
 
 namespace qm {
 
-// Thrown when game code goes through a handle whose target is gone. The frame loop
+// Thrown when game code goes through a handle whose object is gone. The frame loop
 // catches it, logs it and carries on with the next callback.
 struct NullReference : std::logic_error {
   using std::logic_error::logic_error;
@@ -50,7 +50,7 @@ class Handle {
   T* get() const { return token_.expired() ? nullptr : ptr_; }
   T* operator->() const {
     T* p = get();
-    if (!p) throw NullReference("null handle dereferenced");
+    if (!p) throw NullReference("a handle whose object is gone");
     return p;
   }
   T& operator*() const { return *operator->(); }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/EngineCore.h"
+#include "platform/InterfaceSystem.h"
 #include "platform/Time.h"
 #include "platform/UI.h"
 
@@ -39,14 +39,9 @@ bool PassesParents(Entity* g, Vec2 screen) {
 }
 }  // namespace
 
-PointerRouter* PointerRouter::current() {
-  Engine* e = Engine::TryGet();
-  return e ? &e->eventSystem() : nullptr;
-}
-
 std::vector<PointerHit> PointerRouter::RaycastAll(Vec2 screen) const {
   std::vector<PointerHit> hits;
-  ForEachDrawn([&](Entity* g) {
+  ui_.ForEachDrawn([&](Entity* g) {
     if (!g->Has(Entity::kGraphic)) return;
     auto* gr = g->GetComponent<Graphic>();
     if (!gr || !gr->enabled() || !gr->raycastTarget) return;

@@ -1,6 +1,6 @@
 // Pointer events for interface elements.
 //
-// Each touch is a pointer. A press goes to the topmost raycast target under it (bubbling
+// Each touch is a pointer. A press goes to the topmost pointer target under it (bubbling
 // up the parents to the first object that handles the event); the up and the drag go to
 // the element that took the press; on release the drop goes to the element under the
 // pointer, before the end of the drag; a click needs the release over the pressed element
@@ -17,6 +17,7 @@ namespace qm {
 
 class Camera;
 class Graphic;
+class InterfaceSystem;
 class UiTransform;
 
 struct PointerHit {
@@ -82,13 +83,14 @@ struct DropTarget : virtual PointerTarget {
 
 class PointerRouter {
  public:
-  static PointerRouter* current();
+  // Finds what is under a pointer among what `ui` draws.
+  explicit PointerRouter(const InterfaceSystem& ui) : ui_(ui) {}
   // Distance in canvas units the pointer must move before a drag begins.
   float pixelDragThreshold = 10;
 
   // Runs once per frame with the frame's touches.
   void Process(const std::vector<Touch>& touches);
-  // Raycast targets under a screen point, topmost first.
+  // Pointer targets under a screen point, topmost first.
   std::vector<PointerHit> RaycastAll(Vec2 screen) const;
   // Is a pointer over an interface element?
   bool IsPointerOverGameObject(int pointerId = 0) const;
@@ -148,6 +150,7 @@ class PointerRouter {
   void Release(PointerInfo& e, Entity* over);
   void Drag(PointerInfo& e);
   void EnterExit(PointerInfo& e, Entity* over);
+  const InterfaceSystem& ui_;
   std::vector<Pointer> pointers_;
 };
 

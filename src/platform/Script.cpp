@@ -17,34 +17,34 @@ void Script::OnRemoved(Engine& engine) {
 void Script::Update() { noUpdate_ = true; }
 void Script::AfterUpdate() { noAfterUpdate_ = true; }
 
-RoutineHandle Script::StartRoutine(Routine r) { return Engine::Get().StartRoutine(this, "", std::move(r)); }
+RoutineHandle Script::StartRoutine(Routine r) { return entity()->engine().StartRoutine(this, "", std::move(r)); }
 
 RoutineHandle Script::StartRoutine(const std::string& name, Routine r) {
-  return Engine::Get().StartRoutine(this, name, std::move(r));
+  return entity()->engine().StartRoutine(this, name, std::move(r));
 }
 
-void Script::StopRoutine(const std::string& name) { Engine::Get().StopRoutines(this, &name, nullptr); }
+void Script::StopRoutine(const std::string& name) { entity()->engine().StopRoutines(this, &name, nullptr); }
 
 void Script::StopRoutine(const RoutineHandle& c) {
-  if (c) Engine::Get().StopRoutines(this, nullptr, &c);
+  if (c) entity()->engine().StopRoutines(this, nullptr, &c);
 }
 
-void Script::StopAllRoutines() { Engine::Get().StopRoutines(this, nullptr, nullptr); }
+void Script::StopAllRoutines() { entity()->engine().StopRoutines(this, nullptr, nullptr); }
 
 bool Script::IsRoutineRunning(const std::string& name) const {
-  return Engine::Get().IsRoutineRunning(this, name);
+  return entity()->engine().IsRoutineRunning(this, name);
 }
 
 void Script::CallLater(const std::string& name, std::function<void()> fn, float delay) {
-  Engine::Get().AddDelayedCall(this, name, std::move(fn), delay, -1);
+  entity()->engine().AddDelayedCall(this, name, std::move(fn), delay, -1);
 }
 
 void Script::CallRepeating(const std::string& name, std::function<void()> fn, float delay, float rate) {
-  Engine::Get().AddDelayedCall(this, name, std::move(fn), delay, rate);
+  entity()->engine().AddDelayedCall(this, name, std::move(fn), delay, rate);
 }
 
-void Script::CancelCall(const std::string& name) { Engine::Get().CancelDelayedCalls(this, &name); }
-void Script::CancelCall() { Engine::Get().CancelDelayedCalls(this, nullptr); }
-bool Script::IsCallPending(const std::string& name) const { return Engine::Get().IsCallPending(this, name); }
+void Script::CancelCall(const std::string& name) { entity()->engine().CancelDelayedCalls(this, &name); }
+void Script::CancelCall() { entity()->engine().CancelDelayedCalls(this, nullptr); }
+bool Script::IsCallPending(const std::string& name) const { return entity()->engine().IsCallPending(this, name); }
 
 }  // namespace qm

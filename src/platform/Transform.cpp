@@ -40,7 +40,7 @@ int Transform::GetSiblingIndex() const {
     auto it = std::find(list.begin(), list.end(), this);
     return static_cast<int>(it - list.begin());
   }
-  auto& roots = Engine::Get().RootsOf(entity());
+  auto& roots = entity()->engine().RootsOf(entity());
   auto it = std::find(roots.begin(), roots.end(), entity());
   return static_cast<int>(it - roots.begin());
 }
@@ -53,7 +53,7 @@ void Transform::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
   } else {
-    auto& roots = Engine::Get().RootsOf(entity());
+    auto& roots = entity()->engine().RootsOf(entity());
     roots.erase(std::find(roots.begin(), roots.end(), entity()));
     index = std::clamp(index, 0, static_cast<int>(roots.size()));
     roots.insert(roots.begin() + index, entity());
@@ -82,7 +82,7 @@ void Transform::Detach() {
     list.erase(std::find(list.begin(), list.end(), this));
     parent_ = nullptr;
   } else {
-    auto& roots = Engine::Get().RootsOf(entity());
+    auto& roots = entity()->engine().RootsOf(entity());
     auto it = std::find(roots.begin(), roots.end(), entity());
     if (it != roots.end()) roots.erase(it);
   }
@@ -95,7 +95,7 @@ void Transform::AttachTo(Transform* p, int index) {
     if (index < 0 || index > static_cast<int>(list.size())) index = static_cast<int>(list.size());
     list.insert(list.begin() + index, this);
   } else {
-    auto& roots = Engine::Get().RootsOf(entity());
+    auto& roots = entity()->engine().RootsOf(entity());
     if (index < 0 || index > static_cast<int>(roots.size())) index = static_cast<int>(roots.size());
     roots.insert(roots.begin() + index, entity());
   }
@@ -131,7 +131,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
   Vec3 worldScale = lossyScale();
   Detach();
   AttachTo(p, -1);
-  Engine::Get().AfterReparent(entity());
+  entity()->engine().AfterReparent(entity());
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);

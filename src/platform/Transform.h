@@ -110,8 +110,8 @@ class Transform : public Component {
 };
 
 // Interface placement in canvas units of the 1080 x 1920 portrait reference, y up.
-// Anchors, pivot, size and anchored position are the stored values; the local position
-// follows from them and from the parent's rectangle.
+// Anchors, pivot, size and the offset from the anchors are the stored values; the local
+// position follows from them and from the parent's rectangle.
 class UiTransform final : public Transform {
  public:
   enum class Axis { Horizontal, Vertical };

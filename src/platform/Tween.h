@@ -43,7 +43,8 @@ class Tween {
 
   Tween& SetEase(Ease e);
   Tween& SetDelay(float seconds);
-  // Loops: -1 repeats for ever. Yoyo plays every other loop backwards.
+  // Loops: -1 repeats for ever. LoopType::Yoyo goes back and forth: every other loop plays
+  // backwards.
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
   // true: real time, independent of the time scale.
   Tween& SetRealTime(bool independentUpdate);

@@ -275,8 +275,4 @@ void MarkLayoutStale(Entity* g);
 // Marks the layout groups of `t`'s subtree and of its parent stale.
 void MarkLayoutStaleTree(Transform* t);
 
-// Active objects of the interface in drawing order: canvases by sorting order, then depth
-// first through the hierarchy.
-void ForEachDrawn(const std::function<void(Entity*)>& fn);
-
 }  // namespace qm

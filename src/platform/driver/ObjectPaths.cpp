@@ -184,7 +184,7 @@ Entity* ObjectPaths::Resolve(std::string_view path) const {
 }
 
 std::string ObjectPaths::RootPath(const Entity* root) {
-  return "/" + OwnSegment(root, NamesakeIndex(RootsOf(Engine::TryGet()), root));
+  return "/" + OwnSegment(root, NamesakeIndex(RootsOf(&root->engine()), root));
 }
 
 std::string ObjectPaths::ChildPath(const std::string& parentPath, const Entity* child) {

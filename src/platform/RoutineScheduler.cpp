@@ -1,19 +1,17 @@
-// Routines and delayed calls, resumed and called from the frame's phases.
-#include "platform/EngineCore.h"
-#include "platform/EngineSchedule.h"
+#include "platform/RoutineScheduler.h"
 
 #include <algorithm>
 
-#include "platform/Time.h"
 #include "platform/Trace.h"
 
 namespace qm {
 
-RoutineHandle Engine::StartRoutine(Script* owner, const std::string& name, Routine r) {
+Engine::RoutineScheduler::~RoutineScheduler() { DestroyRoutines(); }
+
+RoutineHandle Engine::RoutineScheduler::StartRoutine(Script* owner, const std::string& name, Routine r) {
   if (!r) return {};
   if (!owner->entity()->activeInHierarchy_) {
-    Trace::LogError("RoutineHandle '" + name + "' couldn't be started because the game object '" +
-                    owner->entity()->name + "' is inactive");
+    Trace::LogError("StartRoutine: '" + name + "' not started: '" + owner->entity()->name + "' is not shown");
     return {};
   }
   auto e = std::make_unique<RoutineEntry>();
@@ -28,11 +26,11 @@ RoutineHandle Engine::StartRoutine(Script* owner, const std::string& name, Routi
   return RoutineHandle(done);
 }
 
-void Engine::ResumeRoutine(RoutineEntry& e) {
+void Engine::RoutineScheduler::ResumeRoutine(RoutineEntry& e) {
   e.running = true;
   e.h.resume();
   e.running = false;
-  e.suspendFrame = Time::Frames();
+  e.suspendFrame = engine_.clock().frames;
   auto& pr = e.h.promise();
   if (pr.error) {
     std::exception_ptr err = pr.error;
@@ -41,16 +39,17 @@ void Engine::ResumeRoutine(RoutineEntry& e) {
     try {
       std::rethrow_exception(err);
     } catch (const std::exception& ex) {
-      ReportException(("routine " + e.name).c_str(), e.owner.get(), ex.what());
+      engine_.ReportException(("routine " + e.name).c_str(), e.owner.get(), ex.what());
     } catch (...) {
-      ReportException(("routine " + e.name).c_str(), e.owner.get(), "unknown exception");
+      engine_.ReportException(("routine " + e.name).c_str(), e.owner.get(), "unknown exception");
     }
   }
   if (e.h.done()) e.stopped = true;
   if (e.stopped) *e.done = true;
 }
 
-void Engine::StopRoutines(Script* owner, const std::string* name, const RoutineHandle* which) {
+void Engine::RoutineScheduler::StopRoutines(const Script* owner, const std::string* name,
+                                            const RoutineHandle* which) {
   for (auto& r : routines_) {
     if (r->stopped || r->ownerKey != owner) continue;
     if (name && r->name != *name) continue;
@@ -60,19 +59,20 @@ void Engine::StopRoutines(Script* owner, const std::string* name, const RoutineH
   }
 }
 
-bool Engine::IsRoutineRunning(const Script* owner, const std::string& name) const {
+bool Engine::RoutineScheduler::IsRoutineRunning(const Script* owner, const std::string& name) const {
   for (auto& r : routines_)
     if (!r->stopped && r->ownerKey == owner && r->name == name) return true;
   return false;
 }
 
-size_t Engine::runningRoutineCount() const {
+size_t Engine::RoutineScheduler::runningRoutineCount() const {
   size_t n = 0;
   for (auto& r : routines_) n += r->stopped ? 0 : 1;
   return n;
 }
 
-void Engine::RunRoutines(bool endOfFrame) {
+void Engine::RoutineScheduler::RunRoutines(bool endOfFrame) {
+  const FrameClock& clock = engine_.clock();
   size_t n = routines_.size();
   for (size_t i = 0; i < n; ++i) {
     RoutineEntry* e = routines_[i].get();
@@ -83,7 +83,7 @@ void Engine::RunRoutines(bool endOfFrame) {
       continue;
     }
     const WaitState& w = e->h.promise().wait;
-    bool later = Time::Frames() > e->suspendFrame;
+    bool later = clock.frames > e->suspendFrame;
     bool ready = false;
     if (endOfFrame) {
       ready = w.kind == WaitKind::EndOfFrame;
@@ -91,11 +91,11 @@ void Engine::RunRoutines(bool endOfFrame) {
       switch (w.kind) {
         case WaitKind::None:
         case WaitKind::NextFrame: ready = later; break;
-        case WaitKind::GameSeconds: ready = later && Time::Elapsed() >= w.until - 1e-6; break;
-        case WaitKind::RealSeconds: ready = later && Time::RealElapsed() >= w.until - 1e-6; break;
+        case WaitKind::GameSeconds: ready = later && clock.elapsed >= w.until - 1e-6; break;
+        case WaitKind::RealSeconds: ready = later && clock.realElapsed >= w.until - 1e-6; break;
         case WaitKind::Until: {
           bool ok = false;
-          Guard("routine condition", e->owner.get(), [&] { ok = later && w.pred && w.pred(); });
+          engine_.Guard("routine condition", e->owner.get(), [&] { ok = later && w.pred && w.pred(); });
           ready = ok;
           break;
         }
@@ -115,31 +115,32 @@ void Engine::RunRoutines(bool endOfFrame) {
   }
 }
 
-void Engine::AddDelayedCall(Script* owner, const std::string& name, std::function<void()> fn, double delay,
-                       double rate) {
+void Engine::RoutineScheduler::AddDelayedCall(Script* owner, const std::string& name, std::function<void()> fn,
+                                              double delay, double rate) {
   auto e = std::make_unique<DelayedCall>();
   e->owner = owner;
   e->ownerKey = owner;
   e->name = name;
   e->fn = std::move(fn);
-  e->next = Time::Elapsed() + std::max(0.0, delay);
+  e->next = engine_.clock().elapsed + std::max(0.0, delay);
   e->rate = rate;
-  e->createdFrame = Time::Frames();
+  e->createdFrame = engine_.clock().frames;
   delayedCalls_.push_back(std::move(e));
 }
 
-void Engine::CancelDelayedCalls(Script* owner, const std::string* name) {
+void Engine::RoutineScheduler::CancelDelayedCalls(const Script* owner, const std::string* name) {
   for (auto& e : delayedCalls_)
     if (e->ownerKey == owner && (!name || e->name == *name)) e->cancelled = true;
 }
 
-bool Engine::IsCallPending(const Script* owner, const std::string& name) const {
+bool Engine::RoutineScheduler::IsCallPending(const Script* owner, const std::string& name) const {
   for (auto& e : delayedCalls_)
     if (!e->cancelled && e->ownerKey == owner && e->name == name) return true;
   return false;
 }
 
-void Engine::RunDelayedCalls() {
+void Engine::RoutineScheduler::RunDelayedCalls() {
+  const FrameClock& clock = engine_.clock();
   size_t n = delayedCalls_.size();
   for (size_t i = 0; i < n; ++i) {
     DelayedCall* e = delayedCalls_[i].get();
@@ -148,19 +149,31 @@ void Engine::RunDelayedCalls() {
       e->cancelled = true;
       continue;
     }
-    if (Time::Frames() <= e->createdFrame || Time::Elapsed() < e->next - 1e-6) continue;
+    if (clock.frames <= e->createdFrame || clock.elapsed < e->next - 1e-6) continue;
     if (e->rate > 0)
       e->next += e->rate;
     else
       e->cancelled = true;
     auto fn = e->fn;
-    Guard(("invoke " + e->name).c_str(), e->owner.get(), fn);
+    engine_.Guard(("invoke " + e->name).c_str(), e->owner.get(), fn);
   }
   delayedCalls_.erase(std::remove_if(delayedCalls_.begin(), delayedCalls_.end(), [](auto& e) { return e->cancelled; }),
-                 delayedCalls_.end());
+                      delayedCalls_.end());
 }
 
-void Engine::DestroyRoutines() {
+void Engine::RoutineScheduler::ForgetOwner(const Script* owner) {
+  for (auto& r : routines_)
+    if (r->ownerKey == owner && !r->running) {
+      if (r->h) r->h.destroy();
+      r->h = {};
+      r->stopped = true;
+      *r->done = true;
+    }
+  for (auto& call : delayedCalls_)
+    if (call->ownerKey == owner) call->cancelled = true;
+}
+
+void Engine::RoutineScheduler::DestroyRoutines() {
   for (auto& r : routines_)
     if (r->h) r->h.destroy();
   routines_.clear();
