@@ -7,6 +7,7 @@
 #include "enemies/AutoFirePos.h"
 #include "enemies/EnemyObj.h"
 #include "framework/ObjectPool.h"
+#include "framework/popups/UiBuild.h"
 #include "platform/Engine.h"
 #include "platform/MotionGraph.h"
 #include "platform/MotionPlayer.h"
@@ -14,7 +15,6 @@
 #include "platform/WorldCanvas.h"
 #include "scenes/BanditMotions.h"
 #include "scenes/BattleTemplates.h"
-#include "scenes/UiBuild.h"
 #include "scenes/WorldBuild.h"
 
 namespace game {

@@ -6,10 +6,10 @@
 #include "battle/PlayerDamageAnim.h"
 #include "battle/TestArrow.h"
 #include "battle/UIManager.h"
+#include "framework/popups/CnText.h"
+#include "framework/popups/PopupBuild.h"
+#include "framework/popups/UiBuild.h"
 #include "platform/Engine.h"
-#include "scenes/CnText.h"
-#include "scenes/PopupBuild.h"
-#include "scenes/UiBuild.h"
 
 namespace game {
 

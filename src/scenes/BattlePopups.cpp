@@ -13,7 +13,7 @@
 #include "merge/PopupCalls.h"
 #include "scenes/FrameworkTemplates.h"
 #include "scenes/MergePanels.h"
-#include "scenes/CnText.h"
+#include "framework/popups/CnText.h"
 
 namespace game {
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "framework/TwinkleController.h"
+#include "framework/popups/CnText.h"
+#include "framework/popups/PopupBuild.h"
 #include "merge/ComposeUIManager.h"
 #include "merge/PopupCalls.h"
 #include "panels/AddTiLiPanel.h"
@@ -10,9 +12,7 @@
 #include "panels/DailyADPanel.h"
 #include "panels/PigPanel.h"
 #include "panels/WuRenJiPanel.h"
-#include "scenes/CnText.h"
 #include "scenes/MergePanels.h"
-#include "scenes/PopupBuild.h"
 
 namespace game {
 

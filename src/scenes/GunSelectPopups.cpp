@@ -4,7 +4,7 @@
 #include "panels/New3DSelectPanel.h"
 #include "panels/SelectPanel.h"
 #include "scenes/MergePanels.h"
-#include "scenes/CnText.h"
+#include "framework/popups/CnText.h"
 
 namespace game {
 

@@ -1,5 +1,5 @@
 // The HUD parts the progression panels draw on the merge HUD's buttons.
-#include "scenes/CnText.h"
+#include "framework/popups/CnText.h"
 #include "scenes/MergePanels.h"
 
 namespace game {

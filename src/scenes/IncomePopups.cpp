@@ -1,10 +1,10 @@
 // Templates of the speed-up, timed-income and offline-income popups.
 #include <string>
 
+#include "framework/popups/CnText.h"
 #include "merge/OfflinePanel.h"
 #include "merge/SpeedPanel.h"
 #include "merge/TimePropPanel.h"
-#include "scenes/CnText.h"
 #include "scenes/MergePanels.h"
 
 namespace game {

@@ -10,8 +10,8 @@
 #include "merge/Droppable.h"
 #include "platform/Engine.h"
 #include "scenes/MergePanels.h"
-#include "scenes/CnText.h"
-#include "scenes/UiBuild.h"
+#include "framework/popups/CnText.h"
+#include "framework/popups/UiBuild.h"
 
 namespace game {
 

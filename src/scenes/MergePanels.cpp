@@ -1,7 +1,6 @@
 #include "scenes/MergePanels.h"
 
 #include <string>
-#include <utility>
 
 #include "framework/ComPanelType.h"
 #include "scenes/FrameworkTemplates.h"
@@ -38,10 +37,6 @@ constexpr ComPanelType kMergePopups[] = {
     ComPanelType::TutorialPanel,
 };
 }  // namespace
-
-void RegisterPopup(ComPanelType kind, qm::PrefabBuilder build) {
-  qm::Assets::RegisterPrefab(kPanelFolder + ToString(kind), std::move(build));
-}
 
 void RegisterMergePanels() {
   RegisterRewardPopups();

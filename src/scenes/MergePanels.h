@@ -4,17 +4,13 @@
 
 #include <vector>
 
-#include "framework/ComPanelType.h"
+#include "framework/popups/RegisterPopup.h"
 #include "platform/Assets.h"
 
 class ComposeUIManager;
 
 namespace game {
 
-inline constexpr const char* kPanelFolder = "Panels/";
-
-// Registers `build` as the template of the popup `kind` (kPanelFolder + its name).
-void RegisterPopup(ComPanelType kind, qm::PrefabBuilder build);
 // Registers the templates of the merge scene's popups.
 void RegisterMergePanels();
 void RegisterRewardPopups();

@@ -4,6 +4,7 @@
 
 #include "framework/LoadSceneManager.h"
 #include "framework/TwinkleController.h"
+#include "framework/popups/UiBuild.h"
 #include "merge/BowsManager.h"
 #include "merge/BoxScript.h"
 #include "merge/ComposeGameController.h"
@@ -16,7 +17,6 @@
 #include "scenes/MergePanels.h"
 #include "scenes/RunServices.h"
 #include "scenes/Showcase.h"
-#include "scenes/UiBuild.h"
 
 namespace game {
 

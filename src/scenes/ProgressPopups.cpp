@@ -1,10 +1,10 @@
 // Templates of the player-level, unlock and free-upgrade popups.
 #include <string>
 
+#include "framework/popups/CnText.h"
 #include "panels/LevelUpPanel.h"
 #include "panels/PlayerLevelPanel.h"
 #include "panels/UnlockPanel.h"
-#include "scenes/CnText.h"
 #include "scenes/MergePanels.h"
 
 namespace game {

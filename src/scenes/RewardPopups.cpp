@@ -2,10 +2,10 @@
 #include <memory>
 #include <string>
 
+#include "framework/popups/UiBuild.h"
 #include "panels/RewardPanel.h"
 #include "panels/RewardTipsPanel.h"
 #include "scenes/MergePanels.h"
-#include "scenes/UiBuild.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 // Templates of the settings popup, the rating prompt and the charts.
 #include <string>
 
+#include "framework/popups/CnText.h"
+#include "framework/popups/PopupBuild.h"
 #include "panels/ChartsPanel.h"
 #include "panels/RatePanel.h"
 #include "panels/SettingPanel.h"
-#include "scenes/CnText.h"
 #include "scenes/MergePanels.h"
-#include "scenes/PopupBuild.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/popups/UiBuild.h"
 #include "merge/Clickable.h"
 #include "merge/DisplayManager.h"
 #include "merge/FloatMove.h"
@@ -14,7 +15,6 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "scenes/GunShapes.h"
-#include "scenes/UiBuild.h"
 #include "scenes/WorldBuild.h"
 
 namespace game {

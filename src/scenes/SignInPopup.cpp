@@ -2,10 +2,10 @@
 // buttons.
 #include <string>
 
+#include "framework/popups/CnText.h"
+#include "framework/popups/PopupBuild.h"
 #include "panels/SignInPanel.h"
-#include "scenes/CnText.h"
 #include "scenes/MergePanels.h"
-#include "scenes/PopupBuild.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 // Template of the shop: the two tabs, each a scrolled list, and its two row templates.
 #include <string>
 
+#include "framework/popups/CnText.h"
 #include "merge/StorePanel.h"
-#include "scenes/CnText.h"
 #include "scenes/MergePanels.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "panels/SuperRewardPanel.h"
 #include "scenes/MergePanels.h"
-#include "scenes/CnText.h"
+#include "framework/popups/CnText.h"
 
 namespace game {
 

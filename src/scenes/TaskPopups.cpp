@@ -2,12 +2,12 @@
 // template their lists share.
 #include <string>
 
+#include "framework/popups/CnText.h"
+#include "framework/popups/PopupBuild.h"
 #include "panels/MissionPanel.h"
 #include "panels/RankPanel.h"
 #include "panels/TaskPanel.h"
-#include "scenes/CnText.h"
 #include "scenes/MergePanels.h"
-#include "scenes/PopupBuild.h"
 
 namespace game {
 

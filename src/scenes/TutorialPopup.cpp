@@ -2,8 +2,8 @@
 // its hint, placed by the control that the step raises.
 #include "panels/TutorialPanel.h"
 #include "scenes/MergePanels.h"
-#include "scenes/CnText.h"
-#include "scenes/PopupBuild.h"
+#include "framework/popups/CnText.h"
+#include "framework/popups/PopupBuild.h"
 
 namespace game {
 

@@ -9,10 +9,10 @@
 #include "enemies/EnemyKinds.h"
 #include "enemies/SceneEnemy.h"
 #include "framework/ObjectPool.h"
+#include "framework/popups/CnText.h"
+#include "framework/popups/UiBuild.h"
 #include "platform/Engine.h"
 #include "platform/MotionPlayer.h"
-#include "scenes/CnText.h"
-#include "scenes/UiBuild.h"
 #include "scenes/WorldBuild.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 // video-spin count and countdown, and the reward view.
 #include <string>
 
+#include "framework/popups/CnText.h"
+#include "framework/popups/PopupBuild.h"
 #include "panels/RotateWheelPanel.h"
-#include "scenes/CnText.h"
 #include "scenes/MergePanels.h"
-#include "scenes/PopupBuild.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 
 #include "framework/CnTransfer.h"
 #include "framework/LanguageManager.h"
+#include "framework/popups/PopupBuild.h"
 #include "platform/Entity.h"
 #include "platform/UI.h"
-#include "scenes/PopupBuild.h"
 
 namespace game::ui {
 

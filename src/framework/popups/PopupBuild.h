@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/PanelBase.h"
-#include "scenes/UiBuild.h"
+#include "framework/popups/UiBuild.h"
 
 namespace game::ui {
 
