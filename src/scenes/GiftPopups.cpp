@@ -1,5 +1,5 @@
 // Templates of the video-gift popups: the daily gift ladder with its row, the piggy bank,
-// the drone gift, the air-drop gift and the stamina refill; and the HUD's piggy bank.
+// the drone gift, the air-drop gift and the stamina refill.
 #include <string>
 
 #include "framework/TwinkleController.h"
@@ -211,31 +211,6 @@ Entity* BuildAddTiLiPanel(Transform* parent) {
 }
 
 }  // namespace
-
-// A pig of coins on the HUD with its filling by the kills, the kill count, the claims left
-// today, and the glow while it is full.
-void BuildPiggyBank(Transform* parent, ComposeUIManager* hud) {
-  Entity* button = Rect("btn_CunQian", parent, {130, 130}, {-405, 345});
-  Picture(button, "UI/piggy_bank_coin", true);
-  Transform* t = button->transform();
-  Entity* glow = Rect("CunQianMovieImage", t, {180, 180});
-  Picture(glow, "UI/twinkle_glow", false);
-  glow->AddComponent<TwinkleController>();  // blinks while the bank is full
-  glow->transform()->SetAsFirstSibling();
-  glow->SetActive(false);
-  Picture(Rect("Track", t, {130, 26}, {0, -60}), "UI/slider_track", false);
-  Image* fill = Picture(Rect("CunQianImage", t, {130, 26}, {0, -60}), "UI/slider_fill", false);
-  fill->type = Image::Type::Filled;
-  fill->fillMethod = Image::FillMethod::Horizontal;
-  fill->fillAmount = 0;
-  hud->KillNumText = BoldLabel(Rect("KillNumText", t, {160, 30}, {0, -60}), 22);
-  Entity* badge = Rect("Claims", t, {70, 40}, {50, 55});
-  Picture(badge, "UI/bar_black", false)->type = Image::Type::Sliced;
-  hud->KillRewardNumText = BoldLabel(Rect("KillRewardNumText", badge->transform(), {110, 40}), 24);
-  hud->CunQianImage = fill;
-  hud->CunQianMovieImage = glow;
-  hud->btn_CunQian = button;
-}
 
 void RegisterGiftPopups() {
   qm::Assets::RegisterPrefab(kGiftItem, BuildGiftItem);

@@ -1,10 +1,18 @@
-// The HUD parts the progression panels draw on the merge HUD's buttons.
+// The HUD parts drawn on the merge HUD's buttons: the markers of the progression panels,
+// the task and rank buttons' marks, and the piggy bank.
+#include "scenes/HudMarkers.h"
+
+#include "framework/TwinkleController.h"
 #include "framework/popups/CnText.h"
-#include "scenes/MergePanels.h"
+#include "merge/ComposeUIManager.h"
 
 namespace game {
 
 using namespace ui;
+using qm::Entity;
+using qm::Image;
+using qm::Transform;
+using qm::Vec2;
 
 void AddFreeMarker(qm::Entity* button) {
   const qm::Vec2 size = button->uiTransform()->sizeDelta();
@@ -21,6 +29,47 @@ void AddWheelButtonParts(qm::Entity* button) {
   const float below = -button->uiTransform()->sizeDelta().y / 2 - 18;  // under the button
   Cn(BoldLabel(Rect("Text", t, {140, 36}, {0, below}), 26), "转盘")->text = "Wheel";
   AddFreeMarker(button);
+}
+
+// The task button's marks ("1" an offer waits, "2" a reward waits) and the rank button's
+// red dot and info mark; both buttons start hidden until the controller's checks.
+void AddTaskButtonParts(qm::Entity* button) {
+  const Vec2 size = button->uiTransform()->sizeDelta();
+  Picture(Hidden(Rect("1", button->transform(), {36, 36}, {size.x / 2 - 12, size.y / 2 - 12})), "UI/help_yellow", false);
+  Picture(Hidden(Rect("2", button->transform(), {36, 36}, {size.x / 2 - 12, size.y / 2 - 12})), "UI/redpoint", false);
+  button->SetActive(false);
+}
+
+void AddRankButtonParts(qm::Entity* button) {
+  const Vec2 size = button->uiTransform()->sizeDelta();
+  Picture(Hidden(Rect("redPoint", button->transform(), {36, 36}, {size.x / 2 - 12, size.y / 2 - 12})), "UI/redpoint", false);
+  Picture(Hidden(Rect("info", button->transform(), {36, 36}, {size.x / 2 - 12, -size.y / 2 + 12})), "UI/info_blue", false);
+  button->SetActive(false);
+}
+
+// A pig of coins on the HUD with its filling by the kills, the kill count, the claims left
+// today, and the glow while it is full.
+void BuildPiggyBank(Transform* parent, ComposeUIManager* hud) {
+  Entity* button = Rect("btn_CunQian", parent, {130, 130}, {-405, 345});
+  Picture(button, "UI/piggy_bank_coin", true);
+  Transform* t = button->transform();
+  Entity* glow = Rect("CunQianMovieImage", t, {180, 180});
+  Picture(glow, "UI/twinkle_glow", false);
+  glow->AddComponent<TwinkleController>();  // blinks while the bank is full
+  glow->transform()->SetAsFirstSibling();
+  glow->SetActive(false);
+  Picture(Rect("Track", t, {130, 26}, {0, -60}), "UI/slider_track", false);
+  Image* fill = Picture(Rect("CunQianImage", t, {130, 26}, {0, -60}), "UI/slider_fill", false);
+  fill->type = Image::Type::Filled;
+  fill->fillMethod = Image::FillMethod::Horizontal;
+  fill->fillAmount = 0;
+  hud->KillNumText = BoldLabel(Rect("KillNumText", t, {160, 30}, {0, -60}), 22);
+  Entity* badge = Rect("Claims", t, {70, 40}, {50, 55});
+  Picture(badge, "UI/bar_black", false)->type = Image::Type::Sliced;
+  hud->KillRewardNumText = BoldLabel(Rect("KillRewardNumText", badge->transform(), {110, 40}), 24);
+  hud->CunQianImage = fill;
+  hud->CunQianMovieImage = glow;
+  hud->btn_CunQian = button;
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "merge/ComposeUIManager.h"
 #include "merge/Droppable.h"
 #include "platform/Engine.h"
+#include "scenes/HudMarkers.h"
 #include "scenes/MergePanels.h"
 #include "framework/popups/CnText.h"
 #include "framework/popups/UiBuild.h"

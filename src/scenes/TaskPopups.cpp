@@ -220,20 +220,4 @@ void RegisterTaskPopups() {
   RegisterPopup(ComPanelType::MissionPanel, BuildMissionPanel);
 }
 
-// The task button's marks ("1" an offer waits, "2" a reward waits) and the rank button's
-// red dot and info mark; both buttons start hidden until the controller's checks.
-void AddTaskButtonParts(qm::Entity* button) {
-  const Vec2 size = button->uiTransform()->sizeDelta();
-  Picture(Hidden(Rect("1", button->transform(), {36, 36}, {size.x / 2 - 12, size.y / 2 - 12})), "UI/help_yellow", false);
-  Picture(Hidden(Rect("2", button->transform(), {36, 36}, {size.x / 2 - 12, size.y / 2 - 12})), "UI/redpoint", false);
-  button->SetActive(false);
-}
-
-void AddRankButtonParts(qm::Entity* button) {
-  const Vec2 size = button->uiTransform()->sizeDelta();
-  Picture(Hidden(Rect("redPoint", button->transform(), {36, 36}, {size.x / 2 - 12, size.y / 2 - 12})), "UI/redpoint", false);
-  Picture(Hidden(Rect("info", button->transform(), {36, 36}, {size.x / 2 - 12, -size.y / 2 + 12})), "UI/info_blue", false);
-  button->SetActive(false);
-}
-
 }  // namespace game
