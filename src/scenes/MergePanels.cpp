@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/ComPanelType.h"
+#include "merge/popups/Popups.h"
 #include "scenes/FrameworkTemplates.h"
 
 namespace game {

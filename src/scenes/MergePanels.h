@@ -19,7 +19,6 @@ void RegisterSignInPopup();
 void RegisterWheelPopup();
 void RegisterTutorialPopup();
 void RegisterTaskPopups();
-void RegisterStorePopup();
 void RegisterSuperRewardPopup();
 void RegisterGunSelectPopups();
 void RegisterGiftPopups();

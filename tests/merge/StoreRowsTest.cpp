@@ -1,7 +1,7 @@
 // The shop's gun-row rules by best gun level and quick-buy row, and where the list opens.
 #include <gtest/gtest.h>
 
-#include "merge/StoreRows.h"
+#include "merge/popups/StoreRows.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "framework/ComEventCenter.h"
-#include "merge/StorePanel.h"
+#include "merge/popups/StorePanel.h"
 #include "panels/PopupFixture.h"
 #include "framework/LoadSceneManager.h"
 #include "platform/UI.h"

@@ -11,7 +11,7 @@
 #include "framework/SaveDataCom.h"
 #include "merge/ComposeGameController.h"
 #include "merge/ListRows.h"
-#include "merge/StorePanel.h"
+#include "merge/popups/StorePanel.h"
 #include "platform/UI.h"
 #include "services/AppLogManager.h"
 #include "services/AppLogRecords.h"

@@ -1,4 +1,4 @@
-#include "merge/StoreRows.h"
+#include "merge/popups/StoreRows.h"
 
 #include <algorithm>
 

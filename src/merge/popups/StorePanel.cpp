@@ -1,4 +1,4 @@
-#include "merge/StorePanel.h"
+#include "merge/popups/StorePanel.h"
 
 #include <optional>
 #include <string>

@@ -16,7 +16,7 @@
 #include "framework/PanelBase.h"
 #include "framework/QuickBuyPool.h"
 #include "merge/PopupCalls.h"
-#include "merge/StoreRows.h"
+#include "merge/popups/StoreRows.h"
 #include "platform/Assets.h"
 
 namespace qm {

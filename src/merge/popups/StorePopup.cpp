@@ -1,9 +1,11 @@
 // Template of the shop: the two tabs, each a scrolled list, and its two row templates.
+#include "merge/popups/Popups.h"
+
 #include <string>
 
 #include "framework/popups/CnText.h"
-#include "merge/StorePanel.h"
-#include "scenes/MergePanels.h"
+#include "framework/popups/RegisterPopup.h"
+#include "merge/popups/StorePanel.h"
 
 namespace game {
 
