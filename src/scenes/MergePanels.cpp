@@ -42,7 +42,9 @@ constexpr ComPanelType kMergePopups[] = {
 void RegisterMergePanels() {
   RegisterRewardPopups();
   RegisterProgressPopups();
-  RegisterIncomePopups();
+  RegisterSpeedPopup();
+  RegisterTimePropPopup();
+  RegisterOfflinePopup();
   RegisterSettingsPopups();
   RegisterSignInPopup();
   RegisterWheelPopup();

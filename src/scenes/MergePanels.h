@@ -13,7 +13,6 @@ namespace game {
 void RegisterMergePanels();
 void RegisterRewardPopups();
 void RegisterProgressPopups();
-void RegisterIncomePopups();
 void RegisterSettingsPopups();
 void RegisterSignInPopup();
 void RegisterWheelPopup();

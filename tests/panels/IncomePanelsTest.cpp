@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/ComEventCenter.h"
-#include "merge/SpeedPanel.h"
+#include "merge/popups/SpeedPanel.h"
 #include "panels/PopupFixture.h"
 
 using qmtest::PopupTest;

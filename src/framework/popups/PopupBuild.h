@@ -59,6 +59,15 @@ inline qm::Entity* VideoButton(const char* name, qm::Transform* parent, qm::Vec2
   return button;
 }
 
+// A button that pays with diamonds: the price label "Text" beside a diamond.
+inline qm::Entity* DiamondButton(const char* name, qm::Transform* parent, qm::Vec2 size, qm::Vec2 at,
+                                 const std::string& price) {
+  qm::Entity* button = TextButton(name, parent, "UI/btn_blue", size, at, price);
+  button->transform()->Find("Text")->entity()->uiTransform()->SetAnchoredPosition({30, 0});
+  Picture(Rect("Diamond", button->transform(), {64, 64}, {-50, 0}), "UI/diamond", false);
+  return button;
+}
+
 // A round close button in the top right corner of a panel of `size`.
 inline qm::Entity* CornerClose(const char* name, qm::Transform* content, qm::Vec2 size) {
   qm::Entity* button = Rect(name, content, {100, 100}, {size.x / 2 - 30, size.y / 2 - 30});

@@ -4,6 +4,9 @@
 
 namespace game {
 
+void RegisterSpeedPopup();
+void RegisterTimePropPopup();
+void RegisterOfflinePopup();
 void RegisterStorePopup();
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "merge/SpeedPanel.h"
+#include "merge/popups/SpeedPanel.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "merge/OfflinePanel.h"
+#include "merge/popups/OfflinePanel.h"
 
 #include "framework/ComEventCenter.h"
 #include "framework/SaveDataCom.h"

@@ -1,4 +1,4 @@
-#include "merge/TimePropPanel.h"
+#include "merge/popups/TimePropPanel.h"
 
 #include <cctype>
 #include <string>
