@@ -1,4 +1,4 @@
-// The popup templates of the battle scenes and their panel list.
+// The battle scenes' panel list.
 #pragma once
 
 #include <vector>
@@ -7,7 +7,6 @@
 
 namespace game {
 
-void RegisterBattlePopups();
 // The toast, the spinner, the result screen (its star variant when `starResult`) and the
 // pause, endless-break and home-or-continue dialogs.
 std::vector<qm::Prefab> BattlePanelList(bool starResult);

@@ -7,6 +7,7 @@
 
 #include "battle/Sniper.h"
 #include "battle/UIManager.h"
+#include "battle/popups/Popups.h"
 #include "enemies/EnemyKinds.h"
 #include "enemies/EnemyManager.h"
 #include "enemies/SceneEnemy.h"
@@ -333,7 +334,10 @@ void RegisterBattleScenes() {
   RegisterBattleTemplates();
   RegisterCameraShakeGraph();
   RegisterTutorialTemplates();
-  RegisterBattlePopups();
+  RegisterSettleMentPopup();
+  RegisterPausePopup();
+  RegisterEndlessPopup();
+  RegisterMinLevelPopup();
   for (const SceneLook& look : kScenes)
     qm::SceneLoader::RegisterScene(look.name, [&look] { BuildBattle(look); });
   qm::SceneLoader::RegisterScene(kBattleTutorialScene, [] {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "battle/BattleLoopFixture.h"
-#include "battle/SettleMentBase.h"
+#include "battle/popups/SettleMentBase.h"
 #include "framework/ComPanelType.h"
 #include "framework/PanelManager.h"
 #include "platform/DrawList.h"

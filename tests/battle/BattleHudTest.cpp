@@ -7,7 +7,7 @@
 
 #include "battle/BattleSceneFixture.h"
 #include "battle/CrosshairStyle.h"
-#include "battle/PausePanel.h"
+#include "battle/popups/PausePanel.h"
 #include "framework/PanelManager.h"
 
 using qmtest::BattleSceneTest;

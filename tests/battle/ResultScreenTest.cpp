@@ -6,7 +6,7 @@
 #include <string>
 
 #include "battle/BattleLoopFixture.h"
-#include "battle/SettleMentBase.h"
+#include "battle/popups/SettleMentBase.h"
 #include "framework/ComEventCenter.h"
 
 using qmtest::BattleLoopTest;

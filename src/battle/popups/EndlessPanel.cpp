@@ -1,4 +1,4 @@
-#include "battle/EndlessPanel.h"
+#include "battle/popups/EndlessPanel.h"
 
 #include "framework/PanelManager.h"
 #include "framework/SaveDataCom.h"

@@ -3,7 +3,7 @@
 // on the screen; the final defeat face shows home and retry.
 #pragma once
 
-#include "battle/SettleMentBase.h"
+#include "battle/popups/SettleMentBase.h"
 #include "platform/Audio.h"
 
 class SettleMentPanelStar : public SettleMentBase {

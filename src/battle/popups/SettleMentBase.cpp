@@ -1,4 +1,4 @@
-#include "battle/SettleMentBase.h"
+#include "battle/popups/SettleMentBase.h"
 
 #include <cstdio>
 

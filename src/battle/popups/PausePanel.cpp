@@ -1,4 +1,4 @@
-#include "battle/PausePanel.h"
+#include "battle/popups/PausePanel.h"
 
 #include <cstdio>
 

@@ -1,19 +1,14 @@
-// Templates of the battle's popups: the result screen in its plain and its star variant,
-// the pause dialog, the endless break and the home-or-continue dialog; the battle's panel
-// lists.
-#include "scenes/BattlePanels.h"
+// Template of the battle's result screen in its plain and its star variant: the revive
+// offer, the victory with its reward, the final defeat, and the star variant's goals.
+#include "battle/popups/Popups.h"
 
 #include <string>
 
-#include "battle/EndlessPanel.h"
-#include "battle/MinLevelPanel.h"
-#include "battle/PausePanel.h"
-#include "battle/SettleMentPanel.h"
-#include "battle/SettleMentPanelStar.h"
-#include "merge/PopupCalls.h"
-#include "scenes/FrameworkTemplates.h"
-#include "scenes/MergePanels.h"
+#include "battle/popups/SettleMentPanel.h"
+#include "battle/popups/SettleMentPanelStar.h"
 #include "framework/popups/CnText.h"
+#include "framework/popups/RegisterPopup.h"
+#include "merge/PopupCalls.h"
 
 namespace game {
 
@@ -27,13 +22,7 @@ using qm::Text;
 using qm::Transform;
 using qm::Vec2;
 
-const std::string kStarResult = "Panels/Star/SettleMentPanel";
 const Vec2 kResultSize{920, 1300};
-
-Entity* Hidden(Entity* e) {
-  e->SetActive(false);
-  return e;
-}
 
 // The defeat content: the revive offer with its countdown digit and bar, and the final
 // defeat's place.
@@ -176,54 +165,11 @@ Entity* BuildStarResult(Transform* parent) {
   return frame.root;
 }
 
-// A small dialog of `title` with a home and a continue button bound to the panel's fields.
-template <class Panel>
-Panel* TwoButtonDialog(Transform* parent, const char* title, const char* cnTitle, const char* home,
-                       qm::Handle<Entity> Panel::*homeField, const char* resume, qm::Handle<Entity> Panel::*resumeField) {
-  const Vec2 size{820, 700};
-  PopupFrame frame = MakePopup(ToString(Panel::kKind).c_str(), parent, size, false);
-  CnTitle(frame.content, size, title, cnTitle);
-  auto* panel = frame.root->AddComponent<Panel>();
-  panel->*homeField = CnButton(home, frame.content, "UI/btn_blue", {300, 120}, {-180, -200}, "Home", "主页");
-  panel->*resumeField = CnButton(resume, frame.content, "UI/btn_green", {300, 120}, {180, -200}, "Continue", "继续");
-  return panel;
-}
-
-Entity* BuildPausePanel(Transform* parent) {
-  auto* panel = TwoButtonDialog(parent, "PAUSED", "暂停", "homeButton", &PausePanel::homeButton, "continueButton",
-                                &PausePanel::continueButton);
-  panel->CurrentLevel = BoldLabel(Rect("CurrentLevel", panel->content(), {600, 90}, {0, 60}), 64, kPopupText);
-  return panel->entity();
-}
-
-Entity* BuildEndlessPanel(Transform* parent) {
-  return TwoButtonDialog(parent, "BREAK", "休息一下", "homeButton", &EndlessPanel::homeButton, "continueButton",
-                         &EndlessPanel::continueButton)
-      ->entity();
-}
-
-Entity* BuildMinLevelPanel(Transform* parent) {
-  return TwoButtonDialog(parent, "LEAVE?", "离开战斗？", "btn_home", &MinLevelPanel::btn_home, "btn_continue",
-                         &MinLevelPanel::btn_continue)
-      ->entity();
-}
-
 }  // namespace
 
-void RegisterBattlePopups() {
+void RegisterSettleMentPopup() {
   RegisterPopup(ComPanelType::SettleMentPanel, BuildPlainResult);
-  qm::Assets::RegisterPrefab(kStarResult, BuildStarResult);
-  RegisterPopup(ComPanelType::PausePanel, BuildPausePanel);
-  RegisterPopup(ComPanelType::EndlessPanel, BuildEndlessPanel);
-  RegisterPopup(ComPanelType::MinLevelPanel, BuildMinLevelPanel);
-}
-
-std::vector<qm::Prefab> BattlePanelList(bool starResult) {
-  std::vector<qm::Prefab> list = {qm::Assets::LoadPrefab(kTipsPanelTemplate), qm::Assets::LoadPrefab(kJuHuaPanelTemplate)};
-  list.push_back(qm::Assets::LoadPrefab(starResult ? kStarResult : kPanelFolder + ToString(ComPanelType::SettleMentPanel)));
-  for (ComPanelType kind : {ComPanelType::PausePanel, ComPanelType::EndlessPanel, ComPanelType::MinLevelPanel})
-    list.push_back(qm::Assets::LoadPrefab(kPanelFolder + ToString(kind)));
-  return list;
+  qm::Assets::RegisterPrefab(kStarResultTemplate, BuildStarResult);
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "battle/MinLevelPanel.h"
+#include "battle/popups/MinLevelPanel.h"
 
 #include "framework/GameManager.h"
 #include "framework/LoadSceneManager.h"

@@ -3,7 +3,7 @@
 // content with its home and retry buttons.
 #pragma once
 
-#include "battle/SettleMentBase.h"
+#include "battle/popups/SettleMentBase.h"
 
 class SettleMentPanel : public SettleMentBase {
  public:

@@ -1,4 +1,4 @@
-#include "battle/SettleMentPanelStar.h"
+#include "battle/popups/SettleMentPanelStar.h"
 
 #include "battle/UIManager.h"
 #include "framework/GameManager.h"

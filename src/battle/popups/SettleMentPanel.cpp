@@ -1,4 +1,4 @@
-#include "battle/SettleMentPanel.h"
+#include "battle/popups/SettleMentPanel.h"
 
 #include "framework/LanguageManager.h"
 #include "platform/UI.h"
