@@ -4,6 +4,7 @@
 
 #include "framework/ComPanelType.h"
 #include "merge/popups/Popups.h"
+#include "panels/gifts/Popups.h"
 #include "scenes/FrameworkTemplates.h"
 
 namespace game {
@@ -52,7 +53,11 @@ void RegisterMergePanels() {
   RegisterStorePopup();
   RegisterSuperRewardPopup();
   RegisterGunSelectPopups();
-  RegisterGiftPopups();
+  RegisterDailyADPopup();
+  RegisterPigPopup();
+  RegisterWuRenJiPopup();
+  RegisterAirDropPopup();
+  RegisterAddTiLiPopup();
   RegisterTutorialPopup();
 }
 

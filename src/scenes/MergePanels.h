@@ -20,7 +20,6 @@ void RegisterTutorialPopup();
 void RegisterTaskPopups();
 void RegisterSuperRewardPopup();
 void RegisterGunSelectPopups();
-void RegisterGiftPopups();
 // The merge scene's panel list: the toast, the spinner and every merge popup.
 std::vector<qm::Prefab> MergePanelList();
 

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/ComEventCenter.h"
-#include "panels/AddTiLiPanel.h"
-#include "panels/AirDropPanel.h"
 #include "panels/PopupFixture.h"
+#include "panels/gifts/AddTiLiPanel.h"
+#include "panels/gifts/AirDropPanel.h"
 
 using qmtest::PopupTest;
 

@@ -1,4 +1,4 @@
-#include "panels/DailyADPanel.h"
+#include "panels/gifts/DailyADPanel.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "panels/AddTiLiPanel.h"
+#include "panels/gifts/AddTiLiPanel.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "panels/PigPanel.h"
+#include "panels/gifts/PigPanel.h"
 
 #include <utility>
 

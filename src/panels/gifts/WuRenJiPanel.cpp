@@ -1,4 +1,4 @@
-#include "panels/WuRenJiPanel.h"
+#include "panels/gifts/WuRenJiPanel.h"
 
 #include "framework/ComEventCenter.h"
 #include "framework/SaveDataCom.h"

@@ -1,4 +1,4 @@
-#include "panels/AirDropPanel.h"
+#include "panels/gifts/AirDropPanel.h"
 
 #include "framework/ComEventCenter.h"
 #include "framework/LanguageManager.h"
