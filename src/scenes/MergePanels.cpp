@@ -5,6 +5,7 @@
 #include "framework/ComPanelType.h"
 #include "merge/popups/Popups.h"
 #include "panels/gifts/Popups.h"
+#include "panels/guns/Popups.h"
 #include "scenes/FrameworkTemplates.h"
 
 namespace game {
@@ -52,7 +53,8 @@ void RegisterMergePanels() {
   RegisterTaskPopups();
   RegisterStorePopup();
   RegisterSuperRewardPopup();
-  RegisterGunSelectPopups();
+  RegisterNew3DSelectPopup();
+  RegisterSelectPopup();
   RegisterDailyADPopup();
   RegisterPigPopup();
   RegisterWuRenJiPopup();

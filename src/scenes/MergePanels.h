@@ -19,7 +19,6 @@ void RegisterWheelPopup();
 void RegisterTutorialPopup();
 void RegisterTaskPopups();
 void RegisterSuperRewardPopup();
-void RegisterGunSelectPopups();
 // The merge scene's panel list: the toast, the spinner and every merge popup.
 std::vector<qm::Prefab> MergePanelList();
 

@@ -5,7 +5,7 @@
 
 #include "framework/ComEventCenter.h"
 #include "panels/PopupFixture.h"
-#include "panels/SelectPanel.h"
+#include "panels/guns/SelectPanel.h"
 
 using qmtest::PopupTest;
 

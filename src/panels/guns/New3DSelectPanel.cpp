@@ -1,4 +1,4 @@
-#include "panels/New3DSelectPanel.h"
+#include "panels/guns/New3DSelectPanel.h"
 
 #include <string>
 

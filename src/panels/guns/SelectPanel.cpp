@@ -1,4 +1,4 @@
-#include "panels/SelectPanel.h"
+#include "panels/guns/SelectPanel.h"
 
 #include <algorithm>
 #include <cmath>
