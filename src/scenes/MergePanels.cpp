@@ -6,6 +6,7 @@
 #include "merge/popups/Popups.h"
 #include "panels/gifts/Popups.h"
 #include "panels/guns/Popups.h"
+#include "panels/progress/Popups.h"
 #include "scenes/FrameworkTemplates.h"
 
 namespace game {
@@ -43,7 +44,9 @@ constexpr ComPanelType kMergePopups[] = {
 
 void RegisterMergePanels() {
   RegisterRewardPopups();
-  RegisterProgressPopups();
+  RegisterLevelUpPopup();
+  RegisterPlayerLevelPopup();
+  RegisterUnlockPopup();
   RegisterSpeedPopup();
   RegisterTimePropPopup();
   RegisterOfflinePopup();

@@ -12,7 +12,6 @@ namespace game {
 // Registers the templates of the merge scene's popups.
 void RegisterMergePanels();
 void RegisterRewardPopups();
-void RegisterProgressPopups();
 void RegisterSettingsPopups();
 void RegisterSignInPopup();
 void RegisterWheelPopup();

@@ -10,7 +10,7 @@
 #include "framework/PanelManager.h"
 #include "merge/ComposeGameController.h"
 #include "panels/TutorialPanel.h"
-#include "panels/UnlockPanel.h"
+#include "panels/progress/UnlockPanel.h"
 #include "platform/DateTime.h"
 
 namespace {

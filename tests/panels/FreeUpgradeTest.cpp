@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/ComEventCenter.h"
-#include "panels/LevelUpPanel.h"
 #include "panels/PopupFixture.h"
+#include "panels/progress/LevelUpPanel.h"
 
 using qmtest::PopupTest;
 

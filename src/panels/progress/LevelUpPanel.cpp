@@ -1,4 +1,4 @@
-#include "panels/LevelUpPanel.h"
+#include "panels/progress/LevelUpPanel.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "panels/PlayerLevelPanel.h"
+#include "panels/progress/PlayerLevelPanel.h"
 
 #include <string>
 

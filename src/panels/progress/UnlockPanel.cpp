@@ -1,4 +1,4 @@
-#include "panels/UnlockPanel.h"
+#include "panels/progress/UnlockPanel.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 
 #include "framework/PanelBase.h"
 #include "framework/PlayerLevelData.h"
-#include "panels/Celebration.h"
+#include "panels/progress/Celebration.h"
 #include "merge/PopupCalls.h"
 
 namespace qm { class Text; }

@@ -8,7 +8,7 @@
 
 #include "framework/BowsPool.h"
 #include "framework/PanelBase.h"
-#include "panels/Celebration.h"
+#include "panels/progress/Celebration.h"
 #include "merge/PopupCalls.h"
 
 namespace qm {

@@ -1,4 +1,4 @@
-#include "panels/Celebration.h"
+#include "panels/progress/Celebration.h"
 
 #include "merge/ComposeGameController.h"
 #include "platform/Entity.h"
