@@ -7,6 +7,7 @@
 #include "panels/gifts/Popups.h"
 #include "panels/guns/Popups.h"
 #include "panels/progress/Popups.h"
+#include "panels/rewards/Popups.h"
 #include "scenes/FrameworkTemplates.h"
 
 namespace game {
@@ -43,7 +44,8 @@ constexpr ComPanelType kMergePopups[] = {
 }  // namespace
 
 void RegisterMergePanels() {
-  RegisterRewardPopups();
+  RegisterRewardPopup();
+  RegisterRewardTipsPopup();
   RegisterLevelUpPopup();
   RegisterPlayerLevelPopup();
   RegisterUnlockPopup();

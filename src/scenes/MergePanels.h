@@ -11,13 +11,11 @@ namespace game {
 
 // Registers the templates of the merge scene's popups.
 void RegisterMergePanels();
-void RegisterRewardPopups();
 void RegisterSettingsPopups();
 void RegisterSignInPopup();
 void RegisterWheelPopup();
 void RegisterTutorialPopup();
 void RegisterTaskPopups();
-void RegisterSuperRewardPopup();
 // The merge scene's panel list: the toast, the spinner and every merge popup.
 std::vector<qm::Prefab> MergePanelList();
 

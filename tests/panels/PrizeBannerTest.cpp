@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "panels/PopupFixture.h"
-#include "panels/RewardTipsPanel.h"
+#include "panels/rewards/RewardTipsPanel.h"
 
 using qmtest::PopupTest;
 

@@ -7,7 +7,7 @@
 
 #include "framework/ComEventCenter.h"
 #include "panels/PopupFixture.h"
-#include "panels/RewardPanel.h"
+#include "panels/rewards/RewardPanel.h"
 
 using qmtest::PopupTest;
 

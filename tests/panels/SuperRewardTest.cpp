@@ -5,7 +5,7 @@
 
 #include "framework/ComEventCenter.h"
 #include "panels/PopupFixture.h"
-#include "panels/SuperRewardPanel.h"
+#include "panels/rewards/SuperRewardPanel.h"
 #include "services/AppLogManager.h"
 
 using qmtest::PopupTest;

@@ -1,4 +1,4 @@
-#include "panels/SuperRewardPanel.h"
+#include "panels/rewards/SuperRewardPanel.h"
 
 #include <string>
 

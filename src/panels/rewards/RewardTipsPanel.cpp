@@ -1,4 +1,4 @@
-#include "panels/RewardTipsPanel.h"
+#include "panels/rewards/RewardTipsPanel.h"
 
 #include <algorithm>
 

@@ -1,10 +1,12 @@
 // Template of the super reward offer: the gun in its level-band frame, the coin and diamond
 // amounts, the two take-button layouts and the close button.
+#include "panels/rewards/Popups.h"
+
 #include <string>
 
-#include "panels/SuperRewardPanel.h"
-#include "scenes/MergePanels.h"
 #include "framework/popups/CnText.h"
+#include "framework/popups/RegisterPopup.h"
+#include "panels/rewards/SuperRewardPanel.h"
 
 namespace game {
 
@@ -17,7 +19,6 @@ using qm::Image;
 using qm::Text;
 using qm::Transform;
 using qm::Vec2;
-
 
 // An amount row: its icon and its label.
 Text* AmountRow(const char* name, Transform* parent, const char* icon, Vec2 at, const char* label) {

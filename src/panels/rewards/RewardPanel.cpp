@@ -1,4 +1,4 @@
-#include "panels/RewardPanel.h"
+#include "panels/rewards/RewardPanel.h"
 
 #include <algorithm>
 #include <string>

@@ -1,11 +1,11 @@
-// Templates of the reward fly-in and the prize banner.
-#include <memory>
-#include <string>
+// Template of the prize banner: two stripes, the prize icon and text, and the speed gauge.
+#include "panels/rewards/Popups.h"
 
+#include <memory>
+
+#include "framework/popups/RegisterPopup.h"
 #include "framework/popups/UiBuild.h"
-#include "panels/RewardPanel.h"
-#include "panels/RewardTipsPanel.h"
-#include "scenes/MergePanels.h"
+#include "panels/rewards/RewardTipsPanel.h"
 
 namespace game {
 
@@ -14,35 +14,6 @@ namespace {
 using namespace ui;
 using qm::Entity;
 using qm::Transform;
-
-constexpr qm::Vec2 kIconSize{96, 96};
-constexpr qm::Vec2 kBurstAt{0, 150};
-const std::string kCoinIcon = std::string(kPanelFolder) + "RewardPanel/CoinIcon";
-const std::string kDiamondIcon = std::string(kPanelFolder) + "RewardPanel/DiamondIcon";
-
-Entity* FlyIcon(const char* name, const char* sprite, Transform* parent) {
-  Entity* icon = Rect(name, parent, kIconSize);
-  Picture(icon, sprite, false);
-  return icon;
-}
-
-// Root "RewardPanel" over the screen, taking no press, with the two hidden start markers.
-Entity* BuildRewardPanel(Transform* parent) {
-  Entity* root = Stretched("RewardPanel", parent);
-  root->transform()->SetLocalScale(qm::Vec3::zero());
-  Entity* coins = FlyIcon("Coins", "UI/coin", root->transform());
-  coins->uiTransform()->SetAnchoredPosition(kBurstAt);
-  coins->SetActive(false);
-  Entity* diamond = FlyIcon("Diamond", "UI/diamond", root->transform());
-  diamond->uiTransform()->SetAnchoredPosition(kBurstAt);
-  diamond->SetActive(false);
-  auto* panel = root->AddComponent<RewardPanel>();
-  panel->Coins = coins;
-  panel->Diamond = diamond;
-  panel->coinIcon = qm::Assets::LoadPrefab(kCoinIcon);
-  panel->diamondIcon = qm::Assets::LoadPrefab(kDiamondIcon);
-  return root;
-}
 
 // Root "RewardTipsPanel" over the screen, taking no press → "Banner" (what collapses) with
 // the two stripes, the prize icon, the prize text and the speed gauge (needle first).
@@ -84,11 +55,6 @@ Entity* BuildRewardTipsPanel(Transform* parent) {
 
 }  // namespace
 
-void RegisterRewardPopups() {
-  qm::Assets::RegisterPrefab(kCoinIcon, [](Transform* p) { return FlyIcon("CoinIcon", "UI/coin", p); });
-  qm::Assets::RegisterPrefab(kDiamondIcon, [](Transform* p) { return FlyIcon("DiamondIcon", "UI/diamond", p); });
-  RegisterPopup(ComPanelType::RewardPanel, BuildRewardPanel);
-  RegisterPopup(ComPanelType::RewardTipsPanel, BuildRewardTipsPanel);
-}
+void RegisterRewardTipsPopup() { RegisterPopup(ComPanelType::RewardTipsPanel, BuildRewardTipsPanel); }
 
 }  // namespace game
