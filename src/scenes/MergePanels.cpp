@@ -8,6 +8,7 @@
 #include "panels/guns/Popups.h"
 #include "panels/progress/Popups.h"
 #include "panels/rewards/Popups.h"
+#include "panels/settings/Popups.h"
 #include "scenes/FrameworkTemplates.h"
 
 namespace game {
@@ -52,7 +53,9 @@ void RegisterMergePanels() {
   RegisterSpeedPopup();
   RegisterTimePropPopup();
   RegisterOfflinePopup();
-  RegisterSettingsPopups();
+  RegisterSettingPopup();
+  RegisterRatePopup();
+  RegisterChartsPopup();
   RegisterSignInPopup();
   RegisterWheelPopup();
   RegisterTaskPopups();

@@ -1,4 +1,4 @@
-#include "panels/ChartsPanel.h"
+#include "panels/settings/ChartsPanel.h"
 
 #include "merge/PopupCalls.h"
 

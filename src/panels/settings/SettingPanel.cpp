@@ -1,4 +1,4 @@
-#include "panels/SettingPanel.h"
+#include "panels/settings/SettingPanel.h"
 
 #include "framework/ComAudio.h"
 #include "framework/SaveDataCom.h"

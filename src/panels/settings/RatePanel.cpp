@@ -1,4 +1,4 @@
-#include "panels/RatePanel.h"
+#include "panels/settings/RatePanel.h"
 
 #include "merge/PopupCalls.h"
 #include "platform/App.h"
