@@ -9,6 +9,7 @@
 #include "panels/progress/Popups.h"
 #include "panels/rewards/Popups.h"
 #include "panels/settings/Popups.h"
+#include "panels/signin/Popups.h"
 #include "scenes/FrameworkTemplates.h"
 
 namespace game {

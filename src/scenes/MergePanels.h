@@ -11,7 +11,6 @@ namespace game {
 
 // Registers the templates of the merge scene's popups.
 void RegisterMergePanels();
-void RegisterSignInPopup();
 void RegisterWheelPopup();
 void RegisterTutorialPopup();
 void RegisterTaskPopups();

@@ -1,11 +1,13 @@
 // Template of the seven-day sign-in: seven day tiles, the welcome text and the claim
 // buttons.
+#include "panels/signin/Popups.h"
+
 #include <string>
 
 #include "framework/popups/CnText.h"
 #include "framework/popups/PopupBuild.h"
-#include "panels/SignInPanel.h"
-#include "scenes/MergePanels.h"
+#include "framework/popups/RegisterPopup.h"
+#include "panels/signin/SignInPanel.h"
 
 namespace game {
 

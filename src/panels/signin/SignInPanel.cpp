@@ -1,4 +1,4 @@
-#include "panels/SignInPanel.h"
+#include "panels/signin/SignInPanel.h"
 
 #include <string>
 

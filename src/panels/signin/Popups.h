@@ -1,0 +1,8 @@
+// The sign-in popup's template under "Panels/".
+#pragma once
+
+namespace game {
+
+void RegisterSignInPopup();
+
+}  // namespace game
