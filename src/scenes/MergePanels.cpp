@@ -10,6 +10,7 @@
 #include "panels/rewards/Popups.h"
 #include "panels/settings/Popups.h"
 #include "panels/signin/Popups.h"
+#include "panels/tutorial/Popups.h"
 #include "scenes/FrameworkTemplates.h"
 
 namespace game {

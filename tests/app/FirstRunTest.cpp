@@ -9,8 +9,8 @@
 #include "battle/TutorialPanelForZhanDou.h"
 #include "framework/PanelManager.h"
 #include "merge/ComposeGameController.h"
-#include "panels/TutorialPanel.h"
 #include "panels/progress/UnlockPanel.h"
+#include "panels/tutorial/TutorialPanel.h"
 #include "platform/DateTime.h"
 
 namespace {

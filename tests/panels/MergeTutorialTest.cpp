@@ -9,8 +9,8 @@
 
 #include "framework/PanelManager.h"
 #include "merge/MergeSceneFixture.h"
-#include "panels/TutorialPanel.h"
 #include "panels/progress/UnlockPanel.h"
+#include "panels/tutorial/TutorialPanel.h"
 #include "platform/DateTime.h"
 #include "platform/Settings.h"
 #include "platform/UI.h"

@@ -1,4 +1,4 @@
-#include "panels/TutorialPanel.h"
+#include "panels/tutorial/TutorialPanel.h"
 
 #include <set>
 #include <string>

@@ -1,9 +1,11 @@
 // The merge tutorial's panel: a dark backdrop and one group per step with its hand and
 // its hint, placed by the control that the step raises.
-#include "panels/TutorialPanel.h"
-#include "scenes/MergePanels.h"
+#include "panels/tutorial/Popups.h"
+
 #include "framework/popups/CnText.h"
 #include "framework/popups/PopupBuild.h"
+#include "framework/popups/RegisterPopup.h"
+#include "panels/tutorial/TutorialPanel.h"
 
 namespace game {
 

@@ -1,0 +1,8 @@
+// The merge tutorial panel's template under "Panels/".
+#pragma once
+
+namespace game {
+
+void RegisterTutorialPopup();
+
+}  // namespace game
