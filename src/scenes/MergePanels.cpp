@@ -11,6 +11,7 @@
 #include "panels/settings/Popups.h"
 #include "panels/signin/Popups.h"
 #include "panels/tutorial/Popups.h"
+#include "panels/wheel/Popups.h"
 #include "scenes/FrameworkTemplates.h"
 
 namespace game {
@@ -59,7 +60,7 @@ void RegisterMergePanels() {
   RegisterRatePopup();
   RegisterChartsPopup();
   RegisterSignInPopup();
-  RegisterWheelPopup();
+  RegisterRotateWheelPopup();
   RegisterTaskPopups();
   RegisterStorePopup();
   RegisterSuperRewardPopup();

@@ -11,7 +11,6 @@ namespace game {
 
 // Registers the templates of the merge scene's popups.
 void RegisterMergePanels();
-void RegisterWheelPopup();
 void RegisterTaskPopups();
 // The merge scene's panel list: the toast, the spinner and every merge popup.
 std::vector<qm::Prefab> MergePanelList();

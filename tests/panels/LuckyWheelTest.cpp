@@ -7,8 +7,8 @@
 #include "framework/ComEventCenter.h"
 #include "framework/LoadSceneManager.h"
 #include "panels/PopupFixture.h"
-#include "panels/RotateWheelPanel.h"
-#include "panels/WheelPool.h"
+#include "panels/wheel/RotateWheelPanel.h"
+#include "panels/wheel/WheelPool.h"
 
 using qm::DateTime;
 using qm::TimeSpan;

@@ -1,4 +1,4 @@
-#include "panels/WheelPool.h"
+#include "panels/wheel/WheelPool.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,13 @@
 // Template of the lucky wheel: the wheel with six labelled segments, the spin buttons, the
 // video-spin count and countdown, and the reward view.
+#include "panels/wheel/Popups.h"
+
 #include <string>
 
 #include "framework/popups/CnText.h"
 #include "framework/popups/PopupBuild.h"
-#include "panels/RotateWheelPanel.h"
-#include "scenes/MergePanels.h"
+#include "framework/popups/RegisterPopup.h"
+#include "panels/wheel/RotateWheelPanel.h"
 
 namespace game {
 
@@ -78,7 +80,7 @@ Entity* BuildRotateWheelPanel(Transform* parent) {
 
 }  // namespace
 
-void RegisterWheelPopup() {
+void RegisterRotateWheelPopup() {
   qm::Assets::RegisterPrefab(std::string(kPanelFolder) + "RotateWheelPanel", BuildRotateWheelPanel);
 }
 

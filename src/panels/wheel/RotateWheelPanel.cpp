@@ -1,4 +1,4 @@
-#include "panels/RotateWheelPanel.h"
+#include "panels/wheel/RotateWheelPanel.h"
 
 #include <cstdio>
 #include <string>
@@ -8,7 +8,7 @@
 #include "framework/PanelManager.h"
 #include "framework/SaveDataCom.h"
 #include "merge/ComposeGameController.h"
-#include "panels/WheelPool.h"
+#include "panels/wheel/WheelPool.h"
 #include "platform/Entity.h"
 #include "platform/Input.h"
 #include "platform/Random.h"

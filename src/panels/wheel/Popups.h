@@ -1,0 +1,8 @@
+// The lucky wheel popup's template under "Panels/".
+#pragma once
+
+namespace game {
+
+void RegisterRotateWheelPopup();
+
+}  // namespace game
