@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/ComPanelType.h"
+#include "framework/popups/RegisterPopup.h"
 #include "merge/popups/Popups.h"
 #include "panels/gifts/Popups.h"
 #include "panels/guns/Popups.h"
@@ -10,6 +11,7 @@
 #include "panels/rewards/Popups.h"
 #include "panels/settings/Popups.h"
 #include "panels/signin/Popups.h"
+#include "panels/tasks/Popups.h"
 #include "panels/tutorial/Popups.h"
 #include "panels/wheel/Popups.h"
 #include "scenes/FrameworkTemplates.h"
@@ -61,7 +63,9 @@ void RegisterMergePanels() {
   RegisterChartsPopup();
   RegisterSignInPopup();
   RegisterRotateWheelPopup();
-  RegisterTaskPopups();
+  RegisterTaskPopup();
+  RegisterRankPopup();
+  RegisterMissionPopup();
   RegisterStorePopup();
   RegisterSuperRewardPopup();
   RegisterNew3DSelectPopup();

@@ -4,14 +4,12 @@
 
 #include <vector>
 
-#include "framework/popups/RegisterPopup.h"
 #include "platform/Assets.h"
 
 namespace game {
 
 // Registers the templates of the merge scene's popups.
 void RegisterMergePanels();
-void RegisterTaskPopups();
 // The merge scene's panel list: the toast, the spinner and every merge popup.
 std::vector<qm::Prefab> MergePanelList();
 

@@ -5,7 +5,7 @@
 #include "framework/ComEventCenter.h"
 #include "merge/ComposeUIManager.h"
 #include "panels/PopupFixture.h"
-#include "panels/TaskPanel.h"
+#include "panels/tasks/TaskPanel.h"
 
 using qmtest::PopupTest;
 

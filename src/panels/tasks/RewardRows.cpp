@@ -1,4 +1,4 @@
-#include "panels/RewardRows.h"
+#include "panels/tasks/RewardRows.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "panels/RankPanel.h"
+#include "panels/tasks/RankPanel.h"
 
 #include <string>
 
@@ -6,7 +6,7 @@
 #include "framework/SaveDataCom.h"
 #include "merge/ComposeGameController.h"
 #include "merge/PopupCalls.h"
-#include "panels/RewardRows.h"
+#include "panels/tasks/RewardRows.h"
 #include "platform/Trace.h"
 #include "services/LogServerManager.h"
 

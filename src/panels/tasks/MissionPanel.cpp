@@ -1,4 +1,4 @@
-#include "panels/MissionPanel.h"
+#include "panels/tasks/MissionPanel.h"
 
 #include <algorithm>
 #include <string>
@@ -7,7 +7,7 @@
 #include "framework/SaveDataCom.h"
 #include "merge/ComposeGameController.h"
 #include "merge/PopupCalls.h"
-#include "panels/RewardRows.h"
+#include "panels/tasks/RewardRows.h"
 #include "platform/DateTime.h"
 #include "platform/Trace.h"
 #include "platform/UI.h"

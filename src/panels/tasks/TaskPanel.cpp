@@ -1,4 +1,4 @@
-#include "panels/TaskPanel.h"
+#include "panels/tasks/TaskPanel.h"
 
 #include <string>
 
