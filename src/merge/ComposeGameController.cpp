@@ -15,6 +15,7 @@
 #include "framework/SaveManagerCom.h"
 #include "framework/TableLoader.h"
 #include "framework/TableNumber.h"
+#include "framework/Wallet.h"
 #include "merge/CalendarDay.h"
 #include "merge/ComposeUIManager.h"
 #include "merge/MoneyText.h"
@@ -196,17 +197,16 @@ void ComposeGameController::RedPointTick(double dt) {
   ComEventCenter::Broadcast(ComEventTypeEnum::setRedPoint, true);
 }
 
-void ComposeGameController::AddCoins(double amount) {
-  SaveDataCom::Instance().CoinsNum += amount;
-  ComEventCenter::Broadcast(ComEventTypeEnum::FreshCoins);
+void ComposeGameController::AddCoins(double amount, std::string_view reason) {
+  Wallet::Earn(Currency::Coins, amount, reason);
 }
 
-void ComposeGameController::AddDiamond(int amount) {
+void ComposeGameController::AddDiamond(int amount, std::string_view reason) {
   if (amount <= 0) {
-    SaveDataCom::Instance().DiamondNum += amount;
-    ComEventCenter::Broadcast(ComEventTypeEnum::FreshDiamond);
+    Wallet::Earn(Currency::Diamonds, amount, reason);
     return;
   }
+  if (!reason.empty()) Wallet::Record(Currency::Diamonds, amount, reason);
   FlyDiamonds(amount, false);
 }
 
@@ -215,20 +215,13 @@ void ComposeGameController::PayOwedDiamonds(int amount) {
 }
 
 void ComposeGameController::FlyDiamonds(int amount, bool owed) {
-  DiamondRealCount = amount;
-  AddDiamondCount = std::min(amount, 10);
-  isCoins = 0;
-  diamondsOwed = owed;
-  ShowRewardFlyIn();
+  lastFlyIn_ = {0, amount, std::min(amount, 10), owed};
+  ShowFlyIn(lastFlyIn_);
 }
 
-void ComposeGameController::ShowRewardFlyIn() {
-  PanelManager* panels = PanelManager::Instance();
-  PanelBase* running = panels->GetUI(ComPanelType::RewardPanel);
-  if (running && panels->IsOpen(running))
-    running->OnEnter();
-  else
-    panels->PushPanel(ComPanelType::RewardPanel);
+void ComposeGameController::ShowRewardFlyIn(int isCoins) {
+  lastFlyIn_.isCoins = isCoins;
+  ShowFlyIn(lastFlyIn_);
 }
 
 std::string ComposeGameController::GetString(double amount) { return MoneyText::Format(amount); }
@@ -248,6 +241,12 @@ double ComposeGameController::GunCoinPrice(int id) const {
   const auto& bei = SaveDataCom::Instance().BeiList;
   const double growth = bei && id < static_cast<int>(bei->size()) ? (*bei)[static_cast<size_t>(id)] : 1.0;
   return GetDouble(row->planePrice) * growth * Discount;
+}
+
+void ComposeGameController::RaiseGunPrice(int id) {
+  auto& bei = SaveDataCom::Instance().BeiList;
+  if (const CompoundInterface::Bow* row = GunRow(id); row && bei && id >= 0 && id < static_cast<int>(bei->size()))
+    (*bei)[static_cast<size_t>(id)] *= row->planePriceCoefficient;
 }
 
 const BuffCard* ComposeGameController::DiscountCard() const {
@@ -335,7 +334,7 @@ qm::Routine ComposeGameController::waitShowPlayerLevelPanel() {
 void ComposeGameController::testBtn() {
   SaveDataCom& save = SaveDataCom::Instance();
   save.MaxGunLevel = 50;
-  save.DiamondNum = 10000;
+  Wallet::SetBalance(Currency::Diamonds, 10000);
   save.RotateTimes = 3;
   save.PlayerExp += 1000;
 }

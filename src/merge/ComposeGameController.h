@@ -17,6 +17,7 @@
 #include "framework/DailyADPool.h"
 #include "framework/DailyMissionPool.h"
 #include "framework/FreeGiftPool.h"
+#include "framework/FlyInReward.h"
 #include "framework/FreeLevelUpPool.h"
 #include "framework/LuckyWheelPool.h"
 #include "framework/OfflineIncomePool.h"
@@ -95,11 +96,6 @@ class ComposeGameController : public qm::Script {
   qm::Handle<qm::Entity> occuedSpace;
   bool isStoreBuy = false;
 
-  // What the reward fly-in shows: 0 = diamonds; the amount; the number of flying icons.
-  int isCoins = 0;
-  int DiamondRealCount = 0;
-  int AddDiamondCount = 0;
-  bool diamondsOwed = false;  // the diamonds are paid off the save's NeedSendDiamondNum
   int lastReward = 0;
   bool isReward = false;
   std::vector<qm::Sprite> RewardIconList;
@@ -143,17 +139,18 @@ class ComposeGameController : public qm::Script {
   // space kept for either, and whether the purchase came from the shop.
   void OfferFreeLevelUp(int boughtId, int offeredId, qm::Entity* space, bool storeBuy);
 
-  // Coins: `amount` may be negative (the buyer checks the balance first).
-  void AddCoins(double amount);
+  // Coins, added at once through the wallet: `amount` may be negative (the buyer checks the
+  // balance first); a reason writes the earning record.
+  void AddCoins(double amount, std::string_view reason = {});
   // Amounts of 0 or less apply at once; a positive amount goes through the reward fly-in.
-  void AddDiamond(int amount);
+  // A reason writes the earning record.
+  void AddDiamond(int amount, std::string_view reason = {});
   // Diamonds the save owes (NeedSendDiamondNum) through the fly-in: each share leaves the
   // debt as it reaches the balance. Nothing for 0 or less.
   void PayOwedDiamonds(int amount);
-  // Opens the reward fly-in for the hand-off fields (isCoins, DiamondRealCount,
-  // AddDiamondCount); a fly-in still running takes the request in its queue instead, so the
-  // panel stands on the stack once.
-  void ShowRewardFlyIn();
+  // The fly-in of `isCoins` (1 coins, paid by the caller); any other value flies the last
+  // diamond request again. A fly-in still running queues it, so the panel stands once.
+  void ShowRewardFlyIn(int isCoins);
 
   // Money text: two decimals and a suffix by powers of 1000 (K, M, B, T, P, E, Z, Y).
   static std::string GetString(double amount);
@@ -164,6 +161,9 @@ class ComposeGameController : public qm::Script {
   [[nodiscard]] const CompoundInterface::Bow* GunRow(int id) const { return bowsPool ? bowsPool->Row(id) : nullptr; }
   // Coin price of a gun: table price × its price growth × the discount.
   double GunCoinPrice(int id) const;
+  // A coin purchase of gun `id` makes the next one dearer: its price growth (BeiList) times
+  // the row's planePriceCoefficient.
+  void RaiseGunPrice(int id);
   // The discount card in force: the first discount card whose name holds the digits of
   // min(Card2Level - 1, 7); null while no discount card is bought.
   [[nodiscard]] const CompoundInterface::BuffCard* DiscountCard() const;
@@ -186,6 +186,12 @@ class ComposeGameController : public qm::Script {
   void StopSpeedTime();
   void StartIncomeTime();
   void StopIncomeTime();
+  // `seconds` more of the income boost (income × 5), started now; the read-outs follow
+  // (FreshIncome, FreshRevenue).
+  void GrantIncomeBoost(float seconds);
+  // `seconds` more of the speed-up (two coin ticks a second), started now; the HUD's
+  // countdown follows (FreshSpeedTime).
+  void GrantSpeedUp(float seconds);
   // Shows or hides the falling coins of a running income boost.
   void PlayDropJinbi(bool on);
   // Coins per second of the board with the income card, without the income boost.
@@ -237,6 +243,7 @@ class ComposeGameController : public qm::Script {
   void RepairSaveLists();
   // Opens the diamond fly-in for `amount` (positive), owed by the save or not.
   void FlyDiamonds(int amount, bool owed);
+  FlyInReward lastFlyIn_;  // the last request handed to the fly-in
   void CoinTick(double dt);
   void FreeGiftTick(double dt);
   void RedPointTick(double dt);

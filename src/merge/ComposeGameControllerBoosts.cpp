@@ -80,7 +80,7 @@ qm::Routine ComposeGameController::IncomeUpdate() {
     SaveDataCom& save = SaveDataCom::Instance();
     save.LastIncomeTime -= 1;
     if (save.LastIncomeTime <= 0) {
-      if (save.income >= BoardIncome::kIncomeBoost) save.income -= BoardIncome::kIncomeBoost - 1;
+      save.income = BoardIncome::WithoutIncomeBoost(save.income);
       save.LastIncomeTime = 0;
       ComEventCenter::Broadcast(ComEventTypeEnum::FreshIncome);
       ComEventCenter::Broadcast(ComEventTypeEnum::FreshRevenue);
@@ -89,6 +89,22 @@ qm::Routine ComposeGameController::IncomeUpdate() {
     }
     co_await qm::WaitSeconds(1);
   }
+}
+
+void ComposeGameController::GrantIncomeBoost(float seconds) {
+  SaveDataCom& save = SaveDataCom::Instance();
+  save.LastIncomeTime += seconds;
+  save.income = BoardIncome::WithIncomeBoost(save.income);
+  ComEventCenter::Broadcast(ComEventTypeEnum::FreshIncome);
+  ComEventCenter::Broadcast(ComEventTypeEnum::FreshRevenue);
+  StartIncomeTime();
+}
+
+void ComposeGameController::GrantSpeedUp(float seconds) {
+  SaveDataCom::Instance().LastSpeedTime += seconds;
+  ChangeSpeed(BoardIncome::kSpeedUp);
+  StartSpeedTime();
+  ComEventCenter::Broadcast(ComEventTypeEnum::FreshSpeedTime);
 }
 
 void ComposeGameController::PlayDropJinbi(bool on) {

@@ -15,6 +15,7 @@
 #include "framework/SaveDataCom.h"
 #include "framework/SetFlowTexMaterial.h"
 #include "framework/UIEventListener.h"
+#include "framework/Wallet.h"
 #include "merge/BoardIncome.h"
 #include "merge/BowsManager.h"
 #include "merge/ComposeGameController.h"
@@ -276,13 +277,9 @@ void ComposeUIManager::FreshExpSlider(float value, bool levelUp) {
   if (levelUp && text_Level) text_Level->text = std::to_string(SaveDataCom::Instance().PlayerLevel);
 }
 
-double ComposeUIManager::Price(int id) const {
-  ComposeGameController* controller = ComposeGameController::Instance();
-  return controller ? controller->GunCoinPrice(id) : 0;
-}
-
 void ComposeUIManager::GetFreshItem() {
-  if (!quickPool || quickPool->quickBuyPools.empty()) return;
+  const ComposeGameController* controller = ComposeGameController::Instance();
+  if (!controller || !quickPool || quickPool->quickBuyPools.empty()) return;
   SaveDataCom& save = SaveDataCom::Instance();
   const int last = static_cast<int>(quickPool->quickBuyPools.size()) - 1;
   const std::vector<int>& c =
@@ -291,20 +288,21 @@ void ComposeUIManager::GetFreshItem() {
   save.NowRandomGun = c[0] - 1;
   // Each level against the one before it in the list; on equal ratios the later one wins.
   for (size_t i = 1; i < c.size() && i < biNum.size(); ++i)
-    if (Price(c[i] - 1) / biNum[i] <= Price(c[i - 1] - 1) / biNum[i - 1]) save.NowRandomGun = c[i] - 1;
+    if (controller->GunCoinPrice(c[i] - 1) / biNum[i] <= controller->GunCoinPrice(c[i - 1] - 1) / biNum[i - 1])
+      save.NowRandomGun = c[i] - 1;
 }
 
 void ComposeUIManager::FreshBuyItem() {
   GetFreshItem();
   const SaveDataCom& save = SaveDataCom::Instance();
   const int id = save.NowRandomGun;
-  const double price = Price(id);
+  ComposeGameController* controller = ComposeGameController::Instance();
+  const double price = controller ? controller->GunCoinPrice(id) : 0;
   if (text_BuyMoney) text_BuyMoney->text = ComposeGameController::GetString(price);
   if (const Bow* row = GunRow(bowsPool, id)) {
     if (text_Name) text_Name->text = row->name;
     if (text_Lv) text_Lv->text = "Lv." + std::to_string(row->level);
   }
-  ComposeGameController* controller = ComposeGameController::Instance();
   if (controller) {
     if (Icon && id >= 0 && id < static_cast<int>(controller->Sprite_Gun.size()))
       Icon->sprite = controller->Sprite_Gun[static_cast<size_t>(id)];
@@ -326,20 +324,15 @@ void ComposeUIManager::ClickBuy() {
     return;
   }
   const int id = save.NowRandomGun;
-  const double price = Price(id);
-  if (save.CoinsNum >= price && controller->bowsManager) {
+  // The gun is placed before the coins are taken.
+  Purchase buy(Currency::Coins, controller->GunCoinPrice(id));
+  if (buy && controller->bowsManager) {
     if (done || controller->NowStep != 2)
       controller->bowsManager->AddBow(id, true);
     else
       controller->bowsManager->AddBow(id, free.front()->entity(), false);
-    controller->AddCoins(-price);
+    buy.Pay("快速购买枪械");
     if (AppLogManager* log = AppLogManager::Instance()) {
-      gt_cost_coins cost;
-      cost.coin_type = "金币";
-      cost.method = "快速购买枪械";
-      cost.coin_num = price;
-      cost.coin_left = save.CoinsNum;
-      log->CallAppLog(cost);
       gt_get_item item;
       item.item_type = "枪械";
       item.item_name = std::to_string(id) + "级枪";
@@ -347,8 +340,7 @@ void ComposeUIManager::ClickBuy() {
       item.method = "快捷购买枪械";
       log->CallAppLog(item);
     }
-    if (const Bow* row = GunRow(bowsPool, id); row && save.BeiList && id < static_cast<int>(save.BeiList->size()))
-      (*save.BeiList)[static_cast<size_t>(id)] *= row->planePriceCoefficient;
+    controller->RaiseGunPrice(id);
     if (ComAudio* audio = ComAudio::Instance()) audio->PlaySound(AudioType::StoreBuy);
     FreshBuyItem();
     if (LogServerManager* log = LogServerManager::Instance()) log->LogKuaiSuBuy();
@@ -429,10 +421,7 @@ void ComposeUIManager::CloseAirDrop() {
 }
 
 void ComposeUIManager::OpenRewardPanel(int i) {
-  ComposeGameController* controller = ComposeGameController::Instance();
-  if (!controller) return;
-  controller->isCoins = i;
-  controller->ShowRewardFlyIn();
+  if (ComposeGameController* controller = ComposeGameController::Instance()) controller->ShowRewardFlyIn(i);
 }
 
 void ComposeUIManager::SetRedPoint(bool Open) {

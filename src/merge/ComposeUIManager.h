@@ -171,8 +171,6 @@ class ComposeUIManager : public qm::Script {
   // The rank button: hidden for index 0, else badge index - 1 with "redPoint" or "info".
   void ShowRank(int index, bool dot);
   void OpenPanel(ComPanelType panelType);
-  // Coin price of the gun `id` (table price × price growth × discount).
-  double Price(int id) const;
 
   // The wheel button's look: grey below gun level 7; else white with its "Free" marker while
   // video spins are left, and the shop's "Free" marker shown.

@@ -13,6 +13,7 @@
 #include "framework/SaveDataCom.h"
 #include "framework/SaveManagerCom.h"
 #include "framework/UIEventListener.h"
+#include "framework/Wallet.h"
 #include "merge/ComposeGameController.h"
 #include "merge/ComposeUIManager.h"
 #include "merge/PopupCalls.h"
@@ -152,7 +153,7 @@ void ComposeUIManager::PayBattleReturn() {
   const bool endless = game && !game->isBook && game->isWuJin;
   const int endlessPaid = endless ? (game->ClickDouble ? 3 : 1) * game->EndlessDiamondReward : 0;
   if (endless) {
-    save.NeedSendDiamondNum += std::max(0, endlessPaid);
+    Wallet::Owe(std::max(0, endlessPaid));
     game->EndlessDiamondReward = 0;
   }
   if (controller && save.NeedSendDiamondNum > 0)
@@ -160,7 +161,7 @@ void ComposeUIManager::PayBattleReturn() {
   else
     FreshDiamond();
   if (endless)
-    popup::LogGetCoins("宝石", game->ClickDouble ? "无尽双倍奖励" : "无尽单倍奖励", endlessPaid, save.DiamondNum);
+    Wallet::Record(Currency::Diamonds, endlessPaid, game->ClickDouble ? "无尽双倍奖励" : "无尽单倍奖励");
   if (game) game->ClickDouble = false;  // one video doubles the one reward it was shown for
   if (!save.IsFromLevel) return;
   save.IsFromLevel = false;
@@ -169,7 +170,7 @@ void ComposeUIManager::PayBattleReturn() {
   if (controller && controller->offlinePaidFrom) now = std::min(now, *controller->offlinePaidFrom);
   const double seconds = std::max(0.0, (now - save.StartLevelTime).TotalSeconds());
   TimeInLevel = static_cast<float>(static_cast<long long>(seconds));
-  save.CoinsNum += save.IncomeForSecond * TimeInLevel;
+  Wallet::EarnQuietly(Currency::Coins, save.IncomeForSecond * TimeInLevel);
   // The battle's seconds are paid up to now: an absence counted later starts here.
   save.LastOpenGameTime = std::max(save.LastOpenGameTime, DateTime::Now());
 }
@@ -206,7 +207,7 @@ void ComposeUIManager::SetDragonButton() {
   if (save.DragonHP < 1 && !save.HaveGetDragonReward) {
     if (btn_Dragon) UIEventListener::Get(btn_Dragon.get())->OnMouseUp.Clear();
     save.HaveGetDragonReward = true;
-    save.NeedSendDiamondNum += kDragonReward;
+    Wallet::Owe(kDragonReward);
     SaveManagerCom::Save();
     GetDragonReward();
   }
@@ -229,7 +230,7 @@ void ComposeUIManager::GetDragonReward() {
       if (!self) return;
       if (ComposeGameController* controller = ComposeGameController::Instance())
         controller->PayOwedDiamonds(std::min(kDragonReward, SaveDataCom::Instance().NeedSendDiamondNum));
-      popup::LogGetCoins("宝石", "击杀龙奖励", kDragonReward, SaveDataCom::Instance().DiamondNum);
+      Wallet::Record(Currency::Diamonds, kDragonReward, "击杀龙奖励");
       if (self->btn_Dragon) self->btn_Dragon->SetActive(false);
     });
   });

@@ -84,8 +84,7 @@ void ComposeUIManager::CunQianRewardCallBack() {
     return;
   }
   const double coins = HourOfIncome();
-  if (ComposeGameController* controller = ComposeGameController::Instance()) controller->AddCoins(coins);
-  popup::LogGetCoins("金币", "金猪奖励", coins, save.CoinsNum);
+  if (ComposeGameController* controller = ComposeGameController::Instance()) controller->AddCoins(coins, "金猪奖励");
   ComEventCenter::Broadcast(ComEventTypeEnum::addRewardParPanel, 1);
   save.KillZombieNum = 0;
   save.CunQianRewardTimes -= 1;

@@ -16,8 +16,6 @@
 #include "platform/Particles.h"
 #include "platform/UI.h"
 #include "platform/World.h"
-#include "services/AppLogManager.h"
-#include "services/AppLogRecords.h"
 #include "services/LogServerManager.h"
 
 namespace CompoundInterface {
@@ -373,15 +371,7 @@ void Draggable::Recycle() {
   if (const Bow* gun = controller ? controller->GunRow(row) : nullptr) {
     // Half the base table price: neither the price growth nor the discount.
     const double pay = ComposeGameController::GetDouble(gun->planePrice) * 0.5;
-    controller->AddCoins(pay);
-    if (AppLogManager* log = AppLogManager::Instance()) {
-      gt_get_coins record;
-      record.coin_type = "金币";
-      record.method = "回收枪械";
-      record.coin_num = pay;
-      record.coin_left = SaveDataCom::Instance().CoinsNum;
-      log->CallAppLog(record);
-    }
+    controller->AddCoins(pay, "回收枪械");
   }
   Play(AudioType::Sell);
   RecoverPar();

@@ -52,8 +52,7 @@ bool OfflinePanel::Pay(int factor) {
   unpaid_ = false;
   video_.Withdraw();
   const double coins = controller->offlineMoney * factor;
-  controller->AddCoins(coins);
-  popup::LogGetCoins("金币", factor == 1 ? "离线单倍收益" : "离线二倍收益", coins, SaveDataCom::Instance().CoinsNum);
+  controller->AddCoins(coins, factor == 1 ? "离线单倍收益" : "离线二倍收益");
   popup::ShowCoinGain(coins);
   return true;
 }

@@ -108,7 +108,6 @@ class StorePanel : public PanelBase {
   static void LogTrade(const std::string& itemType, const std::string& itemName, const std::string& coinType,
                        double paid);
   bool Open() const;
-  [[nodiscard]] double Price(int id) const;
   void ShowOffer(qm::Entity* row, int id, const StoreRows::GunOffer& offer);
   void ShowDiscount(qm::Entity* row);
   void BindBuy(qm::Entity* row, void (StorePanel::*buy)(qm::Entity*));

@@ -20,6 +20,7 @@
 using CompoundInterface::DailyADData;
 
 namespace {
+constexpr const char* kGiftReason = "每日礼物";
 constexpr float kScrollResetSeconds = 0.22f;
 const qm::Color kDiamondText(0, 1, 0.9882353f, 1);
 
@@ -226,14 +227,12 @@ void DailyADPanel::DailyGiftReward() {
     }
     case eDailyAdRewardType::Gold: {
       const double coins = GiftCoins(data->number);
-      if (controller) controller->AddCoins(coins);
-      popup::LogGetCoins("金币", "每日礼物", coins, save.CoinsNum);
+      if (controller) controller->AddCoins(coins, kGiftReason);
       ComEventCenter::Broadcast(ComEventTypeEnum::addRewardParPanel, 1);
       break;
     }
     case eDailyAdRewardType::Diamond:
-      popup::LogGetCoins("宝石", "每日礼物", data->number, save.DiamondNum);
-      if (controller) controller->AddDiamond(data->number);
+      if (controller) controller->AddDiamond(data->number, kGiftReason);
       break;
   }
   InitGrid();

@@ -5,6 +5,7 @@
 #include "framework/AudioType.h"
 #include "framework/ComEventCenter.h"
 #include "framework/SaveDataCom.h"
+#include "framework/Wallet.h"
 #include "merge/BowsManager.h"
 #include "merge/ComposeGameController.h"
 #include "platform/Entity.h"
@@ -95,10 +96,7 @@ void LevelUpPanel::ClickClose() {
 
 void LevelUpPanel::ClickGet() {
   ComposeGameController* controller = Controller();
-  SaveDataCom& save = SaveDataCom::Instance();
-  if (!open_ || !controller || save.DiamondNum <= kUpgradePrice - 1) return;
-  controller->AddDiamond(-kUpgradePrice);
-  popup::LogCostCoins("宝石", "枪械升级", kUpgradePrice, save.DiamondNum);
+  if (!open_ || !controller || !Wallet::Spend(Currency::Diamonds, kUpgradePrice, "枪械升级")) return;
   Settle(ComposeGameController::GetImageId(controller->RightId, false), false);
   popup::Sound(AudioType::Click);
   CloseSelf();

@@ -109,8 +109,8 @@ void PlayerLevelPanel::Pay(int diamonds) {
   open_ = false;
   video_.Withdraw();
   CloseSelf();
-  if (ComposeGameController* controller = ComposeGameController::Instance()) controller->AddDiamond(diamonds);
-  popup::LogGetCoins("宝石", "人物升级奖励", diamonds, SaveDataCom::Instance().DiamondNum);
+  if (ComposeGameController* controller = ComposeGameController::Instance())
+    controller->AddDiamond(diamonds, "人物升级奖励");
 }
 
 void PlayerLevelPanel::ClickGet() {

@@ -102,8 +102,7 @@ bool SignInPanel::Pay(int times, const char* label) {
   SaveDataCom& save = SaveDataCom::Instance();
   const int tile = save.SignInTimes;
   const int diamonds = times * RowDiamonds(tile);
-  if (ComposeGameController* controller = ComposeGameController::Instance()) controller->AddDiamond(diamonds);
-  popup::LogGetCoins("宝石", label, diamonds, save.DiamondNum);
+  if (ComposeGameController* controller = ComposeGameController::Instance()) controller->AddDiamond(diamonds, label);
   SetItemMask(tile);
   save.SignInTimes = tile <= kLastTile ? tile + 1 : 0;
   save.LastSignInDay = qm::DateTime::Now();

@@ -5,6 +5,7 @@
 #include "framework/ComEventCenter.h"
 #include "framework/PanelManager.h"
 #include "framework/SaveDataCom.h"
+#include "framework/Wallet.h"
 #include "merge/ComposeGameController.h"
 #include "merge/ComposeUIManager.h"
 #include "platform/UI.h"
@@ -91,7 +92,7 @@ void UnlockPanel::CallBack() {
   SelectNewGun();
   Close();
   if (ComposeGameController* controller = Controller()) controller->AddDiamond(2 * diamondNum);
-  popup::LogGetCoins("宝石", "解锁新枪奖励", diamondNum, SaveDataCom::Instance().DiamondNum);
+  Wallet::Record(Currency::Diamonds, diamondNum, "解锁新枪奖励");  // the record names the single amount
 }
 
 void UnlockPanel::Close() {

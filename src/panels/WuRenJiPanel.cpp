@@ -69,8 +69,8 @@ void WuRenJiPanel::CallBack() {
   SaveDataCom& save = SaveDataCom::Instance();
   const qm::DateTime now = qm::DateTime::Now();
   if (save.SignPetWolfDay >= 3 || !IsNewCalendarDay(save.LastSignWolfDay, now)) return;
-  if (ComposeGameController* controller = ComposeGameController::Instance()) controller->AddDiamond(kDiamonds);
-  popup::LogGetCoins("宝石", "无人机奖励", kDiamonds, save.DiamondNum);
+  if (ComposeGameController* controller = ComposeGameController::Instance())
+    controller->AddDiamond(kDiamonds, "无人机奖励");
   save.SignPetWolfDay += 1;
   save.LastSignWolfDay = now;
   has_sign = true;
