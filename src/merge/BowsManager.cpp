@@ -53,29 +53,13 @@ void BowsManager::OnCreate() {
   if (auto* controller = ComposeGameController::Instance()) controller->bowsManager = this;
 }
 
-void BowsManager::Listen(bool on) {
-  if (on == listening_) return;
-  EventCallBack<> reset(this, &BowsManager::LetReset);
-  EventCallBack<int, Entity*> make(this, static_cast<MergeOrMakeHandler>(&BowsManager::CreatAndInitializeDraggableBow));
-  EventCallBack<int, int> item(this, static_cast<AddItemHandler>(&BowsManager::AddBow));
-  EventCallBack<int, Entity*, int> box(this, static_cast<BoxHandler>(&BowsManager::CreatBox));
-  if (on) {
-    ComEventCenter::AddListener(ComEventTypeEnum::ResetSpacePos, reset);
-    ComEventCenter::AddListener(ComEventTypeEnum::AddItemNeedObj, make);
-    ComEventCenter::AddListener(ComEventTypeEnum::AddItem, item);
-    ComEventCenter::AddListener(ComEventTypeEnum::AddItemWithBox, box);
-  } else {
-    ComEventCenter::RemoveListener(ComEventTypeEnum::ResetSpacePos, reset);
-    ComEventCenter::RemoveListener(ComEventTypeEnum::AddItemNeedObj, make);
-    ComEventCenter::RemoveListener(ComEventTypeEnum::AddItem, item);
-    ComEventCenter::RemoveListener(ComEventTypeEnum::AddItemWithBox, box);
-  }
-  listening_ = on;
-}
-
 void BowsManager::Start() {
   maxLevelLimit = 50;
-  Listen(true);
+  events_.Add(ComEventTypeEnum::ResetSpacePos, this, &BowsManager::LetReset);
+  events_.Add(ComEventTypeEnum::AddItemNeedObj, this,
+              static_cast<MergeOrMakeHandler>(&BowsManager::CreatAndInitializeDraggableBow));
+  events_.Add(ComEventTypeEnum::AddItem, this, static_cast<AddItemHandler>(&BowsManager::AddBow));
+  events_.Add(ComEventTypeEnum::AddItemWithBox, this, static_cast<BoxHandler>(&BowsManager::CreatBox));
   ComposeGameController* controller = ComposeGameController::Instance();
   if (controller) {
     bowsPool = controller->bowsPool;
@@ -94,7 +78,7 @@ void BowsManager::Start() {
   }
 }
 
-void BowsManager::OnDestroy() { Listen(false); }
+void BowsManager::OnDestroy() { events_.Clear(); }
 
 Entity* BowsManager::RandomFreeSpace() {
   ComposeGameController* controller = ComposeGameController::Instance();

@@ -44,14 +44,6 @@ constexpr int kAirRoamLoops = 10;
 constexpr float kAirDropSeconds = 60;
 const qm::Color kBuyGrey(0.55f, 0.55f, 0.55f, 1);
 
-template <class... A>
-void Listener(bool on, ComEventTypeEnum e, EventCallBack<A...> callBack) {
-  if (on)
-    ComEventCenter::AddListener(e, std::move(callBack));
-  else
-    ComEventCenter::RemoveListener(e, callBack);
-}
-
 // A table value in whole units, as the read-outs show it ("f0").
 std::string WholeText(float v) { return std::to_string(std::llround(v)); }
 
@@ -100,7 +92,7 @@ void ComposeUIManager::Start() {
       if (card.card1 == 1) card1List.push_back(card);
 
   Bind();
-  Listen(true);
+  Listen();
 
   if (btn_Buy) {
     qm::Transform* buy = btn_Buy->transform();
@@ -149,25 +141,23 @@ void ComposeUIManager::OnAppFocus(bool hasFocus) {
   if (hasFocus) CatchUpTiLi();
 }
 
-void ComposeUIManager::OnDestroy() { Listen(false); }
+void ComposeUIManager::OnDestroy() { events_.Clear(); }
 
-void ComposeUIManager::Listen(bool on) {
-  if (on == listening_) return;
-  Listener(on, ComEventTypeEnum::FreshDiamond, EventCallBack<>(this, &ComposeUIManager::FreshDiamond));
-  Listener(on, ComEventTypeEnum::FreshCoins, EventCallBack<>(this, &ComposeUIManager::FreshCoins));
-  Listener(on, ComEventTypeEnum::FreshExp, EventCallBack<float, bool>(this, &ComposeUIManager::FreshExpSlider));
-  Listener(on, ComEventTypeEnum::FreshIncome, EventCallBack<>(this, &ComposeUIManager::FreshIncome));
-  Listener(on, ComEventTypeEnum::FreshSpeed, EventCallBack<>(this, &ComposeUIManager::FreshSpeedy));
-  Listener(on, ComEventTypeEnum::OpenAirDrop, EventCallBack<>(this, &ComposeUIManager::AirdropMove));
-  Listener(on, ComEventTypeEnum::FreshSpeedTime, EventCallBack<>(this, &ComposeUIManager::FreshSpeedTime));
-  Listener(on, ComEventTypeEnum::FreshRevenue, EventCallBack<>(this, &ComposeUIManager::FreshRevenue));
-  Listener(on, ComEventTypeEnum::FreshBuyGun, EventCallBack<>(this, &ComposeUIManager::FreshBuyItem));
-  Listener(on, ComEventTypeEnum::FreshTiLi, EventCallBack<>(this, &ComposeUIManager::PlayAddTiLiTween));
-  Listener(on, ComEventTypeEnum::ChangeBuyButtonSprite, EventCallBack<bool>(this, &ComposeUIManager::ChangeBuySprite));
-  Listener(on, ComEventTypeEnum::addRewardParPanel, EventCallBack<int>(this, &ComposeUIManager::OpenRewardPanel));
-  Listener(on, ComEventTypeEnum::setRedPoint, EventCallBack<bool>(this, &ComposeUIManager::SetRedPoint));
-  Listener(on, ComEventTypeEnum::CunQianAdCallBack, EventCallBack<>(this, &ComposeUIManager::CunQianRewardCallBack));
-  listening_ = on;
+void ComposeUIManager::Listen() {
+  events_.Add(ComEventTypeEnum::FreshDiamond, this, &ComposeUIManager::FreshDiamond);
+  events_.Add(ComEventTypeEnum::FreshCoins, this, &ComposeUIManager::FreshCoins);
+  events_.Add(ComEventTypeEnum::FreshExp, this, &ComposeUIManager::FreshExpSlider);
+  events_.Add(ComEventTypeEnum::FreshIncome, this, &ComposeUIManager::FreshIncome);
+  events_.Add(ComEventTypeEnum::FreshSpeed, this, &ComposeUIManager::FreshSpeedy);
+  events_.Add(ComEventTypeEnum::OpenAirDrop, this, &ComposeUIManager::AirdropMove);
+  events_.Add(ComEventTypeEnum::FreshSpeedTime, this, &ComposeUIManager::FreshSpeedTime);
+  events_.Add(ComEventTypeEnum::FreshRevenue, this, &ComposeUIManager::FreshRevenue);
+  events_.Add(ComEventTypeEnum::FreshBuyGun, this, &ComposeUIManager::FreshBuyItem);
+  events_.Add(ComEventTypeEnum::FreshTiLi, this, &ComposeUIManager::PlayAddTiLiTween);
+  events_.Add(ComEventTypeEnum::ChangeBuyButtonSprite, this, &ComposeUIManager::ChangeBuySprite);
+  events_.Add(ComEventTypeEnum::addRewardParPanel, this, &ComposeUIManager::OpenRewardPanel);
+  events_.Add(ComEventTypeEnum::setRedPoint, this, &ComposeUIManager::SetRedPoint);
+  events_.Add(ComEventTypeEnum::CunQianAdCallBack, this, &ComposeUIManager::CunQianRewardCallBack);
 }
 
 void ComposeUIManager::Bind() {

@@ -16,6 +16,7 @@
 #include "framework/BuffCardPool.h"
 #include "framework/ComPanelType.h"
 #include "framework/QuickBuyPool.h"
+#include "framework/Subscriptions.h"
 #include "merge/PopupCalls.h"
 #include "platform/DateTime.h"
 #include "platform/Math.h"
@@ -239,7 +240,7 @@ class ComposeUIManager : public qm::Script {
  private:
   bool TutorialDone() const;
   void Bind();
-  void Listen(bool on);
+  void Listen();
   void Pop(qm::Transform* label, float up, float down);
   void PlayStartBtnAnimation(qm::Entity* obj);
   void PlayStartBtnAnimation2(qm::Entity* obj);
@@ -255,7 +256,7 @@ class ComposeUIManager : public qm::Script {
   void RestTiLiTween();
   qm::Routine waitToCloseAirbutton();
 
-  bool listening_ = false;
+  Subscriptions events_;
   // Start-button pulse: two pulses on real time, a rest of 2 s of game time.
   qm::Handle<qm::Entity> pulseObj_;
   int pulseCount_ = 0;

@@ -119,13 +119,10 @@ qm::Routine Draggable::waitToFly() {
 }
 
 void Draggable::ListenResetDrag(bool on) {
-  if (on == listeningResetDrag_) return;
-  EventCallBack<> callBack(this, &Draggable::ResetImage);
-  if (on)
-    ComEventCenter::AddListener(ComEventTypeEnum::ResetDrag, callBack);
-  else
-    ComEventCenter::RemoveListener(ComEventTypeEnum::ResetDrag, callBack);
-  listeningResetDrag_ = on;
+  if (!on)
+    resetDrag_.Clear();
+  else if (resetDrag_.empty())
+    resetDrag_.Add(ComEventTypeEnum::ResetDrag, this, &Draggable::ResetImage);
 }
 
 void Draggable::OnBeginDrag(qm::PointerInfo& /*e*/) {

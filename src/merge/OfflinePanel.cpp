@@ -11,14 +11,11 @@ void OfflinePanel::Start() {
   OnPress(btn_Get, this, &OfflinePanel::Get);
   OnPress(btn_Free, this, &OfflinePanel::Free);
   ShowAmount();
-  ComEventCenter::AddListener(ComEventTypeEnum::OffLineCallBack, EventCallBack<>(this, &OfflinePanel::CallBack));
-  listening_ = true;
+  events_.Add(ComEventTypeEnum::OffLineCallBack, this, &OfflinePanel::CallBack);
 }
 
 void OfflinePanel::OnDestroy() {
-  if (listening_)
-    ComEventCenter::RemoveListener(ComEventTypeEnum::OffLineCallBack, EventCallBack<>(this, &OfflinePanel::CallBack));
-  listening_ = false;
+  events_.Clear();
 }
 
 void OfflinePanel::ShowAmount() {

@@ -21,8 +21,7 @@ void SpacesManager::OnCreate() {
 }
 
 void SpacesManager::Start() {
-  ComEventCenter::AddListener(ComEventTypeEnum::AddSpace, EventCallBack(this, &SpacesManager::AddSpace));
-  listening_ = true;
+  events_.Add(ComEventTypeEnum::AddSpace, this, &SpacesManager::AddSpace);
   originalSpaceCount = std::min(SaveDataCom::Instance().PlayerLevel + 3, maxSpaceCount);
   ComputeOriginalSize(true);
   for (int i = 0; i < originalSpaceCount; ++i) SpaceList.emplace_back(MakeSpace(i));
@@ -30,9 +29,7 @@ void SpacesManager::Start() {
 }
 
 void SpacesManager::OnDestroy() {
-  if (listening_)
-    ComEventCenter::RemoveListener(ComEventTypeEnum::AddSpace, EventCallBack(this, &SpacesManager::AddSpace));
-  listening_ = false;
+  events_.Clear();
 }
 
 Entity* SpacesManager::CloneSpace() {

@@ -30,15 +30,12 @@ void SpeedPanel::Start() {
   OnPress(btn_Close, this, &SpeedPanel::Close);
   OnPress(btn_Diamond, this, &SpeedPanel::Diamond);
   OnPress(btn_Ad, this, &SpeedPanel::Ad);
-  ComEventCenter::AddListener(ComEventTypeEnum::SpeedAdCallBack, EventCallBack<>(this, &SpeedPanel::AdCallback));
-  listening_ = true;
+  events_.Add(ComEventTypeEnum::SpeedAdCallBack, this, &SpeedPanel::AdCallback);
   isfirst = false;
 }
 
 void SpeedPanel::OnDestroy() {
-  if (listening_)
-    ComEventCenter::RemoveListener(ComEventTypeEnum::SpeedAdCallBack, EventCallBack<>(this, &SpeedPanel::AdCallback));
-  listening_ = false;
+  events_.Clear();
 }
 
 void SpeedPanel::OnEnter() {

@@ -74,23 +74,17 @@ void StorePanel::Start() {
       UIEventListener::Get(button)->OnMouseDown.Add([self, tab](Entity*) {
         if (self) self->ChangePanel(tab);
       });
-  ComEventCenter::AddListener(ComEventTypeEnum::VideoStoreSend, EventCallBack<>(this, &StorePanel::CallBack));
+  events_.Add(ComEventTypeEnum::VideoStoreSend, this, &StorePanel::CallBack);
   popup::Show(PrivilegePanel, false);
   SetWeaponPanel();
   SetBuffStore();
-  ComEventCenter::AddListener(ComEventTypeEnum::FreshStoreCanBuy, EventCallBack<>(this, &StorePanel::FreshStoreCanBuy));
-  listening_ = true;
+  events_.Add(ComEventTypeEnum::FreshStoreCanBuy, this, &StorePanel::FreshStoreCanBuy);
   const SaveDataCom& save = SaveDataCom::Instance();
   LastOpenLevel = save.MaxGunLevel;
   LastOpenCard2Level = save.Card2Level;
 }
 
-void StorePanel::OnDestroy() {
-  if (!listening_) return;
-  ComEventCenter::RemoveListener(ComEventTypeEnum::VideoStoreSend, EventCallBack<>(this, &StorePanel::CallBack));
-  ComEventCenter::RemoveListener(ComEventTypeEnum::FreshStoreCanBuy, EventCallBack<>(this, &StorePanel::FreshStoreCanBuy));
-  listening_ = false;
-}
+void StorePanel::OnDestroy() { events_.Clear(); }
 
 // The rows are made when the panel first starts, after this first entry; later entries
 // bring them up to date, prices included (a quick buy may have raised one meanwhile).

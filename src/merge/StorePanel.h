@@ -15,6 +15,7 @@
 #include "framework/BuffCardPool.h"
 #include "framework/PanelBase.h"
 #include "framework/QuickBuyPool.h"
+#include "framework/Subscriptions.h"
 #include "merge/PopupCalls.h"
 #include "merge/StoreRows.h"
 #include "platform/Assets.h"
@@ -116,6 +117,6 @@ class StorePanel : public PanelBase {
               void (StorePanel::*buy)(qm::Entity*), int at);
   qm::Routine waitToSetPos();
 
-  bool listening_ = false;
+  Subscriptions events_;
   popup::VideoOffer video_;
 };

@@ -37,15 +37,12 @@ void AddTiLiPanel::Start() {
   popup::OnPress(ZuanShiBtn, this, &AddTiLiPanel::ClickZuanShi);
   popup::OnPress(ZuanShiBtn2, this, &AddTiLiPanel::ClickZuanShi);
   popup::OnPress(CloseBtn, this, &AddTiLiPanel::Close);
-  ComEventCenter::AddListener(ComEventTypeEnum::AddTiLiAdCallBack, EventCallBack<>(this, &AddTiLiPanel::TiLiCallback));
-  started_ = true;
+  events_.Add(ComEventTypeEnum::AddTiLiAdCallBack, this, &AddTiLiPanel::TiLiCallback);
   ComputeTime();
 }
 
 void AddTiLiPanel::OnDestroy() {
-  if (started_)
-    ComEventCenter::RemoveListener(ComEventTypeEnum::AddTiLiAdCallBack, EventCallBack<>(this, &AddTiLiPanel::TiLiCallback));
-  started_ = false;
+  events_.Clear();
 }
 
 void AddTiLiPanel::ComputeTime() {

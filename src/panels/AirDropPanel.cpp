@@ -22,13 +22,11 @@ constexpr int kBannerIncome = 3;
 void AirDropPanel::Start() {
   popup::OnPress(btn_Close, this, &AirDropPanel::Close);
   popup::OnPress(btn_Ad, this, &AirDropPanel::ClickAd);
-  ComEventCenter::AddListener(ComEventTypeEnum::AirDropAdGet, EventCallBack<>(this, &AirDropPanel::Reward));
-  started_ = true;
+  events_.Add(ComEventTypeEnum::AirDropAdGet, this, &AirDropPanel::Reward);
 }
 
 void AirDropPanel::OnDestroy() {
-  if (started_) ComEventCenter::RemoveListener(ComEventTypeEnum::AirDropAdGet, EventCallBack<>(this, &AirDropPanel::Reward));
-  started_ = false;
+  events_.Clear();
 }
 
 void AirDropPanel::OnEnter() {

@@ -62,14 +62,11 @@ void DailyADPanel::OnCreate() {
 
 void DailyADPanel::Start() {
   popup::OnPress(btn_Close, this, &DailyADPanel::Close);
-  ComEventCenter::AddListener(ComEventTypeEnum::DailyAdGift, EventCallBack<>(this, &DailyADPanel::DailyGiftReward));
-  started_ = true;
+  events_.Add(ComEventTypeEnum::DailyAdGift, this, &DailyADPanel::DailyGiftReward);
 }
 
 void DailyADPanel::OnDestroy() {
-  if (started_)
-    ComEventCenter::RemoveListener(ComEventTypeEnum::DailyAdGift, EventCallBack<>(this, &DailyADPanel::DailyGiftReward));
-  started_ = false;
+  events_.Clear();
 }
 
 void DailyADPanel::OnEnter() {

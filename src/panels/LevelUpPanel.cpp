@@ -25,16 +25,11 @@ void LevelUpPanel::Start() {
   OnPress(btn_Close, this, &LevelUpPanel::ClickClose);
   OnPress(btn_Get, this, &LevelUpPanel::ClickGet);
   OnPress(btn_Free, this, &LevelUpPanel::ClickFree);
-  ComEventCenter::AddListener(ComEventTypeEnum::BuyFreeLevelUpAdCallBack,
-                              EventCallBack<>(this, &LevelUpPanel::AdCallBack));
-  listening_ = true;
+  events_.Add(ComEventTypeEnum::BuyFreeLevelUpAdCallBack, this, &LevelUpPanel::AdCallBack);
 }
 
 void LevelUpPanel::OnDestroy() {
-  if (listening_)
-    ComEventCenter::RemoveListener(ComEventTypeEnum::BuyFreeLevelUpAdCallBack,
-                                   EventCallBack<>(this, &LevelUpPanel::AdCallBack));
-  listening_ = false;
+  events_.Clear();
 }
 
 void LevelUpPanel::OnEnter() {

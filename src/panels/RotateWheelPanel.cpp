@@ -53,14 +53,11 @@ void RotateWheelPanel::Start() {
   OnPress(btn_Free, this, &RotateWheelPanel::WatchVideo);
   OnPress(btn_CloseReward, this, &RotateWheelPanel::CloseRewardPanel);
   OnPress(btn_GeteReward, this, &RotateWheelPanel::CloseRewardPanel);
-  ComEventCenter::AddListener(ComEventTypeEnum::RotateAdCallBack, EventCallBack<>(this, &RotateWheelPanel::CallBack));
-  started_ = true;
+  events_.Add(ComEventTypeEnum::RotateAdCallBack, this, &RotateWheelPanel::CallBack);
 }
 
 void RotateWheelPanel::OnDestroy() {
-  if (started_)
-    ComEventCenter::RemoveListener(ComEventTypeEnum::RotateAdCallBack, EventCallBack<>(this, &RotateWheelPanel::CallBack));
-  started_ = false;
+  events_.Clear();
 }
 
 // Opening recounts the video spins from the moment the pool is full again.

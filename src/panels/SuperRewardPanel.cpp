@@ -38,16 +38,12 @@ void SuperRewardPanel::Start() {
   OnPress(btn_Close, this, &SuperRewardPanel::ClickClose);
   OnPress(btn_Get, this, &SuperRewardPanel::ClickGet);
   OnPress(btn_Get2, this, &SuperRewardPanel::ClickGet);
-  ComEventCenter::AddListener(ComEventTypeEnum::SuperRewardCallBack, EventCallBack<>(this, &SuperRewardPanel::CallBack));
-  listening_ = true;
+  events_.Add(ComEventTypeEnum::SuperRewardCallBack, this, &SuperRewardPanel::CallBack);
   TotalInit();
 }
 
 void SuperRewardPanel::OnDestroy() {
-  if (listening_)
-    ComEventCenter::RemoveListener(ComEventTypeEnum::SuperRewardCallBack,
-                                   EventCallBack<>(this, &SuperRewardPanel::CallBack));
-  listening_ = false;
+  events_.Clear();
   if (owedDiamonds_ > 0) {
     Wallet::Credit(owedDiamonds_, false);
     owedDiamonds_ = 0;

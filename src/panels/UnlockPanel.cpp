@@ -22,15 +22,11 @@ void UnlockPanel::Start() {
   OnPress(btn_Get, this, &UnlockPanel::ClickGet);
   OnPress(btn_Get1, this, &UnlockPanel::ClickGet);
   OnPress(btn_Ad, this, &UnlockPanel::ClickAd);
-  ComEventCenter::AddListener(ComEventTypeEnum::UnlockPanelAdCallBack, EventCallBack<>(this, &UnlockPanel::CallBack));
-  listening_ = true;
+  events_.Add(ComEventTypeEnum::UnlockPanelAdCallBack, this, &UnlockPanel::CallBack);
 }
 
 void UnlockPanel::OnDestroy() {
-  if (listening_)
-    ComEventCenter::RemoveListener(ComEventTypeEnum::UnlockPanelAdCallBack,
-                                   EventCallBack<>(this, &UnlockPanel::CallBack));
-  listening_ = false;
+  events_.Clear();
 }
 
 void UnlockPanel::OnEnter() {

@@ -14,15 +14,12 @@ void WuRenJiPanel::Start() {
   popup::OnPress(btn_Close, this, &WuRenJiPanel::Close);
   popup::OnPress(btn_Ok, this, &WuRenJiPanel::Close);
   popup::OnPress(Btn_Ad, this, &WuRenJiPanel::LingQv);
-  ComEventCenter::AddListener(ComEventTypeEnum::WuRenJiCallBack, EventCallBack<>(this, &WuRenJiPanel::CallBack));
-  started_ = true;
+  events_.Add(ComEventTypeEnum::WuRenJiCallBack, this, &WuRenJiPanel::CallBack);
   ShowUI();
 }
 
 void WuRenJiPanel::OnDestroy() {
-  if (started_)
-    ComEventCenter::RemoveListener(ComEventTypeEnum::WuRenJiCallBack, EventCallBack<>(this, &WuRenJiPanel::CallBack));
-  started_ = false;
+  events_.Clear();
 }
 
 void WuRenJiPanel::ShowUI() {
