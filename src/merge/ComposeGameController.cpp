@@ -24,6 +24,7 @@
 #include "platform/Entity.h"
 #include "platform/Particles.h"
 #include "platform/Time.h"
+#include "platform/UI.h"
 #include "services/AppLogManager.h"
 #include "services/AppLogRecords.h"
 #include "services/LogServerManager.h"
@@ -222,6 +223,12 @@ void ComposeGameController::FlyDiamonds(int amount, bool owed) {
 void ComposeGameController::ShowRewardFlyIn(int isCoins) {
   lastFlyIn_.isCoins = isCoins;
   ShowFlyIn(lastFlyIn_);
+}
+
+void ComposeGameController::ShowCoinGain(double coins) {
+  if (!GoldAddText) return;
+  GoldAddText->text = "+" + GetString(coins);
+  GoldAddText->entity()->SetActive(true);
 }
 
 std::string ComposeGameController::GetString(double amount) { return MoneyText::Format(amount); }

@@ -152,6 +152,9 @@ class ComposeGameController : public qm::Script {
   // diamond request again. A fly-in still running queues it, so the panel stands once.
   void ShowRewardFlyIn(int isCoins);
 
+  // The "+N" label beside the HUD's coin read-out (GoldAddText), shown with `coins`.
+  void ShowCoinGain(double coins);
+
   // Money text: two decimals and a suffix by powers of 1000 (K, M, B, T, P, E, Z, Y).
   static std::string GetString(double amount);
   // A money text back to its number ("." is the decimal mark); 0 for a text that is no number.

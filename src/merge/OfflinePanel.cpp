@@ -50,7 +50,7 @@ bool OfflinePanel::Pay(int factor) {
   video_.Withdraw();
   const double coins = controller->offlineMoney * factor;
   controller->AddCoins(coins, factor == 1 ? "离线单倍收益" : "离线二倍收益");
-  popup::ShowCoinGain(coins);
+  controller->ShowCoinGain(coins);
   return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "framework/ComAudio.h"
 #include "framework/GameManager.h"
-#include "merge/ComposeGameController.h"
 #include "platform/UI.h"
 #include "platform/Entity.h"
 
@@ -14,13 +13,6 @@ void Sound(AudioType type) {
 
 void Show(const qm::Handle<qm::Entity>& go, bool on) {
   if (go) go->SetActive(on);
-}
-
-void ShowCoinGain(double coins) {
-  ComposeGameController* controller = ComposeGameController::Instance();
-  if (!controller || !controller->GoldAddText) return;
-  controller->GoldAddText->text = "+" + ComposeGameController::GetString(coins);
-  controller->GoldAddText->entity()->SetActive(true);
 }
 
 void VideoOffer::Ask(int code) {

@@ -85,7 +85,7 @@ void TimePropPanel::BuyItem(int k) {
   if (!Wallet::Spend(Currency::Diamonds, price, "购买4小时收益", ShortTip::NoDiamond)) return;
   const double coins = total[static_cast<size_t>(k)];
   controller->AddCoins(coins, kGetMethods[k]);
-  popup::ShowCoinGain(coins);
+  controller->ShowCoinGain(coins);
   popup::Sound(AudioType::StoreBuy);
   ComEventCenter::Broadcast(ComEventTypeEnum::addRewardParPanel, 1);
   LogHours(k);
