@@ -34,6 +34,18 @@ void ComposeUIManager::OnCreate() {
   if (ComposeGameController* controller = ComposeGameController::Instance()) {
     controller->PanelList = PanelList;
     controller->recyleButtonImage = recyleButtonImage;
+    // The controller draws on the HUD only through what it is handed here.
+    controller->UIInstance = this;
+    Handle<ComposeUIManager> self(this);
+    controller->showRankTask = [self](int phase) {
+      if (self) self->ShowRankTask(phase);
+    };
+    controller->showRank = [self](int index, bool dot) {
+      if (self) self->ShowRank(index, dot);
+    };
+    controller->closeAirDrop = [self] {
+      if (self) self->CloseAirDrop();
+    };
   }
   if (GameManager::Instance) GameManager::Instance->isLoaded = true;
 }

@@ -9,6 +9,7 @@
 #include "framework/SaveDataCom.h"
 #include "merge/BoardIncome.h"
 #include "merge/ComposeGameController.h"
+#include "merge/MergeTables.h"
 #include "platform/Tween.h"
 #include "platform/UI.h"
 
@@ -20,13 +21,10 @@ constexpr const char* kBoostOff = "</color>";
 std::string WholeText(float v) { return std::to_string(std::llround(v)); }
 }  // namespace
 
-void HudReadouts::TakeTables(const ComposeGameController& controller) {
-  cardPool = controller.BuffCardPool;
-  bowsPool = controller.bowsPool;
-  card1List.clear();
-  if (cardPool)
-    for (const CompoundInterface::BuffCard& card : cardPool->allCards)
-      if (card.card1 == 1) card1List.push_back(card);
+void HudReadouts::TakeTables(const MergeTables& tables) {
+  cardPool = tables.BuffCardPool;
+  bowsPool = tables.bowsPool;
+  card1List = tables.card1List;
 }
 
 void HudReadouts::ShowPlayerLevel(int maxExp) {

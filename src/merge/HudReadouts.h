@@ -18,7 +18,7 @@ class Text;
 class Transform;
 }  // namespace qm
 
-class ComposeGameController;
+class MergeTables;
 
 class HudReadouts : public HudPart {
  public:
@@ -48,8 +48,8 @@ class HudReadouts : public HudPart {
   void FreshSpeedy();
 
  protected:
-  // The controller's tables, and the income cards among them.
-  void TakeTables(const ComposeGameController& controller);
+  // The board's gun table, buff cards and income cards.
+  void TakeTables(const MergeTables& tables);
   // The player level and the bar as the HUD starts.
   void ShowPlayerLevel(int maxExp);
   // The experience bar; the level label too on a level rise.

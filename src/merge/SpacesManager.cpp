@@ -5,7 +5,7 @@
 
 #include "framework/ComEventCenter.h"
 #include "framework/SaveDataCom.h"
-#include "merge/ComposeGameController.h"
+#include "merge/BoardContext.h"
 #include "merge/DroppableSpace.h"
 #include "platform/Trace.h"
 #include "platform/Entity.h"
@@ -17,7 +17,7 @@ using qm::Entity;
 using qm::Transform;
 
 void SpacesManager::OnCreate() {
-  if (auto* controller = ComposeGameController::Instance()) controller->spacesManager = this;
+  if (BoardContext* board = BoardContext::Current()) board->Register(this);
 }
 
 void SpacesManager::Start() {
