@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kGunCount = 50;
 constexpr int kSpaceCount = 12;
 constexpr int kMinAchievementTallies = 46;
 

@@ -2,10 +2,6 @@
 
 #include <string>
 
-namespace {
-constexpr int kGunCount = 50;
-}  // namespace
-
 void GunArt::LoadGunSprites() {
   Sprite_Gun.clear();
   for (int level = 1; level <= kGunCount; ++level)

@@ -9,6 +9,7 @@
 class GunArt {
  public:
   static constexpr const char* kGunSpriteFolder = "ComResources/Gun/";
+  static constexpr int kGunCount = 50;  // gun levels 1 to 50
 
   std::vector<qm::Sprite> Sprite_Gun;    // picture of gun ID i
   std::vector<qm::Sprite> GunLevelMask;  // the five level-band frames (scene-set)
