@@ -147,13 +147,13 @@ void ComposeUIManager::Listen() {
 }
 
 void ComposeUIManager::Bind() {
-  using Handler = void (ComposeUIManager::*)();
   Handle<ComposeUIManager> self(this);
-  auto on = [&](const Handle<Entity>& button, bool down, Handler handler) {
+  // Each handler is called on the part that declares it.
+  auto on = [&]<class Part>(const Handle<Entity>& button, bool down, void (Part::*handler)()) {
     if (!button) return;
     UIEventListener* relay = UIEventListener::Get(button.get());
     auto call = [self, handler](Entity*) {
-      if (self) (self.get()->*handler)();
+      if (self) (static_cast<Part*>(self.get())->*handler)();
     };
     if (down)
       relay->OnMouseDown.Add(call);
