@@ -2,6 +2,7 @@
 
 #include "framework/GameManager.h"
 #include "framework/SaveDataCom.h"
+#include "framework/Wallet.h"
 
 namespace BattleReward {
 
@@ -17,14 +18,14 @@ bool WonPayingLevel() {
 void RaiseLevel() {
   SaveDataCom& save = SaveDataCom::Instance();
   if (save.NowLevel < kLastLevel) save.NowLevel += 1;
-  if (WonPayingLevel()) save.NeedSendDiamondNum += kCampaignDiamonds;
+  if (WonPayingLevel()) Wallet::Owe(kCampaignDiamonds);
 }
 
 void Double() {
   GameManager* game = GameManager::Instance.get();
   if (!game || game->ClickDouble) return;  // one video doubles the one reward
   game->ClickDouble = true;
-  if (WonPayingLevel()) SaveDataCom::Instance().NeedSendDiamondNum += kCampaignDiamonds;
+  if (WonPayingLevel()) Wallet::Owe(kCampaignDiamonds);
 }
 
 }  // namespace BattleReward

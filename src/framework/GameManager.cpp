@@ -25,8 +25,7 @@ void GameManager::OnCreate() {
 
 void GameManager::Start() {
   isHaveShowWuRenJiPanel = false;
-  ComEventCenter::AddListener(ComEventTypeEnum::ShowTips, EventCallBack(this, &GameManager::ShowTips));
-  listening_ = true;
+  events_.Add(ComEventTypeEnum::ShowTips, this, &GameManager::ShowTips);
   if (SocialSdk::IsInitialized()) {
     SocialSdk::ActivateApp();
   } else {
@@ -45,9 +44,7 @@ void GameManager::OnSdkInitComplete() {
 }
 
 void GameManager::OnDestroy() {
-  if (listening_)
-    ComEventCenter::RemoveListener(ComEventTypeEnum::ShowTips, EventCallBack(this, &GameManager::ShowTips));
-  listening_ = false;
+  events_.Clear();
   if (Instance.get() == this) Instance = nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Subscriptions.h"
 #include "platform/Script.h"
 #include "platform/Object.h"
 
@@ -81,5 +82,5 @@ class GameManager : public qm::Script {
 
   qm::RoutineHandle superWait_;
   float currentHp = MaxHp;
-  bool listening_ = false;
+  Subscriptions events_;
 };

@@ -20,4 +20,13 @@ double GunsPerSecond(const CompoundInterface::BowsPool* pool, const std::optiona
 // The income card's bonus as a fraction (0.2 for +20 %) at `card1Level` (1: no card).
 float CardBonus(const std::vector<CompoundInterface::BuffCard>& incomeCards, int card1Level);
 
+// The income factor with the income boost on (a boost does not add to a running one), and
+// with it off again.
+[[nodiscard]] inline float WithIncomeBoost(float income) {
+  return income < kIncomeBoost ? income + (kIncomeBoost - 1) : income;
+}
+[[nodiscard]] inline float WithoutIncomeBoost(float income) {
+  return income >= kIncomeBoost ? income - (kIncomeBoost - 1) : income;
+}
+
 }  // namespace BoardIncome

@@ -9,9 +9,11 @@
 #include "framework/SaveDataCom.h"
 #include "framework/TableNumber.h"
 #include "merge/BoxScript.h"
-#include "merge/ComposeGameController.h"
+#include "merge/BoardContext.h"
 #include "merge/Draggable.h"
 #include "merge/DroppableSpace.h"
+#include "merge/MergeTables.h"
+#include "merge/PlayerExperience.h"
 #include "merge/SpacesManager.h"
 #include "platform/Trace.h"
 #include "platform/Entity.h"
@@ -50,42 +52,27 @@ int SpaceIndex(const Entity* space) {
 
 void BowsManager::OnCreate() {
   maxLevelLimit = 50;
-  if (auto* controller = ComposeGameController::Instance()) controller->bowsManager = this;
-}
-
-void BowsManager::Listen(bool on) {
-  if (on == listening_) return;
-  EventCallBack<> reset(this, &BowsManager::LetReset);
-  EventCallBack<int, Entity*> make(this, static_cast<MergeOrMakeHandler>(&BowsManager::CreatAndInitializeDraggableBow));
-  EventCallBack<int, int> item(this, static_cast<AddItemHandler>(&BowsManager::AddBow));
-  EventCallBack<int, Entity*, int> box(this, static_cast<BoxHandler>(&BowsManager::CreatBox));
-  if (on) {
-    ComEventCenter::AddListener(ComEventTypeEnum::ResetSpacePos, reset);
-    ComEventCenter::AddListener(ComEventTypeEnum::AddItemNeedObj, make);
-    ComEventCenter::AddListener(ComEventTypeEnum::AddItem, item);
-    ComEventCenter::AddListener(ComEventTypeEnum::AddItemWithBox, box);
-  } else {
-    ComEventCenter::RemoveListener(ComEventTypeEnum::ResetSpacePos, reset);
-    ComEventCenter::RemoveListener(ComEventTypeEnum::AddItemNeedObj, make);
-    ComEventCenter::RemoveListener(ComEventTypeEnum::AddItem, item);
-    ComEventCenter::RemoveListener(ComEventTypeEnum::AddItemWithBox, box);
-  }
-  listening_ = on;
+  if (BoardContext* board = BoardContext::Current()) board->Register(this);
 }
 
 void BowsManager::Start() {
   maxLevelLimit = 50;
-  Listen(true);
-  ComposeGameController* controller = ComposeGameController::Instance();
-  if (controller) {
-    bowsPool = controller->bowsPool;
-    freeLevelUpPool = controller->FreeLevelUpPool;
-    quickBuyPool = controller->QuickBuyPool;
+  events_.Add(ComEventTypeEnum::ResetSpacePos, this, &BowsManager::LetReset);
+  events_.Add(ComEventTypeEnum::AddItemNeedObj, this,
+              static_cast<MergeOrMakeHandler>(&BowsManager::CreatAndInitializeDraggableBow));
+  events_.Add(ComEventTypeEnum::AddItem, this, static_cast<AddItemHandler>(&BowsManager::AddBow));
+  events_.Add(ComEventTypeEnum::AddItemWithBox, this, static_cast<BoxHandler>(&BowsManager::CreatBox));
+  BoardContext* board = BoardContext::Current();
+  if (board) {
+    bowsPool = board->Tables().bowsPool;
+    freeLevelUpPool = board->Tables().FreeLevelUpPool;
+    quickBuyPool = board->Tables().QuickBuyPool;
   }
   qm::Trace::Log("初始化弓");
-  if (!controller || !controller->spacesManager) return;
+  SpacesManager* spacesManager = board ? board->Spaces() : nullptr;
+  if (!spacesManager) return;
   // Every space is still free here, so entry i is the space named i.
-  std::vector<Transform*> spaces = controller->spacesManager->GetUnoccupied();
+  std::vector<Transform*> spaces = spacesManager->GetUnoccupied();
   const std::vector<int> list = SaveDataCom::Instance().SpaceUseList.value_or(std::vector<int>{});
   for (size_t i = 0; i < list.size() && i < spaces.size(); ++i) {
     const int id = list[i];
@@ -94,12 +81,13 @@ void BowsManager::Start() {
   }
 }
 
-void BowsManager::OnDestroy() { Listen(false); }
+void BowsManager::OnDestroy() { events_.Clear(); }
 
 Entity* BowsManager::RandomFreeSpace() {
-  ComposeGameController* controller = ComposeGameController::Instance();
-  if (!controller || !controller->spacesManager) return nullptr;
-  std::vector<Transform*> free = controller->spacesManager->GetUnoccupied();
+  BoardContext* board = BoardContext::Current();
+  SpacesManager* spacesManager = board ? board->Spaces() : nullptr;
+  if (!spacesManager) return nullptr;
+  std::vector<Transform*> free = spacesManager->GetUnoccupied();
   if (free.empty()) {
     qm::Trace::Log(kNoFreeSpace);
     return nullptr;
@@ -169,8 +157,8 @@ void BowsManager::AddBow() {
 }
 
 bool BowsManager::TryFreeLevelUp(int id, Entity* space, bool storeBuy) {
-  ComposeGameController* controller = ComposeGameController::Instance();
-  if (!controller || !quickBuyPool || !freeLevelUpPool) return false;
+  BoardContext* board = BoardContext::Current();
+  if (!board || !quickBuyPool || !freeLevelUpPool) return false;
   const int best = SaveDataCom::Instance().MaxGunLevel;
   if (best < 1 || best > static_cast<int>(quickBuyPool->quickBuyPools.size())) return false;
   const std::vector<int>& coinsBuy = quickBuyPool->quickBuyPools[static_cast<size_t>(best - 1)].coinsBuy;
@@ -183,7 +171,7 @@ bool BowsManager::TryFreeLevelUp(int id, Entity* space, bool storeBuy) {
   if (!(r < row.levelupchance)) return false;
   const int offered = id + row.pluslevel;
   if (offered <= 0 || offered >= maxLevelLimit) return false;
-  controller->OfferFreeLevelUp(id, offered, space, storeBuy);
+  board->OfferFreeLevelUp(id, offered, space, storeBuy);
   // The space holds what was paid for until the popup settles it.
   SaveDataCom& save = SaveDataCom::Instance();
   const int index = SpaceIndex(space);
@@ -199,8 +187,9 @@ bool BowsManager::TryFreeLevelUp(int id, Entity* space, bool storeBuy) {
 }
 
 void BowsManager::AddBow(int consumedId, Entity* space) {
-  ComposeGameController* controller = ComposeGameController::Instance();
-  if (const Bow* row = bowsPool ? bowsPool->Row(consumedId) : nullptr; controller && row) controller->AddExp(row->mergeExp);
+  BoardContext* board = BoardContext::Current();
+  if (const Bow* row = bowsPool ? bowsPool->Row(consumedId) : nullptr; board && row)
+    board->Experience().AddExp(row->mergeExp);
   const int next = consumedId + 1;
   if (next >= maxLevelLimit) {
     qm::Trace::Log("已达上限，不能再合成");

@@ -10,6 +10,7 @@
 #include "framework/BowsPool.h"
 #include "framework/FreeLevelUpPool.h"
 #include "framework/QuickBuyPool.h"
+#include "framework/Subscriptions.h"
 #include "platform/Script.h"
 
 namespace qm {
@@ -65,8 +66,7 @@ class BowsManager : public qm::Script {
   bool TryFreeLevelUp(int id, qm::Entity* space, bool storeBuy);
   qm::Routine de(qm::Handle<qm::Entity> gun, qm::Handle<qm::Entity> space);
   qm::Routine ResetObjPos();
-  void Listen(bool on);
-  bool listening_ = false;
+  Subscriptions events_;
 };
 
 // The index of a board space, from its name; -1 when the name is no index.

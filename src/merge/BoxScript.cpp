@@ -12,7 +12,8 @@
 #include "framework/SaveDataCom.h"
 #include "framework/SaveManagerCom.h"
 #include "merge/BowsManager.h"
-#include "merge/ComposeGameController.h"
+#include "merge/BoardContext.h"
+#include "merge/MergeEffects.h"
 #include "merge/DroppableSpace.h"
 #include "platform/App.h"
 #include "platform/Entity.h"
@@ -194,8 +195,8 @@ void BoxScript::Click() {
     Forget(this);
     if (gettargetSpace) ComEventCenter::Broadcast(ComEventTypeEnum::AddItemNeedObj, getid, gettargetSpace.get());
     ComEventCenter::Broadcast(ComEventTypeEnum::FreshRevenue);
-    if (ComposeGameController* controller = ComposeGameController::Instance())
-      if (qm::Particles* particles = controller->CloneParToPlay("开箱子特效", controller->OpenBoxParticle, 2.0f,
+    if (BoardContext* board = BoardContext::Current())
+      if (qm::Particles* particles = board->Effects().CloneParToPlay("开箱子特效", board->Effects().OpenBoxParticle, 2.0f,
                                                                      transform()->position()))
         particles->Play();
     Play(AudioType::Box);

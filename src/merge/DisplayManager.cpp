@@ -18,14 +18,12 @@ void DisplayManager::OnCreate() {
 
 void DisplayManager::Start() {
   if (go) animator = go->GetComponent<qm::MotionPlayer>();
-  ComEventCenter::AddListener(ComEventTypeEnum::Set3DItem, this, &DisplayManager::ShowItem);
-  listening_ = true;
+  events_.Add(ComEventTypeEnum::Set3DItem, this, &DisplayManager::ShowItem);
   ShowItem(SaveDataCom::Instance().SelectGun);
 }
 
 void DisplayManager::OnDestroy() {
-  if (listening_) ComEventCenter::RemoveListener(ComEventTypeEnum::Set3DItem, this, &DisplayManager::ShowItem);
-  listening_ = false;
+  events_.Clear();
   if (instance.get() == this) instance = nullptr;
 }
 

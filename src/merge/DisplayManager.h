@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "framework/Subscriptions.h"
 #include "platform/Math.h"
 #include "platform/Script.h"
 #include "platform/Tween.h"
@@ -54,7 +55,7 @@ class DisplayManager : public qm::Script {
 
  private:
   static inline qm::Handle<DisplayManager> instance;
-  bool listening_ = false;  // Start added the Set3DItem listener
+  Subscriptions events_;
 
   void Place();
   void Turn();

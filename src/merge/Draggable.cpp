@@ -1,6 +1,7 @@
 #include "merge/Draggable.h"
 
 #include <string>
+#include <vector>
 
 #include "framework/AudioType.h"
 #include "framework/ComAudio.h"
@@ -10,14 +11,17 @@
 #include "framework/SaveDataCom.h"
 #include "framework/TableNumber.h"
 #include "merge/BowsManager.h"
-#include "merge/ComposeGameController.h"
+#include "framework/Wallet.h"
+#include "merge/BoardContext.h"
 #include "merge/DroppableSpace.h"
+#include "merge/GunArt.h"
+#include "merge/MergeEffects.h"
+#include "merge/MergeTables.h"
+#include "merge/MoneyText.h"
 #include "platform/Entity.h"
 #include "platform/Particles.h"
 #include "platform/UI.h"
 #include "platform/World.h"
-#include "services/AppLogManager.h"
-#include "services/AppLogRecords.h"
 #include "services/LogServerManager.h"
 
 namespace CompoundInterface {
@@ -50,25 +54,26 @@ int EntryAt(int index) {
 bool Draggable::TutorialDone() const { return SaveDataCom::Instance().HaveComputeEnterGame; }
 
 bool Draggable::Guarded() const {
-  ComposeGameController* controller = ComposeGameController::Instance();
-  const bool tutorialHold = !TutorialDone() && controller && controller->NowStep == 2;
+  const BoardContext* board = BoardContext::Current();
+  const bool tutorialHold = !TutorialDone() && board && board->TutorialStep() == 2;
   return tutorialHold || isLevelUp;
 }
 
 void Draggable::Initialization(int id, Entity* space) {
-  ComposeGameController* controller = ComposeGameController::Instance();
+  const BoardContext* board = BoardContext::Current();
   ID = id;
-  if (const Bow* row = controller ? controller->GunRow(id) : nullptr) {
+  if (const Bow* row = board ? board->Tables().GunRow(id) : nullptr) {
     FlyTime = row->revenuecycle;
     money = row->profitPerSecond;
   }
-  if (incomeText) incomeText->text = "+$" + ComposeGameController::GetString(money);
+  if (incomeText) incomeText->text = "+$" + MoneyText::Format(money);
   if (!image_Gun)
     if (qm::Transform* child = transform()->Find("Image")) image_Gun = child->entity()->GetComponent<qm::Image>();
-  if (controller) {
-    const int sprite = ComposeGameController::GetImageId(id, false);
-    if (sprite >= 0 && sprite < static_cast<int>(controller->Sprite_Gun.size())) {
-      const qm::Sprite& picture = controller->Sprite_Gun[static_cast<size_t>(sprite)];
+  if (board) {
+    const int sprite = GunArt::GetImageId(id, false);
+    const std::vector<qm::Sprite>& pictures = board->Art().Sprite_Gun;
+    if (sprite >= 0 && sprite < static_cast<int>(pictures.size())) {
+      const qm::Sprite& picture = pictures[static_cast<size_t>(sprite)];
       for (qm::Image* image : {image_Gun.get(), image_Left.get(), image_Right.get()})
         if (image) image->sprite = picture;
     }
@@ -81,7 +86,7 @@ void Draggable::Initialization(int id, Entity* space) {
     ComEventCenter::Broadcast(ComEventTypeEnum::FreshRevenue);
   }
   if (levelText) levelText->text = std::to_string(ID + 1);
-  if (levelMask && controller) levelMask->sprite = controller->GetGunLevelMask(ID);
+  if (levelMask && board) levelMask->sprite = board->Art().GetGunLevelMask(ID);
   StopRoutine(kFlyRoutine);
   if (incomeText) {
     incomeText->transform()->SetLocalPosition(initIncomcePos);
@@ -93,9 +98,9 @@ void Draggable::Initialization(int id, Entity* space) {
 void Draggable::Start() {
   if (qm::Transform* child = transform()->Find("Image")) image_Gun = child->entity()->GetComponent<qm::Image>();
   if (incomeText) initIncomcePos = incomeText->transform()->localPosition();
-  if (ComposeGameController* controller = ComposeGameController::Instance()) {
-    recyleButtonImage = controller->recyleButtonImage;
-    bowsManager = controller->bowsManager;
+  if (const BoardContext* board = BoardContext::Current()) {
+    recyleButtonImage = board->RecycleButton();
+    bowsManager = board->Bows();
   }
   SetEffect(false);
 }
@@ -121,13 +126,10 @@ qm::Routine Draggable::waitToFly() {
 }
 
 void Draggable::ListenResetDrag(bool on) {
-  if (on == listeningResetDrag_) return;
-  EventCallBack<> callBack(this, &Draggable::ResetImage);
-  if (on)
-    ComEventCenter::AddListener(ComEventTypeEnum::ResetDrag, callBack);
-  else
-    ComEventCenter::RemoveListener(ComEventTypeEnum::ResetDrag, callBack);
-  listeningResetDrag_ = on;
+  if (!on)
+    resetDrag_.Clear();
+  else if (resetDrag_.empty())
+    resetDrag_.Add(ComEventTypeEnum::ResetDrag, this, &Draggable::ResetImage);
 }
 
 void Draggable::OnBeginDrag(qm::PointerInfo& /*e*/) {
@@ -243,8 +245,8 @@ void Draggable::CheckAndExecute(Entity* target) {
     NeedDes = target;
     other->ShowCompose();
     StartRoutine(kLevelUpRoutine, waitToLevelUp());
-    if (ComposeGameController* controller = ComposeGameController::Instance(); controller && controller->WaitToDesPool) {
-      transform()->SetParent(controller->WaitToDesPool->transform(), false);
+    if (BoardContext* board = BoardContext::Current(); board && board->Effects().WaitToDesPool) {
+      transform()->SetParent(board->Effects().WaitToDesPool->transform(), false);
       transform()->SetLocalPosition(Vec3::zero());
     }
     return;
@@ -302,11 +304,11 @@ void Draggable::ShowCompose() {
   if (image_Right) image_Right->entity()->SetActive(true);
   if (dragedImage) dragedImage->entity()->SetActive(false);
 
-  ComposeGameController* controller = ComposeGameController::Instance();
+  BoardContext* board = BoardContext::Current();
   Handle<Entity> particle;
-  if (controller && controller->ComposeParticle.valid() && controller->ParticlePool) {
-    qm::Transform* pool = controller->ParticlePool->transform();
-    Entity* copy = CompoundInterface::ObjectPool::Instance()->CreateObject("合成特效", controller->ComposeParticle,
+  if (board && board->Effects().ComposeParticle.valid() && board->Effects().ParticlePool) {
+    qm::Transform* pool = board->Effects().ParticlePool->transform();
+    Entity* copy = CompoundInterface::ObjectPool::Instance()->CreateObject("合成特效", board->Effects().ComposeParticle,
                                                                                pool, 2.0f);
     if (copy) {
       if (copy->transform()->parent() != pool) copy->transform()->SetParent(pool, false);
@@ -338,8 +340,8 @@ void Draggable::ShowCompose() {
         });
   }
 
-  if (controller && !TutorialDone() && controller->NowStep == 3) {
-    controller->AdvanceTutorialStep();
+  if (board && !TutorialDone() && board->TutorialStep() == 3) {
+    board->AdvanceTutorialStep();
     if (LogServerManager* log = LogServerManager::Instance()) log->LogXinShouCompose();
   }
 }
@@ -368,20 +370,12 @@ void Draggable::InstantiateNextLevelWith(Entity* target) {
 void Draggable::Recycle() {
   if (auto* own = SpaceOf(currentOccupiedSpace.get())) own->SetOccupied(false);
   SetUseSpace(SpaceIndex(currentOccupiedSpace.get()), -1);
-  ComposeGameController* controller = ComposeGameController::Instance();
+  const BoardContext* board = BoardContext::Current();
   const int row = TableNumber::ParseInt(entity()->name).value_or(ID);
-  if (const Bow* gun = controller ? controller->GunRow(row) : nullptr) {
+  if (const Bow* gun = board ? board->Tables().GunRow(row) : nullptr) {
     // Half the base table price: neither the price growth nor the discount.
-    const double pay = ComposeGameController::GetDouble(gun->planePrice) * 0.5;
-    controller->AddCoins(pay);
-    if (AppLogManager* log = AppLogManager::Instance()) {
-      gt_get_coins record;
-      record.coin_type = "金币";
-      record.method = "回收枪械";
-      record.coin_num = pay;
-      record.coin_left = SaveDataCom::Instance().CoinsNum;
-      log->CallAppLog(record);
-    }
+    const double pay = MoneyText::Parse(gun->planePrice) * 0.5;
+    Wallet::Earn(Currency::Coins, pay, "回收枪械");
   }
   Play(AudioType::Sell);
   RecoverPar();
@@ -392,9 +386,9 @@ void Draggable::Recycle() {
 }
 
 void Draggable::RecoverPar() {
-  ComposeGameController* controller = ComposeGameController::Instance();
-  if (!controller || !recyleButtonImage) return;
-  if (qm::Particles* ps = controller->CloneParToPlay("回收特效", controller->RecoverParticle, 2.0f,
+  BoardContext* board = BoardContext::Current();
+  if (!board || !recyleButtonImage) return;
+  if (qm::Particles* ps = board->Effects().CloneParToPlay("回收特效", board->Effects().RecoverParticle, 2.0f,
                                                           recyleButtonImage->transform()->position()))
     ps->Play();
 }

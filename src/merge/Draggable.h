@@ -4,6 +4,7 @@
 // recycle button, select for battle on the showcase. One gun is dragged at a time.
 #pragma once
 
+#include "framework/Subscriptions.h"
 #include "platform/PointerRouter.h"
 #include "platform/Math.h"
 #include "platform/Script.h"
@@ -84,7 +85,7 @@ class Draggable : public qm::Script,
   qm::Routine waitToFly();
   qm::Routine waitToLevelUp();
 
-  bool listeningResetDrag_ = false;
+  Subscriptions resetDrag_;  // ResetDrag, while a drag runs
 };
 
 }  // namespace CompoundInterface

@@ -2,11 +2,8 @@
 
 #include "framework/ComAudio.h"
 #include "framework/GameManager.h"
-#include "merge/ComposeGameController.h"
 #include "platform/UI.h"
 #include "platform/Entity.h"
-#include "services/AppLogManager.h"
-#include "services/AppLogRecords.h"
 
 namespace popup {
 
@@ -16,35 +13,6 @@ void Sound(AudioType type) {
 
 void Show(const qm::Handle<qm::Entity>& go, bool on) {
   if (go) go->SetActive(on);
-}
-
-void ShowCoinGain(double coins) {
-  ComposeGameController* controller = ComposeGameController::Instance();
-  if (!controller || !controller->GoldAddText) return;
-  controller->GoldAddText->text = "+" + ComposeGameController::GetString(coins);
-  controller->GoldAddText->entity()->SetActive(true);
-}
-
-namespace {
-template <class Record>
-void LogCoins(const std::string& type, const std::string& method, double amount, double left) {
-  AppLogManager* log = AppLogManager::Instance();
-  if (!log) return;
-  Record record;
-  record.coin_type = type;
-  record.method = method;
-  record.coin_num = amount;
-  record.coin_left = left;
-  log->CallAppLog(record);
-}
-}  // namespace
-
-void LogGetCoins(const std::string& type, const std::string& method, double amount, double left) {
-  LogCoins<gt_get_coins>(type, method, amount, left);
-}
-
-void LogCostCoins(const std::string& type, const std::string& method, double amount, double left) {
-  LogCoins<gt_cost_coins>(type, method, amount, left);
 }
 
 void VideoOffer::Ask(int code) {

@@ -1,5 +1,5 @@
-// Calls the popup panels share: a sound, showing an object, the currency records of the
-// analytics, and a rewarded video that pays once.
+// Calls the popup panels share: a sound, showing an object, and a rewarded video that pays
+// once.
 #pragma once
 
 #include <string>
@@ -21,14 +21,6 @@ void OnPress(const qm::Handle<qm::Entity>& button, Panel* panel, void (Panel::*h
   });
 }
 void Show(const qm::Handle<qm::Entity>& go, bool on);
-
-// The HUD's "+N" label beside the coin read-out, shown with `coins` as money text.
-void ShowCoinGain(double coins);
-
-// gt_get_coins / gt_cost_coins with the currency ("宝石", "金币"), the reason, the amount and
-// the balance left.
-void LogGetCoins(const std::string& type, const std::string& method, double amount, double left);
-void LogCostCoins(const std::string& type, const std::string& method, double amount, double left);
 
 // A rewarded video one panel asks for. The panel's answer-event listener pays only when
 // TakeReward says so: once per video asked for, however often the answer arrives.

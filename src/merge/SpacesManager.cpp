@@ -5,7 +5,7 @@
 
 #include "framework/ComEventCenter.h"
 #include "framework/SaveDataCom.h"
-#include "merge/ComposeGameController.h"
+#include "merge/BoardContext.h"
 #include "merge/DroppableSpace.h"
 #include "platform/Trace.h"
 #include "platform/Entity.h"
@@ -17,12 +17,11 @@ using qm::Entity;
 using qm::Transform;
 
 void SpacesManager::OnCreate() {
-  if (auto* controller = ComposeGameController::Instance()) controller->spacesManager = this;
+  if (BoardContext* board = BoardContext::Current()) board->Register(this);
 }
 
 void SpacesManager::Start() {
-  ComEventCenter::AddListener(ComEventTypeEnum::AddSpace, EventCallBack(this, &SpacesManager::AddSpace));
-  listening_ = true;
+  events_.Add(ComEventTypeEnum::AddSpace, this, &SpacesManager::AddSpace);
   originalSpaceCount = std::min(SaveDataCom::Instance().PlayerLevel + 3, maxSpaceCount);
   ComputeOriginalSize(true);
   for (int i = 0; i < originalSpaceCount; ++i) SpaceList.emplace_back(MakeSpace(i));
@@ -30,9 +29,7 @@ void SpacesManager::Start() {
 }
 
 void SpacesManager::OnDestroy() {
-  if (listening_)
-    ComEventCenter::RemoveListener(ComEventTypeEnum::AddSpace, EventCallBack(this, &SpacesManager::AddSpace));
-  listening_ = false;
+  events_.Clear();
 }
 
 Entity* SpacesManager::CloneSpace() {

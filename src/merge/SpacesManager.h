@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "framework/Subscriptions.h"
 #include "platform/Script.h"
 #include "platform/Assets.h"
 
@@ -46,7 +47,7 @@ class SpacesManager : public qm::Script {
  private:
   qm::Entity* MakeSpace(int index);
   qm::Entity* CloneSpace();
-  bool listening_ = false;
+  Subscriptions events_;
   int changes_ = 0;       // board changes so far
   int seenChanges_ = -1;  // the changes `anyFree_` was found at
   bool anyFree_ = false;

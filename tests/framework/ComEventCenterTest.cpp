@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/ComEventCenter.h"
+#include "framework/Subscriptions.h"
 
 using namespace qm;
 
@@ -270,6 +271,37 @@ TEST(ComEventCenter, CallbackEquality) {
   EXPECT_FALSE(EventCallBack<>() == EventCallBack(&s.a, &Listener::Plain));
   EXPECT_EQ(EventCallBack<std::string>::SignatureName(), "EventCallBack<string>");
   EXPECT_EQ((EventCallBack<float, bool>::SignatureName()), "EventCallBack<float, bool>");
+}
+
+// An owner's subscriptions leave the bus with it: each listener it added is removed once,
+// also when it clears twice or is destroyed, and a listener someone else added stays.
+TEST(Subscriptions, RemoveWhatTheyAddedExactlyOnce) {
+  Bus s;
+  s.Add(E::FreshCoins, EventCallBack(&s.b, &Listener::Plain));
+  s.Add(E::FreshCoins, EventCallBack(&s.a, &Listener::Plain));  // the same callback, added by another owner
+  {
+    Subscriptions subs;
+    subs.Add(E::FreshCoins, &s.a, &Listener::Plain);
+    subs.Add(E::FreshExp, &s.c, &Listener::Flag);
+    EXPECT_FALSE(subs.empty());
+    s.Send(E::FreshCoins);
+    s.Send(E::FreshExp, true);
+    EXPECT_EQ(s.log, "baacT");
+    subs.Clear();
+    subs.Clear();
+    EXPECT_TRUE(subs.empty());
+    s.log.clear();
+    s.Send(E::FreshCoins);
+    s.Send(E::FreshExp, 7);  // its only listener gone: no chain is left, any signature is dropped
+    EXPECT_EQ(s.log, "ba");
+    subs.Add(E::FreshCoins, &s.c, &Listener::Plain);  // added again after a clear
+    s.log.clear();
+    s.Send(E::FreshCoins);
+    EXPECT_EQ(s.log, "bac");
+  }
+  s.log.clear();
+  s.Send(E::FreshCoins);
+  EXPECT_EQ(s.log, "ba");
 }
 
 }  // namespace

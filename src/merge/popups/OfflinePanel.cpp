@@ -11,14 +11,11 @@ void OfflinePanel::Start() {
   OnPress(btn_Get, this, &OfflinePanel::Get);
   OnPress(btn_Free, this, &OfflinePanel::Free);
   ShowAmount();
-  ComEventCenter::AddListener(ComEventTypeEnum::OffLineCallBack, EventCallBack<>(this, &OfflinePanel::CallBack));
-  listening_ = true;
+  events_.Add(ComEventTypeEnum::OffLineCallBack, this, &OfflinePanel::CallBack);
 }
 
 void OfflinePanel::OnDestroy() {
-  if (listening_)
-    ComEventCenter::RemoveListener(ComEventTypeEnum::OffLineCallBack, EventCallBack<>(this, &OfflinePanel::CallBack));
-  listening_ = false;
+  events_.Clear();
 }
 
 void OfflinePanel::ShowAmount() {
@@ -52,9 +49,8 @@ bool OfflinePanel::Pay(int factor) {
   unpaid_ = false;
   video_.Withdraw();
   const double coins = controller->offlineMoney * factor;
-  controller->AddCoins(coins);
-  popup::LogGetCoins("金币", factor == 1 ? "离线单倍收益" : "离线二倍收益", coins, SaveDataCom::Instance().CoinsNum);
-  popup::ShowCoinGain(coins);
+  controller->AddCoins(coins, factor == 1 ? "离线单倍收益" : "离线二倍收益");
+  controller->ShowCoinGain(coins);
   return true;
 }
 

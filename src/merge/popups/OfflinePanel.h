@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/PanelBase.h"
+#include "framework/Subscriptions.h"
 #include "merge/PopupCalls.h"
 
 namespace qm { class Text; }
@@ -36,7 +37,7 @@ class OfflinePanel : public PanelBase {
   void ShowAmount();
 
   bool unpaid_ = false;
-  bool listening_ = false;
+  Subscriptions events_;
   bool pulsing_ = false;
   popup::VideoOffer video_;
 };

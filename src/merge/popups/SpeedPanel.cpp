@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "framework/ComEventCenter.h"
-#include "framework/LoadSceneManager.h"
 #include "framework/SaveDataCom.h"
+#include "framework/Wallet.h"
 #include "merge/ComposeGameController.h"
 #include "platform/UI.h"
 #include "services/LogServerManager.h"
@@ -16,7 +16,6 @@ namespace {
 constexpr const char* kShowRoutine = "waitToShow";
 constexpr float kSwingSeconds = 1;
 constexpr float kVibrateSeconds = 0.1f;
-constexpr float kSpeedUp = 2;
 }  // namespace
 
 float SpeedPanel::NormalizedAngle(float degrees) {
@@ -31,15 +30,12 @@ void SpeedPanel::Start() {
   OnPress(btn_Close, this, &SpeedPanel::Close);
   OnPress(btn_Diamond, this, &SpeedPanel::Diamond);
   OnPress(btn_Ad, this, &SpeedPanel::Ad);
-  ComEventCenter::AddListener(ComEventTypeEnum::SpeedAdCallBack, EventCallBack<>(this, &SpeedPanel::AdCallback));
-  listening_ = true;
+  events_.Add(ComEventTypeEnum::SpeedAdCallBack, this, &SpeedPanel::AdCallback);
   isfirst = false;
 }
 
 void SpeedPanel::OnDestroy() {
-  if (listening_)
-    ComEventCenter::RemoveListener(ComEventTypeEnum::SpeedAdCallBack, EventCallBack<>(this, &SpeedPanel::AdCallback));
-  listening_ = false;
+  events_.Clear();
 }
 
 void SpeedPanel::OnEnter() {
@@ -55,15 +51,8 @@ void SpeedPanel::Close() {
 }
 
 void SpeedPanel::Diamond() {
-  SaveDataCom& save = SaveDataCom::Instance();
-  ComposeGameController* controller = ComposeGameController::Instance();
-  if (!controller) return;
-  if (save.DiamondNum < kPrice) {
-    ComEventCenter::Broadcast(ComEventTypeEnum::ShowTips, LoadSceneManager::GetNoDiamond());
-    return;
-  }
-  controller->AddDiamond(-kPrice);
-  popup::LogCostCoins("宝石", "购买加速收益", kPrice, save.DiamondNum);
+  if (!ComposeGameController::Instance()) return;
+  if (!Wallet::Spend(Currency::Diamonds, kPrice, "购买加速收益", ShortTip::NoDiamond)) return;
   if (LogServerManager* log = LogServerManager::Instance()) log->LogJiaSuUse();
   popup::Sound(AudioType::Medal);
   Grant();
@@ -80,14 +69,8 @@ int SpeedPanel::SegmentsFor(float seconds) const {
 }
 
 void SpeedPanel::Grant() {
-  SaveDataCom& save = SaveDataCom::Instance();
-  save.LastSpeedTime += speedTime;
-  SetSliderCount(SegmentsFor(save.LastSpeedTime));
-  if (ComposeGameController* controller = ComposeGameController::Instance()) {
-    controller->ChangeSpeed(kSpeedUp);
-    controller->StartSpeedTime();
-  }
-  ComEventCenter::Broadcast(ComEventTypeEnum::FreshSpeedTime);
+  if (ComposeGameController* controller = ComposeGameController::Instance()) controller->GrantSpeedUp(speedTime);
+  SetSliderCount(SegmentsFor(SaveDataCom::Instance().LastSpeedTime));
   RestartShow();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/PanelBase.h"
+#include "framework/Subscriptions.h"
 #include "merge/PopupCalls.h"
 #include "platform/Tween.h"
 
@@ -56,7 +57,7 @@ class SpeedPanel : public PanelBase {
   [[nodiscard]] float NeedleAngle() const;
 
   int sliderCount = 0;
-  bool listening_ = false;
+  Subscriptions events_;
   bool pulsing_ = false;
   popup::VideoOffer video_;
 };

@@ -9,6 +9,7 @@
 #include "framework/PanelManager.h"
 #include "framework/SaveDataCom.h"
 #include "framework/UIEventListener.h"
+#include "framework/Wallet.h"
 #include "merge/ComposeGameController.h"
 #include "merge/ListRows.h"
 #include "platform/UI.h"
@@ -29,6 +30,12 @@ constexpr const char* kDiamondsText = "BuyButton/DiamondImage/BuyDiamondText";
 constexpr const char* kFree = "BuyButton/FreeImage";
 
 ComposeGameController* Controller() { return ComposeGameController::Instance(); }
+
+// What a coin row charges now (nothing to show without the controller).
+double CoinPrice(int id) {
+  const ComposeGameController* controller = Controller();
+  return controller ? controller->GunCoinPrice(id) : 0;
+}
 
 void Tip(const std::string& text) { ComEventCenter::Broadcast(ComEventTypeEnum::ShowTips, text); }
 
@@ -67,23 +74,17 @@ void StorePanel::Start() {
       UIEventListener::Get(button)->OnMouseDown.Add([self, tab](Entity*) {
         if (self) self->ChangePanel(tab);
       });
-  ComEventCenter::AddListener(ComEventTypeEnum::VideoStoreSend, EventCallBack<>(this, &StorePanel::CallBack));
+  events_.Add(ComEventTypeEnum::VideoStoreSend, this, &StorePanel::CallBack);
   popup::Show(PrivilegePanel, false);
   SetWeaponPanel();
   SetBuffStore();
-  ComEventCenter::AddListener(ComEventTypeEnum::FreshStoreCanBuy, EventCallBack<>(this, &StorePanel::FreshStoreCanBuy));
-  listening_ = true;
+  events_.Add(ComEventTypeEnum::FreshStoreCanBuy, this, &StorePanel::FreshStoreCanBuy);
   const SaveDataCom& save = SaveDataCom::Instance();
   LastOpenLevel = save.MaxGunLevel;
   LastOpenCard2Level = save.Card2Level;
 }
 
-void StorePanel::OnDestroy() {
-  if (!listening_) return;
-  ComEventCenter::RemoveListener(ComEventTypeEnum::VideoStoreSend, EventCallBack<>(this, &StorePanel::CallBack));
-  ComEventCenter::RemoveListener(ComEventTypeEnum::FreshStoreCanBuy, EventCallBack<>(this, &StorePanel::FreshStoreCanBuy));
-  listening_ = false;
-}
+void StorePanel::OnDestroy() { events_.Clear(); }
 
 // The rows are made when the panel first starts, after this first entry; later entries
 // bring them up to date, prices included (a quick buy may have raised one meanwhile).
@@ -102,11 +103,6 @@ void StorePanel::OnEnter() {
 void StorePanel::OnExit() { PanelBase::OnExit(); }
 
 bool StorePanel::Open() const { return PanelManager::Instance()->IsOpen(this); }
-
-double StorePanel::Price(int id) const {
-  ComposeGameController* controller = Controller();
-  return controller ? controller->GunCoinPrice(id) : 0;
-}
 
 void StorePanel::Close() {
   if (!Open()) return;
@@ -178,7 +174,7 @@ void StorePanel::ShowOffer(Entity* row, int id, const GunOffer& offer) {
   Show(row, kDiamonds, offer.price == Price::Diamonds);
   Show(row, kFree, offer.price == Price::Free);
   Show(row, "Unlocked", offer.locked);
-  if (offer.price == Price::Coins) SetText(row, kCoinsText, ComposeGameController::GetString(Price(id)));
+  if (offer.price == Price::Coins) SetText(row, kCoinsText, ComposeGameController::GetString(CoinPrice(id)));
   if (const CompoundInterface::Bow* gun = bowsPool ? bowsPool->Row(id) : nullptr; offer.price == Price::Diamonds && gun)
     SetText(row, kDiamondsText, std::to_string(gun->diamondPrice));
   const qm::Sprite* look = nullptr;
@@ -217,7 +213,7 @@ void StorePanel::FreshWeapon() {
 void StorePanel::FreshPrices() {
   for (size_t i = 0; i < weaponList.size(); ++i)
     if (Entity* row = weaponList[i].get(); row && Shown(row, kCoins))
-      SetText(row, kCoinsText, ComposeGameController::GetString(Price(static_cast<int>(i))));
+      SetText(row, kCoinsText, ComposeGameController::GetString(CoinPrice(static_cast<int>(i))));
 }
 
 void StorePanel::FreshStoreCanBuy() {
@@ -227,7 +223,7 @@ void StorePanel::FreshStoreCanBuy() {
     Entity* row = weaponList[i].get();
     if (!row || !Shown(row, kCoins)) continue;
     if (auto* button = ChildOf<qm::Image>(row, kButton))
-      button->sprite = coins < Price(static_cast<int>(i)) ? LockSprite : GoldSprite;
+      button->sprite = coins < CoinPrice(static_cast<int>(i)) ? LockSprite : GoldSprite;
   }
 }
 
@@ -249,28 +245,26 @@ void StorePanel::btnClick(Entity* button) {
   Entity* row = weaponList[static_cast<size_t>(i)].get();
   const CompoundInterface::Bow* gun = bowsPool ? bowsPool->Row(i) : nullptr;
   if (!row || !gun) return;
-  SaveDataCom& save = SaveDataCom::Instance();
   if (Shown(row, kCoins)) {
-    const double price = Price(i);
-    if (save.CoinsNum < price) return;
+    const double price = controller->GunCoinPrice(i);
+    Purchase buy(Currency::Coins, price);
+    if (!buy) return;
     if (!controller->HasFreeSpace()) return Tip(LoadSceneManager::GetNoSpace());
-    controller->AddCoins(-price);
-    popup::LogCostCoins("金币", "商城购买枪械", price, save.CoinsNum);
+    buy.Pay("商城购买枪械");
     LogGunItem(i, "金币购买");
     popup::Sound(AudioType::StoreBuy);
-    if (save.BeiList && i < static_cast<int>(save.BeiList->size()))
-      (*save.BeiList)[static_cast<size_t>(i)] *= gun->planePriceCoefficient;
-    SetText(row, kCoinsText, ComposeGameController::GetString(Price(i)));
+    controller->RaiseGunPrice(i);
+    SetText(row, kCoinsText, ComposeGameController::GetString(controller->GunCoinPrice(i)));
     ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, i, 1);
     ComEventCenter::Broadcast(ComEventTypeEnum::FreshBuyGun);
     if (LogServerManager* log = Attribution()) log->LogStoreBuyCoins();
     LogTrade("枪械", "枪械" + std::to_string(i), "金币", price);
     FreshStoreCanBuy();
   } else if (Shown(row, kDiamonds)) {
-    if (save.DiamondNum < gun->diamondPrice) return Tip(LoadSceneManager::GetNoDiamond());
+    Purchase buy(Currency::Diamonds, gun->diamondPrice, ShortTip::NoDiamond);
+    if (!buy) return;
     if (!controller->HasFreeSpace()) return Tip(LoadSceneManager::GetNoSpace());
-    controller->AddDiamond(-gun->diamondPrice);
-    popup::LogCostCoins("宝石", "购买枪械", gun->diamondPrice, save.DiamondNum);
+    buy.Pay("购买枪械");
     LogGunItem(i, "钻石购买");
     popup::Sound(AudioType::StoreBuy);
     ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, i, 1);

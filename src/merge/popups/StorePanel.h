@@ -15,6 +15,7 @@
 #include "framework/BuffCardPool.h"
 #include "framework/PanelBase.h"
 #include "framework/QuickBuyPool.h"
+#include "framework/Subscriptions.h"
 #include "merge/PopupCalls.h"
 #include "merge/popups/StoreRows.h"
 #include "platform/Assets.h"
@@ -108,7 +109,6 @@ class StorePanel : public PanelBase {
   static void LogTrade(const std::string& itemType, const std::string& itemName, const std::string& coinType,
                        double paid);
   bool Open() const;
-  [[nodiscard]] double Price(int id) const;
   void ShowOffer(qm::Entity* row, int id, const StoreRows::GunOffer& offer);
   void ShowDiscount(qm::Entity* row);
   void BindBuy(qm::Entity* row, void (StorePanel::*buy)(qm::Entity*));
@@ -117,6 +117,6 @@ class StorePanel : public PanelBase {
               void (StorePanel::*buy)(qm::Entity*), int at);
   qm::Routine waitToSetPos();
 
-  bool listening_ = false;
+  Subscriptions events_;
   popup::VideoOffer video_;
 };

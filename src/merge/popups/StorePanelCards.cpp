@@ -9,6 +9,7 @@
 #include "framework/ComEventCenter.h"
 #include "framework/LoadSceneManager.h"
 #include "framework/SaveDataCom.h"
+#include "framework/Wallet.h"
 #include "merge/ComposeGameController.h"
 #include "merge/ListRows.h"
 #include "merge/popups/StorePanel.h"
@@ -117,16 +118,16 @@ std::optional<int> BuyableCard(Entity* button, int level, size_t count) {
 // Pays a card's price and returns it; none (with the tip and the fail sound) when the coins
 // fall short.
 std::optional<double> PayCard(const BuffCard& card, const std::string& kind) {
-  ComposeGameController* controller = ComposeGameController::Instance();
-  SaveDataCom& save = SaveDataCom::Instance();
   const double price = ComposeGameController::GetDouble(card.price);
-  if (!controller || save.CoinsNum < price) {
+  if (!ComposeGameController::Instance()) {
     ComEventCenter::Broadcast(ComEventTypeEnum::ShowTips, LoadSceneManager::GetNoGold());
     popup::Sound(AudioType::BuyFail);
     return std::nullopt;
   }
-  controller->AddCoins(-price);
-  popup::LogCostCoins("金币", "购买" + kind, price, save.CoinsNum);
+  if (!Wallet::Spend(Currency::Coins, price, "购买" + kind, ShortTip::NoGold)) {
+    popup::Sound(AudioType::BuyFail);
+    return std::nullopt;
+  }
   popup::Sound(AudioType::StoreBuy);
   return price;
 }

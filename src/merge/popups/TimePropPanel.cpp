@@ -4,8 +4,7 @@
 #include <string>
 
 #include "framework/ComEventCenter.h"
-#include "framework/LoadSceneManager.h"
-#include "framework/SaveDataCom.h"
+#include "framework/Wallet.h"
 #include "merge/ComposeGameController.h"
 #include "merge/PopupCalls.h"
 #include "platform/UI.h"
@@ -82,18 +81,11 @@ void TimePropPanel::BuyItem(int k) {
   ComposeGameController* controller = ComposeGameController::Instance();
   if (!controller || !timeItemPool || k < 0 || k >= kRows || k >= static_cast<int>(timeItemPool->timeItemDatas.size()))
     return;
-  SaveDataCom& save = SaveDataCom::Instance();
   const int price = timeItemPool->timeItemDatas[static_cast<size_t>(k)].diamond;
-  if (save.DiamondNum < price) {
-    ComEventCenter::Broadcast(ComEventTypeEnum::ShowTips, LoadSceneManager::GetNoDiamond());
-    return;
-  }
-  controller->AddDiamond(-price);
-  popup::LogCostCoins("宝石", "购买4小时收益", price, save.DiamondNum);
+  if (!Wallet::Spend(Currency::Diamonds, price, "购买4小时收益", ShortTip::NoDiamond)) return;
   const double coins = total[static_cast<size_t>(k)];
-  controller->AddCoins(coins);
-  popup::LogGetCoins("金币", kGetMethods[k], coins, save.CoinsNum);
-  popup::ShowCoinGain(coins);
+  controller->AddCoins(coins, kGetMethods[k]);
+  controller->ShowCoinGain(coins);
   popup::Sound(AudioType::StoreBuy);
   ComEventCenter::Broadcast(ComEventTypeEnum::addRewardParPanel, 1);
   LogHours(k);

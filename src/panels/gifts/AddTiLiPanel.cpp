@@ -5,8 +5,8 @@
 
 #include "framework/ComEventCenter.h"
 #include "framework/LanguageManager.h"
-#include "framework/LoadSceneManager.h"
 #include "framework/SaveDataCom.h"
+#include "framework/Wallet.h"
 #include "merge/CalendarDay.h"
 #include "merge/ComposeGameController.h"
 #include "platform/UI.h"
@@ -37,15 +37,12 @@ void AddTiLiPanel::Start() {
   popup::OnPress(ZuanShiBtn, this, &AddTiLiPanel::ClickZuanShi);
   popup::OnPress(ZuanShiBtn2, this, &AddTiLiPanel::ClickZuanShi);
   popup::OnPress(CloseBtn, this, &AddTiLiPanel::Close);
-  ComEventCenter::AddListener(ComEventTypeEnum::AddTiLiAdCallBack, EventCallBack<>(this, &AddTiLiPanel::TiLiCallback));
-  started_ = true;
+  events_.Add(ComEventTypeEnum::AddTiLiAdCallBack, this, &AddTiLiPanel::TiLiCallback);
   ComputeTime();
 }
 
 void AddTiLiPanel::OnDestroy() {
-  if (started_)
-    ComEventCenter::RemoveListener(ComEventTypeEnum::AddTiLiAdCallBack, EventCallBack<>(this, &AddTiLiPanel::TiLiCallback));
-  started_ = false;
+  events_.Clear();
 }
 
 void AddTiLiPanel::ComputeTime() {
@@ -62,14 +59,8 @@ void AddTiLiPanel::ComputeTime() {
 }
 
 void AddTiLiPanel::ClickZuanShi() {
-  SaveDataCom& save = SaveDataCom::Instance();
-  if (save.DiamondNum < kDiamondPrice) {
-    ComEventCenter::Broadcast(ComEventTypeEnum::ShowTips, LoadSceneManager::GetNoDiamond());
-    return;
-  }
-  if (ComposeGameController* controller = ComposeGameController::Instance()) controller->AddDiamond(-kDiamondPrice);
-  popup::LogCostCoins("宝石", "购买体力", kDiamondPrice, save.DiamondNum);
-  Refill(save, kDiamondPoints);
+  if (!Wallet::Spend(Currency::Diamonds, kDiamondPrice, "购买体力", ShortTip::NoDiamond)) return;
+  Refill(SaveDataCom::Instance(), kDiamondPoints);
   ComEventCenter::Broadcast(ComEventTypeEnum::FreshTiLi);
   if (LogServerManager* log = LogServerManager::Instance()) log->LogBuyTiLi();
 }

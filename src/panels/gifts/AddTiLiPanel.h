@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/PanelBase.h"
+#include "framework/Subscriptions.h"
 #include "merge/PopupCalls.h"
 #include "platform/DateTime.h"
 
@@ -44,6 +45,6 @@ class AddTiLiPanel : public PanelBase {
   void Close();
 
  private:
-  bool started_ = false;
+  Subscriptions events_;
   popup::VideoOffer video_;
 };

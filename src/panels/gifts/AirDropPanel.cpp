@@ -4,6 +4,7 @@
 #include "framework/LanguageManager.h"
 #include "framework/PanelManager.h"
 #include "framework/SaveDataCom.h"
+#include "framework/Wallet.h"
 #include "merge/ComposeGameController.h"
 #include "platform/Random.h"
 #include "platform/UI.h"
@@ -11,7 +12,6 @@
 
 namespace {
 constexpr float kBoostSeconds = 60;
-constexpr float kIncomeBoost = 5;
 constexpr int kFourGuns = 4;
 constexpr float kNextDropSeconds = 60;
 // The prize-banner rows of the two gifts.
@@ -22,13 +22,11 @@ constexpr int kBannerIncome = 3;
 void AirDropPanel::Start() {
   popup::OnPress(btn_Close, this, &AirDropPanel::Close);
   popup::OnPress(btn_Ad, this, &AirDropPanel::ClickAd);
-  ComEventCenter::AddListener(ComEventTypeEnum::AirDropAdGet, EventCallBack<>(this, &AirDropPanel::Reward));
-  started_ = true;
+  events_.Add(ComEventTypeEnum::AirDropAdGet, this, &AirDropPanel::Reward);
 }
 
 void AirDropPanel::OnDestroy() {
-  if (started_) ComEventCenter::RemoveListener(ComEventTypeEnum::AirDropAdGet, EventCallBack<>(this, &AirDropPanel::Reward));
-  started_ = false;
+  events_.Clear();
 }
 
 void AirDropPanel::OnEnter() {
@@ -63,28 +61,23 @@ void AirDropPanel::Reward() {
 void AirDropPanel::Pay() {
   ComposeGameController* controller = ComposeGameController::Instance();
   if (!controller || !PanelManager::Instance()->IsOpen(this)) return;
-  SaveDataCom& save = SaveDataCom::Instance();
   controller->isReward = true;
   if (ran == kIncome) {
-    save.LastIncomeTime += kBoostSeconds;
-    if (save.income < kIncomeBoost) save.income += kIncomeBoost - 1;
-    ComEventCenter::Broadcast(ComEventTypeEnum::FreshIncome);
-    ComEventCenter::Broadcast(ComEventTypeEnum::FreshRevenue);
-    controller->StartIncomeTime();
+    controller->GrantIncomeBoost(kBoostSeconds);
   } else {
-    save.NeedSendGunNum += kFourGuns;
+    SaveDataCom::Instance().NeedSendGunNum += kFourGuns;
     controller->Add4Guns();
   }
   Close();
 }
 
 void AirDropPanel::ClickGet() {
-  SaveDataCom& save = SaveDataCom::Instance();
-  if (save.DiamondNum < kDiamondPrice || !PanelManager::Instance()->IsOpen(this)) return;
+  // The gift is paid (and the panel closed) before the diamonds are taken.
+  Purchase buy(Currency::Diamonds, kDiamondPrice);
+  if (!buy || !PanelManager::Instance()->IsOpen(this)) return;
   video_.Withdraw();
   Pay();
-  if (ComposeGameController* controller = ComposeGameController::Instance()) controller->AddDiamond(-kDiamondPrice);
-  popup::LogCostCoins("宝石", "空投使用", kDiamondPrice, save.DiamondNum);
+  buy.Pay("空投使用");
   popup::Sound(AudioType::Click);
   if (LogServerManager* log = LogServerManager::Instance()) log->LogKongTouClick();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/PanelBase.h"
+#include "framework/Subscriptions.h"
 #include "merge/PopupCalls.h"
 
 namespace qm {
@@ -36,6 +37,6 @@ class AirDropPanel : public PanelBase {
  private:
   void Pay();
 
-  bool started_ = false;
+  Subscriptions events_;
   popup::VideoOffer video_;
 };

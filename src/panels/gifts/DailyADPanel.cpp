@@ -20,6 +20,7 @@
 using CompoundInterface::DailyADData;
 
 namespace {
+constexpr const char* kGiftReason = "每日礼物";
 constexpr float kScrollResetSeconds = 0.22f;
 const qm::Color kDiamondText(0, 1, 0.9882353f, 1);
 
@@ -61,14 +62,11 @@ void DailyADPanel::OnCreate() {
 
 void DailyADPanel::Start() {
   popup::OnPress(btn_Close, this, &DailyADPanel::Close);
-  ComEventCenter::AddListener(ComEventTypeEnum::DailyAdGift, EventCallBack<>(this, &DailyADPanel::DailyGiftReward));
-  started_ = true;
+  events_.Add(ComEventTypeEnum::DailyAdGift, this, &DailyADPanel::DailyGiftReward);
 }
 
 void DailyADPanel::OnDestroy() {
-  if (started_)
-    ComEventCenter::RemoveListener(ComEventTypeEnum::DailyAdGift, EventCallBack<>(this, &DailyADPanel::DailyGiftReward));
-  started_ = false;
+  events_.Clear();
 }
 
 void DailyADPanel::OnEnter() {
@@ -226,14 +224,12 @@ void DailyADPanel::DailyGiftReward() {
     }
     case eDailyAdRewardType::Gold: {
       const double coins = GiftCoins(data->number);
-      if (controller) controller->AddCoins(coins);
-      popup::LogGetCoins("金币", "每日礼物", coins, save.CoinsNum);
+      if (controller) controller->AddCoins(coins, kGiftReason);
       ComEventCenter::Broadcast(ComEventTypeEnum::addRewardParPanel, 1);
       break;
     }
     case eDailyAdRewardType::Diamond:
-      popup::LogGetCoins("宝石", "每日礼物", data->number, save.DiamondNum);
-      if (controller) controller->AddDiamond(data->number);
+      if (controller) controller->AddDiamond(data->number, kGiftReason);
       break;
   }
   InitGrid();

@@ -10,6 +10,7 @@
 
 #include "framework/DailyADPool.h"
 #include "framework/PanelBase.h"
+#include "framework/Subscriptions.h"
 #include "merge/PopupCalls.h"
 #include "platform/Assets.h"
 #include "platform/DateTime.h"
@@ -61,6 +62,6 @@ class DailyADPanel : public PanelBase {
   [[nodiscard]] const CompoundInterface::DailyADData* Row(int index) const;
 
   qm::DateTime shownOn_;  // when the rows were last drawn
-  bool started_ = false;
+  Subscriptions events_;
   popup::VideoOffer video_;
 };

@@ -19,15 +19,11 @@ ComposeUIManager* Hud() {
 void PigPanel::Start() {
   popup::OnPress(btn_Close, this, &PigPanel::Close);
   popup::OnPress(btn_AdGet, this, &PigPanel::Ad);
-  ComEventCenter::AddListener(ComEventTypeEnum::CunQianAdCallBack, EventCallBack<>(this, &PigPanel::CunQianRewardCallBack));
-  started_ = true;
+  events_.Add(ComEventTypeEnum::CunQianAdCallBack, this, &PigPanel::CunQianRewardCallBack);
 }
 
 void PigPanel::OnDestroy() {
-  if (started_)
-    ComEventCenter::RemoveListener(ComEventTypeEnum::CunQianAdCallBack,
-                                   EventCallBack<>(this, &PigPanel::CunQianRewardCallBack));
-  started_ = false;
+  events_.Clear();
 }
 
 void PigPanel::OnEnter() {

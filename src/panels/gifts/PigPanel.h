@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/PanelBase.h"
+#include "framework/Subscriptions.h"
 
 namespace qm {
 class Text;
@@ -24,5 +25,5 @@ class PigPanel : public PanelBase {
   void CunQianRewardCallBack();
 
  private:
-  bool started_ = false;
+  Subscriptions events_;
 };

@@ -14,15 +14,12 @@ void WuRenJiPanel::Start() {
   popup::OnPress(btn_Close, this, &WuRenJiPanel::Close);
   popup::OnPress(btn_Ok, this, &WuRenJiPanel::Close);
   popup::OnPress(Btn_Ad, this, &WuRenJiPanel::LingQv);
-  ComEventCenter::AddListener(ComEventTypeEnum::WuRenJiCallBack, EventCallBack<>(this, &WuRenJiPanel::CallBack));
-  started_ = true;
+  events_.Add(ComEventTypeEnum::WuRenJiCallBack, this, &WuRenJiPanel::CallBack);
   ShowUI();
 }
 
 void WuRenJiPanel::OnDestroy() {
-  if (started_)
-    ComEventCenter::RemoveListener(ComEventTypeEnum::WuRenJiCallBack, EventCallBack<>(this, &WuRenJiPanel::CallBack));
-  started_ = false;
+  events_.Clear();
 }
 
 void WuRenJiPanel::ShowUI() {
@@ -69,8 +66,8 @@ void WuRenJiPanel::CallBack() {
   SaveDataCom& save = SaveDataCom::Instance();
   const qm::DateTime now = qm::DateTime::Now();
   if (save.SignPetWolfDay >= 3 || !IsNewCalendarDay(save.LastSignWolfDay, now)) return;
-  if (ComposeGameController* controller = ComposeGameController::Instance()) controller->AddDiamond(kDiamonds);
-  popup::LogGetCoins("宝石", "无人机奖励", kDiamonds, save.DiamondNum);
+  if (ComposeGameController* controller = ComposeGameController::Instance())
+    controller->AddDiamond(kDiamonds, "无人机奖励");
   save.SignPetWolfDay += 1;
   save.LastSignWolfDay = now;
   has_sign = true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/PanelBase.h"
+#include "framework/Subscriptions.h"
 #include "merge/PopupCalls.h"
 
 class WuRenJiPanel : public PanelBase {
@@ -30,6 +31,6 @@ class WuRenJiPanel : public PanelBase {
   void Close();
 
  private:
-  bool started_ = false;
+  Subscriptions events_;
   popup::VideoOffer video_;
 };

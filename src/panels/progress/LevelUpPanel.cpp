@@ -5,6 +5,7 @@
 #include "framework/AudioType.h"
 #include "framework/ComEventCenter.h"
 #include "framework/SaveDataCom.h"
+#include "framework/Wallet.h"
 #include "merge/BowsManager.h"
 #include "merge/ComposeGameController.h"
 #include "platform/Entity.h"
@@ -24,16 +25,11 @@ void LevelUpPanel::Start() {
   OnPress(btn_Close, this, &LevelUpPanel::ClickClose);
   OnPress(btn_Get, this, &LevelUpPanel::ClickGet);
   OnPress(btn_Free, this, &LevelUpPanel::ClickFree);
-  ComEventCenter::AddListener(ComEventTypeEnum::BuyFreeLevelUpAdCallBack,
-                              EventCallBack<>(this, &LevelUpPanel::AdCallBack));
-  listening_ = true;
+  events_.Add(ComEventTypeEnum::BuyFreeLevelUpAdCallBack, this, &LevelUpPanel::AdCallBack);
 }
 
 void LevelUpPanel::OnDestroy() {
-  if (listening_)
-    ComEventCenter::RemoveListener(ComEventTypeEnum::BuyFreeLevelUpAdCallBack,
-                                   EventCallBack<>(this, &LevelUpPanel::AdCallBack));
-  listening_ = false;
+  events_.Clear();
 }
 
 void LevelUpPanel::OnEnter() {
@@ -95,10 +91,7 @@ void LevelUpPanel::ClickClose() {
 
 void LevelUpPanel::ClickGet() {
   ComposeGameController* controller = Controller();
-  SaveDataCom& save = SaveDataCom::Instance();
-  if (!open_ || !controller || save.DiamondNum <= kUpgradePrice - 1) return;
-  controller->AddDiamond(-kUpgradePrice);
-  popup::LogCostCoins("宝石", "枪械升级", kUpgradePrice, save.DiamondNum);
+  if (!open_ || !controller || !Wallet::Spend(Currency::Diamonds, kUpgradePrice, "枪械升级")) return;
   Settle(ComposeGameController::GetImageId(controller->RightId, false), false);
   popup::Sound(AudioType::Click);
   CloseSelf();

@@ -8,6 +8,7 @@
 
 #include "framework/BowsPool.h"
 #include "framework/PanelBase.h"
+#include "framework/Subscriptions.h"
 #include "merge/PopupCalls.h"
 
 namespace qm {
@@ -53,6 +54,6 @@ class LevelUpPanel : public PanelBase {
   void Keep();
 
   bool open_ = false;  // the offer waits for its answer
-  bool listening_ = false;
+  Subscriptions events_;
   popup::VideoOffer video_;
 };

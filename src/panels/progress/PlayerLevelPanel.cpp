@@ -34,16 +34,11 @@ void PlayerLevelPanel::Start() {
   OnPress(btn_Get1, this, &PlayerLevelPanel::ClickGet);
   OnPress(btn_Ad, this, &PlayerLevelPanel::ClickAd);
   OnPress(btn_Close, this, &PlayerLevelPanel::ClickClose);
-  ComEventCenter::AddListener(ComEventTypeEnum::PlayerLevelUpAdDouble,
-                              EventCallBack<>(this, &PlayerLevelPanel::AdCallBack));
-  listening_ = true;
+  events_.Add(ComEventTypeEnum::PlayerLevelUpAdDouble, this, &PlayerLevelPanel::AdCallBack);
 }
 
 void PlayerLevelPanel::OnDestroy() {
-  if (listening_)
-    ComEventCenter::RemoveListener(ComEventTypeEnum::PlayerLevelUpAdDouble,
-                                   EventCallBack<>(this, &PlayerLevelPanel::AdCallBack));
-  listening_ = false;
+  events_.Clear();
 }
 
 void PlayerLevelPanel::OnEnter() {
@@ -109,8 +104,8 @@ void PlayerLevelPanel::Pay(int diamonds) {
   open_ = false;
   video_.Withdraw();
   CloseSelf();
-  if (ComposeGameController* controller = ComposeGameController::Instance()) controller->AddDiamond(diamonds);
-  popup::LogGetCoins("宝石", "人物升级奖励", diamonds, SaveDataCom::Instance().DiamondNum);
+  if (ComposeGameController* controller = ComposeGameController::Instance())
+    controller->AddDiamond(diamonds, "人物升级奖励");
 }
 
 void PlayerLevelPanel::ClickGet() {

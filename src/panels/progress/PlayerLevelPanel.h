@@ -7,6 +7,7 @@
 
 #include "framework/PanelBase.h"
 #include "framework/PlayerLevelData.h"
+#include "framework/Subscriptions.h"
 #include "panels/progress/Celebration.h"
 #include "merge/PopupCalls.h"
 
@@ -50,7 +51,7 @@ class PlayerLevelPanel : public PanelBase {
   void ShowRewards(bool space, bool coins, bool diamonds, bool video);
 
   bool open_ = false;
-  bool listening_ = false;
+  Subscriptions events_;
   bool pulsing_ = false;
   popup::VideoOffer video_;
   panels::Celebration celebration_;

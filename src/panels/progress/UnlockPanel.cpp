@@ -5,6 +5,7 @@
 #include "framework/ComEventCenter.h"
 #include "framework/PanelManager.h"
 #include "framework/SaveDataCom.h"
+#include "framework/Wallet.h"
 #include "merge/ComposeGameController.h"
 #include "merge/ComposeUIManager.h"
 #include "platform/UI.h"
@@ -21,15 +22,11 @@ void UnlockPanel::Start() {
   OnPress(btn_Get, this, &UnlockPanel::ClickGet);
   OnPress(btn_Get1, this, &UnlockPanel::ClickGet);
   OnPress(btn_Ad, this, &UnlockPanel::ClickAd);
-  ComEventCenter::AddListener(ComEventTypeEnum::UnlockPanelAdCallBack, EventCallBack<>(this, &UnlockPanel::CallBack));
-  listening_ = true;
+  events_.Add(ComEventTypeEnum::UnlockPanelAdCallBack, this, &UnlockPanel::CallBack);
 }
 
 void UnlockPanel::OnDestroy() {
-  if (listening_)
-    ComEventCenter::RemoveListener(ComEventTypeEnum::UnlockPanelAdCallBack,
-                                   EventCallBack<>(this, &UnlockPanel::CallBack));
-  listening_ = false;
+  events_.Clear();
 }
 
 void UnlockPanel::OnEnter() {
@@ -91,7 +88,7 @@ void UnlockPanel::CallBack() {
   SelectNewGun();
   Close();
   if (ComposeGameController* controller = Controller()) controller->AddDiamond(2 * diamondNum);
-  popup::LogGetCoins("宝石", "解锁新枪奖励", diamondNum, SaveDataCom::Instance().DiamondNum);
+  Wallet::Record(Currency::Diamonds, diamondNum, "解锁新枪奖励");  // the record names the single amount
 }
 
 void UnlockPanel::Close() {

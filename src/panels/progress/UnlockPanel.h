@@ -8,6 +8,7 @@
 
 #include "framework/BowsPool.h"
 #include "framework/PanelBase.h"
+#include "framework/Subscriptions.h"
 #include "panels/progress/Celebration.h"
 #include "merge/PopupCalls.h"
 
@@ -52,7 +53,7 @@ class UnlockPanel : public PanelBase {
   void FillContent();
 
   bool open_ = false;
-  bool listening_ = false;
+  Subscriptions events_;
   popup::VideoOffer video_;
   panels::Celebration celebration_;
 };

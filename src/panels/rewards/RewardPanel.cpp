@@ -6,7 +6,7 @@
 #include "framework/AudioType.h"
 #include "framework/ComEventCenter.h"
 #include "framework/CompoundObjectPool.h"
-#include "framework/SaveDataCom.h"
+#include "framework/Wallet.h"
 #include "merge/ComposeGameController.h"
 #include "merge/ComposeUIManager.h"
 #include "merge/PopupCalls.h"
@@ -28,20 +28,14 @@ constexpr float kFlySeconds = 0.5f;
 constexpr float kLinger = 0.5f;
 constexpr int kTopOrder = 12;
 
-// Diamonds reach the balance; those the save owed leave its debt in the same step, so a save
-// at any moment holds them once.
-void Credit(int diamonds, bool owed) {
-  SaveDataCom& save = SaveDataCom::Instance();
-  save.DiamondNum += diamonds;
-  if (owed) save.NeedSendDiamondNum = std::max(0, save.NeedSendDiamondNum - diamonds);
-}
-
 Text* ReadOut(bool coins) {
   ComposeGameController* controller = ComposeGameController::Instance();
   ComposeUIManager* hud = controller ? controller->UIInstance.get() : nullptr;
   if (!hud) return nullptr;
   return coins ? hud->text_Gold.get() : hud->text_Diamond.get();
 }
+
+bool IsCoins(const FlyInReward& r) { return r.isCoins == 1; }
 }  // namespace
 
 void RewardPanel::TextTop(Text* label, bool on) {
@@ -54,25 +48,18 @@ void RewardPanel::TextTop(Text* label, bool on) {
 
 int RewardPanel::Unpaid() const {
   int sum = owed_;
-  for (const Request& r : waiting_)
-    if (!r.coins) sum += r.diamonds;
+  for (const FlyInReward& r : waiting_)
+    if (!IsCoins(r)) sum += r.DiamondRealCount;
   return sum;
 }
 
-RewardPanel::Request RewardPanel::Asked() {
-  ComposeGameController* controller = ComposeGameController::Instance();
-  if (!controller) return {};
-  return {controller->isCoins == 1, controller->DiamondRealCount, controller->AddDiamondCount,
-          controller->diamondsOwed};
-}
+void RewardPanel::OnEnter() { transform()->SetLocalScale(Vec3::one()); }
 
-void RewardPanel::OnEnter() {
-  transform()->SetLocalScale(Vec3::one());
-  const Request r = Asked();
+void RewardPanel::Receive(const FlyInReward& reward) {
   if (flying_)
-    waiting_.push_back(r);
+    waiting_.push_back(reward);
   else
-    Begin(r);
+    Begin(reward);
 }
 
 // Closed by its own finish there is nothing left to settle (and no routine to stop).
@@ -83,35 +70,37 @@ void RewardPanel::OnExit() {
 
 void RewardPanel::OnDestroy() { Settle(false); }
 
-void RewardPanel::Begin(const Request& r) {
+void RewardPanel::Begin(const FlyInReward& r) {
   flying_ = true;
   StartRoutine(Fly(r));
 }
 
-Routine RewardPanel::Fly(Request r) {
+Routine RewardPanel::Fly(FlyInReward r) {
+  const bool coins = IsCoins(r);
   int count = kCoinIcons;
   int share = 0;
-  if (r.coins) {
+  if (coins) {
     popup::Sound(AudioType::GetCoin);
     image = Coins;
   } else {
     image = Diamond;
     ComposeGameController* controller = ComposeGameController::Instance();
     if (controller && controller->DiamondAddText) {
-      controller->DiamondAddText->text = "+" + std::to_string(r.diamonds);
+      controller->DiamondAddText->text = "+" + std::to_string(r.DiamondRealCount);
       controller->DiamondAddText->entity()->SetActive(true);
     }
-    count = std::clamp(r.icons, 0, kMaxDiamondIcons);
-    share = count == 0 ? 0 : (r.diamonds > kMaxDiamondIcons ? r.diamonds / count : 1);
+    const int diamonds = r.DiamondRealCount;
+    count = std::clamp(r.AddDiamondCount, 0, kMaxDiamondIcons);
+    share = count == 0 ? 0 : (diamonds > kMaxDiamondIcons ? diamonds / count : 1);
     // What the icons do not carry is credited at once.
-    const int now = r.diamonds - share * count;
-    if (now != 0) Credit(now, r.owed);
-    if (r.diamonds > kMaxDiamondIcons) Trace::LogError("diamond" + std::to_string(share));
+    const int now = diamonds - share * count;
+    if (now != 0) Wallet::Credit(now, r.owed);
+    if (diamonds > kMaxDiamondIcons) Trace::LogError("diamond" + std::to_string(share));
     owed_ = share * count;
     flightOwed_ = r.owed;
   }
-  const Prefab& icon = r.coins ? coinIcon : diamondIcon;
-  const char* key = r.coins ? kCoinKey : kDiamondKey;
+  const Prefab& icon = coins ? coinIcon : diamondIcon;
+  const char* key = coins ? kCoinKey : kDiamondKey;
   for (int i = 0; i < count && image; ++i) {
     Transform* parent = image->transform()->parent();
     Entity* copy = CompoundInterface::ObjectPool::Instance()->CreateObject(key, icon, parent, 0);
@@ -129,7 +118,7 @@ Routine RewardPanel::Fly(Request r) {
     }
     co_await WaitSeconds(kSpawnStep);
   }
-  StartRoutine(waitToFly(share, r.coins));
+  StartRoutine(waitToFly(share, coins));
 }
 
 Routine RewardPanel::waitToFly(int share, bool coins) {
@@ -156,7 +145,7 @@ void RewardPanel::Arrive(int share, bool coins) {
     ComEventCenter::Broadcast(ComEventTypeEnum::FreshCoins);
   } else {
     owed_ -= share;
-    Credit(share, flightOwed_);
+    Wallet::Credit(share, flightOwed_);
     ComEventCenter::Broadcast(ComEventTypeEnum::FreshDiamond);
   }
   TextTop(ReadOut(coins), true);
@@ -170,7 +159,7 @@ void RewardPanel::Finish(bool coins) {
   TextTop(ReadOut(coins), false);
   flying_ = false;
   if (!waiting_.empty()) {
-    const Request next = waiting_.front();
+    const FlyInReward next = waiting_.front();
     waiting_.pop_front();
     Begin(next);
     return;
@@ -183,9 +172,9 @@ void RewardPanel::Settle(bool broadcast) {
   for (const Handle<Entity>& icon : FlyPool)
     if (icon) KillTweens(icon->transform());
   const int unpaid = Unpaid();
-  Credit(owed_, flightOwed_);
-  for (const Request& r : waiting_)
-    if (!r.coins) Credit(r.diamonds, r.owed);
+  Wallet::Credit(owed_, flightOwed_);
+  for (const FlyInReward& r : waiting_)
+    if (!IsCoins(r)) Wallet::Credit(r.DiamondRealCount, r.owed);
   owed_ = 0;
   waiting_.clear();
   flying_ = false;

@@ -3,18 +3,20 @@
 // each icon adding its share as it arrives. A request made while a fly-in runs waits for
 // it; what has not arrived when the panel is closed from outside or the scene ends is
 // credited at once. Diamonds the save owed (ComposeGameController::PayOwedDiamonds) leave
-// its debt as they are credited. Shows and hides itself by its scale (no base animation).
+// its debt as they are credited. The request comes as an argument (ShowFlyIn). Shows and
+// hides itself by its scale (no base animation).
 #pragma once
 
 #include <deque>
 #include <vector>
 
+#include "framework/FlyInReward.h"
 #include "framework/PanelBase.h"
 #include "platform/Assets.h"
 
 namespace qm { class Text; }
 
-class RewardPanel : public PanelBase {
+class RewardPanel : public PanelBase, public FlyInReceiver {
  public:
   static constexpr const char* kCoinKey = "金币物体";
   static constexpr const char* kDiamondKey = "钻石物体";
@@ -29,9 +31,9 @@ class RewardPanel : public PanelBase {
   qm::Handle<qm::Entity> image;                // the marker of the current fly-in
   std::vector<qm::Handle<qm::Entity>> FlyPool;  // its icons, in spawn order
 
-  // Begins the fly-in the controller's hand-off fields describe, or queues it behind the
-  // one running.
   void OnEnter() override;
+  // Begins the fly-in, or queues it behind the one running.
+  void Receive(const FlyInReward& reward) override;
   void OnExit() override;
   void OnDestroy() override;
 
@@ -41,15 +43,8 @@ class RewardPanel : public PanelBase {
   [[nodiscard]] int Unpaid() const;
 
  private:
-  struct Request {
-    bool coins = false;
-    int diamonds = 0;
-    int icons = 0;
-    bool owed = false;  // paid off the save's NeedSendDiamondNum
-  };
-  static Request Asked();
-  void Begin(const Request& r);
-  qm::Routine Fly(Request r);
+  void Begin(const FlyInReward& r);
+  qm::Routine Fly(FlyInReward r);
   qm::Routine waitToFly(int share, bool coins);
   void Arrive(int share, bool coins);
   void Finish(bool coins);
@@ -57,7 +52,7 @@ class RewardPanel : public PanelBase {
   void Settle(bool broadcast);
   void HideIcons();
 
-  std::deque<Request> waiting_;
+  std::deque<FlyInReward> waiting_;
   bool flying_ = false;
   int owed_ = 0;  // diamonds of the running fly-in's icons still in the air
   bool flightOwed_ = false;  // the running fly-in's diamonds were owed by the save

@@ -8,6 +8,7 @@
 #include "framework/PanelManager.h"
 #include "framework/SaveDataCom.h"
 #include "framework/SaveManagerCom.h"
+#include "framework/Wallet.h"
 #include "merge/ComposeGameController.h"
 #include "merge/RewardLevel.h"
 #include "platform/UI.h"
@@ -15,6 +16,8 @@
 #include "services/AppLogRecords.h"
 
 namespace {
+constexpr const char* kReason = "超级奖励";
+
 ComposeGameController* Controller() { return ComposeGameController::Instance(); }
 
 // The super reward is no longer due; its cooldown starts again.
@@ -35,18 +38,14 @@ void SuperRewardPanel::Start() {
   OnPress(btn_Close, this, &SuperRewardPanel::ClickClose);
   OnPress(btn_Get, this, &SuperRewardPanel::ClickGet);
   OnPress(btn_Get2, this, &SuperRewardPanel::ClickGet);
-  ComEventCenter::AddListener(ComEventTypeEnum::SuperRewardCallBack, EventCallBack<>(this, &SuperRewardPanel::CallBack));
-  listening_ = true;
+  events_.Add(ComEventTypeEnum::SuperRewardCallBack, this, &SuperRewardPanel::CallBack);
   TotalInit();
 }
 
 void SuperRewardPanel::OnDestroy() {
-  if (listening_)
-    ComEventCenter::RemoveListener(ComEventTypeEnum::SuperRewardCallBack,
-                                   EventCallBack<>(this, &SuperRewardPanel::CallBack));
-  listening_ = false;
+  events_.Clear();
   if (owedDiamonds_ > 0) {
-    SaveDataCom::Instance().DiamondNum += owedDiamonds_;
+    Wallet::Credit(owedDiamonds_, false);
     owedDiamonds_ = 0;
     SaveManagerCom::Save();
   }
@@ -89,8 +88,6 @@ void SuperRewardPanel::CallBack() {
   paying_ = true;
   EndDue();
   SaveDataCom& save = SaveDataCom::Instance();
-  popup::LogGetCoins("宝石", "超级奖励", Diamonds, save.DiamondNum);
-  popup::LogGetCoins("金币", "超级奖励", static_cast<double>(static_cast<long long>(Coins)), save.CoinsNum);
   if (AppLogManager* log = AppLogManager::Instance()) {
     gt_get_item item;
     item.item_type = "枪械";
@@ -108,7 +105,7 @@ void SuperRewardPanel::CallBack() {
 
 qm::Routine SuperRewardPanel::Pay() {
   CloseSelf();
-  if (ComposeGameController* controller = Controller()) controller->AddCoins(Coins);
+  if (ComposeGameController* controller = Controller()) controller->AddCoins(Coins, kReason);
   ComEventCenter::Broadcast(ComEventTypeEnum::addRewardParPanel, 1);
   co_await qm::WaitUntil([] { return PanelManager::Instance()->panelBases.empty(); });
   co_await qm::WaitSeconds(kDiamondDelay);
@@ -116,7 +113,7 @@ qm::Routine SuperRewardPanel::Pay() {
   owedDiamonds_ = 0;
   paying_ = false;
   if (ComposeGameController* controller = Controller()) {
-    controller->AddDiamond(diamonds);
+    controller->AddDiamond(diamonds, kReason);
     controller->SuperReward();
   }
 }

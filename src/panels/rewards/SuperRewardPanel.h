@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/PanelBase.h"
+#include "framework/Subscriptions.h"
 #include "merge/PopupCalls.h"
 
 namespace qm {
@@ -46,7 +47,7 @@ class SuperRewardPanel : public PanelBase {
  private:
   qm::Routine Pay();
 
-  bool listening_ = false;
+  Subscriptions events_;
   bool paying_ = false;
   int owedDiamonds_ = 0;  // paid after the coin fly-in, or at once if the scene ends first
   popup::VideoOffer video_;

@@ -30,17 +30,13 @@ void SignInPanel::Start() {
   OnPress(btn_Close, this, &SignInPanel::Close);
   OnPress(btn_SignIn, this, &SignInPanel::SignIn);
   OnPress(btn_Double, this, &SignInPanel::Double);
-  ComEventCenter::AddListener(ComEventTypeEnum::SignInAdCallBack, EventCallBack<>(this, &SignInPanel::CallBack));
+  events_.Add(ComEventTypeEnum::SignInAdCallBack, this, &SignInPanel::CallBack);
   started_ = true;
   TotalInit();
   qm::Trace::Log("SignInTimes " + std::to_string(SaveDataCom::Instance().SignInTimes));
 }
 
-void SignInPanel::OnDestroy() {
-  if (started_)
-    ComEventCenter::RemoveListener(ComEventTypeEnum::SignInAdCallBack, EventCallBack<>(this, &SignInPanel::CallBack));
-  started_ = false;
-}
+void SignInPanel::OnDestroy() { events_.Clear(); }
 
 void SignInPanel::OnEnter() {
   PanelBase::OnEnter();
@@ -102,8 +98,7 @@ bool SignInPanel::Pay(int times, const char* label) {
   SaveDataCom& save = SaveDataCom::Instance();
   const int tile = save.SignInTimes;
   const int diamonds = times * RowDiamonds(tile);
-  if (ComposeGameController* controller = ComposeGameController::Instance()) controller->AddDiamond(diamonds);
-  popup::LogGetCoins("宝石", label, diamonds, save.DiamondNum);
+  if (ComposeGameController* controller = ComposeGameController::Instance()) controller->AddDiamond(diamonds, label);
   SetItemMask(tile);
   save.SignInTimes = tile <= kLastTile ? tile + 1 : 0;
   save.LastSignInDay = qm::DateTime::Now();

@@ -7,6 +7,7 @@
 
 #include "framework/PanelBase.h"
 #include "framework/SignInPool.h"
+#include "framework/Subscriptions.h"
 #include "merge/PopupCalls.h"
 
 namespace qm {
@@ -51,5 +52,6 @@ class SignInPanel : public PanelBase {
   [[nodiscard]] int RowDiamonds(int index) const;
 
   bool started_ = false;
+  Subscriptions events_;
   popup::VideoOffer video_;
 };

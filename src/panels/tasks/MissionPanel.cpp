@@ -88,8 +88,8 @@ void MissionPanel::ClickVideoGet() {
     ShowDaily();
     return;
   }
-  if (ComposeGameController* controller = ComposeGameController::Instance()) controller->AddDiamond(kVideoDiamonds);
-  popup::LogGetCoins("宝石", "每日观看广告三次奖励", kVideoDiamonds, save.DiamondNum);
+  if (ComposeGameController* controller = ComposeGameController::Instance())
+    controller->AddDiamond(kVideoDiamonds, "每日观看广告三次奖励");
   save.LastGetVideoRewardDay = qm::DateTime::Now();
   save.HaveGetWatchAdReward = true;
   ShowDaily();
@@ -103,9 +103,9 @@ void MissionPanel::ClickMergeGet() {
     ShowDaily();
     return;
   }
-  if (ComposeGameController* controller = ComposeGameController::Instance()) controller->AddCoins(kMergeCoins);
+  if (ComposeGameController* controller = ComposeGameController::Instance())
+    controller->AddCoins(kMergeCoins, "合成每日任务");
   ComEventCenter::Broadcast(ComEventTypeEnum::addRewardParPanel, 1);
-  popup::LogGetCoins("金币", "合成每日任务", kMergeCoins, static_cast<double>(static_cast<long long>(save.CoinsNum)));
   save.LastGetMergeRewardDay = qm::DateTime::Now();
   save.HaveGetMergeReward = true;
   ShowDaily();
@@ -163,8 +163,7 @@ void MissionPanel::GetAchievement(qm::Entity* button) {
   if (Claimed(i) || !Refresh(i)) return;
   SaveDataCom& save = SaveDataCom::Instance();
   const int diamonds = achievementPool->achievementDatas[i].diamond;
-  if (ComposeGameController* controller = ComposeGameController::Instance()) controller->AddDiamond(diamonds);
-  popup::LogGetCoins("宝石", "成就奖励", diamonds, save.DiamondNum);
+  if (ComposeGameController* controller = ComposeGameController::Instance()) controller->AddDiamond(diamonds, "成就奖励");
   if (!save.AchievementGetList) save.AchievementGetList.emplace();
   if (save.AchievementGetList->size() <= i) save.AchievementGetList->resize(i + 1, 0);
   (*save.AchievementGetList)[i] = 1;

@@ -40,14 +40,11 @@ void TaskPanel::Start() {
   OnPress(btn_GiveUpClose, this, &TaskPanel::HideGiveUp);
   OnPress(btn_Get, this, &TaskPanel::ClickGet);
   OnPress(btn_AdGet, this, &TaskPanel::ClickAdGet);
-  ComEventCenter::AddListener(ComEventTypeEnum::TaskRewardCallBack, EventCallBack<>(this, &TaskPanel::CallBack));
-  started_ = true;
+  events_.Add(ComEventTypeEnum::TaskRewardCallBack, this, &TaskPanel::CallBack);
 }
 
 void TaskPanel::OnDestroy() {
-  if (started_)
-    ComEventCenter::RemoveListener(ComEventTypeEnum::TaskRewardCallBack, EventCallBack<>(this, &TaskPanel::CallBack));
-  started_ = false;
+  events_.Clear();
 }
 
 void TaskPanel::Update() {

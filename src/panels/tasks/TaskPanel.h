@@ -8,6 +8,7 @@
 
 #include "framework/PanelBase.h"
 #include "framework/RankTaskPool.h"
+#include "framework/Subscriptions.h"
 #include "merge/PopupCalls.h"
 
 namespace qm {
@@ -81,6 +82,6 @@ class TaskPanel : public PanelBase {
   void ShowGirl(int index);
   void ShowViews(bool info, bool offer, bool running, bool reward);
 
-  bool started_ = false;
+  Subscriptions events_;
   popup::VideoOffer video_;
 };

@@ -7,6 +7,7 @@
 #include "framework/LoadSceneManager.h"
 #include "framework/PanelManager.h"
 #include "framework/SaveDataCom.h"
+#include "framework/Wallet.h"
 #include "merge/ComposeGameController.h"
 #include "panels/wheel/WheelPool.h"
 #include "platform/Entity.h"
@@ -19,6 +20,11 @@
 #include "services/LogServerManager.h"
 
 namespace {
+// The prizes of the wheel's rows 2, 3 and 5.
+constexpr int kPrizeDiamonds = 20;
+constexpr float kPrizeBoostSeconds = 60;
+constexpr float kPrizeSpeedUpSeconds = 150;
+
 ComposeGameController* Controller() { return ComposeGameController::Instance(); }
 void Tip(const std::string& text) { ComEventCenter::Broadcast(ComEventTypeEnum::ShowTips, text); }
 
@@ -47,14 +53,11 @@ void RotateWheelPanel::Start() {
   OnPress(btn_Free, this, &RotateWheelPanel::WatchVideo);
   OnPress(btn_CloseReward, this, &RotateWheelPanel::CloseRewardPanel);
   OnPress(btn_GeteReward, this, &RotateWheelPanel::CloseRewardPanel);
-  ComEventCenter::AddListener(ComEventTypeEnum::RotateAdCallBack, EventCallBack<>(this, &RotateWheelPanel::CallBack));
-  started_ = true;
+  events_.Add(ComEventTypeEnum::RotateAdCallBack, this, &RotateWheelPanel::CallBack);
 }
 
 void RotateWheelPanel::OnDestroy() {
-  if (started_)
-    ComEventCenter::RemoveListener(ComEventTypeEnum::RotateAdCallBack, EventCallBack<>(this, &RotateWheelPanel::CallBack));
-  started_ = false;
+  events_.Clear();
 }
 
 // Opening recounts the video spins from the moment the pool is full again.
@@ -147,12 +150,7 @@ void RotateWheelPanel::Rotate(bool IsAd) {
     --save.RotateTimes;
     ResetRotateTimes();
   } else {
-    if (save.DiamondNum < kSpinPrice) {
-      Tip(LoadSceneManager::GetNoDiamond());
-      return;
-    }
-    if (ComposeGameController* controller = Controller()) controller->AddDiamond(-kSpinPrice);
-    popup::LogCostCoins("宝石", "使用转盘", kSpinPrice, save.DiamondNum);
+    if (!Wallet::Spend(Currency::Diamonds, kSpinPrice, "使用转盘", ShortTip::NoDiamond)) return;
     if (LogServerManager* log = LogServerManager::Instance()) log->LogZhuanPanClick();
   }
   isRotate = true;
@@ -209,9 +207,8 @@ void RotateWheelPanel::Pay(int row) {
     case 0:
     case 4: {
       const double coins = controller->TotalMoney * 14400 * (row == 0 ? 6 : 1);
-      controller->AddCoins(coins);
+      controller->AddCoins(coins, row == 0 ? "转盘24小时收益" : "转盘4小时收益");
       ComEventCenter::Broadcast(ComEventTypeEnum::addRewardParPanel, 1);
-      popup::LogGetCoins("金币", row == 0 ? "转盘24小时收益" : "转盘4小时收益", coins, save.CoinsNum);
       break;
     }
     case 1:
@@ -219,21 +216,13 @@ void RotateWheelPanel::Pay(int row) {
       controller->Add4Guns();
       break;
     case 2:
-      controller->AddDiamond(20);
-      popup::LogGetCoins("宝石", "转盘奖励", 20, save.DiamondNum);
+      controller->AddDiamond(kPrizeDiamonds, "转盘奖励");
       break;
     case 3:
-      save.LastIncomeTime += 60;
-      if (save.income < 5) save.income += 4;
-      controller->StartIncomeTime();
-      ComEventCenter::Broadcast(ComEventTypeEnum::FreshIncome);
-      ComEventCenter::Broadcast(ComEventTypeEnum::FreshRevenue);
+      controller->GrantIncomeBoost(kPrizeBoostSeconds);
       break;
     case 5:
-      save.LastSpeedTime += 150;
-      controller->ChangeSpeed(2);
-      controller->StartSpeedTime();
-      ComEventCenter::Broadcast(ComEventTypeEnum::FreshSpeedTime);
+      controller->GrantSpeedUp(kPrizeSpeedUpSeconds);
       break;
     default:
       return;

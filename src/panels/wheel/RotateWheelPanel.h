@@ -8,6 +8,7 @@
 
 #include "framework/LuckyWheelPool.h"
 #include "framework/PanelBase.h"
+#include "framework/Subscriptions.h"
 #include "merge/PopupCalls.h"
 #include "platform/DateTime.h"
 
@@ -65,7 +66,7 @@ class RotateWheelPanel : public PanelBase {
   void ShowTimes();
   void RotatePaid() { Rotate(false); }
 
-  bool started_ = false;
+  Subscriptions events_;
   bool videoSpinDue_ = false;  // a video that ended mid-spin: its spin follows
   popup::VideoOffer video_;
 };

@@ -1,6 +1,6 @@
-// The HUD's commander-task and rank buttons.
+#include "merge/CommanderBadges.h"
+
 #include "framework/GameManager.h"
-#include "merge/ComposeUIManager.h"
 #include "platform/Entity.h"
 #include "platform/UI.h"
 
@@ -10,7 +10,7 @@ void ShowChild(const qm::Handle<qm::Entity>& button, const char* name, bool on) 
 }
 }  // namespace
 
-void ComposeUIManager::ShowRankTask(int phase) {
+void CommanderBadges::ShowRankTask(int phase) {
   if (GameManager::Instance) GameManager::Instance->TaskRankPhase = phase;
   if (!btn_Task || phase < 0 || phase > 3) return;
   btn_Task->SetActive(phase != 0);
@@ -18,7 +18,7 @@ void ComposeUIManager::ShowRankTask(int phase) {
   ShowChild(btn_Task, "2", phase == 2);
 }
 
-void ComposeUIManager::ShowRank(int index, bool dot) {
+void CommanderBadges::ShowRank(int index, bool dot) {
   if (!btn_Rank) return;
   if (index <= 0) {
     btn_Rank->SetActive(false);

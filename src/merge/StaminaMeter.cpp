@@ -1,14 +1,16 @@
-// The HUD's stamina meter and the endless-mode countdown.
+#include "merge/StaminaMeter.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
-#include "framework/LanguageManager.h"
 #include "framework/SaveDataCom.h"
-#include "merge/ComposeUIManager.h"
 #include "platform/Entity.h"
 #include "platform/Time.h"
+#include "platform/Tween.h"
 #include "platform/UI.h"
+#include "services/LogServerManager.h"
 
 using qm::DateTime;
 using qm::TimeSpan;
@@ -17,30 +19,23 @@ namespace {
 constexpr int kFullTiLi = 15;
 constexpr float kTiLiRise = 130;
 constexpr float kTiLiRiseSeconds = 1;
-
-void ShowObject(qm::Entity* e, bool on) {
-  if (e) e->SetActive(on);
-}
-
-qm::Canvas* CanvasOf(const qm::Handle<qm::Entity>& e) { return e ? e->GetComponent<qm::Canvas>() : nullptr; }
+constexpr float kTiLiDrop = 130;
+constexpr float kTiLiDropSeconds = 0.3f;
 
 void SetSorting(const qm::Handle<qm::Entity>& display, int order) {
-  if (qm::Canvas* canvas = CanvasOf(display)) canvas->sortingOrder = order;
+  if (auto* canvas = display ? display->GetComponent<qm::Canvas>() : nullptr) canvas->sortingOrder = order;
 }
 
-// "mm:ss" or "hh:mm:ss" of a span's components; a span below zero reads zero.
-std::string Clock(TimeSpan span, bool hours) {
+// "mm:ss" of a span's components; a span below zero reads zero.
+std::string Clock(TimeSpan span) {
   if (span.Ticks() < 0) span = TimeSpan();
   char out[16];
-  if (hours)
-    std::snprintf(out, sizeof out, "%02d:%02d:%02d", span.Hours(), span.Minutes(), span.Seconds());
-  else
-    std::snprintf(out, sizeof out, "%02d:%02d", span.Minutes(), span.Seconds());
+  std::snprintf(out, sizeof out, "%02d:%02d", span.Minutes(), span.Seconds());
   return out;
 }
 }  // namespace
 
-int ComposeUIManager::CheckTimes(TimeSpan span) const {
+int StaminaMeter::CheckTimes(TimeSpan span) const {
   const TimeSpan period = TimeSpan::FromSeconds(totalsecond);
   int missing = 1;
   while (span > period) {
@@ -50,14 +45,14 @@ int ComposeUIManager::CheckTimes(TimeSpan span) const {
   return missing;
 }
 
-TimeSpan ComposeUIManager::CheckTime(TimeSpan span) const {
+TimeSpan StaminaMeter::CheckTime(TimeSpan span) const {
   const TimeSpan period = TimeSpan::FromSeconds(totalsecond);
   while (span > period) span = span - period;
   return span;
 }
 
 // Points bought above the full meter stay; below it the count follows the clock.
-void ComposeUIManager::CatchUpTiLi() {
+void StaminaMeter::CatchUpTiLi() {
   SaveDataCom& save = SaveDataCom::Instance();
   const DateTime now = DateTime::Now();
   if (save.TiLiAddTime < now) {
@@ -68,7 +63,7 @@ void ComposeUIManager::CatchUpTiLi() {
   ResetTiLiTimes();
 }
 
-void ComposeUIManager::ResetTiLiTimes() {
+void StaminaMeter::ResetTiLiTimes() {
   SaveDataCom& save = SaveDataCom::Instance();
   if (TiLiTweenImage) TiLiTweenImage->entity()->SetActive(false);
   if (save.TiLiCount < kFullTiLi) {
@@ -87,9 +82,9 @@ void ComposeUIManager::ResetTiLiTimes() {
   SetSorting(TiLiDisplay, 1);
 }
 
-void ComposeUIManager::UpdateTiLiTime() {
+void StaminaMeter::UpdateTiLiTime() {
   if (!UpdateTimeText) return;
-  if (LastTime) LastTime->text = Clock(m_timeSpan, false);
+  if (LastTime) LastTime->text = Clock(m_timeSpan);
   time += qm::Time::Delta();
   if (time <= 1) return;
   m_timeSpan = m_timeSpan - TimeSpan::FromSeconds(1);
@@ -102,7 +97,7 @@ void ComposeUIManager::UpdateTiLiTime() {
 
 // Only the points that fall below the full meter wait for the clock, from now on or after
 // the points already missing.
-void ComposeUIManager::CostTiLi(int n) {
+void StaminaMeter::CostTiLi(int n) {
   SaveDataCom& save = SaveDataCom::Instance();
   const int missingBefore = std::max(0, kFullTiLi - save.TiLiCount);
   save.TiLiCount -= n;
@@ -111,7 +106,9 @@ void ComposeUIManager::CostTiLi(int n) {
   save.TiLiAddTime = from.AddSeconds(static_cast<double>(std::max(newlyMissing, 0)) * totalsecond);
 }
 
-void ComposeUIManager::RestTiLiTween() {
+bool StaminaMeter::CanSpend(int n) const { return SaveDataCom::Instance().TiLiCount >= n; }
+
+void StaminaMeter::RestTiLiTween() {
   if (!tiLiRestKnown_) {
     if (TiLiTweenImage) tiLiImageRest_ = TiLiTweenImage->transform()->localPosition();
     if (TiLiTweenText) tiLiTextRest_ = TiLiTweenText->transform()->localPosition();
@@ -125,7 +122,7 @@ void ComposeUIManager::RestTiLiTween() {
 
 // The "+N" rises 130 units into the meter from below its rest position, so it ends at rest
 // however often it runs.
-void ComposeUIManager::PlayAddTiLiTween() {
+void StaminaMeter::PlayAddTiLiTween() {
   if (!TiLiTweenImage || !TiLiTweenText) return;
   RestTiLiTween();
   const qm::Vec3 down{0, -kTiLiRise, 0};
@@ -137,9 +134,9 @@ void ComposeUIManager::PlayAddTiLiTween() {
   SetSorting(TiLiDisplay, 5);
   TiLiTweenImage->entity()->SetActive(true);
   TiLiTweenText->entity()->SetActive(true);
-  qm::Handle<ComposeUIManager> self(this);
-  qm::TweenLocalMoveY(TiLiTweenImage->transform(), tiLiImageRest_.y, kTiLiRiseSeconds).OnComplete([self] {
-    if (self) self->ResetTiLiTimes();
+  qm::Handle<qm::Script> hud = alive();
+  qm::TweenLocalMoveY(TiLiTweenImage->transform(), tiLiImageRest_.y, kTiLiRiseSeconds).OnComplete([hud, this] {
+    if (hud) ResetTiLiTimes();
   });
   qm::Handle<qm::Text> label = TiLiTweenText;
   qm::TweenLocalMoveY(TiLiTweenText->transform(), tiLiTextRest_.y, kTiLiRiseSeconds).OnComplete([label] {
@@ -147,36 +144,40 @@ void ComposeUIManager::PlayAddTiLiTween() {
   });
 }
 
-void ComposeUIManager::SetTiLiDisplay(bool b) {
+// The "-N" drops 130 units below the meter.
+void StaminaMeter::SpendForLaunch(int n, std::function<void()> arrived) {
+  CostTiLi(n);
+  RestTiLiTween();
+  if (!TiLiTweenImage || !TiLiTweenText) {
+    arrived();
+    return;
+  }
+  TiLiTweenText->text = "-" + std::to_string(n);
+  TiLiTweenImage->entity()->SetActive(true);
+  TiLiTweenText->entity()->SetActive(true);
+  qm::Handle<qm::Script> hud = alive();
+  qm::Transform* image = TiLiTweenImage->transform();
+  qm::TweenLocalMoveY(image, image->localPosition().y - kTiLiDrop, kTiLiDropSeconds)
+      .OnComplete([hud, then = std::move(arrived)] {
+        if (hud) then();
+      });
+  qm::Transform* text = TiLiTweenText->transform();
+  qm::Handle<qm::Text> label = TiLiTweenText;
+  qm::TweenLocalMoveY(text, text->localPosition().y - kTiLiDrop, kTiLiDropSeconds).OnComplete([label] {
+    if (label) label->entity()->SetActive(false);
+  });
+}
+
+void StaminaMeter::HideTween() {
+  if (TiLiTweenImage) TiLiTweenImage->entity()->SetActive(false);
+}
+
+void StaminaMeter::SetTiLiDisplay(bool b) {
   if (!TiLiDisplay) return;
   if (auto* receiver = TiLiDisplay->GetComponent<qm::AlphaGroup>()) receiver->blocksRaycasts = b;
 }
 
-void ComposeUIManager::CheckEndlessMode() {
-  const SaveDataCom& save = SaveDataCom::Instance();
-  const DateTime now = DateTime::Now();
-  if (save.EndlessAddTime < now && !save.HaveComputeEnterGame) {
-    if (EndlessTime) EndlessTime->text = "24:00:00";
-    UpdateEndlessTimeText = false;
-  } else if (save.EndlessAddTime > now) {
-    m_EndlesstimeSpan = save.EndlessAddTime - now;
-    UpdateEndlessTimeText = true;
-  } else {
-    // The mode is ready: the countdown ends here instead of counting on past zero.
-    UpdateEndlessTimeText = false;
-    ShowObject(EndlessImage.get(), false);
-    const bool chinese = LanguageManager::isChineseVersion;
-    for (const qm::Handle<qm::Entity>& e : Endless_en) ShowObject(e.get(), !chinese);
-    ShowObject(EndlessImage.get(), chinese);
-  }
-}
-
-void ComposeUIManager::UpdateEndlessTime() {
-  if (!UpdateEndlessTimeText) return;
-  if (EndlessTime) EndlessTime->text = Clock(m_EndlesstimeSpan, true);
-  Endlesstime += qm::Time::Delta();
-  if (Endlesstime <= 1) return;
-  m_EndlesstimeSpan = m_EndlesstimeSpan - TimeSpan::FromSeconds(1);
-  Endlesstime = 0;
-  if (m_EndlesstimeSpan.Ticks() < 0) CheckEndlessMode();
+void StaminaMeter::ClickAddTiLi() {
+  OpenPanel(ComPanelType::AddTiLiPanel);
+  if (LogServerManager* log = LogServerManager::Instance()) log->LogOpenTiLi();
 }

@@ -1,4 +1,5 @@
-// The HUD's piggy bank and daily-gift button.
+#include "merge/PiggyBankButton.h"
+
 #include <algorithm>
 #include <string>
 
@@ -8,9 +9,7 @@
 #include "framework/SaveDataCom.h"
 #include "merge/CalendarDay.h"
 #include "merge/ComposeGameController.h"
-#include "merge/ComposeUIManager.h"
 #include "platform/Entity.h"
-#include "platform/Trace.h"
 #include "platform/UI.h"
 #include "services/LogServerManager.h"
 
@@ -18,7 +17,6 @@ namespace {
 constexpr int kFullKills = 300;
 constexpr int kDailyClaims = 3;
 constexpr int kVideoCode = 15;
-constexpr int kAllGiftsTaken = 8;
 const qm::DateTime kFirstRunDate(2019, 1, 1);
 
 void Tip(const std::string& text) { ComEventCenter::Broadcast(ComEventTypeEnum::ShowTips, text); }
@@ -32,14 +30,9 @@ void ResetCunQianClaims(SaveDataCom& save) {
   save.CunQianRewardTimes = std::clamp(save.CunQianRewardTimes, 0, kDailyClaims);
   save.KillZombieNum = std::clamp(save.KillZombieNum, 0, kFullKills);
 }
-
-double HourOfIncome() {
-  ComposeGameController* controller = ComposeGameController::Instance();
-  return controller ? controller->TotalMoney * 3600 : 0;
-}
 }  // namespace
 
-void ComposeUIManager::CheckCunQianGuan() {
+void PiggyBankButton::CheckCunQianGuan() {
   SaveDataCom& save = SaveDataCom::Instance();
   ResetCunQianClaims(save);
   const std::string claims = std::to_string(save.CunQianRewardTimes) + "/3";
@@ -58,7 +51,7 @@ void ComposeUIManager::CheckCunQianGuan() {
   if (KillRewardNumText) KillRewardNumText->text = claims;
 }
 
-void ComposeUIManager::GetCunQianReward() {
+void PiggyBankButton::GetCunQianReward() {
   SaveDataCom& save = SaveDataCom::Instance();
   ResetCunQianClaims(save);
   if (save.CunQianRewardTimes <= 0) {
@@ -74,7 +67,7 @@ void ComposeUIManager::GetCunQianReward() {
 
 // Pays a piggy video once, and only while the bank is full and a claim is left today (the
 // day is tested again now, so a popup opened before midnight pays by today's claims).
-void ComposeUIManager::CunQianRewardCallBack() {
+void PiggyBankButton::CunQianRewardCallBack() {
   if (!CunQianVideo.TakeReward()) return;
   SaveDataCom& save = SaveDataCom::Instance();
   ResetCunQianClaims(save);
@@ -83,21 +76,15 @@ void ComposeUIManager::CunQianRewardCallBack() {
     CheckCunQianGuan();
     return;
   }
-  const double coins = HourOfIncome();
-  if (ComposeGameController* controller = ComposeGameController::Instance()) controller->AddCoins(coins);
-  popup::LogGetCoins("金币", "金猪奖励", coins, save.CoinsNum);
+  ComposeGameController* controller = ComposeGameController::Instance();
+  const double coins = controller ? controller->TotalMoney * 3600 : 0;  // an hour of income
+  if (controller) controller->AddCoins(coins, "金猪奖励");
   ComEventCenter::Broadcast(ComEventTypeEnum::addRewardParPanel, 1);
   save.KillZombieNum = 0;
   save.CunQianRewardTimes -= 1;
   save.LastGetCunQianRewardDay = qm::DateTime::Now();
-  popup::ShowCoinGain(coins);
+  if (controller) controller->ShowCoinGain(coins);
   CheckCunQianGuan();
 }
 
-void ComposeUIManager::AskCunQianVideo() { CunQianVideo.Ask(kVideoCode); }
-
-void ComposeUIManager::SetDailyAd() {
-  const int index = SaveDataCom::Instance().AdGiftIndex;
-  qm::Trace::Log("AdGiftIndex " + std::to_string(index));
-  if (index >= kAllGiftsTaken && btn_DailyAD) btn_DailyAD->SetActive(false);
-}
+void PiggyBankButton::AskCunQianVideo() { CunQianVideo.Ask(kVideoCode); }

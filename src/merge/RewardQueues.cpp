@@ -1,5 +1,5 @@
-// The merge controller's reward queues (four-gun rewards, golden guns, free gifts), the
-// super box and the air-drop countdown.
+#include "merge/RewardQueues.h"
+
 #include <string>
 
 #include "framework/ComEventCenter.h"
@@ -7,9 +7,8 @@
 #include "framework/SaveDataCom.h"
 #include "merge/BowsManager.h"
 #include "merge/BoxScript.h"
-#include "merge/ComposeGameController.h"
-#include "merge/ComposeUIManager.h"
 #include "merge/DroppableSpace.h"
+#include "merge/MergeTables.h"
 #include "merge/RewardLevel.h"
 #include "merge/SpacesManager.h"
 #include "platform/Entity.h"
@@ -30,20 +29,30 @@ constexpr int kFreeGiftBox = 2;
 constexpr int kSuperBox = 4;
 constexpr int kBoughtBox = 1;
 constexpr float kSuperRewardPlaySeconds = 100;
+constexpr double kFreeGiftSeconds = 20;
 }  // namespace
 
-std::vector<qm::Transform*> ComposeGameController::FreeSpaces() const {
+std::vector<qm::Transform*> RewardQueues::FreeSpaces() const {
   if (!spacesManager) return {};
   return spacesManager->GetUnoccupied();
 }
 
-bool ComposeGameController::HasFreeSpace() const { return spacesManager && spacesManager->HasUnoccupied(); }
+bool RewardQueues::HasFreeSpace() const { return spacesManager && spacesManager->HasUnoccupied(); }
 
-bool ComposeGameController::SuperRewardDue() const {
+void RewardQueues::FreeGiftTick(double dt) {
+  SaveDataCom& save = SaveDataCom::Instance();
+  if (save.MaxGunLevel <= 3) return;
+  FreeGiftTime += dt;
+  if (FreeGiftTime < kFreeGiftSeconds) return;
+  if (HasFreeSpace() && save.HaveComputeEnterGame) AddFreeGuns();
+  FreeGiftTime = 0;
+}
+
+bool RewardQueues::SuperRewardDue() const {
   return GameManager::Instance && GameManager::Instance->SuperReward;
 }
 
-Entity* ComposeGameController::TakeRandomFreeSpace() {
+Entity* RewardQueues::TakeRandomFreeSpace() {
   std::vector<qm::Transform*> free = FreeSpaces();
   if (free.empty()) return nullptr;
   Entity* space = free[static_cast<size_t>(qm::Random::Range(0, static_cast<int>(free.size())))]->entity();
@@ -51,28 +60,28 @@ Entity* ComposeGameController::TakeRandomFreeSpace() {
   return space;
 }
 
-void ComposeGameController::Add4Guns() {
-  if (SaveDataCom::Instance().NeedSendGunNum > 0 && !gun4) StartRoutine(waitToAdd4Guns());
+void RewardQueues::Add4Guns() {
+  if (SaveDataCom::Instance().NeedSendGunNum > 0 && !gun4) host().StartRoutine(waitToAdd4Guns());
 }
 
-void ComposeGameController::Add5Guns() {
-  if (SaveDataCom::Instance().NeedSendGoldenGunNum > 0 && !gun5) StartRoutine(waitToAdd5Guns());
+void RewardQueues::Add5Guns() {
+  if (SaveDataCom::Instance().NeedSendGoldenGunNum > 0 && !gun5) host().StartRoutine(waitToAdd5Guns());
 }
 
-void ComposeGameController::AddFreeGuns() {
+void RewardQueues::AddFreeGuns() {
   GameManager* game = GameManager::Instance.get();
-  if (game && game->freeNum > 0 && !gun1) StartRoutine(waittogivefree());
+  if (game && game->freeNum > 0 && !gun1) host().StartRoutine(waittogivefree());
 }
 
 // One box per pass, 0.06 s apart while there is room; a queue that waits keeps its flag, so
 // no second copy starts. A super reward holds every queue, also one already waiting for room.
-qm::Routine ComposeGameController::waitToAdd4Guns() {
+qm::Routine RewardQueues::waitToAdd4Guns() {
   gun4 = true;
   for (;;) {
     co_await qm::WaitSeconds(kQueueStep);
     auto ready = [this] { return !SuperRewardDue() && !gun5 && HasFreeSpace(); };
     if (!ready()) co_await qm::WaitUntil(ready);
-    const int id = AirDropPool ? RewardGunId(AirDropPool->airDropDatas) : 0;
+    const int id = tables().AirDropPool ? RewardGunId(tables().AirDropPool->airDropDatas) : 0;
     // The count goes down before the box saves its gun, so a kill at any moment pays once.
     const int left = --SaveDataCom::Instance().NeedSendGunNum;
     ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, id, kFourGunBox);
@@ -81,7 +90,7 @@ qm::Routine ComposeGameController::waitToAdd4Guns() {
   gun4 = false;
 }
 
-qm::Routine ComposeGameController::waitToAdd5Guns() {
+qm::Routine RewardQueues::waitToAdd5Guns() {
   gun5 = true;
   for (;;) {
     co_await qm::WaitSeconds(kQueueStep);
@@ -94,13 +103,13 @@ qm::Routine ComposeGameController::waitToAdd5Guns() {
   gun5 = false;
 }
 
-qm::Routine ComposeGameController::waittogivefree() {
+qm::Routine RewardQueues::waittogivefree() {
   gun1 = true;
   for (;;) {
     co_await qm::WaitSeconds(kQueueStep);
     auto ready = [this] { return !SuperRewardDue() && !gun4 && !gun5 && HasFreeSpace(); };
     if (!ready()) co_await qm::WaitUntil(ready);
-    const int id = FreeGiftPool ? RewardGunId(FreeGiftPool->freeGiftDatas) : 0;
+    const int id = tables().FreeGiftPool ? RewardGunId(tables().FreeGiftPool->freeGiftDatas) : 0;
     ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, id, kFreeGiftBox);
     GameManager* game = GameManager::Instance.get();
     if (!game || --game->freeNum <= 0) break;
@@ -108,18 +117,18 @@ qm::Routine ComposeGameController::waittogivefree() {
   gun1 = false;
 }
 
-void ComposeGameController::QueueBoughtGun(int id) {
+void RewardQueues::QueueBoughtGun(int id) {
   if (GameManager* game = GameManager::Instance.get()) game->waitingGuns.push_back(id);
   AddBoughtGuns();
 }
 
-void ComposeGameController::AddBoughtGuns() {
+void RewardQueues::AddBoughtGuns() {
   GameManager* game = GameManager::Instance.get();
-  if (game && !game->waitingGuns.empty() && !gunBought) StartRoutine(waitToAddBoughtGuns());
+  if (game && !game->waitingGuns.empty() && !gunBought) host().StartRoutine(waitToAddBoughtGuns());
 }
 
 // Like the golden queue: one box per pass, each on a space of its own.
-qm::Routine ComposeGameController::waitToAddBoughtGuns() {
+qm::Routine RewardQueues::waitToAddBoughtGuns() {
   gunBought = true;
   for (;;) {
     co_await qm::WaitSeconds(kQueueStep);
@@ -135,18 +144,18 @@ qm::Routine ComposeGameController::waitToAddBoughtGuns() {
   gunBought = false;
 }
 
-void ComposeGameController::SuperReward() {
-  if (SuperRewardC) StopRoutine(SuperRewardC);
-  SuperRewardC = StartRoutine(waitSuperReward());
+void RewardQueues::SuperReward() {
+  if (SuperRewardC) host().StopRoutine(SuperRewardC);
+  SuperRewardC = host().StartRoutine(waitSuperReward());
 }
 
-Entity* ComposeGameController::CreateSuperBox() {
+Entity* RewardQueues::CreateSuperBox() {
   if (!bowsManager) return nullptr;
   qm::Prefab prefab = qm::Assets::LoadPrefab(BowsManager::kBoxTemplate + std::to_string(kSuperBox));
   return qm::CloneTemplate(prefab, bowsManager->transform());
 }
 
-qm::Routine ComposeGameController::waitSuperReward() {
+qm::Routine RewardQueues::waitSuperReward() {
   co_await qm::WaitSeconds(kQueueStep);
   if (!SuperRewardDue()) {
     co_await qm::WaitUntil([] { return SaveDataCom::Instance().HaveComputeEnterGame; });
@@ -154,7 +163,7 @@ qm::Routine ComposeGameController::waitSuperReward() {
     if (GameManager* game = GameManager::Instance.get()) game->SetSuperReward();
     co_await qm::WaitUntil([this] { return SuperRewardDue(); });
   }
-  if (UIInstance) UIInstance->CloseAirDrop();
+  if (closeAirDrop) closeAirDrop();
   Entity* made = CreateSuperBox();
   qm::Handle<BoxScript> box = made ? made->GetComponent<BoxScript>() : nullptr;
   if (!box) co_return;
@@ -170,12 +179,12 @@ qm::Routine ComposeGameController::waitSuperReward() {
 }
 
 // One countdown: a restart replaces the running one, so a drop comes every 60 s.
-void ComposeGameController::OutWaitToAirDrop() {
-  StopRoutine(kAirDropRoutine);
-  StartRoutine(kAirDropRoutine, waitToAirDrop());
+void RewardQueues::OutWaitToAirDrop() {
+  host().StopRoutine(kAirDropRoutine);
+  host().StartRoutine(kAirDropRoutine, waitToAirDrop());
 }
 
-qm::Routine ComposeGameController::waitToAirDrop() {
+qm::Routine RewardQueues::waitToAirDrop() {
   if (SaveDataCom::Instance().PlayerLevel < kAirDropPlayerLevel)
     co_await qm::WaitUntil([] { return SaveDataCom::Instance().PlayerLevel >= kAirDropPlayerLevel; });
   while (FreshAirDropTime > 0) {
