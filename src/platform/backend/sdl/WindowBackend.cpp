@@ -8,6 +8,7 @@
 
 #include "platform/App.h"
 #include "platform/DrawList.h"
+#include "platform/backend/sdl/SameDrawList.h"
 
 namespace qm {
 
@@ -131,9 +132,11 @@ void WindowBackend::UpdateViewport() {
   int tw = 0, th = 0;
   if (frame_) SDL_QueryTexture(frame_.get(), nullptr, nullptr, &tw, &th);
   if (!frame_ || tw != view_.width || th != view_.height) {
+    if (world_) world_->Forget();
     frame_.reset(SDL_CreateTexture(sdlRenderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, view_.width,
                                    view_.height));
     drawn_ = false;
+    open_ = {0, 0, view_.width, view_.height};
   }
 }
 
@@ -166,6 +169,7 @@ double WindowBackend::BeginFrame(FrameInput& input, FrameEvents& events) {
           break;
         }
         case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateViewport(); break;
+        case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
         default: break;
       }
     } else {
@@ -194,14 +198,12 @@ double WindowBackend::BeginFrame(FrameInput& input, FrameEvents& events) {
 void WindowBackend::Present(const FrameData& frame) {
   SDL_Renderer* r = sdlRenderer_.get();
   UpdateViewport();
-  if (frame_) {
-    SDL_SetRenderTarget(r, frame_.get());
-    SDL_SetRenderDrawColor(r, kCanvas.r, kCanvas.g, kCanvas.b, kCanvas.a);
-    SDL_RenderClear(r);
-    if (world_) world_->Draw(frame.draw, view_.width, view_.height);
-    renderer_->Draw(view_, frame.draw, frameCount_);
-    SDL_SetRenderTarget(r, nullptr);
-  }
+  ++frameCount_;
+  audio_.Sync(frame.audio);
+  // A picture like the one on the screen is not drawn again; the pacing in BeginFrame keeps
+  // the frame rate.
+  if (drawn_ && !exposed_ && SameDrawList(frame.draw, shown_)) return;
+  if (frame_) DrawFrame(frame.draw);
   SDL_SetRenderDrawColor(r, kBars.r, kBars.g, kBars.b, kBars.a);
   SDL_RenderClear(r);
   if (frame_) {
@@ -210,9 +212,26 @@ void WindowBackend::Present(const FrameData& frame) {
     drawn_ = true;
   }
   SDL_RenderPresent(r);
-  renderer_->EndFrame(frameCount_);
-  ++frameCount_;
-  audio_.Sync(frame.audio);
+  exposed_ = false;
+  shown_ = frame.draw;
+  renderer_->EndFrame(drawnCount_++);
+}
+
+void WindowBackend::DrawFrame(const DrawList& list) {
+  SDL_Renderer* r = sdlRenderer_.get();
+  SDL_SetRenderTarget(r, frame_.get());
+  // The 3D view goes where the interface left it open the last time; where the interface
+  // opens more than that, the frame is drawn again.
+  for (PixelBox area = open_;;) {
+    SDL_SetRenderDrawColor(r, kCanvas.r, kCanvas.g, kCanvas.b, kCanvas.a);
+    SDL_RenderClear(r);
+    if (world_) world_->Draw(list, view_.width, view_.height, area);
+    renderer_->Draw(view_, list, drawnCount_);
+    open_ = renderer_->openArea();
+    if (!world_ || !list.hasEye || area.Holds(open_)) break;
+    area = open_;
+  }
+  SDL_SetRenderTarget(r, nullptr);
 }
 
 void WindowBackend::PlayAudio(int source, const AudioClip& clip, float volume, float /*pitch*/, bool loop) {

@@ -1,6 +1,7 @@
 // The desktop backend: a resizable portrait window that shows the canvas scaled to fit
 // (with bars on the sides or above and below), the 3D view under the interface, real frame times paced to the target
-// frame rate, mouse, touch and keyboard input, sound through the mixer, and screenshots.
+// frame rate, mouse, touch and keyboard input, sound through the mixer, and screenshots. A frame that would
+// draw what the window shows already is not drawn.
 // Scripted input from the automation driver is merged with what the player does.
 #pragma once
 
@@ -53,6 +54,8 @@ class WindowBackend final : public Backend {
 
  private:
   void UpdateViewport();
+  // Draws the list into the frame texture.
+  void DrawFrame(const DrawList& list);
   void Close();
 
   WindowPtr window_;
@@ -65,7 +68,11 @@ class WindowBackend final : public Backend {
   InputMapper input_;
   AudioMixer audio_;
   bool sdlUp_ = false, ttfUp_ = false, imgUp_ = false;
-  bool drawn_ = false;
+  bool drawn_ = false;     // frame_ holds a drawn picture
+  bool exposed_ = false;   // the window lost what it showed
+  DrawList shown_;         // what frame_ holds
+  PixelBox open_;          // what the interface left open of the 3D view in frame_
+  int64_t drawnCount_ = 0;
   bool focused_ = true;  // as the engine starts
   uint64_t lastFrameAt_ = 0;
   uint64_t nextFrameAt_ = 0;

@@ -73,18 +73,38 @@ bool WorldPass::Open(SDL_Renderer* renderer, std::string* error) {
   return true;
 }
 
-void WorldPass::Draw(const DrawList& list, int width, int height) {
-  if (!view_ || !list.hasEye || width <= 0 || height <= 0) return;
+void WorldPass::Draw(const DrawList& list, int width, int height, const PixelBox& area) {
+  if (!view_ || !list.hasEye || width <= 0 || height <= 0 || area.empty()) return;
   SDL_RenderFlush(renderer_);
   KeptState keep;
-  if (!frame_->Resize(width, height)) return;
+  // Straight into the renderer's target texture when it has one (turned over, as its rows
+  // run top first); else into a frame of its own, copied over.
+  GLint kind = GL_NONE, colour = 0;
+  if (keep.target() != 0) {
+    glBindFramebuffer(GL_FRAMEBUFFER, keep.target());
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                          &kind);
+    if (kind == GL_TEXTURE)
+      glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME,
+                                            &colour);
+  }
+  const bool direct = kind == GL_TEXTURE && colour != 0;
+  if (direct ? !frame_->Wrap(static_cast<GLuint>(colour), width, height) : !frame_->Resize(width, height)) return;
   frame_->Bind();
-  view_->Draw(list, width, height);
-  // The renderer's targets run top row first: the copy turns the picture over.
+  // Only the part the interface leaves open; the picture's rows run top first here.
+  const int y = direct ? area.y0 : height - area.y1;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(area.x0, y, area.width(), area.height());
+  view_->Draw(list, width, height, direct);
+  if (direct) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->framebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, keep.target());
-  glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(area.x0, y, area.x1, y + area.height(), area.x0, height - y, area.x1, height - y - area.height(),
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void WorldPass::Forget() {
+  if (frame_) frame_ = std::make_unique<GlFrame>();
 }
 
 }  // namespace qm
