@@ -54,13 +54,13 @@ class WindowBackend final : public Backend {
 
  private:
   void UpdateViewport();
-  // Draws the list into the frame texture.
-  void DrawFrame(const DrawList& list);
+  // Draws the frame shown into the window (null) or a target texture.
+  void DrawInto(SDL_Texture* target);
   void Close();
 
   WindowPtr window_;
   RendererPtr sdlRenderer_;
-  TexturePtr frame_;  // the last drawn canvas area
+  TexturePtr frame_;  // the canvas area, for screenshots
   CanvasViewport view_;
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<FrameRenderer> renderer_;
@@ -68,10 +68,11 @@ class WindowBackend final : public Backend {
   InputMapper input_;
   AudioMixer audio_;
   bool sdlUp_ = false, ttfUp_ = false, imgUp_ = false;
-  bool drawn_ = false;     // frame_ holds a drawn picture
+  bool drawn_ = false;     // the window shows a drawn picture
+  bool shotTaken_ = false; // frame_ holds it too
   bool exposed_ = false;   // the window lost what it showed
-  DrawList shown_;         // what frame_ holds
-  PixelBox open_;          // what the interface left open of the 3D view in frame_
+  DrawList shown_;         // what the window shows
+  PixelBox open_;          // what the interface left open of the 3D view
   int64_t drawnCount_ = 0;
   bool focused_ = true;  // as the engine starts
   uint64_t lastFrameAt_ = 0;
