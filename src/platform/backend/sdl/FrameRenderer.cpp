@@ -61,7 +61,10 @@ bool FrameRenderer::Upright(const Place& at, Rect uv, SDL_FRect& out) const {
 }
 
 void FrameRenderer::Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color c, bool opaque) {
-  if (c.a == 255 && (opaque || !tex)) {
+  // What lets nothing through replaces the pixels under it: the same picture as blending
+  // it, without reading them.
+  const bool covers = c.a == 255 && (opaque || !tex);
+  if (covers) {
     // The pixels whose centres it covers for sure.
     PixelBox b{static_cast<int>(std::ceil(dst.x)), static_cast<int>(std::ceil(dst.y)),
                static_cast<int>(std::floor(dst.x + dst.w)), static_cast<int>(std::floor(dst.y + dst.h))};
@@ -72,12 +75,16 @@ void FrameRenderer::Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect&
   }
   if (!tex) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    if (covers) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &dst);
+    if (covers) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return;
   }
   SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(tex, c.a);
+  if (covers) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
   SDL_RenderCopyF(renderer_, tex, src, &dst);
+  if (covers) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }
 
 void FrameRenderer::Quad(SDL_Texture* tex, const Place& at, Rect uv, SDL_Color c, bool opaque) {
