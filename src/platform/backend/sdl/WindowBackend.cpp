@@ -137,7 +137,7 @@ void WindowBackend::UpdateViewport() {
     frame_.reset(SDL_CreateTexture(sdlRenderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, view_.width,
                                    view_.height));
     drawn_ = false;
-    open_ = {0, 0, view_.width, view_.height};
+    open_ = shownArea_ = {0, 0, view_.width, view_.height};
   }
 }
 
@@ -221,8 +221,9 @@ void WindowBackend::DrawInto(SDL_Texture* target) {
   SDL_GetRendererOutputSize(r, &outW, &outH);
   const bool bars = !target && (canvas.w < outW || canvas.h < outH);
   // The 3D view goes where the interface left it open the last time; where the interface
-  // opens more than that, the frame is drawn again.
-  for (PixelBox area = open_;;) {
+  // opens more than that, the frame is drawn again. A screenshot shows what the window shows.
+  for (PixelBox area = target ? shownArea_ : open_;;) {
+    if (!target) shownArea_ = area;
     SDL_RenderSetViewport(r, nullptr);
     const SDL_Color under = bars ? kBars : kCanvas;
     SDL_SetRenderDrawColor(r, under.r, under.g, under.b, under.a);
@@ -234,6 +235,7 @@ void WindowBackend::DrawInto(SDL_Texture* target) {
     }
     if (world_) world_->Draw(shown_, {canvas.x, canvas.y, canvas.x + canvas.w, canvas.y + canvas.h}, area);
     renderer_->Draw(view_, shown_, drawnCount_);
+    if (target) break;
     open_ = renderer_->openArea();
     if (!world_ || !shown_.hasEye || area.Holds(open_)) break;
     area = open_;

@@ -73,6 +73,7 @@ class WindowBackend final : public Backend {
   bool exposed_ = false;   // the window lost what it showed
   DrawList shown_;         // what the window shows
   PixelBox open_;          // what the interface left open of the 3D view
+  PixelBox shownArea_;     // where the window's 3D view was drawn
   int64_t drawnCount_ = 0;
   bool focused_ = true;  // as the engine starts
   uint64_t lastFrameAt_ = 0;
