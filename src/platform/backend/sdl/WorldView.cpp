@@ -16,28 +16,27 @@ uniform mat4 uModel;
 uniform mat4 uView;
 uniform mat4 uProjection;
 uniform mat3 uNormalMatrix;
-out vec3 vNormal;
+uniform vec3 uSun;
+flat out float vLight;  // the three corners of a face share its normal
 out vec3 vEye;
 void main() {
   vec4 eye = uView * uModel * vec4(aPosition, 1.0);
-  vNormal = uNormalMatrix * aNormal;
+  vLight = 0.55 + 0.45 * max(dot(normalize(uNormalMatrix * aNormal), -uSun), 0.0);
   vEye = eye.xyz;  // the distance is taken per pixel: the ground's corners are far from every point of it
   gl_Position = uProjection * eye;
 }
 )";
 
 const char* kShapeFragment = R"(#version 330 core
-in vec3 vNormal;
+flat in float vLight;
 in vec3 vEye;
 uniform vec4 uColor;
-uniform vec3 uSun;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 outColor;
 void main() {
-  float light = 0.55 + 0.45 * max(dot(normalize(vNormal), -uSun), 0.0);
   float fog = clamp((length(vEye) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-  outColor = vec4(mix(uColor.rgb * light, uFogColor, fog), uColor.a);
+  outColor = vec4(mix(uColor.rgb * vLight, uFogColor, fog), uColor.a);
 }
 )";
 
