@@ -78,4 +78,38 @@ TEST_F(WorldViewWindow, TheNearBoxHidesTheFarOneAndTheInterfaceLiesOnTop) {
   EXPECT_GT((horizon >> 16) & 255, (top >> 16) & 255);
 }
 
+// A picture that lets nothing through hides the view under it, which is then not drawn there;
+// the frame it goes in shows the view again at once, the frame after it too.
+TEST_F(WorldViewWindow, TheViewShowsAgainWhereAnOpaqueWallIsTakenAway) {
+  auto* wall = Entity::CreateUI("Wall", Entity::Find("Canvas")->transform());
+  wall->uiTransform()->SetAnchors({0.5f, 0.5f});
+  wall->uiTransform()->SetAnchoredPosition({0, 480});
+  wall->uiTransform()->SetSizeDelta({1080, 960});  // the upper half
+  const Color brick = Color::FromBytes(120, 60, 30);
+  wall->AddComponent<qm::Image>()->color = brick;
+  std::string error;
+  auto shoot = [&](const char* name) {
+    engine->Step();
+    const std::string path = data.path() + "/" + name;
+    EXPECT_TRUE(backend.Screenshot(path, &error)) << error;
+    return Shot(path);
+  };
+  auto sky = [](uint32_t px) { return (px & 255) > 180 && ((px >> 16) & 255) < 200; };
+  for (int i = 0; i < 2; ++i) engine->Step();
+  Shot walled = shoot("walled.png");
+  ASSERT_TRUE(walled.ok());
+  EXPECT_TRUE(Shot::Like(walled.At(540, 1900), brick, 4));
+  EXPECT_TRUE(Shot::Like(walled.At(100, 1000), brick, 4));
+  EXPECT_TRUE((((walled.At(350, 900) >> 16) & 255) > 150)) << "the near box below the wall";
+
+  wall->SetActive(false);
+  for (const char* name : {"open.png", "still.png"}) {
+    Shot open = shoot(name);
+    ASSERT_TRUE(open.ok());
+    EXPECT_TRUE(sky(open.At(540, 1900))) << name << ": the sky where the wall was";
+    EXPECT_TRUE(sky(open.At(100, 1500))) << name;
+    EXPECT_TRUE((((open.At(350, 960) >> 16) & 255) > 150)) << name << ": the near box";
+  }
+}
+
 }  // namespace

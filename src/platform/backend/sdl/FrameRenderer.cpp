@@ -60,19 +60,35 @@ bool FrameRenderer::Upright(const Place& at, Rect uv, SDL_FRect& out) const {
   return true;
 }
 
-void FrameRenderer::Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color c) {
+void FrameRenderer::Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color c, bool opaque) {
+  // What lets nothing through replaces the pixels under it: the same picture as blending
+  // it, without reading them.
+  const bool covers = c.a == 255 && (opaque || !tex);
+  if (covers) {
+    // The pixels whose centres it covers for sure.
+    PixelBox b{static_cast<int>(std::ceil(dst.x)), static_cast<int>(std::ceil(dst.y)),
+               static_cast<int>(std::floor(dst.x + dst.w)), static_cast<int>(std::floor(dst.y + dst.h))};
+    if (clipped_)
+      b = {std::max(b.x0, clip_.x), std::max(b.y0, clip_.y), std::min(b.x1, clip_.x + clip_.w),
+           std::min(b.y1, clip_.y + clip_.h)};
+    if (!b.empty()) covers_.push_back(b);
+  }
   if (!tex) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    if (covers) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &dst);
+    if (covers) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return;
   }
   SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(tex, c.a);
+  if (covers) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
   SDL_RenderCopyF(renderer_, tex, src, &dst);
+  if (covers) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
 }
 
-void FrameRenderer::Quad(SDL_Texture* tex, const Place& at, Rect uv, SDL_Color c) {
-  if (SDL_FRect dst; Upright(at, uv, dst)) return Copy(tex, nullptr, dst, c);
+void FrameRenderer::Quad(SDL_Texture* tex, const Place& at, Rect uv, SDL_Color c, bool opaque) {
+  if (SDL_FRect dst; Upright(at, uv, dst)) return Copy(tex, nullptr, dst, c, opaque);
   auto vtx = [&](float u, float v, float tu, float tv) {
     Vec2 p = at.Pixel(uv.x + u * uv.width, uv.y + v * uv.height);
     verts_.push_back({{p.x, p.y}, c, {tu, tv}});
@@ -138,6 +154,7 @@ void FrameRenderer::NineSlice(const SpriteTextures::Entry& e, const Place& at, R
 }
 
 bool FrameRenderer::SetClip(const Clip& clip) {
+  clipped_ = false;
   if (!clip.on) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return true;
@@ -149,6 +166,8 @@ bool FrameRenderer::SetClip(const Clip& clip) {
   if (x1 <= x0 || y1 <= y0 || clip.rect.width <= 0 || clip.rect.height <= 0) return false;
   SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
   SDL_RenderSetClipRect(renderer_, &r);
+  clipped_ = true;
+  clip_ = r;
   return true;
 }
 
@@ -209,7 +228,7 @@ void FrameRenderer::Whole(const SpriteTextures::Entry& e, const DrawItem2D& item
   if (item.image.type == ImageLook::Type::Filled)
     Triangles(e.texture.get(), at, area, FillOf(item.image).points, c);
   else
-    Quad(e.texture.get(), at, area, c);
+    Quad(e.texture.get(), at, area, c, e.opaque);
 }
 
 void FrameRenderer::Framed(const SpriteTextures::Entry& e, const DrawItem2D& item, const Place& at, const Clip& clip,
@@ -285,6 +304,7 @@ void FrameRenderer::DrawText(const DrawItem2D& item, const Place& at) {
 void FrameRenderer::Draw(const CanvasViewport& view, const DrawList& list, int64_t frame) {
   view_ = &view;
   frame_ = frame;
+  covers_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   for (const DrawItem2D& item : list.items2d) {
     Clip clip{item.clipped, item.clip};
@@ -296,6 +316,8 @@ void FrameRenderer::Draw(const CanvasViewport& view, const DrawList& list, int64
       DrawText(item, at);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  clipped_ = false;
+  open_ = OpenArea(view.width, view.height, covers_);
 }
 
 void FrameRenderer::EndFrame(int64_t frame) {

@@ -10,6 +10,7 @@
 #include "platform/backend/sdl/CanvasViewport.h"
 #include "platform/backend/sdl/FillGeometry.h"
 #include "platform/backend/sdl/FontLibrary.h"
+#include "platform/backend/sdl/OpenArea.h"
 #include "platform/backend/sdl/SpriteTextures.h"
 #include "platform/backend/sdl/TextRenderer.h"
 
@@ -23,6 +24,8 @@ class FrameRenderer {
   void Draw(const CanvasViewport& view, const DrawList& list, int64_t frame);
   // Lets go of pictures that were not drawn for a while.
   void EndFrame(int64_t frame);
+  // The part of the last drawn target that its opaque pictures left open.
+  [[nodiscard]] const PixelBox& openArea() const { return open_; }
 
   SpriteTextures& sprites() { return sprites_; }
   TextRenderer& texts() { return texts_; }
@@ -53,11 +56,12 @@ class FrameRenderer {
   static FillShape FillOf(const ImageLook& img);
   void DrawText(const DrawItem2D& item, const Place& at);
   // Two triangles over the part (u0, v0)-(u1, v1) of the rectangle, the whole texture on it.
-  void Quad(SDL_Texture* tex, const Place& at, Rect uv, SDL_Color c);
+  // `opaque`: the texture lets nothing through (no texture is a flat colour).
+  void Quad(SDL_Texture* tex, const Place& at, Rect uv, SDL_Color c, bool opaque = false);
   void NineSlice(const SpriteTextures::Entry& e, const Place& at, Rect uv, SDL_Color c);
   void Triangles(SDL_Texture* tex, const Place& at, Rect uv, const std::vector<Vec2>& points, SDL_Color c);
   bool Upright(const Place& at, Rect uv, SDL_FRect& out) const;
-  void Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color c);
+  void Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color c, bool opaque = false);
   bool SetClip(const Clip& clip);
   void Flush(SDL_Texture* tex);
 
@@ -67,6 +71,10 @@ class FrameRenderer {
   SpriteTextures sprites_;
   TextRenderer texts_;
   std::vector<SDL_Vertex> verts_;
+  bool clipped_ = false;
+  SDL_Rect clip_{};  // while clipped_
+  std::vector<PixelBox> covers_;  // the opaque pictures drawn
+  PixelBox open_;
 };
 
 }  // namespace qm

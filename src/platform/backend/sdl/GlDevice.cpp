@@ -90,15 +90,27 @@ GLuint BuildProgram(const char* vertexSource, const char* fragmentSource, std::s
 }
 
 bool GlFrame::Resize(int width, int height) {
-  if (fbo_ && width == w_ && height == h_) return true;
+  if (fbo_ && ownsColour_ && width == w_ && height == h_) return true;
   Release();
-  w_ = width;
-  h_ = height;
   glGenTextures(1, &colour_);
   glBindTexture(GL_TEXTURE_2D, colour_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  return Attach(width, height);
+}
+
+bool GlFrame::Wrap(GLuint colour, int width, int height) {
+  if (fbo_ && !ownsColour_ && colour == colour_ && width == w_ && height == h_) return true;
+  Release();
+  ownsColour_ = false;
+  colour_ = colour;
+  return Attach(width, height);
+}
+
+bool GlFrame::Attach(int width, int height) {
+  w_ = width;
+  h_ = height;
   glGenRenderbuffers(1, &depth_);
   glBindRenderbuffer(GL_RENDERBUFFER, depth_);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
@@ -131,9 +143,10 @@ std::vector<uint32_t> GlFrame::ReadPixels() const {
 
 void GlFrame::Release() {
   if (fbo_) glDeleteFramebuffers(1, &fbo_);
-  if (colour_) glDeleteTextures(1, &colour_);
+  if (colour_ && ownsColour_) glDeleteTextures(1, &colour_);
   if (depth_) glDeleteRenderbuffers(1, &depth_);
   fbo_ = colour_ = depth_ = 0;
+  ownsColour_ = true;
   w_ = h_ = 0;
 }
 

@@ -37,7 +37,8 @@ class GlDevice {
 // A linked program of a vertex and a fragment shader; 0 (and the log in `error`) on failure.
 GLuint BuildProgram(const char* vertexSource, const char* fragmentSource, std::string* error);
 
-// An off-screen frame of `width` x `height` pixels with a depth buffer.
+// An off-screen frame of `width` x `height` pixels with a depth buffer: colour of its own, or
+// a texture made elsewhere (Wrap) that it draws into and leaves alone.
 class GlFrame {
  public:
   GlFrame() = default;
@@ -47,6 +48,9 @@ class GlFrame {
 
   // (Re)makes the buffers when the size changed; false when GL refuses.
   bool Resize(int width, int height);
+  // Draws into `colour` (a texture of `width` x `height`) from now on; remade only when the
+  // texture or its size changed. False when GL refuses.
+  bool Wrap(GLuint colour, int width, int height);
   // Draws into this frame from now on, over all of it.
   void Bind() const;
   [[nodiscard]] int width() const { return w_; }
@@ -58,7 +62,9 @@ class GlFrame {
 
  private:
   void Release();
+  bool Attach(int width, int height);
   GLuint fbo_ = 0, colour_ = 0, depth_ = 0;
+  bool ownsColour_ = true;
   int w_ = 0, h_ = 0;
 };
 

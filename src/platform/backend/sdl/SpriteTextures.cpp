@@ -76,6 +76,7 @@ const SpriteTextures::Entry* SpriteTextures::Upload(const std::string& key, cons
   e.height = p.height();
   e.border = border;
   e.borderUnits = units;
+  e.opaque = std::all_of(p.pixels().begin(), p.pixels().end(), [](uint32_t px) { return (px >> 24) == 0xFF; });
   e.lastUsed = frame;
   return &e;
 }

@@ -23,6 +23,7 @@ class SpriteTextures {
     int width = 0, height = 0;  // pixels
     int border = 0;             // nine-slice border, pixels (0: stretched whole)
     float borderUnits = 0;      // that border in canvas units
+    bool opaque = false;        // no pixel lets anything through
     int64_t lastUsed = 0;
   };
 

@@ -8,6 +8,7 @@
 
 #include "platform/App.h"
 #include "platform/DrawList.h"
+#include "platform/backend/sdl/SameDrawList.h"
 
 namespace qm {
 
@@ -71,6 +72,7 @@ bool WindowBackend::Open(std::string* error, const WindowOptions& options) {
   }
   // The interface and the 3D view share SDL's OpenGL renderer: one context, one frame.
   const int gl = OpenGlRendererIndex();
+  if (gl >= 0) SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);  // the 3D view draws straight into the window
   window_.reset(SDL_CreateWindow("Quellmark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (gl >= 0 ? SDL_WINDOW_OPENGL : 0)));
   if (!window_) return fail("no window");
@@ -131,9 +133,11 @@ void WindowBackend::UpdateViewport() {
   int tw = 0, th = 0;
   if (frame_) SDL_QueryTexture(frame_.get(), nullptr, nullptr, &tw, &th);
   if (!frame_ || tw != view_.width || th != view_.height) {
+    if (world_) world_->Forget();
     frame_.reset(SDL_CreateTexture(sdlRenderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, view_.width,
                                    view_.height));
     drawn_ = false;
+    open_ = shownArea_ = {0, 0, view_.width, view_.height};
   }
 }
 
@@ -166,6 +170,7 @@ double WindowBackend::BeginFrame(FrameInput& input, FrameEvents& events) {
           break;
         }
         case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateViewport(); break;
+        case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
         default: break;
       }
     } else {
@@ -192,27 +197,51 @@ double WindowBackend::BeginFrame(FrameInput& input, FrameEvents& events) {
 }
 
 void WindowBackend::Present(const FrameData& frame) {
-  SDL_Renderer* r = sdlRenderer_.get();
   UpdateViewport();
-  if (frame_) {
-    SDL_SetRenderTarget(r, frame_.get());
-    SDL_SetRenderDrawColor(r, kCanvas.r, kCanvas.g, kCanvas.b, kCanvas.a);
-    SDL_RenderClear(r);
-    if (world_) world_->Draw(frame.draw, view_.width, view_.height);
-    renderer_->Draw(view_, frame.draw, frameCount_);
-    SDL_SetRenderTarget(r, nullptr);
-  }
-  SDL_SetRenderDrawColor(r, kBars.r, kBars.g, kBars.b, kBars.a);
-  SDL_RenderClear(r);
-  if (frame_) {
-    SDL_Rect dst{view_.x, view_.y, view_.width, view_.height};
-    SDL_RenderCopy(r, frame_.get(), nullptr, &dst);
-    drawn_ = true;
-  }
-  SDL_RenderPresent(r);
-  renderer_->EndFrame(frameCount_);
   ++frameCount_;
   audio_.Sync(frame.audio);
+  // A picture like the one on the screen is not drawn again; the pacing in BeginFrame keeps
+  // the frame rate.
+  if (drawn_ && !exposed_ && SameDrawList(frame.draw, shown_)) return;
+  shown_ = frame.draw;
+  DrawInto(nullptr);
+  SDL_RenderPresent(sdlRenderer_.get());
+  drawn_ = true;
+  exposed_ = false;
+  shotTaken_ = false;
+  renderer_->EndFrame(drawnCount_++);
+}
+
+void WindowBackend::DrawInto(SDL_Texture* target) {
+  SDL_Renderer* r = sdlRenderer_.get();
+  SDL_SetRenderTarget(r, target);
+  // The window shows the canvas area with bars around it; the texture holds the area alone.
+  const SDL_Rect canvas{target ? 0 : view_.x, target ? 0 : view_.y, view_.width, view_.height};
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(r, &outW, &outH);
+  const bool bars = !target && (canvas.w < outW || canvas.h < outH);
+  // The 3D view goes where the interface left it open the last time; where the interface
+  // opens more than that, the frame is drawn again. A screenshot shows what the window shows.
+  for (PixelBox area = target ? shownArea_ : open_;;) {
+    if (!target) shownArea_ = area;
+    SDL_RenderSetViewport(r, nullptr);
+    const SDL_Color under = bars ? kBars : kCanvas;
+    SDL_SetRenderDrawColor(r, under.r, under.g, under.b, under.a);
+    SDL_RenderClear(r);
+    SDL_RenderSetViewport(r, &canvas);
+    if (bars) {
+      SDL_SetRenderDrawColor(r, kCanvas.r, kCanvas.g, kCanvas.b, kCanvas.a);
+      SDL_RenderFillRect(r, nullptr);
+    }
+    if (world_) world_->Draw(shown_, {canvas.x, canvas.y, canvas.x + canvas.w, canvas.y + canvas.h}, area);
+    renderer_->Draw(view_, shown_, drawnCount_);
+    if (target) break;
+    open_ = renderer_->openArea();
+    if (!world_ || !shown_.hasEye || area.Holds(open_)) break;
+    area = open_;
+  }
+  SDL_RenderSetViewport(r, nullptr);
+  SDL_SetRenderTarget(r, nullptr);
 }
 
 void WindowBackend::PlayAudio(int source, const AudioClip& clip, float volume, float /*pitch*/, bool loop) {
@@ -231,6 +260,9 @@ bool WindowBackend::Screenshot(const std::string& path, std::string* error) {
     return false;
   };
   if (!drawn_ || !frame_) return fail("no frame has been drawn yet");
+  // The window's own pictures are not read back: the frame shown is drawn once more for it.
+  if (!shotTaken_) DrawInto(frame_.get());
+  shotTaken_ = true;
   SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, view_.width, view_.height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!s) return fail(std::string("no memory for the picture: ") + SDL_GetError());
   SDL_Renderer* r = sdlRenderer_.get();

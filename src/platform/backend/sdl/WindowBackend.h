@@ -1,6 +1,7 @@
 // The desktop backend: a resizable portrait window that shows the canvas scaled to fit
 // (with bars on the sides or above and below), the 3D view under the interface, real frame times paced to the target
-// frame rate, mouse, touch and keyboard input, sound through the mixer, and screenshots.
+// frame rate, mouse, touch and keyboard input, sound through the mixer, and screenshots. A frame that would
+// draw what the window shows already is not drawn.
 // Scripted input from the automation driver is merged with what the player does.
 #pragma once
 
@@ -53,11 +54,13 @@ class WindowBackend final : public Backend {
 
  private:
   void UpdateViewport();
+  // Draws the frame shown into the window (null) or a target texture.
+  void DrawInto(SDL_Texture* target);
   void Close();
 
   WindowPtr window_;
   RendererPtr sdlRenderer_;
-  TexturePtr frame_;  // the last drawn canvas area
+  TexturePtr frame_;  // the canvas area, for screenshots
   CanvasViewport view_;
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<FrameRenderer> renderer_;
@@ -65,7 +68,13 @@ class WindowBackend final : public Backend {
   InputMapper input_;
   AudioMixer audio_;
   bool sdlUp_ = false, ttfUp_ = false, imgUp_ = false;
-  bool drawn_ = false;
+  bool drawn_ = false;     // the window shows a drawn picture
+  bool shotTaken_ = false; // frame_ holds it too
+  bool exposed_ = false;   // the window lost what it showed
+  DrawList shown_;         // what the window shows
+  PixelBox open_;          // what the interface left open of the 3D view
+  PixelBox shownArea_;     // where the window's 3D view was drawn
+  int64_t drawnCount_ = 0;
   bool focused_ = true;  // as the engine starts
   uint64_t lastFrameAt_ = 0;
   uint64_t nextFrameAt_ = 0;

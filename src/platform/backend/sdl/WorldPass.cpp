@@ -73,18 +73,63 @@ bool WorldPass::Open(SDL_Renderer* renderer, std::string* error) {
   return true;
 }
 
-void WorldPass::Draw(const DrawList& list, int width, int height) {
-  if (!view_ || !list.hasEye || width <= 0 || height <= 0) return;
+void WorldPass::Draw(const DrawList& list, const PixelBox& place, const PixelBox& area) {
+  const int width = place.width(), height = place.height();
+  if (!view_ || !list.hasEye || width <= 0 || height <= 0 || area.empty()) return;
   SDL_RenderFlush(renderer_);
   KeptState keep;
+  int outH = 0;
+  SDL_GetRendererOutputSize(renderer_, nullptr, &outH);
+  const GLuint target = keep.target();
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  GLint kind = GL_NONE, colour = 0, depthBits = 0;
+  if (target != 0) {
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                          &kind);
+    if (kind == GL_TEXTURE)
+      glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME,
+                                            &colour);
+  } else {
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+  }
+  glEnable(GL_SCISSOR_TEST);
+  // A target texture of the renderer runs top row first: drawn into with its own depth buffer,
+  // the picture turned over.
+  if (kind == GL_TEXTURE && colour != 0) {
+    if (!frame_->Wrap(static_cast<GLuint>(colour), place.x1, place.y1)) return;
+    frame_->Bind();
+    glViewport(place.x0, place.y0, width, height);
+    glScissor(place.x0 + area.x0, place.y0 + area.y0, area.width(), area.height());
+    view_->Draw(list, width, height, true);
+    return;
+  }
+  // The window itself runs bottom row first: drawn straight into when it has a fine enough
+  // depth buffer, else through a frame of its own.
+  const int bottom = outH - place.y1;
+  if (target == 0 && depthBits >= 24) {
+    glViewport(place.x0, bottom, width, height);
+    glScissor(place.x0 + area.x0, outH - place.y0 - area.y1, area.width(), area.height());
+    view_->Draw(list, width, height, false);
+    return;
+  }
   if (!frame_->Resize(width, height)) return;
   frame_->Bind();
-  view_->Draw(list, width, height);
-  // The renderer's targets run top row first: the copy turns the picture over.
+  glScissor(area.x0, height - area.y1, area.width(), area.height());
+  view_->Draw(list, width, height, false);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->framebuffer());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, keep.target());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
   glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(0, 0, width, height, 0, height, width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  const int sy0 = height - area.y1, sy1 = height - area.y0;
+  if (target == 0)
+    glBlitFramebuffer(area.x0, sy0, area.x1, sy1, place.x0 + area.x0, bottom + sy0, place.x0 + area.x1, bottom + sy1,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  else  // a target that runs top row first
+    glBlitFramebuffer(area.x0, sy0, area.x1, sy1, place.x0 + area.x0, place.y0 + area.y1, place.x0 + area.x1,
+                      place.y0 + area.y0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void WorldPass::Forget() {
+  if (frame_) frame_ = std::make_unique<GlFrame>();
 }
 
 }  // namespace qm

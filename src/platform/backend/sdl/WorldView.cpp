@@ -16,38 +16,39 @@ uniform mat4 uModel;
 uniform mat4 uView;
 uniform mat4 uProjection;
 uniform mat3 uNormalMatrix;
-out vec3 vNormal;
+uniform vec3 uSun;
+flat out float vLight;  // the three corners of a face share its normal
 out vec3 vEye;
 void main() {
   vec4 eye = uView * uModel * vec4(aPosition, 1.0);
-  vNormal = uNormalMatrix * aNormal;
+  vLight = 0.55 + 0.45 * max(dot(normalize(uNormalMatrix * aNormal), -uSun), 0.0);
   vEye = eye.xyz;  // the distance is taken per pixel: the ground's corners are far from every point of it
   gl_Position = uProjection * eye;
 }
 )";
 
 const char* kShapeFragment = R"(#version 330 core
-in vec3 vNormal;
+flat in float vLight;
 in vec3 vEye;
 uniform vec4 uColor;
-uniform vec3 uSun;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 outColor;
 void main() {
-  float light = 0.55 + 0.45 * max(dot(normalize(vNormal), -uSun), 0.0);
   float fog = clamp((length(vEye) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-  outColor = vec4(mix(uColor.rgb * light, uFogColor, fog), uColor.a);
+  outColor = vec4(mix(uColor.rgb * vLight, uFogColor, fog), uColor.a);
 }
 )";
 
-// One triangle over the whole frame; the gradient runs from the horizon (middle) up.
+// One triangle over the whole frame at the far end of the depth range, so that it fills only
+// what the solids left; the gradient runs from the horizon (middle) up.
 const char* kSkyVertex = R"(#version 330 core
+uniform float uUp;
 out float vHeight;
 void main() {
   vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
-  vHeight = p.y;
-  gl_Position = vec4(p, 0.0, 1.0);
+  vHeight = p.y * uUp;
+  gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
@@ -117,28 +118,25 @@ bool WorldView::Init(std::string* error) {
   return true;
 }
 
-void WorldView::Draw(const DrawList& list, int width, int height) {
+void WorldView::Draw(const DrawList& list, int width, int height, bool topRowFirst) {
   if (!shapeProgram_ || width <= 0 || height <= 0) return;
   glDisable(GL_BLEND);
-  glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_DEPTH_TEST);
-  glUseProgram(skyProgram_);
-  SetColor3(skyProgram_, "uTop", look.skyTop);
-  SetColor3(skyProgram_, "uHorizon", look.skyHorizon);
-  glBindVertexArray(skyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
-  // Camera space has z forward, which mirrors GL's eye space: the outside faces turn clockwise.
-  glFrontFace(GL_CW);
+  // Camera space has z forward, which mirrors GL's eye space: the outside faces turn clockwise,
+  // and the other way round again when the picture is turned over.
+  glFrontFace(topRowFirst ? GL_CCW : GL_CW);
   glUseProgram(shapeProgram_);
   const ViewEye& eye = list.eye;
   SetMatrix(shapeProgram_, "uView", eye.worldToCamera);
   const float aspect = static_cast<float>(width) / static_cast<float>(height);
-  SetMatrix(shapeProgram_, "uProjection", Projection(eye.fieldOfView, aspect, eye.nearClip, eye.farClip));
+  Mat4 projection = Projection(eye.fieldOfView, aspect, eye.nearClip, eye.farClip);
+  if (topRowFirst)
+    for (float& v : projection.m[1]) v = -v;
+  SetMatrix(shapeProgram_, "uProjection", projection);
   Vec3 sun = look.sunDirection.normalized();
   glUniform3f(glGetUniformLocation(shapeProgram_, "uSun"), sun.x, sun.y, sun.z);
   SetColor3(shapeProgram_, "uFogColor", look.fog);
@@ -160,8 +158,21 @@ void WorldView::Draw(const DrawList& list, int width, int height) {
     glBindVertexArray(m.vao);
     glDrawArrays(GL_TRIANGLES, 0, m.count);
   }
-  glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
+
+  // The sky last, only on the pixels no solid covers.
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glUseProgram(skyProgram_);
+  SetColor3(skyProgram_, "uTop", look.skyTop);
+  SetColor3(skyProgram_, "uHorizon", look.skyHorizon);
+  glUniform1f(glGetUniformLocation(skyProgram_, "uUp"), topRowFirst ? -1.0f : 1.0f);
+  glBindVertexArray(skyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(GL_TRUE);
+  glDepthFunc(GL_LESS);
+
+  glBindVertexArray(0);
   glDisable(GL_DEPTH_TEST);
   glUseProgram(0);
 }

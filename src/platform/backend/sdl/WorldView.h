@@ -1,5 +1,6 @@
-// The 3D view of a frame's draw list: a sky gradient, then flat-shaded solids with a colour
-// each, lit by one sun and faded into distance fog, drawn with depth into the bound frame.
+// The 3D view of a frame's draw list: flat-shaded solids with a colour each, lit by one sun
+// and faded into distance fog, drawn with depth into the bound frame, and a sky gradient
+// behind them.
 // Solids outside the eye's pyramid are skipped and small ones drawn with fewer facets.
 #pragma once
 
@@ -36,8 +37,10 @@ class WorldView {
 
   // Compiles the shaders and uploads the shapes; needs the current GL context.
   bool Init(std::string* error);
-  // Draws the list's eye and solids over the whole bound frame of `width` x `height` pixels.
-  void Draw(const DrawList& list, int width, int height);
+  // Draws the list's eye and solids over the bound frame of `width` x `height` pixels (only
+  // inside the scissor box when the scissor test is on). `topRowFirst`: the frame's first row
+  // is the picture's top, as in the window renderer's targets.
+  void Draw(const DrawList& list, int width, int height, bool topRowFirst = false);
 
   WorldLook look;
 
