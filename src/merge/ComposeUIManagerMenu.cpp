@@ -13,7 +13,7 @@ constexpr float kMenuSlide = 178;
 constexpr float kMenuSeconds = 0.2f;
 constexpr float kMenuBackdropAlpha = 80.0f / 255.0f;
 
-LogServerManager* Log() { return LogServerManager::Instance(); }
+LogServerManager* MenuLog() { return LogServerManager::Instance(); }
 }  // namespace
 
 void ComposeUIManager::ClickRotateWheel() {
@@ -23,7 +23,7 @@ void ComposeUIManager::ClickRotateWheel() {
   }
   PlayClick();
   OpenPanel(ComPanelType::RotateWheelPanel);
-  if (LogServerManager* log = Log()) log->LogZhuanPan();
+  if (LogServerManager* log = MenuLog()) log->LogZhuanPan();
 }
 
 void ComposeUIManager::UnlockRotate() {
@@ -46,28 +46,28 @@ void ComposeUIManager::ClickChange() {
   if (!TutorialDone()) return;
   PlayClick();
   OpenPanel(ComPanelType::New3DSelectPanel);
-  if (LogServerManager* log = Log()) log->LogChangeGunOpen();
+  if (LogServerManager* log = MenuLog()) log->LogChangeGunOpen();
 }
 
 void ComposeUIManager::ClickDouble() {
   if (!TutorialDone()) return;
   PlayClick();
   OpenPanel(ComPanelType::SpeedPanel);
-  if (LogServerManager* log = Log()) log->LogJiaSuOpen();
+  if (LogServerManager* log = MenuLog()) log->LogJiaSuOpen();
 }
 
 void ComposeUIManager::ClickShop() {
   if (!TutorialDone()) return;
   PlayClick();
   OpenPanel(ComPanelType::StorePanel);
-  if (LogServerManager* log = Log()) log->LogStoreOpen();
+  if (LogServerManager* log = MenuLog()) log->LogStoreOpen();
 }
 
 void ComposeUIManager::ClickBuyGold() {
   if (!TutorialDone()) return;
   PlayClick();
   OpenPanel(ComPanelType::TimePropPanel);
-  if (LogServerManager* log = Log()) log->LogTimeOpen();
+  if (LogServerManager* log = MenuLog()) log->LogTimeOpen();
 }
 
 void ComposeUIManager::ClickSetting() {
@@ -75,7 +75,7 @@ void ComposeUIManager::ClickSetting() {
   PlayClick();
   OpenPanel(ComPanelType::SettingPanel);
   CloseMenu();
-  if (LogServerManager* log = Log()) log->LogSettingOpen();
+  if (LogServerManager* log = MenuLog()) log->LogSettingOpen();
 }
 
 void ComposeUIManager::ClickSignIn() {
@@ -83,7 +83,7 @@ void ComposeUIManager::ClickSignIn() {
   PlayClick();
   OpenPanel(ComPanelType::SignInPanel);
   CloseMenu();
-  if (LogServerManager* log = Log()) log->LogQianDao();
+  if (LogServerManager* log = MenuLog()) log->LogQianDao();
 }
 
 void ComposeUIManager::ClickDailyAD() {
@@ -119,7 +119,7 @@ void ComposeUIManager::ClickMission() {
   PlayClick();
   OpenPanel(ComPanelType::MissionPanel);
   CloseMenu();
-  if (LogServerManager* log = Log()) log->LogTaskOpen();
+  if (LogServerManager* log = MenuLog()) log->LogTaskOpen();
 }
 
 void ComposeUIManager::ClickAirdrop() {
@@ -127,12 +127,12 @@ void ComposeUIManager::ClickAirdrop() {
   PlayClick();
   OpenPanel(ComPanelType::AirDropPanel);
   if (btn_Airdrop) btn_Airdrop->SetActive(false);
-  if (LogServerManager* log = Log()) log->LogKongTouOpen();
+  if (LogServerManager* log = MenuLog()) log->LogKongTouOpen();
 }
 
 void ComposeUIManager::ClickAddTiLi() {
   OpenPanel(ComPanelType::AddTiLiPanel);
-  if (LogServerManager* log = Log()) log->LogOpenTiLi();
+  if (LogServerManager* log = MenuLog()) log->LogOpenTiLi();
 }
 
 void ComposeUIManager::ClickMenu() {

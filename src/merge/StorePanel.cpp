@@ -30,7 +30,7 @@ constexpr const char* kFree = "BuyButton/FreeImage";
 
 ComposeGameController* Controller() { return ComposeGameController::Instance(); }
 
-void Tip(const std::string& text) { ComEventCenter::Broadcast(ComEventTypeEnum::ShowTips, text); }
+void StoreTip(const std::string& text) { ComEventCenter::Broadcast(ComEventTypeEnum::ShowTips, text); }
 
 void LogGunItem(int id, const std::string& method) {
   AppLogManager* log = AppLogManager::Instance();
@@ -253,7 +253,7 @@ void StorePanel::btnClick(Entity* button) {
   if (Shown(row, kCoins)) {
     const double price = Price(i);
     if (save.CoinsNum < price) return;
-    if (!controller->HasFreeSpace()) return Tip(LoadSceneManager::GetNoSpace());
+    if (!controller->HasFreeSpace()) return StoreTip(LoadSceneManager::GetNoSpace());
     controller->AddCoins(-price);
     popup::LogCostCoins("金币", "商城购买枪械", price, save.CoinsNum);
     LogGunItem(i, "金币购买");
@@ -267,8 +267,8 @@ void StorePanel::btnClick(Entity* button) {
     LogTrade("枪械", "枪械" + std::to_string(i), "金币", price);
     FreshStoreCanBuy();
   } else if (Shown(row, kDiamonds)) {
-    if (save.DiamondNum < gun->diamondPrice) return Tip(LoadSceneManager::GetNoDiamond());
-    if (!controller->HasFreeSpace()) return Tip(LoadSceneManager::GetNoSpace());
+    if (save.DiamondNum < gun->diamondPrice) return StoreTip(LoadSceneManager::GetNoDiamond());
+    if (!controller->HasFreeSpace()) return StoreTip(LoadSceneManager::GetNoSpace());
     controller->AddDiamond(-gun->diamondPrice);
     popup::LogCostCoins("宝石", "购买枪械", gun->diamondPrice, save.DiamondNum);
     LogGunItem(i, "钻石购买");
@@ -279,7 +279,7 @@ void StorePanel::btnClick(Entity* button) {
     LogTrade("枪械", "枪械" + std::to_string(i), "钻石", gun->diamondPrice);
   } else if (Shown(row, kFree)) {
     // The space is checked before the video; one that fills during it is waited for.
-    if (!controller->HasFreeSpace()) return Tip(LoadSceneManager::GetNoSpace());
+    if (!controller->HasFreeSpace()) return StoreTip(LoadSceneManager::GetNoSpace());
     adNum = i;
     video_.Ask(kVideoCode);
   }

@@ -16,7 +16,7 @@
 using qm::Entity;
 
 namespace {
-ComposeGameController* Controller() { return ComposeGameController::Instance(); }
+ComposeGameController* LevelUpController() { return ComposeGameController::Instance(); }
 }  // namespace
 
 void LevelUpPanel::Start() {
@@ -39,7 +39,7 @@ void LevelUpPanel::OnDestroy() {
 void LevelUpPanel::OnEnter() {
   PanelBase::OnEnter();
   open_ = true;
-  ComposeGameController* controller = Controller();
+  ComposeGameController* controller = LevelUpController();
   if (!controller) return;
   if (!bowsPool) bowsPool = controller->bowsPool;
   FillSide(controller->LeftId, LeftImage.get(), text_LeftName.get(), text_LeftLv.get(), image_LeftLv.get());
@@ -50,7 +50,7 @@ void LevelUpPanel::OnEnter() {
 }
 
 void LevelUpPanel::FillSide(int id, qm::Image* picture, qm::Text* name, qm::Text* level, qm::Image* frame) {
-  ComposeGameController* controller = Controller();
+  ComposeGameController* controller = LevelUpController();
   if (!controller || !bowsPool || id < 0 || id >= static_cast<int>(bowsPool->allBows.size())) return;
   const int shown = ComposeGameController::GetImageId(id, false);
   const CompoundInterface::Bow& row = bowsPool->allBows[static_cast<size_t>(id)];
@@ -65,7 +65,7 @@ void LevelUpPanel::FillSide(int id, qm::Image* picture, qm::Text* name, qm::Text
 void LevelUpPanel::Settle(int id, bool box) {
   open_ = false;
   video_.Withdraw();
-  ComposeGameController* controller = Controller();
+  ComposeGameController* controller = LevelUpController();
   if (!controller) return;
   Entity* space = controller->occuedSpace.get();
   if (box)
@@ -76,7 +76,7 @@ void LevelUpPanel::Settle(int id, bool box) {
 }
 
 void LevelUpPanel::Keep() {
-  ComposeGameController* controller = Controller();
+  ComposeGameController* controller = LevelUpController();
   if (controller) Settle(controller->LeftId, controller->isStoreBuy);
 }
 
@@ -94,7 +94,7 @@ void LevelUpPanel::ClickClose() {
 }
 
 void LevelUpPanel::ClickGet() {
-  ComposeGameController* controller = Controller();
+  ComposeGameController* controller = LevelUpController();
   SaveDataCom& save = SaveDataCom::Instance();
   if (!open_ || !controller || save.DiamondNum <= kUpgradePrice - 1) return;
   controller->AddDiamond(-kUpgradePrice);
@@ -109,7 +109,7 @@ void LevelUpPanel::ClickFree() {
 }
 
 void LevelUpPanel::AdCallBack() {
-  ComposeGameController* controller = Controller();
+  ComposeGameController* controller = LevelUpController();
   if (!video_.TakeReward() || !open_ || !controller) return;
   qm::Trace::Log(std::to_string(controller->RightId));
   Settle(controller->RightId, false);

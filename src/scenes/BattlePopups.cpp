@@ -13,6 +13,7 @@
 #include "merge/PopupCalls.h"
 #include "scenes/FrameworkTemplates.h"
 #include "scenes/MergePanels.h"
+#include "scenes/PopupBuild.h"
 #include "scenes/CnText.h"
 
 namespace game {
@@ -29,11 +30,6 @@ using qm::Vec2;
 
 const std::string kStarResult = "Panels/Star/SettleMentPanel";
 const Vec2 kResultSize{920, 1300};
-
-Entity* Hidden(Entity* e) {
-  e->SetActive(false);
-  return e;
-}
 
 // The defeat content: the revive offer with its countdown digit and bar, and the final
 // defeat's place.
@@ -53,12 +49,12 @@ void BuildDefeat(Transform* c, SettleMentBase* panel) {
   panel->countDownSlider = slider;
   panel->movieButton = CnVideoButton("movieButton", t, {460, 140}, {0, -220}, "Revive", "复活");
   panel->Movie = panel->movieButton->transform()->Find("Play")->entity();  // the button's video mark
-  panel->SKIP = Hidden(CnButton("SKIP", t, "UI/btn_grey", {240, 90}, {0, -370}, "Skip", "跳过", 36));
+  panel->SKIP = ui::Hidden(CnButton("SKIP", t, "UI/btn_grey", {240, 90}, {0, -370}, "Skip", "跳过", 36));
 }
 
 // The victory content: its title, the level, the reward and the ways to take it.
 void BuildVictory(Transform* c, SettleMentBase* panel, float titleScale) {
-  Entity* victory = Hidden(Rect("Vectory", c, {900, 1000}, {0, -60}));
+  Entity* victory = ui::Hidden(Rect("Vectory", c, {900, 1000}, {0, -60}));
   panel->Vectory = victory;
   Transform* t = victory->transform();
   Entity* bg = Rect("VectoryBg", t, {760, 220}, {0, 380});
@@ -90,9 +86,9 @@ Panel* BuildResultFrame(PopupFrame& frame, float titleScale) {
   panel->MaxScoreText = Label(Rect("MaxScoreText", c, {300, 50}, {0, 420}), 34, kPopupText);
   BuildDefeat(c, panel);
   BuildVictory(c, panel, titleScale);
-  panel->homeButton = Hidden(CnButton("homeButton", c, "UI/btn_blue", {300, 110}, {-190, -560}, "Home", "主页"));
-  panel->restartButton = Hidden(CnButton("restartButton", c, "UI/btn_orange", {300, 110}, {190, -560}, "Retry", "重试"));
-  panel->NextLevel = Hidden(CnButton("NextLevel", c, "UI/btn_orange", {300, 110}, {0, -560}, "Next", "下一关"));
+  panel->homeButton = ui::Hidden(CnButton("homeButton", c, "UI/btn_blue", {300, 110}, {-190, -560}, "Home", "主页"));
+  panel->restartButton = ui::Hidden(CnButton("restartButton", c, "UI/btn_orange", {300, 110}, {190, -560}, "Retry", "重试"));
+  panel->NextLevel = ui::Hidden(CnButton("NextLevel", c, "UI/btn_orange", {300, 110}, {0, -560}, "Next", "下一关"));
   return panel;
 }
 
@@ -104,7 +100,7 @@ Entity* BuildPlainResult(Transform* parent) {
   Cn(Label(meger, 32, kPopupText), "合成更强的枪，赢下战斗")->text = "Merge stronger guns to win";
   panel->MegerText = meger;
   // The final defeat lies over the revive offer and its spent countdown.
-  Entity* fail = Hidden(Rect("Fail", common, {900, 900}));
+  Entity* fail = ui::Hidden(Rect("Fail", common, {900, 900}));
   Picture(fail, "UI/popup_panel_blue", true)->type = Image::Type::Sliced;
   Transform* f = fail->transform();
   CnBold("Title", f, {700, 90}, {0, 180}, 70, "FAILED", "失败", kPopupTitle);
@@ -114,7 +110,7 @@ Entity* BuildPlainResult(Transform* parent) {
   panel->Fail = fail;
   Transform* v = panel->Vectory->transform();
   panel->VLevelText = BoldLabel(Rect("VLevelText", v, {500, 70}, {0, 240}), 48, kPopupText);
-  panel->GetButton1 = Hidden(CnButton("GetButton1", v, "UI/btn_orange", {340, 120}, {0, -410}, "Collect", "领取"));
+  panel->GetButton1 = ui::Hidden(CnButton("GetButton1", v, "UI/btn_orange", {340, 120}, {0, -410}, "Collect", "领取"));
   panel->DiamondCount->text = "x1";
   return frame.root;
 }

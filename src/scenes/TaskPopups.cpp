@@ -22,13 +22,13 @@ using qm::Vec2;
 
 const std::string kRankItem = std::string(kPanelFolder) + "RankPanel/AchievementItem";
 const std::string kAchievementItem = std::string(kPanelFolder) + "MissionPanel/AchievementItem";
-constexpr Vec2 kRowSize{920, 190};
-constexpr float kRowSpacing = 12;
+constexpr Vec2 kTaskRowSize{920, 190};
+constexpr float kTaskRowSpacing = 12;
 
 // A reward row: icon, title, description, bar with its "(n/m)" text, the claim button with
 // its diamonds and the claimed mark.
 Entity* BuildRewardRow(Transform* parent) {
-  Entity* row = Rect("AchievementItem", parent, kRowSize);
+  Entity* row = Rect("AchievementItem", parent, kTaskRowSize);
   Picture(row, "UI/row_panel_dark", false)->type = Image::Type::Sliced;
   Transform* t = row->transform();
   Picture(Rect("Icon", t, {130, 130}, {-375, 0}), "Icon/Star_yellow", false)->preserveAspect = true;
@@ -135,7 +135,7 @@ Entity* BuildRankPanel(Transform* parent) {
   Transform* c = frame.content;
   auto* panel = frame.root->AddComponent<RankPanel>();
   CnTitle(c, 700, "Military rank", "军衔");
-  ScrollColumn("RankList", "AchievementContent", c, {960, 1380}, 620, kRowSize.x, kRowSpacing, &panel->AchievementContent);
+  ScrollColumn("RankList", "AchievementContent", c, {960, 1380}, 620, kTaskRowSize.x, kTaskRowSpacing, &panel->AchievementContent);
   panel->btn_Close = CornerClose("btn_Close", c, size);
   panel->AchievementItem = qm::Assets::LoadPrefab(kRankItem);
   for (int i = 1; i <= 10; ++i) panel->StarArray.push_back(qm::Assets::LoadSprite("Icon/Rank_" + std::to_string(i)));
@@ -156,7 +156,7 @@ struct DailyRow {
 void BuildDailyTask(Transform* page, const char* name, float y, const char* english, const char* chinese, const char* icon,
                     const std::string& reward, const char* buttonName, const char* claimedName, const char* barName,
                     const char* percentName, const DailyRow& out) {
-  Entity* row = Rect(name, page, kRowSize, {0, y});
+  Entity* row = Rect(name, page, kTaskRowSize, {0, y});
   Picture(row, "UI/row_panel_dark", false)->type = Image::Type::Sliced;
   Transform* t = row->transform();
   Cn(LeftLabel("ItemName", t, {470, 56}, {-130, 45}, 40, kPopupTitle), chinese)->text = english;
@@ -196,8 +196,8 @@ Entity* BuildMissionPanel(Transform* parent) {
                  "MergeHaveGet", "Slider_Merge", "text_MergePercent",
                  {&panel->btn_MergeGet, &panel->MergeHaveGet, &panel->Slider_Merge, &panel->text_MergePercent});
 
-  Entity* achievements = ScrollColumn("AchievementPanel", "AchievementContent", c, {960, 1380}, 590, kRowSize.x,
-                                      kRowSpacing, &panel->AchievementContent);
+  Entity* achievements = ScrollColumn("AchievementPanel", "AchievementContent", c, {960, 1380}, 590, kTaskRowSize.x,
+                                      kTaskRowSpacing, &panel->AchievementContent);
   achievements->SetActive(false);
   panel->AchievementPanel = achievements;
   panel->AchievementItem = qm::Assets::LoadPrefab(kAchievementItem);
