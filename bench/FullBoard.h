@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/GetConst.h"
 #include "framework/IOHelper.h"
 #include "framework/SaveDataCom.h"

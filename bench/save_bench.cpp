@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/IOHelper.h"
 #include "framework/SaveDataCom.h"
 #include "platform/Settings.h"

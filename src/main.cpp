@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/App.h"
 #include "platform/DataFolderLock.h"
 #include "platform/DateTime.h"

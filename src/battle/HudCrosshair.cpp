@@ -11,7 +11,7 @@ using qm::Tween;
 
 namespace {
 
-void Show(const Handle<Entity>& e, bool on) {
+void ShowPart(const Handle<Entity>& e, bool on) {
   if (e) e->SetActive(on);
 }
 
@@ -43,11 +43,11 @@ CrosshairStyle::Gun HudCrosshair::GunNow() const {
 }
 
 void HudCrosshair::SetAimerColor(bool b, bool isReload) {
-  Show(AimerTaiQi, false);
+  ShowPart(AimerTaiQi, false);
   const std::string type = PlayerWeapon::TypeOn(player_->get());
   if (type == WeaponType::SniperRifle) {
-    Show(SanDanNoAimer, false);
-    Show(NoAimer, false);
+    ShowPart(SanDanNoAimer, false);
+    ShowPart(NoAimer, false);
     return;
   }
   const bool shotgun = type == WeaponType::Shotgun;
@@ -59,7 +59,7 @@ void HudCrosshair::SetAimerColor(bool b, bool isReload) {
   if (b) {
     if (shotgun) {
       SanDanAimerToRed();
-      Show(NoAimer, false);
+      ShowPart(NoAimer, false);
     } else {
       AimerToRed();
     }
@@ -101,10 +101,10 @@ void HudCrosshair::SetAimerColor(bool b, bool isReload) {
 }
 
 void HudCrosshair::AimerToRed() {
-  Show(NoAimer, false);
-  Show(Aimer, true);
+  ShowPart(NoAimer, false);
+  ShowPart(Aimer, true);
   if (!isFireEnemy) {
-    Show(Aimer2, false);
+    ShowPart(Aimer2, false);
     return;
   }
   if (Aimer2) {
@@ -113,25 +113,25 @@ void HudCrosshair::AimerToRed() {
     for (int i = 0; i < 4 && i < Aimer2->transform()->childCount(); ++i)
       Aimer2->transform()->GetChild(i)->SetLocalPosition(corners[i]);
   }
-  Show(Aimer2, true);
+  ShowPart(Aimer2, true);
 }
 
 void HudCrosshair::AimerToWhite() {
-  Show(NoAimer, true);
-  Show(Aimer, false);
-  Show(Aimer2, false);
+  ShowPart(NoAimer, true);
+  ShowPart(Aimer, false);
+  ShowPart(Aimer2, false);
 }
 
 void HudCrosshair::SanDanAimerToRed() {
-  Show(SanDanNoAimer, false);
-  Show(SanDanAimer, true);
-  Show(Aimer3, isFireEnemy);
+  ShowPart(SanDanNoAimer, false);
+  ShowPart(SanDanAimer, true);
+  ShowPart(Aimer3, isFireEnemy);
 }
 
 void HudCrosshair::SanDanAimerToWhite() {
-  Show(SanDanNoAimer, true);
-  Show(SanDanAimer, false);
-  Show(Aimer3, false);
+  ShowPart(SanDanNoAimer, true);
+  ShowPart(SanDanAimer, false);
+  ShowPart(Aimer3, false);
 }
 
 void HudCrosshair::SetAimerScale() {
@@ -159,7 +159,7 @@ void HudCrosshair::SetSanDanAimerScale() {
   KillRange(SanDanNoAimerTween, 8, 12);
   scatterRelaxed_ = false;
   AimIsShake = true;
-  Show(NoAimer, false);
+  ShowPart(NoAimer, false);
   MoveBars(SanDanAimer.get(), CrosshairStyle::ScatterKick, 0.05f, qm::Ease::OutElastic, SanDanNoAimerTween, 0);
   Handle<qm::Script> host(host_);
   SanDanNoAimerTween[3].OnComplete([host, this] {
@@ -176,17 +176,17 @@ void HudCrosshair::SetSanDanAimerScale1() {
 }
 
 void HudCrosshair::SetAimTaiQiShow() {
-  Show(SanDanNoAimer, false);
-  Show(SanDanAimer, false);
-  Show(NoAimer, false);
-  Show(Aimer2, false);
-  Show(Aimer3, false);
-  Show(AimerTaiQi, true);
+  ShowPart(SanDanNoAimer, false);
+  ShowPart(SanDanAimer, false);
+  ShowPart(NoAimer, false);
+  ShowPart(Aimer2, false);
+  ShowPart(Aimer3, false);
+  ShowPart(AimerTaiQi, true);
 }
 
 void HudCrosshair::SetJvJiAim(bool b) {
-  Show(JvJiAim, b);
-  if (!b) Show(AimerTaiQi, true);
+  ShowPart(JvJiAim, b);
+  if (!b) ShowPart(AimerTaiQi, true);
 }
 
 void HudCrosshair::CrosshairCheck() {

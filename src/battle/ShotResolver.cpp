@@ -22,7 +22,7 @@ using qm::Vec3;
 
 namespace {
 
-constexpr float kSingleRayReach = 100;
+constexpr float kResolverRayReach = 100;
 constexpr float kRocketRadius = 4;
 constexpr float kRocketForce = 400;
 
@@ -120,7 +120,7 @@ void ShotResolver::ResolveShot(int index) {
   } else if (arms.CurrentWeapenType == WeaponType::GrenadeLauncher) {
     FireLiuDanGun();
   } else if (arms.CurrentWeapenType == WeaponType::SniperRifle) {
-    if (auto hit = qm::Collisions::CastRay(ray, kSingleRayReach, layer)) {
+    if (auto hit = qm::Collisions::CastRay(ray, kResolverRayReach, layer)) {
       BanditTarget* bandit = nullptr;
       const HitKind kind = Classify(*hit, &bandit);
       if (kind == HitKind::LiveBandit) {
@@ -135,7 +135,7 @@ void ShotResolver::ResolveShot(int index) {
     --arms.bulletCount;
     if (arms.gunBehaviour) arms.gunBehaviour->PlaySound(2);
   } else {
-    const auto hit = qm::Collisions::CastRay(ray, kSingleRayReach, layer);
+    const auto hit = qm::Collisions::CastRay(ray, kResolverRayReach, layer);
     BanditTarget* bandit = nullptr;
     const HitKind kind = hit ? Classify(*hit, &bandit) : HitKind::None;
     if (kind == HitKind::LiveBandit) {
@@ -196,7 +196,7 @@ void ShotResolver::FireSanDanGun() {
 
 void ShotResolver::FireLiuDanGun() {
   const qm::Ray& ray = view_->ray;
-  if (auto hit = qm::Collisions::CastRay(ray, kSingleRayReach, layer)) {
+  if (auto hit = qm::Collisions::CastRay(ray, kResolverRayReach, layer)) {
     BanditTarget* bandit = nullptr;
     const HitKind kind = Classify(*hit, &bandit);
     auto blast = [&] {
@@ -230,7 +230,7 @@ void ShotResolver::FireHuoJianTong() {
   Entity* from = Entity::Find("HuoJianTongFirePoint");
   if (!from) return;
   const qm::Ray r(from->transform()->position(), from->transform()->forward());
-  const auto hit = qm::Collisions::CastRay(r, kSingleRayReach, CanFirelayer);
+  const auto hit = qm::Collisions::CastRay(r, kResolverRayReach, CanFirelayer);
   if (!hit) return;
   const int charactor = qm::Layers::FromName("Charactor");
   for (qm::Collider* c : qm::Collisions::InSphere(hit->point, kRocketRadius, qm::Layers::Bit(charactor)))
@@ -248,7 +248,7 @@ void ShotResolver::FireShuangChongFeng() {
     trails[i] = pool->GetObj(kTrails[i]);
     if (trails[i]) Mount(trails[i], *mounts[i], *looks[i]);
   }
-  const auto hit = qm::Collisions::CastRay(view_->ray, kSingleRayReach, layer);
+  const auto hit = qm::Collisions::CastRay(view_->ray, kResolverRayReach, layer);
   for (Entity* trail : trails) {
     if (!trail) continue;
     if (hit) qm::TweenMove(trail->transform(), hit->point, kTrailFlight).SetEase(qm::Ease::InExpo);

@@ -15,8 +15,8 @@
 
 namespace {
 constexpr float kGrow = 0.2f;
-constexpr float kPressedScale = 0.6f;
-constexpr float kRingGrow = 0.7f;
+constexpr float kTutorialPressedScale = 0.6f;
+constexpr float kTutorialRingGrow = 0.7f;
 const qm::Color kTipYellow = qm::Color::FromBytes(242, 242, 24);
 
 qm::Vec3 Plus(qm::Vec3 v, float d) { return {v.x + d, v.y + d, v.z + d}; }
@@ -79,7 +79,7 @@ void TutorialPanelForZhanDou::FingerMove1() {
 // Step 2: it presses.
 void TutorialPanelForZhanDou::FingerMove2() {
   if (!Finger1) return;
-  move2 = qm::TweenScale(Finger1->transform(), kPressedScale, 0.4f).OnComplete([this] { FingerMove3(); });
+  move2 = qm::TweenScale(Finger1->transform(), kTutorialPressedScale, 0.4f).OnComplete([this] { FingerMove3(); });
 }
 
 // Step 3: the ring spreads under the pressed finger.
@@ -88,7 +88,7 @@ void TutorialPanelForZhanDou::FingerMove3() {
   Quan1->SetActive(true);
   if (ShouZhi) ShouZhi->sprite = fingerSprite2;
   qm::Transform* q = Quan1->transform();
-  movequan = qm::TweenScale(q, Plus(q->localScale(), kRingGrow), 0.35f).OnComplete([this] { FingerMove4(); });
+  movequan = qm::TweenScale(q, Plus(q->localScale(), kTutorialRingGrow), 0.35f).OnComplete([this] { FingerMove4(); });
 }
 
 // Step 4: the finger swipes onto the target, then rests.
@@ -193,7 +193,7 @@ void TutorialPanelForZhanDou::FingerState(bool b) {
   move = {};
   move1 = {};
   if (Finger1) {
-    Finger1->transform()->SetLocalScale({kPressedScale, kPressedScale, kPressedScale});
+    Finger1->transform()->SetLocalScale({kTutorialPressedScale, kTutorialPressedScale, kTutorialPressedScale});
     Finger1->transform()->SetLocalPosition(Finger1Pos);
   }
 }
@@ -236,7 +236,7 @@ void TutorialPanelForZhanDou::SecondHint() {
 void TutorialPanelForZhanDou::SetTest() {
   if (!Quan1) return;
   qm::Transform* q = Quan1->transform();
-  qm::TweenScale(q, Plus(q->localScale(), kRingGrow), 0.35f);
+  qm::TweenScale(q, Plus(q->localScale(), kTutorialRingGrow), 0.35f);
 }
 
 void TutorialPanelForZhanDou::DelayToFingerMove1() {

@@ -15,7 +15,7 @@ constexpr float kApproach = 3, kTurn1 = 3, kLevelOff = 1, kFinal = 4, kExit = 3,
 constexpr int kSeatedLayer = 16, kArmedLayer = 11;
 constexpr const char* kTemplates[] = {"头套匪", "头套迷彩匪", "墨镜匪", "防毒面具匪"};
 
-PointManager* Marker(const qm::Handle<qm::Entity>& e) { return e ? e->GetComponent<PointManager>() : nullptr; }
+PointManager* PlaneMarker(const qm::Handle<qm::Entity>& e) { return e ? e->GetComponent<PointManager>() : nullptr; }
 
 }  // namespace
 
@@ -41,7 +41,7 @@ EnemyPlane::Legs EnemyPlane::LegsOf(const std::string& s) {
 
 std::string EnemyPlane::MissingFor(int count) const {
   if (static_cast<int>(StartPosList.size()) < count) return "fewer seats than " + std::to_string(count);
-  if (!Marker(TargetPos1) || !Marker(TargetPos2)) return "a drop point without its marker";
+  if (!PlaneMarker(TargetPos1) || !PlaneMarker(TargetPos2)) return "a drop point without its marker";
   if (!PlaneTargetPos0 || !PlaneTargetPos1 || !PlaneTargetPos2 || !PlaneTargetPos3) return "a path point";
   return {};
 }
@@ -171,7 +171,7 @@ void EnemyPlane::Deploy() {
     return;
   }
   for (const auto* point : {&TargetPos1, &TargetPos2}) {
-    PointManager* marker = Marker(*point);
+    PointManager* marker = PlaneMarker(*point);
     if (marker && marker->IsEmptyPoint) {
       SendTo(Unsent(), *point);
       return;

@@ -4,7 +4,7 @@
 #include "platform/Engine.h"
 
 namespace {
-constexpr float kForceScale = 50;
+constexpr float kBlastForceScale = 50;
 constexpr float kStartForce = 2000;
 }  // namespace
 
@@ -21,7 +21,7 @@ void OilDrumExplose::Update() {
 qm::Routine OilDrumExplose::Blast(float wait) {
   co_await qm::WaitSeconds(wait);
   const qm::Vec3 p = transform()->position();
-  AreaDamage::PushLooseProps(p, explosionRadius, explosionForce * kForceScale);
+  AreaDamage::PushLooseProps(p, explosionRadius, explosionForce * kBlastForceScale);
   AreaDamage::PlaceOnGround(explosionPrefab, p);
   qm::Destroy(entity());
 }

@@ -9,11 +9,11 @@
 
 namespace {
 constexpr float kSendDelay = 0.2f, kDropMove = 0.5f, kRemoveDelay = 1;
-constexpr int kRankTask = 7;
+constexpr int kPlaneRankTask = 7;
 }  // namespace
 
 // A rifle that shoots every 1.5 s; every third bullet costs 3 hit points.
-const FiringBandit::Kind PlaneEnemy::kKind = {"AK47", true, "AK", "UI/突击匪", 0, 0, 1.5f, 3, 0.2f, "AKEnemy", false, kRankTask};
+const FiringBandit::Kind PlaneEnemy::kKind = {"AK47", true, "AK", "UI/突击匪", 0, 0, 1.5f, 3, 0.2f, "AKEnemy", false, kPlaneRankTask};
 
 void PlaneEnemy::StartUp() {
   Dress();
@@ -96,7 +96,7 @@ void PlaneEnemy::DieUpdate() {
   const float pose = DieState == DieType::HeadDie ? 0.0f : DieState == DieType::BoomDie ? 1.0f : 0.5f;
   if (EnemyAnimator) EnemyAnimator->SetNumber("DiePos", pose);
   SaveDataCom& save = SaveDataCom::Instance();
-  if (save.RankTaskID == kRankTask) save.RankTaskNowNum += 1;
+  if (save.RankTaskID == kPlaneRankTask) save.RankTaskNowNum += 1;
   StartRoutine(Remove());
 }
 

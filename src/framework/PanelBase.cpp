@@ -9,7 +9,7 @@
 using namespace qm;
 
 namespace {
-const RunState::Registrar kClearHook{[] { PanelBase::checkRankTask = nullptr; }};
+const RunState::Registrar kClearPanelsHook{[] { PanelBase::checkRankTask = nullptr; }};
 constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 0.3f;
 constexpr float kPulseRest = 2.0f;

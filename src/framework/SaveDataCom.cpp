@@ -5,6 +5,8 @@
 #include <limits>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/GetConst.h"
 #include "framework/IOHelper.h"
 #include "platform/RunState.h"

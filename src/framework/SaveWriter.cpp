@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ErrnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+std::string WriteErrnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
 bool WriteAll(int fd, std::string_view data) {
   while (!data.empty()) {
@@ -90,22 +90,22 @@ bool SaveWriter::WriteNow(const std::string& fileName, std::string_view text, st
   const std::string tmp = fileName + ".tmp";
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {
-    *error = ErrnoText("cannot create the temporary file");
+    *error = WriteErrnoText("cannot create the temporary file");
     return false;
   }
   bool ok = WriteAll(fd, text);
-  if (!ok) *error = ErrnoText("write failed");
+  if (!ok) *error = WriteErrnoText("write failed");
   if (ok && ::fsync(fd) != 0) {
     ok = false;
-    *error = ErrnoText("flush to disk failed");
+    *error = WriteErrnoText("flush to disk failed");
   }
   if (::close(fd) != 0 && ok) {
     ok = false;
-    *error = ErrnoText("close failed");
+    *error = WriteErrnoText("close failed");
   }
   if (ok && ::rename(tmp.c_str(), fileName.c_str()) != 0) {
     ok = false;
-    *error = ErrnoText("rename failed");
+    *error = WriteErrnoText("rename failed");
   }
   if (!ok) {
     ::unlink(tmp.c_str());

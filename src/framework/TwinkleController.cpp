@@ -5,14 +5,14 @@
 using namespace qm;
 
 namespace {
-const char* const kRoutine = "Twinkle";
+const char* const kTwinkleRoutine = "Twinkle";
 }
 
 void TwinkleController::OnCreate() { twinkleImage = GetComponent<Image>(); }
 
-void TwinkleController::OnEnable() { StartRoutine(kRoutine, Twinkle()); }
+void TwinkleController::OnEnable() { StartRoutine(kTwinkleRoutine, Twinkle()); }
 
-void TwinkleController::OnDisable() { StopRoutine(kRoutine); }
+void TwinkleController::OnDisable() { StopRoutine(kTwinkleRoutine); }
 
 void TwinkleController::Show(int tenths) {
   if (twinkleImage) twinkleImage->color = Color::FromBytes(kGrey, kGrey, kGrey).WithAlpha(tenths / 10.0f);

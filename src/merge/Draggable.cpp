@@ -42,7 +42,7 @@ void Play(AudioType type) {
   if (ComAudio* audio = ComAudio::Instance()) audio->PlaySound(type);
 }
 
-DroppableSpace* SpaceOf(Entity* space) { return space ? space->GetComponent<DroppableSpace>() : nullptr; }
+DroppableSpace* DropSpaceOf(Entity* space) { return space ? space->GetComponent<DroppableSpace>() : nullptr; }
 
 int EntryAt(int index) {
   const auto& list = SaveDataCom::Instance().SpaceUseList;
@@ -275,9 +275,9 @@ void Draggable::ChangeSpace(Entity* space) {
   const int own = SpaceIndex(currentOccupiedSpace.get());
   SetUseSpace(SpaceIndex(space), EntryAt(own));
   SetUseSpace(own, -1);
-  if (auto* old = SpaceOf(currentOccupiedSpace.get())) old->SetOccupied(false);
+  if (auto* old = DropSpaceOf(currentOccupiedSpace.get())) old->SetOccupied(false);
   transform()->SetPosition(space->transform()->position());
-  if (auto* fresh = SpaceOf(space)) fresh->SetOccupied(true);
+  if (auto* fresh = DropSpaceOf(space)) fresh->SetOccupied(true);
   currentOccupiedSpace = space;
 }
 
@@ -364,11 +364,11 @@ void Draggable::InstantiateNextLevelWith(Entity* target) {
   if (bowsManager) bowsManager->AddBow(ID, space);
   SetUseSpace(SpaceIndex(space), ID + 1);
   SetUseSpace(SpaceIndex(currentOccupiedSpace.get()), -1);
-  if (auto* own = SpaceOf(currentOccupiedSpace.get())) own->SetOccupied(false);
+  if (auto* own = DropSpaceOf(currentOccupiedSpace.get())) own->SetOccupied(false);
 }
 
 void Draggable::Recycle() {
-  if (auto* own = SpaceOf(currentOccupiedSpace.get())) own->SetOccupied(false);
+  if (auto* own = DropSpaceOf(currentOccupiedSpace.get())) own->SetOccupied(false);
   SetUseSpace(SpaceIndex(currentOccupiedSpace.get()), -1);
   const BoardContext* board = BoardContext::Current();
   const int row = TableNumber::ParseInt(entity()->name).value_or(ID);

@@ -25,7 +25,7 @@ struct AppState {
   std::string lastUrl;
   int reachable = -1;  // -1: from the settings
 };
-AppState& State() {
+AppState& AppShared() {
   static AppState s;
   return s;
 }
@@ -104,18 +104,18 @@ std::string KnownLanguageNames() {
 }
 
 void App::Configure(const std::string& dataPath, const std::string& language) {
-  State().dataPath = dataPath;
-  State().language = language;
+  AppShared().dataPath = dataPath;
+  AppShared().language = language;
 }
 
 std::string App::persistentDataPath() {
-  return State().dataPath.empty() ? DefaultDataPath() : State().dataPath;
+  return AppShared().dataPath.empty() ? DefaultDataPath() : AppShared().dataPath;
 }
 
 std::string App::version() { return QM_VERSION; }
 
 std::string App::systemLanguage() {
-  const std::string& l = State().language;
+  const std::string& l = AppShared().language;
   if (!l.empty()) return LooksLikeLocale(l) ? LanguageNameFromLocale(l) : l;
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     std::string v = Env(var);
@@ -136,18 +136,18 @@ void App::Quit() {
 }
 
 NetReach App::internetReachability() {
-  bool on = State().reachable >= 0 ? State().reachable == 1 : !Settings::GetBool("offline", false);
+  bool on = AppShared().reachable >= 0 ? AppShared().reachable == 1 : !Settings::GetBool("offline", false);
   return on ? NetReach::LocalNetwork : NetReach::Offline;
 }
 
-void App::SetReachable(bool reachable) { State().reachable = reachable ? 1 : 0; }
+void App::SetReachable(bool reachable) { AppShared().reachable = reachable ? 1 : 0; }
 
 void App::OpenURL(const std::string& url) {
-  State().lastUrl = url;
+  AppShared().lastUrl = url;
   if (Engine* e = Engine::TryGet()) e->backend().OpenURL(url);
 }
 
-const std::string& App::lastOpenedURL() { return State().lastUrl; }
+const std::string& App::lastOpenedURL() { return AppShared().lastUrl; }
 
 bool App::hasWindow() {
   Engine* e = Engine::TryGet();

@@ -16,7 +16,7 @@ std::vector<AttributionEvent>& Tracked() {
   static std::vector<AttributionEvent> t;
   return t;
 }
-const RunState::Registrar kClearAtStart{[] { AttributionSdk::Reset(); }};
+const RunState::Registrar kClearAttributionAtStart{[] { AttributionSdk::Reset(); }};
 }  // namespace
 
 void AttributionSdk::TrackEvent(const AttributionEvent& e) {

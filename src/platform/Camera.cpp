@@ -27,7 +27,7 @@ void ScreenPixels::Set(int width, int height) {
 void ScreenPixels::Reset() { Set(kDefaultWidth, kDefaultHeight); }
 
 namespace {
-const RunState::Registrar kClearAtStart{[] { ScreenPixels::Reset(); }};
+const RunState::Registrar kClearScreenAtStart{[] { ScreenPixels::Reset(); }};
 }  // namespace
 
 Camera::Camera() { Cameras().Add(this); }

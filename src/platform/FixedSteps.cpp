@@ -14,7 +14,7 @@ InstanceList<FixedStepScript>& Users() {
   return list;
 }
 float carriedTime = 0;
-const RunState::Registrar kClearAtStart{[] { carriedTime = 0; }};
+const RunState::Registrar kClearStepsAtStart{[] { carriedTime = 0; }};
 }  // namespace
 
 FixedStepScript::FixedStepScript() { Users().Add(this); }

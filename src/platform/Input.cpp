@@ -19,19 +19,19 @@ constexpr std::array<std::string_view, static_cast<size_t>(KeyCode::Count)> kKey
 
 constexpr std::array<std::string_view, 5> kPhaseNames = {"Began", "Moved", "Stationary", "Ended", "Canceled"};
 
-const Engine::InputState* State() {
+const Engine::InputState* InputNow() {
   Engine* e = Engine::TryGet();
   return e ? &e->input() : nullptr;
 }
 
 bool KeyFlag(const std::vector<uint8_t> Engine::InputState::*which, KeyCode k) {
-  const Engine::InputState* s = State();
+  const Engine::InputState* s = InputNow();
   auto i = static_cast<size_t>(k);
   return s && i < (s->*which).size() && (s->*which)[i];
 }
 
 const Touch* Primary() {
-  const Engine::InputState* s = State();
+  const Engine::InputState* s = InputNow();
   if (!s) return nullptr;
   for (const Touch& t : s->touches)
     if (t.fingerId == 0) return &t;
@@ -67,7 +67,7 @@ bool Input::GetKeyDown(KeyCode k) { return KeyFlag(&Engine::InputState::down, k)
 bool Input::GetKeyUp(KeyCode k) { return KeyFlag(&Engine::InputState::up, k); }
 
 bool Input::anyKeyDown() {
-  const Engine::InputState* s = State();
+  const Engine::InputState* s = InputNow();
   if (!s) return false;
   for (uint8_t d : s->down)
     if (d) return true;
@@ -75,7 +75,7 @@ bool Input::anyKeyDown() {
 }
 
 int Input::touchCount() {
-  const Engine::InputState* s = State();
+  const Engine::InputState* s = InputNow();
   return s ? static_cast<int>(s->touches.size()) : 0;
 }
 
@@ -87,7 +87,7 @@ Touch Input::GetTouch(int i) {
 
 const std::vector<Touch>& Input::touches() {
   static const std::vector<Touch> none;
-  const Engine::InputState* s = State();
+  const Engine::InputState* s = InputNow();
   return s ? s->touches : none;
 }
 
@@ -107,12 +107,12 @@ bool Input::GetMouseButtonUp(int button) {
 }
 
 Vec3 Input::mousePosition() {
-  const Engine::InputState* s = State();
+  const Engine::InputState* s = InputNow();
   return s ? Vec3(s->pointer.x, s->pointer.y, 0) : Vec3();
 }
 
 float Input::mouseWheel() {
-  const Engine::InputState* s = State();
+  const Engine::InputState* s = InputNow();
   return s ? s->wheel : 0.0f;
 }
 
@@ -125,7 +125,7 @@ Vec2 Input::keyAxes() {
 }
 
 Vec3 Input::acceleration() {
-  const Engine::InputState* s = State();
+  const Engine::InputState* s = InputNow();
   return s ? s->acceleration : Vec3(0, 0, -1);
 }
 

@@ -58,7 +58,7 @@ void Layers::SetInTree(Entity* root, int layer) {
 void Layers::ResetNames() { Names() = BuiltIn(); }
 
 namespace {
-const RunState::Registrar kClearAtStart{[] { Layers::ResetNames(); }};
+const RunState::Registrar kClearLayersAtStart{[] { Layers::ResetNames(); }};
 }  // namespace
 
 }  // namespace qm

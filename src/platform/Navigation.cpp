@@ -12,7 +12,7 @@
 namespace qm {
 
 namespace {
-InstanceList<NavGraph>& Graphs() {
+InstanceList<NavGraph>& NavGraphs() {
   static InstanceList<NavGraph> list;
   return list;
 }
@@ -35,8 +35,8 @@ float PathLength(Vec3 from, const std::vector<Vec3>& corners) {
 
 // --- NavGraph ---
 
-NavGraph::NavGraph() { Graphs().Add(this); }
-NavGraph::~NavGraph() { Graphs().Remove(this); }
+NavGraph::NavGraph() { NavGraphs().Add(this); }
+NavGraph::~NavGraph() { NavGraphs().Remove(this); }
 
 int NavGraph::AddPoint(Vec3 at) {
   points_.push_back(at);
@@ -52,7 +52,7 @@ void NavGraph::Link(int a, int b) {
 }
 
 NavGraph* NavGraph::current() {
-  for (NavGraph* g : Graphs().items())
+  for (NavGraph* g : NavGraphs().items())
     if (g && g->isActiveAndEnabled()) return g;
   return nullptr;
 }

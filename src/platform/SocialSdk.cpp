@@ -11,31 +11,31 @@ struct SdkState {
   int activations = 0;
   SocialSdk::HideCallback onHide;
 };
-SdkState& State() {
+SdkState& SocialShared() {
   static SdkState s;
   return s;
 }
-const RunState::Registrar kClearAtStart{[] { SocialSdk::Reset(); }};
+const RunState::Registrar kClearSocialAtStart{[] { SocialSdk::Reset(); }};
 }  // namespace
 
-bool SocialSdk::IsInitialized() { return State().initialized; }
+bool SocialSdk::IsInitialized() { return SocialShared().initialized; }
 
 void SocialSdk::Init(InitCallback onInitComplete, HideCallback onHide) {
-  State().initialized = true;
-  State().onHide = std::move(onHide);
+  SocialShared().initialized = true;
+  SocialShared().onHide = std::move(onHide);
   if (onInitComplete) onInitComplete();
 }
 
 void SocialSdk::ActivateApp() {
-  if (State().initialized) ++State().activations;
+  if (SocialShared().initialized) ++SocialShared().activations;
 }
 
 void SocialSdk::SetGameShown(bool shown) {
-  if (State().onHide) State().onHide(shown);
+  if (SocialShared().onHide) SocialShared().onHide(shown);
 }
 
-int SocialSdk::activationCount() { return State().activations; }
+int SocialSdk::activationCount() { return SocialShared().activations; }
 
-void SocialSdk::Reset() { State() = SdkState{}; }
+void SocialSdk::Reset() { SocialShared() = SdkState{}; }
 
 }  // namespace qm

@@ -16,13 +16,13 @@ struct ConsoleState {
   bool enabled = true;
   bool echo = false;
 };
-ConsoleState& State() {
+ConsoleState& ConsoleShared() {
   static ConsoleState s;
   return s;
 }
 
 void Keep(LogType type, std::string_view msg, bool toStderr = false) {
-  ConsoleState& s = State();
+  ConsoleState& s = ConsoleShared();
   const size_t drop = KeepLatest(s.lines, kMaxLines);
   s.taken = s.taken > drop ? s.taken - drop : 0;
   s.lines.push_back({type, std::string(msg)});
@@ -34,30 +34,30 @@ void Keep(LogType type, std::string_view msg, bool toStderr = false) {
 }  // namespace
 
 void Trace::Log(std::string_view msg) {
-  if (State().enabled) Keep(LogType::Log, msg);
+  if (ConsoleShared().enabled) Keep(LogType::Log, msg);
 }
 void Trace::LogWarning(std::string_view msg) {
-  if (State().enabled) Keep(LogType::Warning, msg);
+  if (ConsoleShared().enabled) Keep(LogType::Warning, msg);
 }
 void Trace::LogError(std::string_view msg) {
-  if (State().enabled) Keep(LogType::Error, msg);
+  if (ConsoleShared().enabled) Keep(LogType::Error, msg);
 }
 void Trace::LogException(std::string_view msg) { Keep(LogType::Exception, msg); }
 void Trace::LogCritical(std::string_view msg) { Keep(LogType::Error, msg, true); }
-bool Trace::loggerEnabled() { return State().enabled; }
-void Trace::SetLoggerEnabled(bool on) { State().enabled = on; }
+bool Trace::loggerEnabled() { return ConsoleShared().enabled; }
+void Trace::SetLoggerEnabled(bool on) { ConsoleShared().enabled = on; }
 
 std::vector<LogLine> Console::TakeNew() {
-  ConsoleState& s = State();
+  ConsoleState& s = ConsoleShared();
   std::vector<LogLine> out(s.lines.begin() + static_cast<long>(s.taken), s.lines.end());
   s.taken = s.lines.size();
   return out;
 }
-const std::vector<LogLine>& Console::all() { return State().lines; }
+const std::vector<LogLine>& Console::all() { return ConsoleShared().lines; }
 void Console::Clear() {
-  State().lines.clear();
-  State().taken = 0;
+  ConsoleShared().lines.clear();
+  ConsoleShared().taken = 0;
 }
-void Console::SetEcho(bool on) { State().echo = on; }
+void Console::SetEcho(bool on) { ConsoleShared().echo = on; }
 
 }  // namespace qm

@@ -26,7 +26,7 @@ using qm::Entity;
 using qm::Transform;
 using qm::Vec3;
 
-constexpr int kWeaponLayer = 9;
+constexpr int kGunLayer = 9;
 constexpr float kReloadLength = 1.2f;
 constexpr float kFireLength = 0.18f;
 constexpr float kTwinSecond = 0.025f;  // the left pistol's shot after the right one's
@@ -50,7 +50,7 @@ qm::NodeTrack Track(const char* node, std::vector<qm::PoseKey> pos, std::vector<
   return {node, std::move(pos), std::move(ang)};
 }
 
-qm::Condition Is(const char* p, bool on) { return {p, on ? qm::Check::IsTrue : qm::Check::IsFalse, 0}; }
+qm::Condition IsOn(const char* p, bool on) { return {p, on ? qm::Check::IsTrue : qm::Check::IsFalse, 0}; }
 
 std::shared_ptr<qm::MotionGraph> GunGraph(Look look) {
   auto g = std::make_shared<qm::MotionGraph>();
@@ -84,13 +84,13 @@ std::shared_ptr<qm::MotionGraph> GunGraph(Look look) {
                         "FireToIdel", "FireToAim", "FireLast", "AimToFire", "ReloadToAim", "AimToReload"})
     g->params.push_back({p, qm::ParamKind::Bool, 0});
   for (const char* from : {"Idle", "Aim", "Fire"}) {
-    g->transitions.push_back({from, "Reload", {Is("FireToReload", true)}, -1});
-    g->transitions.push_back({from, "Reload", {Is("IdelToReload", true)}, -1});
+    g->transitions.push_back({from, "Reload", {IsOn("FireToReload", true)}, -1});
+    g->transitions.push_back({from, "Reload", {IsOn("IdelToReload", true)}, -1});
   }
-  g->transitions.push_back({"Reload", "Idle", {Is("FireToReload", false), Is("IdelToReload", false)}, 1});
-  g->transitions.push_back({"Idle", "Aim", {Is("GunSightBool", true)}, -1});
-  g->transitions.push_back({"Aim", "Idle", {Is("GunSightBool", false)}, -1});
-  g->transitions.push_back({"Fire", "Aim", {Is("GunSightBool", true)}, 1});
+  g->transitions.push_back({"Reload", "Idle", {IsOn("FireToReload", false), IsOn("IdelToReload", false)}, 1});
+  g->transitions.push_back({"Idle", "Aim", {IsOn("GunSightBool", true)}, -1});
+  g->transitions.push_back({"Aim", "Idle", {IsOn("GunSightBool", false)}, -1});
+  g->transitions.push_back({"Fire", "Aim", {IsOn("GunSightBool", true)}, 1});
   g->transitions.push_back({"Fire", "Idle", {}, 1});
   return g;
 }
@@ -153,7 +153,7 @@ Entity* BuildGun(int id, Transform* parent) {
   behaviour->ReloadSound = qm::Assets::LoadAudioClip("ComResources/Audio/Reload");
   gun->AddComponent<qm::AudioSource>();
   gun->AddComponent<qm::MotionPlayer>()->SetGraph(GraphPath(look));
-  qm::Layers::SetInTree(gun, kWeaponLayer);
+  qm::Layers::SetInTree(gun, kGunLayer);
   return gun;
 }
 

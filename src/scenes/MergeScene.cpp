@@ -38,13 +38,13 @@ using qm::Vec2;
 constexpr const char* kSpaceTemplate = "ComResources/2DPrefabs/Space";
 constexpr const char* kGunTemplate = "ComResources/2DPrefabs/Gun";
 constexpr const char* kParticleFolder = "ComResources/3DPrefabs/";
-constexpr float kCell = 230;
+constexpr float kBoardCell = 230;
 constexpr float kCellSpacing = 20;
 constexpr float kShowcaseBottom = 160;  // canvas units above the screen's centre
 
 // A board space: the drop target with its occupied flag, and "Item" where boxes sit.
 Entity* BuildSpace(Transform* parent) {
-  Entity* space = Rect("Space", parent, {kCell, kCell});
+  Entity* space = Rect("Space", parent, {kBoardCell, kBoardCell});
   space->tag = "Space";
   Picture(space, "UI/space", true);
   space->AddComponent<DroppableSpace>();
@@ -55,7 +55,7 @@ Entity* BuildSpace(Transform* parent) {
 // The board gun. Children: 0 level-band frame, 1 the picture "Image" (the drag source),
 // 2 and 3 the halves of the merge animation, 4 the level label's holder, 5 the income
 // label, 6 the twinkle shown while an equal gun is dragged.
-Entity* BuildGun(Transform* parent) {
+Entity* BuildBoardGun(Transform* parent) {
   Entity* gun = Rect("Gun", parent, {210, 210});
   gun->tag = "Draggable";
   // Its own drawing order, which the merge tutorial raises above its backdrop.
@@ -167,7 +167,7 @@ void BuildMergeScene() {
   Entity* board = Rect("Board", hud, {1080, 760}, {0, -280});
   Entity* spaces = Rect("Spaces", board->transform(), {SpacesManager::BoardWidth(4), 730});
   auto* grid = spaces->AddComponent<qm::GridLayout>();
-  grid->cellSize = {kCell, kCell};
+  grid->cellSize = {kBoardCell, kBoardCell};
   grid->spacing = {kCellSpacing, kCellSpacing};
   // Rows fill from the top, so a space added in play never moves the spaces already there.
   grid->childAlignment = qm::TextAnchor::UpperCenter;
@@ -223,7 +223,7 @@ void RegisterMergeScene() {
   RegisterMergePanels();
   RegisterShowcase();
   qm::Assets::RegisterPrefab(kSpaceTemplate, BuildSpace);
-  qm::Assets::RegisterPrefab(kGunTemplate, BuildGun);
+  qm::Assets::RegisterPrefab(kGunTemplate, BuildBoardGun);
   for (int kind = 1; kind <= 5; ++kind)
     qm::Assets::RegisterPrefab(BowsManager::kBoxTemplate + std::to_string(kind),
                                   [kind](Transform* parent) { return BuildBox(kind, parent); });

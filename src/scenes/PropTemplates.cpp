@@ -45,7 +45,7 @@ Entity* Debris(const char* name, Transform* parent, const char* model, bool loos
 
 // A prop's look on a node of its own, the unit model scaled to the prop's size (breaking a
 // crate scales the crate, and with it its look, to nothing).
-void Look(Entity* prop, const char* model, Vec3 size) {
+void AddLook(Entity* prop, const char* model, Vec3 size) {
   Entity* look = FigureNode("Look", prop->transform(), model);
   look->transform()->SetLocalScale(size);
 }
@@ -111,7 +111,7 @@ void RegisterPropTemplates() {
 Entity* CoverProp(CoverKind kind, Transform* parent, Vec3 at, Vec3 size, Entity* point) {
   const bool crate = kind == CoverKind::Crate;
   Entity* prop = HitBox(crate ? "XiangZi" : "YanTi", parent, at, size);
-  Look(prop, crate ? "Props/Crate" : "Props/Sandbags", size);
+  AddLook(prop, crate ? "Props/Crate" : "Props/Sandbags", size);
   prop->tag = "YanTi";
   auto* cover = prop->AddComponent<YanTiManager>();
   cover->isXiangZi = crate;
@@ -122,7 +122,7 @@ Entity* CoverProp(CoverKind kind, Transform* parent, Vec3 at, Vec3 size, Entity*
 
 Entity* ExplosiveBarrel(Transform* parent, Vec3 at) {
   Entity* barrel = HitPill("ExplosiveBarrel", parent, at, 0.4f, 1.1f);
-  Look(barrel, "Props/ExplosiveBarrel", {0.8f, 1.1f, 0.8f});
+  AddLook(barrel, "Props/ExplosiveBarrel", {0.8f, 1.1f, 0.8f});
   barrel->tag = "ExplosiveBarrel";
   auto* script = barrel->AddComponent<ExplosiveBarrelScript>();
   script->destroyedBarrelPrefab = qm::Assets::LoadPrefab(kBroken);
@@ -132,7 +132,7 @@ Entity* ExplosiveBarrel(Transform* parent, Vec3 at) {
 
 Entity* LooseProp(const char* name, Transform* parent, Vec3 at, Vec3 size, const char* model) {
   Entity* prop = HitBox(name, parent, at, size);
-  Look(prop, model, size);
+  AddLook(prop, model, size);
   prop->layer = qm::Layers::FromName("OilDrumDestroy");
   prop->AddComponent<qm::Body>()->mass = 10;
   return prop;

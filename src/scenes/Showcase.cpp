@@ -32,7 +32,7 @@ constexpr int kLevels = 50;
 constexpr float kModelScale = 2.2f;
 const Vec3 kStandTilt{-20, 30, 0};  // three quarters on, the top towards the camera below it
 const Vec3 kSideOn{0, 90, 0};        // a model's turn: its barrel to the right
-constexpr float kFireLength = 0.03f;  // ends within the fastest shot interval
+constexpr float kShowcaseFireLength = 0.03f;  // ends within the fastest shot interval
 constexpr float kRestLength = 0.03f;  // ends within the fastest shot interval
 constexpr float kRaiseLength = 0.2f;
 constexpr float kIdleSeconds = 5;  // at rest between bursts
@@ -49,10 +49,10 @@ std::shared_ptr<qm::MotionGraph> ModelGraph(int level) {
   qm::MotionState rest{"FireStart", {kRestLength, false, {{"Body", {{0, {}}}, {}}}, {}}};
   qm::MotionState show{"Show", {kRaiseLength, false, {{"Body", {{0, {}}, {kRaiseLength, raised}}, {}}}, {}}};
   show.clip.cues.push_back({kRaiseLength * 0.95f, "Fire", level, 0, ""});
-  qm::MotionState fire{"Fire", {kFireLength, false, {{"Body", {{0, kicked}, {kFireLength, raised}}, {}}}, {}}};
+  qm::MotionState fire{"Fire", {kShowcaseFireLength, false, {{"Body", {{0, kicked}, {kShowcaseFireLength, raised}}, {}}}, {}}};
   g->states = {rest, show, fire};
   g->transitions.push_back({"FireStart", "Show", {}, kIdleSeconds / kRestLength});
-  g->transitions.push_back({"Fire", "FireStart", {}, kBackToRest / kFireLength});
+  g->transitions.push_back({"Fire", "FireStart", {}, kBackToRest / kShowcaseFireLength});
   return g;
 }
 

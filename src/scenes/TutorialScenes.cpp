@@ -25,7 +25,7 @@ using qm::Entity;
 using qm::Transform;
 using qm::Vec3;
 
-constexpr int kEnemyLayer = 11;
+constexpr int kTutorialEnemyLayer = 11;
 const Color kTipColor = Color::FromBytes(255, 236, 120);
 
 qm::Prefab BanditTemplate() {
@@ -48,7 +48,7 @@ Entity* StandingBandit(const char* name, Transform* parent, Vec3 at, bool tutori
     still->Id = -1;
     bandit = still;
   }
-  if (bandit) bandit->SetCollider(kEnemyLayer);
+  if (bandit) bandit->SetCollider(kTutorialEnemyLayer);
   return holder;
 }
 

@@ -1,5 +1,7 @@
 #include "services/EventLogRecords.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 nlohmann::ordered_json TextOrNull(const std::optional<std::string>& s) {
   return s ? nlohmann::ordered_json(*s) : nlohmann::ordered_json(nullptr);
@@ -19,6 +21,8 @@ nlohmann::ordered_json NeedSend::ToJson() const {
   j["created"] = created;
   return j;
 }
+
+nlohmann::ordered_json ZiDingYi::ToJson() const { return nlohmann::ordered_json::object(); }
 
 nlohmann::ordered_json Stage::ToJson() const {
   nlohmann::ordered_json j;

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 // A launch or loading event: {"event": NeedSend}.
 struct NeedSend {
@@ -26,7 +26,7 @@ struct NeedSend {
 
 // The stage record's custom part: no members, written as {}.
 struct ZiDingYi {
-  nlohmann::ordered_json ToJson() const { return nlohmann::ordered_json::object(); }
+  nlohmann::ordered_json ToJson() const;
 };
 
 // A level result: {"stage": Stage}.

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <climits>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/SaveManagerCom.h"
 #include "framework/ServiceHooks.h"
 #include "platform/App.h"

@@ -27,7 +27,7 @@ constexpr const char* kBoard = "Canvas/Compose/Board/Bows";
 constexpr const char* kTop = "Canvas/Compose/UI/Top/";
 constexpr const char* kStart = "Canvas/Compose/UI/StartButton";
 constexpr const char* kBuy = "Canvas/Compose/UI/BottomButtonBar/AddButton";
-constexpr const char* kResult = "Canvas/PopUpWindows/SettleMentPanel(Clone)";
+constexpr const char* kWholeGameResult = "Canvas/PopUpWindows/SettleMentPanel(Clone)";
 
 bool Holds(const std::vector<std::string>& texts, const std::string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -83,7 +83,7 @@ class WholeGame : public qmtest::DrivenTest {
   // bandits of the level.
   int WinBattle(int level) {
     EXPECT_TRUE(play->FightToResult(300)) << "level " << level;
-    const std::vector<std::string> texts = play->TextsUnder(kResult);
+    const std::vector<std::string> texts = play->TextsUnder(kWholeGameResult);
     EXPECT_TRUE(Holds(texts, "WIN")) << testing::PrintToString(texts);
     const auto [down, all] = Tally();
     EXPECT_EQ(down, all) << "every bandit down";
@@ -104,7 +104,7 @@ class WholeGame : public qmtest::DrivenTest {
     play->Do("ad ready on");
     for (int s = 0; s < 300 && !play->ResultShows(); ++s) play->Do("wait 1");
     ASSERT_TRUE(play->ResultShows()) << "the bandits never won";
-    const std::vector<std::string> texts = play->TextsUnder(kResult);
+    const std::vector<std::string> texts = play->TextsUnder(kWholeGameResult);
     EXPECT_TRUE(Holds(texts, "TRY AGAIN")) << testing::PrintToString(texts);
     const std::vector<std::string> revive = play->Shown("movieButton");
     ASSERT_EQ(revive.size(), 1u);
@@ -130,7 +130,7 @@ TEST_F(WholeGame, FromAnEmptyFolderThroughTheTutorialsAndFiveLevelsToARestart) {
   play->Do("until Canvas/TutorialPanelForZhanDou 5");
   ASSERT_EQ(play->Scene(), "Level0");
   ASSERT_TRUE(play->FightToResult(120));
-  EXPECT_TRUE(Holds(play->TextsUnder(kResult), "WIN"));
+  EXPECT_TRUE(Holds(play->TextsUnder(kWholeGameResult), "WIN"));
   int kills = Tally().first;
   EXPECT_EQ(Tally(), std::make_pair(3, 3)) << "the three targets";
   EXPECT_EQ(Record()["XinShouLevel"], 1);

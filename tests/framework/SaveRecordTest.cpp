@@ -25,7 +25,7 @@ std::string ReadText(const std::string& path) {
 }
 
 // A record with a changed value in every kind of member.
-SaveDataCom ChangedRecord() {
+SaveDataCom ChangedSave() {
   SaveDataCom s = SaveDataCom::GetDefaultSaveData();
   s.OnlineTimeLog.OnlineTimeLogSendTime = 1766850000;
   s.OnlineTimeLog.time_log_list->push_back(TextIntMap{{"start", 1766850000}, {"end", 1766850600}});
@@ -59,7 +59,7 @@ TEST(SaveRecord, FirstRunTextMatchesFixture) {
 // The diamonds owed came last into the record: a file written before reads as it did and
 // owes nothing.
 TEST(SaveRecord, AFileFromBeforeTheOwedDiamondsReadsTheSame) {
-  SaveDataCom s = ChangedRecord();
+  SaveDataCom s = ChangedSave();
   std::string text = IOHelper::SerializeObject(s);
   const std::string member = ",\"NeedSendDiamondNum\":0}";
   ASSERT_EQ(text.substr(text.size() - member.size()), member) << "the newest member comes last";
@@ -137,7 +137,7 @@ TEST(SaveRecord, ClockMomentsAreLocalTimeWithOffset) {
 }
 
 TEST(SaveRecord, ChangedRecordRoundTripsThroughJson) {
-  const SaveDataCom s = ChangedRecord();
+  const SaveDataCom s = ChangedSave();
   const std::string text = IOHelper::SerializeObject(s);
   const SaveDataCom back = IOHelper::DeserializeObject(text);
   EXPECT_EQ(back, s);

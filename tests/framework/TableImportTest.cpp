@@ -24,7 +24,7 @@ using namespace CompoundInterface;
 
 namespace {
 
-std::vector<std::string> ErrorLines() {
+std::vector<std::string> ImportErrorLines() {
   std::vector<std::string> out;
   for (const qm::LogLine& l : qm::Console::TakeNew())
     if (l.type == qm::LogType::Error) out.push_back(l.text);
@@ -45,7 +45,7 @@ TEST(TableImport, ListCellsSplitOnSlash) {
   EXPECT_EQ(q.level, 9);
   EXPECT_EQ(q.AdGift, 5);
   EXPECT_TRUE(QuickBuyData(QuickRow("", "1")).diamondBuy.empty());
-  EXPECT_TRUE(ErrorLines().empty());
+  EXPECT_TRUE(ImportErrorLines().empty());
 }
 
 TEST(TableImport, ListCellThatIsNotIntegersIsATableErrorNamingRowAndColumn) {
@@ -107,7 +107,7 @@ TEST(TableImport, MissingColumnWritesTheErrorLineAndLeavesTheFieldEmpty) {
   qm::Console::TakeNew();
   OfflineIncomeData d({{"id", "7"}, {"min_time", "10"}, {"max_time", "20"}});
   EXPECT_EQ(d.multiple, 0.0f);
-  EXPECT_EQ(ErrorLines(),
+  EXPECT_EQ(ImportErrorLines(),
             std::vector<std::string>{
                 "该条目不存在，请检查DataLibrarySheets表中的“离线收益”页，Level:7,条目:revenue_multiple"});
 
@@ -115,12 +115,12 @@ TEST(TableImport, MissingColumnWritesTheErrorLineAndLeavesTheFieldEmpty) {
   GameLevelData level({{"level", "12"}, {"TotalCount", "5"}});
   EXPECT_EQ(level.TotalCount, 5);
   EXPECT_EQ(level.KniefEnemy, 0);
-  std::vector<std::string> lines = ErrorLines();
+  std::vector<std::string> lines = ImportErrorLines();
   ASSERT_EQ(lines.size(), 11u);  // every column but the two given
   EXPECT_EQ(lines[0], "该条目不存在，请检查DataLibrarySheets表中的“成就”页，Level:12,条目:KniefEnemy");
 
   GunTypeData gun(TableRow{{"Name", "x"}});
-  lines = ErrorLines();
+  lines = ImportErrorLines();
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "该条目不存在，请检查DataLibrarySheets表中的“枪械数据”页，Level:?,条目:Id");
   EXPECT_EQ(gun.name, "x");
@@ -143,7 +143,7 @@ TEST_F(BowImport, MissingGunLevelGivesTheLineOfTheGunPage) {
          {"diamond_price", "10"},
          {"AD_reward_diamond", "1"}});
   EXPECT_EQ(b.level, 0);
-  EXPECT_EQ(ErrorLines(), std::vector<std::string>{
+  EXPECT_EQ(ImportErrorLines(), std::vector<std::string>{
                               "该条目不存在，请检查DataLibrarySheets表中的“单位数据”页，Level:?,条目:gun_level"});
   EXPECT_EQ(b.name, "Rookie SMG");
   EXPECT_EQ(b.icon.path, "ComResources/2DPrefabs/Gun");

@@ -10,7 +10,7 @@ using qm::Collider;
 using qm::Vec3;
 using CollisionsTest = qmtest::EngineTest;
 
-void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-3f) {
+void ExpectNearPoint(Vec3 a, Vec3 b, float eps = 1e-3f) {
   EXPECT_NEAR(a.x, b.x, eps);
   EXPECT_NEAR(a.y, b.y, eps);
   EXPECT_NEAR(a.z, b.z, eps);
@@ -127,8 +127,8 @@ TEST_F(CollisionsTest, RayCastAgainstEachShape) {
       EXPECT_EQ(hit->collider, shape);
       EXPECT_EQ(hit->entity(), shape->entity());
       EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
-      ExpectNear(hit->point, c.origin + c.direction.normalized() * c.distance);
-      ExpectNear(hit->normal, c.normal);
+      ExpectNearPoint(hit->point, c.origin + c.direction.normalized() * c.distance);
+      ExpectNearPoint(hit->normal, c.normal);
     }
     qm::Destroy(shape->entity());
     Step();

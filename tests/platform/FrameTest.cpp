@@ -17,7 +17,7 @@ namespace {
 
 std::vector<std::string> seen;
 
-class Recorder : public qm::Script {
+class FrameRecorder : public qm::Script {
  public:
   void Start() override { StartRoutine(Loop()); }
   void Update() override { seen.push_back("Update callback"); }
@@ -43,7 +43,7 @@ TEST_F(FrameTest, PhasesRunInTheirOrderWithTheCallbacksOfEachInside) {
     engine->frame().Add(phase, "probe", [phase] { seen.push_back(std::string("[") + qm::PhaseName(phase) + "]"); });
   }
   auto* go = qm::Entity::CreateUI("go");
-  auto* rec = go->AddComponent<Recorder>();
+  auto* rec = go->AddComponent<FrameRecorder>();
   rec->CallRepeating("tick", [] { seen.push_back("delayed call"); }, 0, 0.001f);
   qm::TweenScale(go->transform(), 2.0f, 100.0f).OnUpdate([] { seen.push_back("tween"); });
   Step(3);

@@ -7,18 +7,18 @@
 
 namespace {
 
-std::vector<std::string> calls;
+std::vector<std::string> lifecycleCalls;
 
 class Probe : public qm::Script {
  public:
   std::string tag;
-  void OnCreate() override { calls.push_back(tag + ".OnCreate"); }
-  void OnEnable() override { calls.push_back(tag + ".OnEnable"); }
-  void Start() override { calls.push_back(tag + ".Start"); }
-  void Update() override { calls.push_back(tag + ".Update"); }
-  void AfterUpdate() override { calls.push_back(tag + ".AfterUpdate"); }
-  void OnDisable() override { calls.push_back(tag + ".OnDisable"); }
-  void OnDestroy() override { calls.push_back(tag + ".OnDestroy"); }
+  void OnCreate() override { lifecycleCalls.push_back(tag + ".OnCreate"); }
+  void OnEnable() override { lifecycleCalls.push_back(tag + ".OnEnable"); }
+  void Start() override { lifecycleCalls.push_back(tag + ".Start"); }
+  void Update() override { lifecycleCalls.push_back(tag + ".Update"); }
+  void AfterUpdate() override { lifecycleCalls.push_back(tag + ".AfterUpdate"); }
+  void OnDisable() override { lifecycleCalls.push_back(tag + ".OnDisable"); }
+  void OnDestroy() override { lifecycleCalls.push_back(tag + ".OnDestroy"); }
 };
 
 // Makes another probe during its first Update.
@@ -38,7 +38,7 @@ class LifecycleTest : public qmtest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    calls.clear();
+    lifecycleCalls.clear();
   }
 };
 
@@ -51,10 +51,10 @@ TEST_F(LifecycleTest, SceneObjectsWakeTogetherThenStartBeforeTheirFirstUpdate) {
   });
   engine->LoadSceneNow("s");
   // Inside the scene builder the fields are set before OnCreate runs.
-  EXPECT_EQ(calls, (std::vector<std::string>{"a.OnCreate", "a.OnEnable", "b.OnCreate", "b.OnEnable"}));
-  calls.clear();
+  EXPECT_EQ(lifecycleCalls, (std::vector<std::string>{"a.OnCreate", "a.OnEnable", "b.OnCreate", "b.OnEnable"}));
+  lifecycleCalls.clear();
   Step();
-  EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update", "a.AfterUpdate",
+  EXPECT_EQ(lifecycleCalls, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update", "a.AfterUpdate",
                                              "b.AfterUpdate"}));
 }
 
@@ -63,16 +63,16 @@ TEST_F(LifecycleTest, ComponentMadeDuringUpdateStartsNextFrame) {
   go->AddComponent<Spawner>()->tag = "s";
   Step();  // s starts and spawns
   // Outside a builder OnCreate runs inside AddComponent, before the tag was set.
-  EXPECT_NE(std::find(calls.begin(), calls.end(), ".OnCreate"), calls.end());
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "late.Update"), 0);
-  calls.clear();
+  EXPECT_NE(std::find(lifecycleCalls.begin(), lifecycleCalls.end(), ".OnCreate"), lifecycleCalls.end());
+  EXPECT_EQ(std::count(lifecycleCalls.begin(), lifecycleCalls.end(), "late.Update"), 0);
+  lifecycleCalls.clear();
   Step();
   // The late probe woke during the previous frame; it starts before its first Update.
-  auto startIt = std::find(calls.begin(), calls.end(), "late.Start");
-  auto updIt = std::find(calls.begin(), calls.end(), "late.Update");
-  ASSERT_NE(startIt, calls.end());
-  ASSERT_NE(updIt, calls.end());
-  EXPECT_LT(startIt - calls.begin(), updIt - calls.begin());
+  auto startIt = std::find(lifecycleCalls.begin(), lifecycleCalls.end(), "late.Start");
+  auto updIt = std::find(lifecycleCalls.begin(), lifecycleCalls.end(), "late.Update");
+  ASSERT_NE(startIt, lifecycleCalls.end());
+  ASSERT_NE(updIt, lifecycleCalls.end());
+  EXPECT_LT(startIt - lifecycleCalls.begin(), updIt - lifecycleCalls.begin());
 }
 
 TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndHandlesReadNull) {
@@ -83,7 +83,7 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndHandlesReadNull) {
   Step();
   qm::Handle<qm::Entity> hGo(go), hChild(child);
   qm::Handle<Probe> hProbe(p);
-  calls.clear();
+  lifecycleCalls.clear();
   qm::Destroy(go);
   EXPECT_TRUE(hGo);  // still there for the rest of the frame
   EXPECT_TRUE(hProbe);
@@ -94,7 +94,7 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndHandlesReadNull) {
   EXPECT_EQ(hProbe.get(), nullptr);
   EXPECT_THROW(hProbe->tag.size(), qm::NullReference);
   // A destroyed object gets no more Update, and OnDisable comes before OnDestroy.
-  EXPECT_EQ(calls, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"}));
+  EXPECT_EQ(lifecycleCalls, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"}));
   EXPECT_EQ(qm::Entity::Find("child"), nullptr);
 }
 
@@ -103,14 +103,14 @@ TEST_F(LifecycleTest, DeactivationDisablesChildrenAndReactivationEnablesThem) {
   auto* kid = qm::Entity::Create("kid", root->transform());
   kid->AddComponent<Probe>()->tag = "k";
   Step();
-  calls.clear();
+  lifecycleCalls.clear();
   root->SetActive(false);
   EXPECT_FALSE(kid->activeInHierarchy());
   EXPECT_TRUE(kid->activeSelf());
   Step();
   root->SetActive(true);
   Step();
-  EXPECT_EQ(calls, (std::vector<std::string>{"k.OnDisable", "k.OnEnable", "k.Update", "k.AfterUpdate"}));
+  EXPECT_EQ(lifecycleCalls, (std::vector<std::string>{"k.OnDisable", "k.OnEnable", "k.Update", "k.AfterUpdate"}));
 }
 
 TEST_F(LifecycleTest, ComponentOnInactiveObjectWakesWhenFirstActivated) {
@@ -118,11 +118,11 @@ TEST_F(LifecycleTest, ComponentOnInactiveObjectWakesWhenFirstActivated) {
   go->SetActive(false);
   go->AddComponent<Probe>()->tag = "x";
   Step();
-  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(lifecycleCalls.empty());
   go->SetActive(true);
   Step();
-  EXPECT_EQ(calls.front(), "x.OnCreate");
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "x.Start"), calls.end());
+  EXPECT_EQ(lifecycleCalls.front(), "x.OnCreate");
+  EXPECT_NE(std::find(lifecycleCalls.begin(), lifecycleCalls.end(), "x.Start"), lifecycleCalls.end());
 }
 
 TEST_F(LifecycleTest, FindByPathNameAndTag) {
@@ -144,9 +144,9 @@ TEST_F(LifecycleTest, FindByPathNameAndTag) {
 TEST_F(LifecycleTest, EngineTeardownRunsOnDestroy) {
   qm::Entity::Create("a")->AddComponent<Probe>()->tag = "a";
   Step();
-  calls.clear();
+  lifecycleCalls.clear();
   engine.reset();
-  EXPECT_EQ(calls, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy"}));
+  EXPECT_EQ(lifecycleCalls, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy"}));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 
 std::vector<std::string> events;
 
-class Recorder : public qm::Script,
+class PointerRecorder : public qm::Script,
                  public qm::PointerDownTarget,
                  public qm::PointerUpTarget,
                  public qm::PointerClickTarget,
@@ -48,7 +48,7 @@ class PointerTest : public qmtest::EngineTest {
     go->uiTransform()->SetAnchoredPosition(centre);
     go->uiTransform()->SetSizeDelta(size);
     go->AddComponent<qm::Image>();
-    go->AddComponent<Recorder>();
+    go->AddComponent<PointerRecorder>();
     return go;
   }
   void Touch(qm::TouchPhase ph, qm::Vec2 p) {

@@ -7,7 +7,7 @@ namespace {
 
 using TransformTest = qmtest::EngineTest;
 
-void ExpectNear(qm::Vec3 a, qm::Vec3 b) {
+void ExpectNearVec(qm::Vec3 a, qm::Vec3 b) {
   EXPECT_NEAR(a.x, b.x, 1e-3f);
   EXPECT_NEAR(a.y, b.y, 1e-3f);
   EXPECT_NEAR(a.z, b.z, 1e-3f);
@@ -21,16 +21,16 @@ TEST_F(TransformTest, ParentChangeKeepsWorldOrLocalPlacement) {
   auto* c = qm::Entity::Create("c")->transform();
   c->SetPosition({5, 5, 0});
   c->SetParent(p, true);
-  ExpectNear(c->position(), {5, 5, 0});
-  ExpectNear(c->localScale(), {0.5f, 0.5f, 0.5f});
+  ExpectNearVec(c->position(), {5, 5, 0});
+  ExpectNearVec(c->localScale(), {0.5f, 0.5f, 0.5f});
   c->SetParent(nullptr, false);
-  ExpectNear(c->position(), c->localPosition());
+  ExpectNearVec(c->position(), c->localPosition());
   EXPECT_NEAR(c->localEulerAngles().z, 270, 1e-3f);  // the world rotation was kept on the way in
   c->SetLocalEulerAngles({});
   c->SetParent(p, false);
   // Kept local values: rotated by 90 degrees, doubled, then moved.
   qm::Vec3 local = c->localPosition();
-  ExpectNear(c->position(), qm::Vec3(10 - 2 * local.y, 20 + 2 * local.x, 0));
+  ExpectNearVec(c->position(), qm::Vec3(10 - 2 * local.y, 20 + 2 * local.x, 0));
   EXPECT_EQ(c->localEulerAngles(), qm::Vec3());
 }
 
@@ -38,12 +38,12 @@ TEST_F(TransformTest, EulerAnglesReadBackAsSetAndRotationsCompose) {
   auto* t = qm::Entity::Create("t")->transform();
   t->SetLocalEulerAngles({0, 0, -30});
   EXPECT_EQ(t->localEulerAngles(), qm::Vec3(0, 0, 330));  // read back in 0..360
-  ExpectNear(t->rotation().eulerAngles(), {0, 0, 330});
+  ExpectNearVec(t->rotation().eulerAngles(), {0, 0, 330});
   t->SetLocalEulerAngles({180, 370, -360});
-  ExpectNear(t->localEulerAngles(), {180, 10, 0});  // kept as set, not re-derived as (0, 190, 180)
+  ExpectNearVec(t->localEulerAngles(), {180, 10, 0});  // kept as set, not re-derived as (0, 190, 180)
   t->SetLocalEulerAngles({350, 0, 0});
   EXPECT_EQ(t->localEulerAngles().x, 350);
-  ExpectNear(qm::Quat::Euler(30, 45, 60).eulerAngles(), {30, 45, 60});
+  ExpectNearVec(qm::Quat::Euler(30, 45, 60).eulerAngles(), {30, 45, 60});
 }
 
 TEST_F(TransformTest, OneConventionForTurningAndLooking) {
@@ -51,20 +51,20 @@ TEST_F(TransformTest, OneConventionForTurningAndLooking) {
   t->SetLocalEulerAngles({10, 0, 0});  // positive x pitches down
   EXPECT_LT(t->forward().y, -0.17f);
   t->SetLocalEulerAngles({0, 90, 0});  // positive y turns right
-  ExpectNear(t->forward(), {1, 0, 0});
-  ExpectNear(t->up(), {0, 1, 0});
+  ExpectNearVec(t->forward(), {1, 0, 0});
+  ExpectNearVec(t->up(), {0, 1, 0});
   t->SetLocalEulerAngles({0, 0, 0});
   t->SetPosition({1, 2, 3});
   t->LookAt({1, 2, -7});
-  ExpectNear(t->forward(), {0, 0, -1});
+  ExpectNearVec(t->forward(), {0, 0, -1});
   // Own axes turn with the object, world axes stay put.
   t->SetLocalEulerAngles({0, 90, 0});
   t->Rotate({30, 0, 0}, qm::Space::Self);  // pitch about its own right axis (world -z)
-  ExpectNear(t->forward(), {std::cos(30 * qm::Calc::Deg2Rad), -std::sin(30 * qm::Calc::Deg2Rad), 0});
+  ExpectNearVec(t->forward(), {std::cos(30 * qm::Calc::Deg2Rad), -std::sin(30 * qm::Calc::Deg2Rad), 0});
   t->SetLocalEulerAngles({0, 90, 0});
   t->Rotate({30, 0, 0}, qm::Space::World);  // about world x: the forward axis (+x) stays
-  ExpectNear(t->forward(), {1, 0, 0});
-  ExpectNear(t->up(), {0, std::cos(30 * qm::Calc::Deg2Rad), std::sin(30 * qm::Calc::Deg2Rad)});
+  ExpectNearVec(t->forward(), {1, 0, 0});
+  ExpectNearVec(t->up(), {0, std::cos(30 * qm::Calc::Deg2Rad), std::sin(30 * qm::Calc::Deg2Rad)});
 }
 
 TEST_F(TransformTest, RectAnchorsFollowTheParentSize) {
@@ -78,11 +78,11 @@ TEST_F(TransformTest, RectAnchorsFollowTheParentSize) {
   auto* corner = qm::Entity::CreateUI("corner", board->transform())->uiTransform();
   corner->SetAnchors({1, 1});  // pinned to the board's upper right
   corner->SetSizeDelta({10, 10});
-  ExpectNear(corner->position(), {540 + 325, 960 + 200, 0});
+  ExpectNearVec(corner->position(), {540 + 325, 960 + 200, 0});
   board->SetSizeDelta({1150, 400});
-  ExpectNear(corner->position(), {540 + 575, 960 + 200, 0});
+  ExpectNearVec(corner->position(), {540 + 575, 960 + 200, 0});
   corner->SetPosition({100, 100, 0});
-  ExpectNear(corner->position(), {100, 100, 0});
+  ExpectNearVec(corner->position(), {100, 100, 0});
 }
 
 TEST_F(TransformTest, GridLayoutPlacesChildrenRowByRowInTheNextFrame) {

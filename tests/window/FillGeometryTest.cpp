@@ -10,7 +10,7 @@ namespace {
 
 using M = qm::ImageLook::FillMethod;
 
-struct Case {
+struct FillCase {
   M method;
   int origin;
   bool clockwise;
@@ -32,7 +32,7 @@ qm::Vec2 Centroid(const qm::FillShape& s) {
 }
 
 TEST(FillGeometry, ShowsTheFilledPartOnTheOriginSide) {
-  const Case cases[] = {
+  const FillCase cases[] = {
       {M::Horizontal, 0, true, 0.3f, 0.3f, {0.15f, 0.5f}},
       {M::Horizontal, 1, true, 0.3f, 0.3f, {0.85f, 0.5f}},
       {M::Vertical, 0, true, 0.5f, 0.5f, {0.5f, 0.25f}},
@@ -47,7 +47,7 @@ TEST(FillGeometry, ShowsTheFilledPartOnTheOriginSide) {
       {M::Radial180, 0, true, 0.5f, 0.5f, {0.25f, 0.5f}},
       {M::Radial180, 0, true, 1, 1, {0.5f, 0.5f}},
   };
-  for (const Case& c : cases) {
+  for (const FillCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << static_cast<int>(c.method) << " origin " << c.origin << " amount " << c.amount);
     qm::FillShape s = qm::MakeFillShape(c.method, c.origin, c.clockwise, c.amount);
     EXPECT_NEAR(s.Area(), c.area, 1e-4);

@@ -19,18 +19,18 @@ struct Expected {
   Color color;
 };
 
-struct Case {
+struct RichCase {
   const char* name;
   const char* markup;
   std::vector<Expected> runs;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RichCase& c, std::ostream* os) { *os << c.name; }
 
-class RichTextCases : public ::testing::TestWithParam<Case> {};
+class RichTextCases : public ::testing::TestWithParam<RichCase> {};
 
 TEST_P(RichTextCases, GivesTheStyledRuns) {
-  const Case& c = GetParam();
+  const RichCase& c = GetParam();
   std::vector<TextRun> runs = qm::ParseRichText(c.markup, true);
   ASSERT_EQ(runs.size(), c.runs.size()) << c.markup;
   for (size_t i = 0; i < runs.size(); ++i) {
@@ -54,20 +54,20 @@ const Color kHalfGreen = Color::FromBytes(0, 255, 0, 128);
 INSTANTIATE_TEST_SUITE_P(
     Markup, RichTextCases,
     ::testing::Values(
-        Case{"Plain", "金币 123", {{"金币 123"}}},
-        Case{"Colour", "Get <color=#ff0000>500</color> coins",
+        RichCase{"Plain", "金币 123", {{"金币 123"}}},
+        RichCase{"Colour", "Get <color=#ff0000>500</color> coins",
              {{"Get "}, {"500", false, 0, true, kRed}, {" coins"}}},
-        Case{"ColourWithAlpha", "<color=#00ff0080>x</color>", {{"x", false, 0, true, kHalfGreen}}},
-        Case{"NamedColour", "<color=red>x</color>", {{"x", false, 0, true, kRed}}},
-        Case{"Nested", "<b>A<size=60>B</size></b>C", {{"A", true}, {"B", true, 60}, {"C"}}},
-        Case{"ColoursStack", "<color=#ff0000>a<color=#00ff0080>b</color>c</color>",
+        RichCase{"ColourWithAlpha", "<color=#00ff0080>x</color>", {{"x", false, 0, true, kHalfGreen}}},
+        RichCase{"NamedColour", "<color=red>x</color>", {{"x", false, 0, true, kRed}}},
+        RichCase{"Nested", "<b>A<size=60>B</size></b>C", {{"A", true}, {"B", true, 60}, {"C"}}},
+        RichCase{"ColoursStack", "<color=#ff0000>a<color=#00ff0080>b</color>c</color>",
              {{"a", false, 0, true, kRed}, {"b", false, 0, true, kHalfGreen}, {"c", false, 0, true, kRed}}},
         // Not markup: kept as written.
-        Case{"UnknownTag", "a<sprite=1>b", {{"a<sprite=1>b"}}},
-        Case{"BadColour", "<color=#12>x</color>", {{"<color=#12>x</color>"}}},
-        Case{"UnmatchedClose", "x</b>", {{"x</b>"}}},
-        Case{"LoneBracket", "1 < 2 > 0", {{"1 < 2 > 0"}}}),
-    [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+        RichCase{"UnknownTag", "a<sprite=1>b", {{"a<sprite=1>b"}}},
+        RichCase{"BadColour", "<color=#12>x</color>", {{"<color=#12>x</color>"}}},
+        RichCase{"UnmatchedClose", "x</b>", {{"x</b>"}}},
+        RichCase{"LoneBracket", "1 < 2 > 0", {{"1 < 2 > 0"}}}),
+    [](const ::testing::TestParamInfo<RichCase>& i) { return std::string(i.param.name); });
 
 TEST(RichText, WithoutRichTextTheTagsAreText) {
   std::vector<TextRun> runs = qm::ParseRichText("<b>x</b>", false);

@@ -24,7 +24,7 @@ constexpr float kCountdownSeconds = 4.5f;
 constexpr float kCountdownStart = 4;
 
 GameManager* Game() { return GameManager::Instance.get(); }
-bool Endless() { return Game() && Game()->isWuJin; }
+bool InEndless() { return Game() && Game()->isWuJin; }
 
 // A level number with at least three digits: 7 → 007.
 std::string Padded3(int level) {
@@ -95,7 +95,7 @@ void SettleMentBase::OnDestroy() {
 void SettleMentBase::UILoadInfo() {
   const GameManager* game = Game();
   if (TryAgaainnText) TryAgaainnText->text = game && game->IsVictory ? "WIN" : "TRY AGAIN";
-  if (!Endless()) {
+  if (!InEndless()) {
     const std::string padded = Padded3(SaveDataCom::Instance().NowLevel);
     if (CurrentScoreText) CurrentScoreText->text = padded;
     FillLevelLabels(padded);
@@ -108,7 +108,7 @@ void SettleMentBase::ShowData() {
   const GameManager* game = Game();
   if (game && game->IsVictory)
     VictoryFace();
-  else if (FuHuoCount > 2 && Endless()) {
+  else if (FuHuoCount > 2 && InEndless()) {
     GameManager::MyPauseGame();
     EndlessResult();
   } else
@@ -124,7 +124,7 @@ void SettleMentBase::VictoryFace() {
   Show(Vectory, true);
   VictoryEntrance();
   PlaySound(AudioType::Victory);
-  if (Endless() && DiamondCount) DiamondCount->text = AmountPrefix() + std::to_string(Game()->EndlessDiamondReward);
+  if (InEndless() && DiamondCount) DiamondCount->text = AmountPrefix() + std::to_string(Game()->EndlessDiamondReward);
   EndPlay("success");
 }
 
@@ -139,7 +139,7 @@ void SettleMentBase::CountAircraft() {
 }
 
 void SettleMentBase::ReviveFace() {
-  if (Endless()) FuHuoCount += 1;
+  if (InEndless()) FuHuoCount += 1;
   Show(CommonCon, true);
   ReviveFaceShown();
   Show(Vectory, false);
@@ -190,7 +190,7 @@ void SettleMentBase::Update() {
 }
 
 void SettleMentBase::Expire() {
-  if (Endless()) {
+  if (InEndless()) {
     EndPlay("success");
     EndlessResult();
     return;
@@ -211,9 +211,9 @@ void SettleMentBase::EndlessResult() {
   PlaySound(AudioType::Victory);
 }
 
-std::string SettleMentBase::PlayType() const { return Endless() ? "无尽模式" : "闯关模式"; }
+std::string SettleMentBase::PlayType() const { return InEndless() ? "无尽模式" : "闯关模式"; }
 
-int SettleMentBase::PlayId() const { return Endless() ? 0 : playedLevel_; }
+int SettleMentBase::PlayId() const { return InEndless() ? 0 : playedLevel_; }
 
 void SettleMentBase::EndPlay(const char* result) {
   AppLogManager* log = AppLogManager::Instance();
@@ -241,7 +241,7 @@ void SettleMentBase::ClickGet() {
     }
   ClickHome();
   LogServerManager* log = LogServerManager::Instance();
-  if (Endless()) {
+  if (InEndless()) {
     if (log) log->LogGetEndlessBattle();
     return;
   }

@@ -10,7 +10,7 @@ const qm::Color kGoalGold = qm::Color::FromBytes(228, 202, 3);
 constexpr int kStarDiamonds = 4;
 constexpr int kNoGoalDiamonds = 2;
 
-GameManager& Game() { return *GameManager::Instance; }
+GameManager& StarGame() { return *GameManager::Instance; }
 }  // namespace
 
 void SettleMentPanelStar::InitVariant() {
@@ -28,7 +28,7 @@ void SettleMentPanelStar::TutorialVictory() {
   ShowGraphic(DiamondImage.get(), false);
   ShowGraphic(DiamondCount.get(), false);
   Show(ThreeTimeButton, false);
-  if (GameManager::Instance) Game().NumberTwoStar = Game().NumberThreeStar = true;
+  if (GameManager::Instance) StarGame().NumberTwoStar = StarGame().NumberThreeStar = true;
   if (GetButton) GetButton->transform()->SetLocalPosition({-4, -475, 0});
 }
 
@@ -52,7 +52,7 @@ void SettleMentPanelStar::ShowGoal(bool met, qm::Text* caption, qm::Image* band,
   if (met) {
     if (caption) caption->color = kGoalGold;
     if (!InTutorialScene()) {
-      Game().DiamondCount += kStarDiamonds;
+      StarGame().DiamondCount += kStarDiamonds;
       if (UIManager* hud = UIManager::GetInstance()) hud->StarCount += 1;
     }
     return;
@@ -72,17 +72,17 @@ void SettleMentPanelStar::VictoryEntrance() {
   PopStar(YiXingStar.get(), [self] {
     if (self) self->SecondStar();
   });
-  const bool two = Game().NumberTwoStar, three = Game().NumberThreeStar;
+  const bool two = StarGame().NumberTwoStar, three = StarGame().NumberThreeStar;
   ShowGoal(two, ErXingText.get(), HuErXing.get(), ErXingStar.get());
   ShowGoal(three, SanXingText.get(), HuSanXing.get(), SanXingStar.get());
-  if (DiamondCount) DiamondCount->text = "x " + std::to_string(Game().DiamondCount);
+  if (DiamondCount) DiamondCount->text = "x " + std::to_string(StarGame().DiamondCount);
   if (two || three) return;
-  if (!InTutorialScene()) Game().DiamondCount += kNoGoalDiamonds;
+  if (!InTutorialScene()) StarGame().DiamondCount += kNoGoalDiamonds;
   if (DiamondCount) DiamondCount->text = "x 2";
 }
 
 void SettleMentPanelStar::SecondStar() {
-  if (!GameManager::Instance || !Game().NumberTwoStar) {
+  if (!GameManager::Instance || !StarGame().NumberTwoStar) {
     ThirdStar();
     return;
   }
@@ -98,7 +98,7 @@ void SettleMentPanelStar::SecondStar() {
 
 // The third star takes the second band when the second goal was missed.
 void SettleMentPanelStar::ThirdStar() {
-  if (!GameManager::Instance || !Game().NumberThreeStar) return;
+  if (!GameManager::Instance || !StarGame().NumberThreeStar) return;
   const bool secondShown = HuErXing && HuErXing->entity()->activeSelf();
   qm::Image* band = secondShown ? HuSanXing.get() : HuErXing.get();
   if (band) {

@@ -37,7 +37,7 @@ double CoinPrice(int id) {
   return controller ? controller->GunCoinPrice(id) : 0;
 }
 
-void Tip(const std::string& text) { ComEventCenter::Broadcast(ComEventTypeEnum::ShowTips, text); }
+void StoreTip(const std::string& text) { ComEventCenter::Broadcast(ComEventTypeEnum::ShowTips, text); }
 
 void LogGunItem(int id, const std::string& method) {
   AppLogManager* log = AppLogManager::Instance();
@@ -249,7 +249,7 @@ void StorePanel::btnClick(Entity* button) {
     const double price = controller->GunCoinPrice(i);
     Purchase buy(Currency::Coins, price);
     if (!buy) return;
-    if (!controller->HasFreeSpace()) return Tip(LoadSceneManager::GetNoSpace());
+    if (!controller->HasFreeSpace()) return StoreTip(LoadSceneManager::GetNoSpace());
     buy.Pay("商城购买枪械");
     LogGunItem(i, "金币购买");
     popup::Sound(AudioType::StoreBuy);
@@ -263,7 +263,7 @@ void StorePanel::btnClick(Entity* button) {
   } else if (Shown(row, kDiamonds)) {
     Purchase buy(Currency::Diamonds, gun->diamondPrice, ShortTip::NoDiamond);
     if (!buy) return;
-    if (!controller->HasFreeSpace()) return Tip(LoadSceneManager::GetNoSpace());
+    if (!controller->HasFreeSpace()) return StoreTip(LoadSceneManager::GetNoSpace());
     buy.Pay("购买枪械");
     LogGunItem(i, "钻石购买");
     popup::Sound(AudioType::StoreBuy);
@@ -273,7 +273,7 @@ void StorePanel::btnClick(Entity* button) {
     LogTrade("枪械", "枪械" + std::to_string(i), "钻石", gun->diamondPrice);
   } else if (Shown(row, kFree)) {
     // The space is checked before the video; one that fills during it is waited for.
-    if (!controller->HasFreeSpace()) return Tip(LoadSceneManager::GetNoSpace());
+    if (!controller->HasFreeSpace()) return StoreTip(LoadSceneManager::GetNoSpace());
     adNum = i;
     video_.Ask(kVideoCode);
   }

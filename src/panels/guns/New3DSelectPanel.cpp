@@ -16,14 +16,14 @@ using qm::Entity;
 using namespace rows;
 
 namespace {
-ComposeGameController* Controller() { return ComposeGameController::Instance(); }
+ComposeGameController* SelectController() { return ComposeGameController::Instance(); }
 }  // namespace
 
 int New3DSelectPanel::selectGunIndex() const { return SaveDataCom::Instance().SelectGun - 1; }
 
 void New3DSelectPanel::OnCreate() {
   PanelBase::OnCreate();
-  if (ComposeGameController* controller = Controller()) bowsPool = controller->bowsPool;
+  if (ComposeGameController* controller = SelectController()) bowsPool = controller->bowsPool;
 }
 
 void New3DSelectPanel::OnEnter() {
@@ -54,7 +54,7 @@ void New3DSelectPanel::Start() {
       popup::Sound(AudioType::Click);
       self->CloseSelf();
     });
-  ComposeGameController* controller = Controller();
+  ComposeGameController* controller = SelectController();
   if (!bowsPool || !Content || !controller) return;
   const int best = SaveDataCom::Instance().MaxGunLevel;
   gunPool.clear();
@@ -98,7 +98,7 @@ void New3DSelectPanel::MarkInUse(Entity* item, bool inUse) {
 }
 
 void New3DSelectPanel::ShowHeader() {
-  ComposeGameController* controller = Controller();
+  ComposeGameController* controller = SelectController();
   const CompoundInterface::Bow* gun = bowsPool ? bowsPool->Row(selectGunIndex()) : nullptr;
   if (!gun || !controller) return;
   if (currentGunId) currentGunId->text = std::to_string(selectGunIndex() + 1);

@@ -17,7 +17,7 @@
 using qm::Entity;
 
 namespace {
-ComposeGameController* Controller() { return ComposeGameController::Instance(); }
+ComposeGameController* LevelUpController() { return ComposeGameController::Instance(); }
 }  // namespace
 
 void LevelUpPanel::Start() {
@@ -35,7 +35,7 @@ void LevelUpPanel::OnDestroy() {
 void LevelUpPanel::OnEnter() {
   PanelBase::OnEnter();
   open_ = true;
-  ComposeGameController* controller = Controller();
+  ComposeGameController* controller = LevelUpController();
   if (!controller) return;
   if (!bowsPool) bowsPool = controller->bowsPool;
   FillSide(controller->LeftId, LeftImage.get(), text_LeftName.get(), text_LeftLv.get(), image_LeftLv.get());
@@ -46,7 +46,7 @@ void LevelUpPanel::OnEnter() {
 }
 
 void LevelUpPanel::FillSide(int id, qm::Image* picture, qm::Text* name, qm::Text* level, qm::Image* frame) {
-  ComposeGameController* controller = Controller();
+  ComposeGameController* controller = LevelUpController();
   if (!controller || !bowsPool || id < 0 || id >= static_cast<int>(bowsPool->allBows.size())) return;
   const int shown = ComposeGameController::GetImageId(id, false);
   const CompoundInterface::Bow& row = bowsPool->allBows[static_cast<size_t>(id)];
@@ -61,7 +61,7 @@ void LevelUpPanel::FillSide(int id, qm::Image* picture, qm::Text* name, qm::Text
 void LevelUpPanel::Settle(int id, bool box) {
   open_ = false;
   video_.Withdraw();
-  ComposeGameController* controller = Controller();
+  ComposeGameController* controller = LevelUpController();
   if (!controller) return;
   Entity* space = controller->occuedSpace.get();
   if (box)
@@ -72,7 +72,7 @@ void LevelUpPanel::Settle(int id, bool box) {
 }
 
 void LevelUpPanel::Keep() {
-  ComposeGameController* controller = Controller();
+  ComposeGameController* controller = LevelUpController();
   if (controller) Settle(controller->LeftId, controller->isStoreBuy);
 }
 
@@ -90,7 +90,7 @@ void LevelUpPanel::ClickClose() {
 }
 
 void LevelUpPanel::ClickGet() {
-  ComposeGameController* controller = Controller();
+  ComposeGameController* controller = LevelUpController();
   if (!open_ || !controller || !Wallet::Spend(Currency::Diamonds, kUpgradePrice, "枪械升级")) return;
   Settle(ComposeGameController::GetImageId(controller->RightId, false), false);
   popup::Sound(AudioType::Click);
@@ -102,7 +102,7 @@ void LevelUpPanel::ClickFree() {
 }
 
 void LevelUpPanel::AdCallBack() {
-  ComposeGameController* controller = Controller();
+  ComposeGameController* controller = LevelUpController();
   if (!video_.TakeReward() || !open_ || !controller) return;
   qm::Trace::Log(std::to_string(controller->RightId));
   Settle(controller->RightId, false);

@@ -19,7 +19,7 @@ constexpr float kNeedleSwing = -80;
 constexpr int kNeedleSwings = 6;
 constexpr float kHold = 1.5f;
 
-qm::UiTransform* Rect(const qm::Handle<qm::Entity>& go) { return go ? go->uiTransform() : nullptr; }
+qm::UiTransform* RectOf(const qm::Handle<qm::Entity>& go) { return go ? go->uiTransform() : nullptr; }
 }  // namespace
 
 void RewardTipsPanel::Start() {
@@ -69,21 +69,21 @@ void RewardTipsPanel::OnEnter() {
 
   transform()->SetLocalScale(Vec3::one());
   qm::Transform* stripes = HuangTiao1 ? HuangTiao1->transform()->parent() : nullptr;
-  qm::UiTransform* icon = speed ? Rect(SpeedObj) : (rewardImage ? rewardImage->uiTransform() : nullptr);
+  qm::UiTransform* icon = speed ? RectOf(SpeedObj) : (rewardImage ? rewardImage->uiTransform() : nullptr);
   qm::UiTransform* text = rewardText ? rewardText->uiTransform() : nullptr;
-  for (qm::Transform* t : {stripes, static_cast<qm::Transform*>(Rect(HuangTiao1)),
-                           static_cast<qm::Transform*>(Rect(HuangTiao2)), static_cast<qm::Transform*>(icon),
+  for (qm::Transform* t : {stripes, static_cast<qm::Transform*>(RectOf(HuangTiao1)),
+                           static_cast<qm::Transform*>(RectOf(HuangTiao2)), static_cast<qm::Transform*>(icon),
                            static_cast<qm::Transform*>(text)})
     if (t) qm::KillTweens(t);
   if (stripes) stripes->SetLocalScale(Vec3::one());
-  if (auto* a = Rect(HuangTiao1)) a->SetAnchoredPosition({0, 0});
-  if (auto* b = Rect(HuangTiao2)) b->SetAnchoredPosition({0, 100});
+  if (auto* a = RectOf(HuangTiao1)) a->SetAnchoredPosition({0, 0});
+  if (auto* b = RectOf(HuangTiao2)) b->SetAnchoredPosition({0, 100});
   if (icon) icon->SetAnchoredPosition(speed ? Vec2{-768, 462} : Vec2{777, 462});
   if (text) text->SetAnchoredPosition({777, 189});
   isShow = true;
 
-  if (auto* a = Rect(HuangTiao1)) qm::TweenAnchorX(a, 540, 0.2f);
-  if (auto* b = Rect(HuangTiao2)) qm::TweenAnchorX(b, -838, 0.2f).SetDelay(0.1f);
+  if (auto* a = RectOf(HuangTiao1)) qm::TweenAnchorX(a, 540, 0.2f);
+  if (auto* b = RectOf(HuangTiao2)) qm::TweenAnchorX(b, -838, 0.2f).SetDelay(0.1f);
   if (text) qm::TweenAnchorX(text, -12, 0.5f).SetEase(qm::Ease::OutExpo);
   if (icon) qm::TweenAnchor(icon, {4, 462}, 0.5f).SetDelay(0.1f).SetEase(qm::Ease::OutExpo);
   qm::Handle<RewardTipsPanel> self(this);

@@ -18,7 +18,7 @@
 namespace {
 constexpr const char* kReason = "超级奖励";
 
-ComposeGameController* Controller() { return ComposeGameController::Instance(); }
+ComposeGameController* SuperController() { return ComposeGameController::Instance(); }
 
 // The super reward is no longer due; its cooldown starts again.
 void EndDue() {
@@ -52,7 +52,7 @@ void SuperRewardPanel::OnDestroy() {
 }
 
 void SuperRewardPanel::TotalInit() {
-  ComposeGameController* controller = Controller();
+  ComposeGameController* controller = SuperController();
   if (!controller || !controller->AirDropPool) return;
   SaveDataCom& save = SaveDataCom::Instance();
   Gun = RewardGunId(controller->AirDropPool->airDropDatas);
@@ -73,7 +73,7 @@ void SuperRewardPanel::ClickClose() {
   if (paying_ || !PanelManager::Instance()->IsOpen(this)) return;
   video_.Withdraw();
   EndDue();
-  if (ComposeGameController* controller = Controller()) controller->SuperReward();
+  if (ComposeGameController* controller = SuperController()) controller->SuperReward();
   popup::Sound(AudioType::Click);
   CloseSelf();
 }
@@ -83,7 +83,7 @@ void SuperRewardPanel::ClickGet() {
 }
 
 void SuperRewardPanel::CallBack() {
-  ComposeGameController* controller = Controller();
+  ComposeGameController* controller = SuperController();
   if (!video_.TakeReward() || paying_ || !controller) return;
   paying_ = true;
   EndDue();
@@ -105,14 +105,14 @@ void SuperRewardPanel::CallBack() {
 
 qm::Routine SuperRewardPanel::Pay() {
   CloseSelf();
-  if (ComposeGameController* controller = Controller()) controller->AddCoins(Coins, kReason);
+  if (ComposeGameController* controller = SuperController()) controller->AddCoins(Coins, kReason);
   ComEventCenter::Broadcast(ComEventTypeEnum::addRewardParPanel, 1);
   co_await qm::WaitUntil([] { return PanelManager::Instance()->panelBases.empty(); });
   co_await qm::WaitSeconds(kDiamondDelay);
   const int diamonds = owedDiamonds_;
   owedDiamonds_ = 0;
   paying_ = false;
-  if (ComposeGameController* controller = Controller()) {
+  if (ComposeGameController* controller = SuperController()) {
     controller->AddDiamond(diamonds, kReason);
     controller->SuperReward();
   }

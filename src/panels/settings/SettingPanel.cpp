@@ -10,7 +10,7 @@ void ShowPair(const qm::Handle<qm::Entity>& on, const qm::Handle<qm::Entity>& of
   popup::Show(on, !muted);
   popup::Show(off, muted);
 }
-LogServerManager* Log() { return LogServerManager::Instance(); }
+LogServerManager* SettingsLog() { return LogServerManager::Instance(); }
 }  // namespace
 
 void SettingPanel::Start() {
@@ -44,7 +44,7 @@ void SettingPanel::ClickMusic() {
   ShowIndicators();
   popup::Sound(AudioType::Click);
   const bool on = !save.MuteBgm;
-  if (LogServerManager* log = Log()) log->LogBGM(on);
+  if (LogServerManager* log = SettingsLog()) log->LogBGM(on);
   if (on && audio) audio->ChangeBgm(AudioType::BGM, true);
 }
 
@@ -55,7 +55,7 @@ void SettingPanel::ClickFX() {
   if (ComAudio* audio = ComAudio::Instance()) audio->MuteEffect(save.MuteEffect);
   ShowIndicators();
   popup::Sound(AudioType::Click);
-  if (LogServerManager* log = Log()) log->LogEffect(!save.MuteEffect);
+  if (LogServerManager* log = SettingsLog()) log->LogEffect(!save.MuteEffect);
 }
 
 void SettingPanel::ClickVibrate() {
@@ -63,5 +63,5 @@ void SettingPanel::ClickVibrate() {
   save.MuteVibrate = !save.MuteVibrate;
   ShowIndicators();
   popup::Sound(AudioType::Click);
-  if (LogServerManager* log = Log()) log->LogZhenDong(!save.MuteVibrate);
+  if (LogServerManager* log = SettingsLog()) log->LogZhenDong(!save.MuteVibrate);
 }

@@ -11,7 +11,7 @@
 #include "services/LogServerManager.h"
 
 namespace {
-bool Claimed(size_t i) {
+bool RankClaimed(size_t i) {
   const auto& list = SaveDataCom::Instance().RankRewardGetList;
   return list && i < list->size() && (*list)[i] == 1;
 }
@@ -46,7 +46,7 @@ bool RankPanel::Refresh(size_t i) {
   if (!row || !rankReward || i >= rankReward->rankRewardDatas.size()) return false;
   const bool full =
       rewardrows::ShowProgress(row, SaveDataCom::Instance().CompleteRankTask, rankReward->rankRewardDatas[i].task_times);
-  rewardrows::ShowClaim(row, Claimed(i), full, BlueSprite, GraySprite);
+  rewardrows::ShowClaim(row, RankClaimed(i), full, BlueSprite, GraySprite);
   return full;
 }
 
@@ -70,7 +70,7 @@ void RankPanel::GetReward(qm::Entity* button) {
   const auto i = static_cast<size_t>(*index);
   SaveDataCom& save = SaveDataCom::Instance();
   save.RankLevel = *index + 1;
-  if (Claimed(i) || !Refresh(i)) return;
+  if (RankClaimed(i) || !Refresh(i)) return;
   if (ComposeGameController* controller = ComposeGameController::Instance())
     controller->AddDiamond(rankReward->rankRewardDatas[i].diamond);
   if (!save.RankRewardGetList) save.RankRewardGetList.emplace();

@@ -28,12 +28,12 @@ void Show(qm::Entity* e, bool on) {
   if (e) e->SetActive(on);
 }
 
-ComposeGameController* Controller() { return ComposeGameController::Instance(); }
+ComposeGameController* TutorialController() { return ComposeGameController::Instance(); }
 
 // The guns on the board (children of the gun factory tagged "Draggable").
 std::vector<qm::Entity*> Guns() {
   std::vector<qm::Entity*> out;
-  ComposeGameController* c = Controller();
+  ComposeGameController* c = TutorialController();
   if (!c || !c->bowsManager) return out;
   for (qm::Transform* child : c->bowsManager->transform()->children())
     if (child->entity()->HasTag("Draggable")) out.push_back(child->entity());
@@ -54,10 +54,10 @@ bool Merging() {
 }
 }  // namespace
 
-int TutorialPanel::NowStep() { return Controller() ? Controller()->NowStep : 0; }
+int TutorialPanel::NowStep() { return TutorialController() ? TutorialController()->NowStep : 0; }
 
 void TutorialPanel::Advance() {
-  if (ComposeGameController* c = Controller()) c->AdvanceTutorialStep();
+  if (ComposeGameController* c = TutorialController()) c->AdvanceTutorialStep();
 }
 
 void TutorialPanel::SetOrder(qm::Entity* element, int order) {
@@ -166,7 +166,7 @@ void TutorialPanel::Step3() {
 qm::Routine TutorialPanel::WaitForMerge() {
   while (NowStep() < 4) {
     const bool pair = HasPair();
-    if (!pair && Controller() && !Controller()->HasFreeSpace()) {
+    if (!pair && TutorialController() && !TutorialController()->HasFreeSpace()) {
       Advance();
       break;
     }

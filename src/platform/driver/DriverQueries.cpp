@@ -2,6 +2,8 @@
 #include <cmath>
 #include <ostream>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/EngineCore.h"
 #include "platform/Trace.h"
 #include "platform/UI.h"

@@ -7,7 +7,7 @@
 namespace qm {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
+constexpr float kFillPi = 3.14159265358979f;
 
 void AddQuad(FillShape& s, float u0, float v0, float u1, float v1) {
   s.points.insert(s.points.end(), {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v0}, {u1, v1}, {u0, v1}});
@@ -38,8 +38,8 @@ void AddPie(FillShape& s, Vec2 c, float start, float sweep) {
     if (std::fabs(dx) < 1e-6f && std::fabs(dy) < 1e-6f) continue;
     float a = std::atan2(dy, dx);
     // Every turn of the corner's direction that falls inside the sweep.
-    for (float k2 = std::floor((lo - a) / (2 * kPi)); a + k2 * 2 * kPi <= hi; k2 += 1) {
-      float b = a + k2 * 2 * kPi;
+    for (float k2 = std::floor((lo - a) / (2 * kFillPi)); a + k2 * 2 * kFillPi <= hi; k2 += 1) {
+      float b = a + k2 * 2 * kFillPi;
       if (b > lo && b < hi) angles.push_back(b);
     }
   }
@@ -51,7 +51,7 @@ void AddPie(FillShape& s, Vec2 c, float start, float sweep) {
   }
 }
 
-float Deg(float d) { return d * kPi / 180.0f; }
+float Deg(float d) { return d * kFillPi / 180.0f; }
 }  // namespace
 
 float FillShape::Area() const {

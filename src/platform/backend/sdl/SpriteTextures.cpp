@@ -15,7 +15,7 @@ float PixelStep(float px) {
   px = std::clamp(px, 8.0f, 1024.0f);
   return std::min(1024.0f, std::exp2(std::ceil(std::log2(px) * 2) / 2));
 }
-float ScaleStep(float ppu) { return std::max(0.125f, std::ceil(ppu * 8) / 8); }
+float TextureScaleStep(float ppu) { return std::max(0.125f, std::ceil(ppu * 8) / 8); }
 // Drawings are made at the size shown, in whole pixels, at most 2048 on a side.
 int DrawingPixels(float px) { return static_cast<int>(std::clamp(std::ceil(px - 0.01f), 1.0f, 2048.0f)); }
 }  // namespace
@@ -45,7 +45,7 @@ const SpriteTextures::Entry* SpriteTextures::DrawingFrame(const std::string& nam
   const SvgDrawing* d = Drawing(name);
   if (!d || d->slice() <= 0) return nullptr;
   // Whole pixels at the edges, so the border and the middle meet without a seam.
-  const int border = std::max(1, static_cast<int>(std::lround(d->slice() * ScaleStep(pixelsPerUnit))));
+  const int border = std::max(1, static_cast<int>(std::lround(d->slice() * TextureScaleStep(pixelsPerUnit))));
   const float k = static_cast<float>(border) / d->slice();
   std::string key = name + "\x1f" "s" + std::to_string(border);
   return Get(key, frame, [&] {
@@ -98,7 +98,7 @@ const SpriteTextures::Entry* SpriteTextures::Get(const std::string& key, int64_t
 }
 
 const SpriteTextures::Entry* SpriteTextures::Frame(const std::string& name, float pixelsPerUnit, int64_t frame) {
-  float step = ScaleStep(pixelsPerUnit);
+  float step = TextureScaleStep(pixelsPerUnit);
   std::string key = name + "\x1f" "f" + std::to_string(step);
   return Get(key, frame, [&] {
     ArtFrame f = art_.MakeFrame(Style(name), step);
