@@ -152,19 +152,29 @@ Vec3 Transform::localEulerAngles() const {
     float r = std::fmod(deg, 360.0f);
     return r < 0 ? r + 360.0f : r;
   };
-  return {wrap(localEuler_.x), wrap(localEuler_.y), wrap(localEuler_.z)};
+  const Vec3& e = euler();
+  return {wrap(e.x), wrap(e.y), wrap(e.z)};
+}
+
+const Vec3& Transform::euler() const {
+  if (eulerFromRotation_) {
+    localEuler_ = localRotation_.eulerAngles();
+    eulerFromRotation_ = false;
+  }
+  return localEuler_;
 }
 
 void Transform::SetLocalEulerAngles(Vec3 e) {
-  if (e == localEuler_) return;  // a pose written again each frame costs nothing
+  if (e == euler()) return;  // a pose written again each frame costs nothing
   localEuler_ = e;
   localRotation_ = Quat::Euler(e);
   Invalidate();
 }
 
 void Transform::SetLocalRotation(Quat q) {
+  eulerFromRotation_ = true;
+  if (q == localRotation_) return;  // nor does a rotation set again
   localRotation_ = q;
-  localEuler_ = q.eulerAngles();
   Invalidate();
 }
 
