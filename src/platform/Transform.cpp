@@ -184,12 +184,25 @@ void Transform::SetLocalScale(Vec3 s) {
   Invalidate();
 }
 
+namespace {
+// parent * local for placements, whose last row is always 0 0 0 1: the rows above it only.
+Mat4 Placed(const Mat4& parent, const Mat4& local) {
+  Mat4 out;
+  for (int i = 0; i < 3; ++i) {
+    const float* p = parent.m[i];
+    for (int j = 0; j < 3; ++j) out.m[i][j] = p[0] * local.m[0][j] + p[1] * local.m[1][j] + p[2] * local.m[2][j];
+    out.m[i][3] = p[0] * local.m[0][3] + p[1] * local.m[1][3] + p[2] * local.m[2][3] + p[3];
+  }
+  return out;
+}
+}  // namespace
+
 void Transform::Refresh() const {
   const WorldCache* up = parent_ ? &parent_->World() : nullptr;
   Vec3 local = localPosition();
   Mat4 m = Mat4::TRS(local, localRotation_, localScale_);
-  world_.matrix = up ? up->matrix * m : m;
-  world_.position = up ? up->matrix.MultiplyPoint(local) : local;
+  world_.matrix = up ? Placed(up->matrix, m) : m;
+  world_.position = world_.matrix.translation();
   world_.rotation = up ? up->rotation * localRotation_ : localRotation_;
   world_.scale = up ? Vec3::Scale(up->scale, localScale_) : localScale_;
   ++worldVersion_;
