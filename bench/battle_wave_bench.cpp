@@ -22,10 +22,10 @@
 namespace {
 
 // Bandits settled: firing or waiting at their cover, stabbing at a knife point, or waiting
-// for a knife point to free.
+// for a knife point to free. Reads the bandits' own list, not a walk over the scene.
 int AtCover() {
   int n = 0;
-  for (EnemyBase* b : qm::FindObjectsOfType<EnemyBase>()) {
+  for (EnemyBase* b : EnemyBase::InScene()) {
     const auto* firing = dynamic_cast<FiringBandit*>(b);
     n += b->state == EnemyBase::EnemyState::Attack ||
          (firing && b->state == EnemyBase::EnemyState::Move && firing->time1 > 0) ||

@@ -29,19 +29,19 @@ void SetFlowTexMaterial::SetShaderData() {
   skewRadio = Calc::Clamp(skewRadio, 0.0f, 1.0f);
   length = Calc::Clamp(length, 0.0f, 0.5f);
   if (!imageMat) return;
-  imageMat->vectors["_FlowlightColor"] = color;
-  auto& f = imageMat->floats;
-  f["_Power"] = power;
-  f["_MoveSpeed"] = speed;
-  f["_LargeWidth"] = largeWidth;
-  f["_LittleWidth"] = littleWidth;
-  f["_SkewRadio"] = skewRadio;
-  f["_Lengthlitandlar"] = length;
-  f["_MoveTime"] = moveTime;
-  f["_WidthRate"] = widthRate;
-  f["_HeightRate"] = heightRate;
-  f["_XOffset"] = xOffsetRate;
-  f["_YOffset"] = yOffsetRate;
+  if (slotsOf_ != imageMat) {
+    // Map entries stay where they are while the map lives, and nothing removes them.
+    static const char* const kNames[] = {"_Power",          "_MoveSpeed", "_LargeWidth", "_LittleWidth",
+                                         "_SkewRadio",      "_Lengthlitandlar", "_MoveTime", "_WidthRate",
+                                         "_HeightRate",     "_XOffset",   "_YOffset"};
+    colorSlot_ = &imageMat->vectors["_FlowlightColor"];
+    for (size_t i = 0; i < floatSlots_.size(); ++i) floatSlots_[i] = &imageMat->floats[kNames[i]];
+    slotsOf_ = imageMat;
+  }
+  *colorSlot_ = color;
+  const float values[] = {power,     speed,    largeWidth, littleWidth, skewRadio,  length,
+                          moveTime,  widthRate, heightRate, xOffsetRate, yOffsetRate};
+  for (size_t i = 0; i < floatSlots_.size(); ++i) *floatSlots_[i] = values[i];
 }
 
 void SetFlowTexMaterial::Start() {

@@ -2,6 +2,7 @@
 // material. PauseFlow / ResumeFlow switch the sweeps off and on.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -51,5 +52,10 @@ class SetFlowTexMaterial : public qm::Script {
   void SetImageMaterial(bool on);
 
   qm::Handle<qm::Image> image_;
+  // The material's parameter slots, looked up once per material: a sweep writes them every
+  // frame. Held, so a new material can never take the old one's place unnoticed.
+  std::shared_ptr<qm::Material> slotsOf_;
+  qm::Color* colorSlot_ = nullptr;
+  std::array<float*, 11> floatSlots_{};
   float moveFrom_ = 0;  // moveTime when the first sweep began; every sweep starts there
 };

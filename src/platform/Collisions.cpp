@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/BoundsTree.h"
 #include "platform/Entity.h"
 #include "platform/InstanceList.h"
 #include "platform/Time.h"
@@ -15,7 +16,8 @@ InstanceList<Collider>& Live() {
   static InstanceList<Collider> list;
   return list;
 }
-uint64_t shapeEdits = 0;  // colliders made, removed or reshaped
+uint64_t memberEdits = 0;  // colliders made or removed
+uint64_t shapeEdits = 0;   // colliders reshaped
 }  // namespace
 
 // A collider in world space.
@@ -36,11 +38,17 @@ struct ShapeCache {
   WorldShape shape;
   bool live = false;           // false: scaled to zero
   uint64_t worldVersion = 0;   // the transform's world version it was made from
+  uint64_t remakes = 0;        // how many times the shape was made
   std::array<float, 7> values{};  // the collider's own values it was made from
 
   static std::array<float, 7> ValuesOf(const Collider& c);
   // The collider's world shape, or null when it is scaled to zero.
   static const WorldShape* Of(const Collider& c);
+  // The collider's cache, made with the collider.
+  static ShapeCache& For(const Collider& c) { return *c.cache_; }
+  // Remakes the shape when the transform moved, or when `checkValues` and the collider's
+  // own values changed.
+  void Update(const Collider& c, bool checkValues);
 };
 
 namespace {
@@ -252,15 +260,6 @@ float RayMesh(const Ray& r, const MeshShape& mesh, const WorldShape& s, float ma
   return best;
 }
 
-// Cheap rejection: the ray passes the bounding sphere, within reach.
-bool RayNearBound(const Ray& r, Vec3 center, float bound, float maxDistance) {
-  if (std::isinf(bound)) return true;
-  Vec3 oc = center - r.origin;
-  float along = Vec3::Dot(oc, r.direction);
-  if (along < -bound || along - bound > maxDistance) return false;
-  return oc.sqrMagnitude() - along * along <= bound * bound;
-}
-
 // Distance to the shape's surface along the ray, or negative; fills the normal.
 float RayShape(const Ray& r, const Collider& c, const WorldShape& s, float maxDistance, Vec3& normal) {
   switch (s.kind) {
@@ -358,56 +357,150 @@ std::array<float, 7> ShapeCache::ValuesOf(const Collider& c) {
   return v;
 }
 
-const WorldShape* ShapeCache::Of(const Collider& c) {
-  if (!c.cache_) c.cache_ = std::make_unique<ShapeCache>();
-  ShapeCache& k = *c.cache_;
+void ShapeCache::Update(const Collider& c, bool checkValues) {
   uint64_t version = c.transform()->worldVersion();
-  std::array<float, 7> values = ValuesOf(c);
-  if (version != k.worldVersion || values != k.values) {
-    k.live = MakeShape(c, k.shape);
-    k.worldVersion = version;
-    k.values = values;
-  }
+  if (version == worldVersion && remakes > 0 && (!checkValues || ValuesOf(c) == values)) return;
+  live = MakeShape(c, shape);
+  worldVersion = version;
+  values = ValuesOf(c);
+  ++remakes;
+}
+
+const WorldShape* ShapeCache::Of(const Collider& c) {
+  ShapeCache& k = For(c);
+  k.Update(c, true);
   return k.live ? &k.shape : nullptr;
 }
 
-Collider::Collider(Kind k) : kind_(k) {
+Collider::Collider(Kind k) : kind_(k), cache_(std::make_unique<ShapeCache>()) {
   Live().Add(this);
-  ++shapeEdits;
+  ++memberEdits;
 }
 Collider::~Collider() {
   Live().Remove(this);
-  ++shapeEdits;
+  ++memberEdits;
 }
 void Collider::Reshaped() { ++shapeEdits; }
 
 namespace {
-// The bounding spheres of every live collider in one dense list, so a query scans 16 bytes
-// a collider and looks closer only at the few its ray or sphere comes near. Rebuilt when
-// any placement or shape changed since the last query.
-struct Bound {
-  Vec3 center;
-  float radius;  // negative: scaled to zero
-  Collider* collider;
+// The world box a query's broad phase keeps for a shape: a little larger than the shape,
+// so rounding never hides a surface; empty for ground and for a shape scaled to zero.
+Box3 BoxOf(const ShapeCache& k) {
+  if (!k.live) return {};
+  const WorldShape& s = k.shape;
+  Vec3 lo, hi;
+  switch (s.kind) {
+    case Collider::Kind::Sphere:
+      lo = s.center - Vec3(s.radius, s.radius, s.radius);
+      hi = s.center + Vec3(s.radius, s.radius, s.radius);
+      break;
+    case Collider::Kind::Capsule: {
+      Vec3 r{s.radius, s.radius, s.radius};
+      lo = Vec3(std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::min(s.a.z, s.b.z)) - r;
+      hi = Vec3(std::max(s.a.x, s.b.x), std::max(s.a.y, s.b.y), std::max(s.a.z, s.b.z)) + r;
+      break;
+    }
+    case Collider::Kind::Box: {
+      Vec3 e;
+      const float h[3] = {s.half.x, s.half.y, s.half.z};
+      for (int i = 0; i < 3; ++i)
+        e += Vec3(std::fabs(s.axes[i].x), std::fabs(s.axes[i].y), std::fabs(s.axes[i].z)) * h[i];
+      lo = s.center - e;
+      hi = s.center + e;
+      break;
+    }
+    case Collider::Kind::Mesh:
+      lo = s.center - Vec3(s.bound, s.bound, s.bound);
+      hi = s.center + Vec3(s.bound, s.bound, s.bound);
+      break;
+    case Collider::Kind::Ground:
+      return {};
+  }
+  float size = std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z, std::fabs(s.center.x), std::fabs(s.center.y),
+                         std::fabs(s.center.z)});
+  if (!std::isfinite(size)) return {};  // the scan over the unbounded ones sees it
+  Vec3 pad = Vec3::one() * (1e-4f * (1 + size));
+  return {lo - pad, hi + pad};
+}
+
+// Every live collider's world shape and world box, kept once per frame and refreshed
+// for the colliders whose transform moved; a tree over the boxes for the queries.
+class ShapeIndex {
+ public:
+  // Brings the shapes and the tree up to date with every change since the last query.
+  void Refresh();
+
+  [[nodiscard]] Collider* collider(int32_t i) const { return colliders_[static_cast<size_t>(i)]; }
+  [[nodiscard]] const ShapeCache& cache(int32_t i) const { return *caches_[static_cast<size_t>(i)]; }
+  // Colliders whose shape has no box: ground, shapes reaching to infinity, and shapes
+  // scaled to zero.
+  [[nodiscard]] const std::vector<int32_t>& unbounded() const { return unbounded_; }
+  [[nodiscard]] const BoundsTree& tree() const { return tree_; }
+
+ private:
+  void Regroup();
+
+  // Parallel lists in creation order, so an index ranks colliders as they were made.
+  std::vector<Collider*> colliders_;
+  std::vector<ShapeCache*> caches_;
+  std::vector<uint64_t> seen_;  // the cache's remakes when its box was taken
+  std::vector<Box3> boxes_;
+  std::vector<int32_t> unbounded_;
+  BoundsTree tree_;
+  uint64_t madeAtMembers_ = ~0ull, madeAtPlacement_ = ~0ull, madeAtShape_ = ~0ull;
+  int64_t madeInFrame_ = -1;
 };
 
-const std::vector<Bound>& Bounds() {
-  static std::vector<Bound> bounds;
-  static uint64_t madeAtPlacement = ~0ull, madeAtShape = ~0ull;
-  static int64_t madeInFrame = -1;
-  // Making the shapes refreshes stale placements, which counts no new edit.
-  if (madeAtPlacement == Transform::placementEdits() && madeAtShape == shapeEdits && madeInFrame == Time::Frames())
-    return bounds;
-  bounds.clear();
-  for (Collider* c : Live().items()) {
-    if (!c) continue;
-    const WorldShape* s = ShapeCache::Of(*c);
-    bounds.push_back(s ? Bound{s->center, s->bound, c} : Bound{{}, -1, c});
+ShapeIndex& Index() {
+  static ShapeIndex index;
+  return index;
+}
+
+void ShapeIndex::Regroup() {
+  colliders_.clear();
+  caches_.clear();
+  for (Collider* c : Live().items())
+    if (c) {
+      colliders_.push_back(c);
+      caches_.push_back(&ShapeCache::For(*c));
+    }
+  seen_.assign(colliders_.size(), 0);
+  boxes_.assign(colliders_.size(), Box3{});
+}
+
+void ShapeIndex::Refresh() {
+  const bool members = madeAtMembers_ != memberEdits;
+  const bool newFrame = madeInFrame_ != Time::Frames();
+  const bool reshaped = madeAtShape_ != shapeEdits;
+  if (!members && !newFrame && !reshaped && madeAtPlacement_ == Transform::placementEdits()) return;
+  if (members) Regroup();
+  // Values a collider holds are looked at once a frame, or at once after Reshaped;
+  // a placement edit alone only brings moved transforms up to date.
+  const bool checkValues = members || newFrame || reshaped;
+  bool regroup = members, moved = false;
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    ShapeCache& k = *caches_[i];
+    k.Update(*colliders_[i], checkValues);
+    if (k.remakes == seen_[i]) continue;
+    Box3 box = BoxOf(k);
+    // A box appearing or vanishing changes the tree's items; moving only refits it.
+    if (box.empty() != boxes_[i].empty()) regroup = true;
+    boxes_[i] = box;
+    seen_[i] = k.remakes;
+    moved = true;
   }
-  madeAtPlacement = Transform::placementEdits();
-  madeAtShape = shapeEdits;
-  madeInFrame = Time::Frames();
-  return bounds;
+  if (regroup) {
+    unbounded_.clear();
+    for (size_t i = 0; i < colliders_.size(); ++i)
+      if (boxes_[i].empty()) unbounded_.push_back(static_cast<int32_t>(i));
+    tree_.Build(boxes_);
+  } else if (moved) {
+    tree_.Refit(boxes_);
+  }
+  madeAtMembers_ = memberEdits;
+  madeAtPlacement_ = Transform::placementEdits();
+  madeAtShape_ = shapeEdits;
+  madeInFrame_ = Time::Frames();
 }
 }  // namespace
 
@@ -417,22 +510,28 @@ Transform* RayHit::transform() const { return collider ? collider->transform() :
 std::optional<RayHit> detail::CastRayPast(const Ray& ray, float maxDistance, LayerBits mask, const Body* skip) {
   std::optional<RayHit> best;
   if (!(maxDistance >= 0)) return best;
+  ShapeIndex& index = Index();
+  index.Refresh();
   float reach = maxDistance;
-  for (const Bound& b : Bounds()) {
-    if (b.radius < 0 || !RayNearBound(ray, b.center, b.radius, reach)) continue;
-    Collider* c = b.collider;
-    if (!Eligible(c, mask) || c->isTrigger) continue;
-    const WorldShape* s = ShapeCache::Of(*c);
-    if (!s) continue;
-    if (skip && c->body() == skip) continue;
+  int32_t bestIndex = -1;
+  auto consider = [&](int32_t i) {
+    const ShapeCache& k = index.cache(i);
+    if (!k.live) return reach;
+    Collider* c = index.collider(i);
+    if (!Eligible(c, mask) || c->isTrigger) return reach;
+    if (skip && c->body() == skip) return reach;
     Vec3 normal;
-    float t = RayShape(ray, *c, *s, reach, normal);
-    if (t < 0 || t > reach) continue;
+    float t = RayShape(ray, *c, k.shape, reach, normal);
+    if (t < 0 || t > reach) return reach;
     // Equal distances keep the earlier collider, so ties resolve in creation order.
-    if (best && t >= best->distance) continue;
+    if (best && (t > best->distance || (t == best->distance && i > bestIndex))) return reach;
     best = RayHit{c, ray.PointAt(t), normal, t};
+    bestIndex = i;
     reach = t;
-  }
+    return reach;
+  };
+  for (int32_t i : index.unbounded()) consider(i);
+  index.tree().VisitRay(RaySegment(ray.origin, ray.direction), reach, [&](int32_t i, float) { return consider(i); });
   return best;
 }
 
@@ -441,15 +540,20 @@ std::optional<RayHit> Collisions::CastRay(const Ray& ray, float maxDistance, Lay
 }
 
 std::vector<Collider*> Collisions::InSphere(Vec3 center, float radius, LayerBits mask) {
+  ShapeIndex& index = Index();
+  index.Refresh();
+  std::vector<int32_t> found;
+  auto consider = [&](int32_t i) {
+    const ShapeCache& k = index.cache(i);
+    Collider* c = index.collider(i);
+    if (k.live && Eligible(c, mask) && SphereTouches(*c, k.shape, center, radius)) found.push_back(i);
+  };
+  for (int32_t i : index.unbounded()) consider(i);
+  index.tree().VisitTouching(Box3::Around(center, std::max(radius, 0.0f)), consider);
+  std::sort(found.begin(), found.end());  // creation order
   std::vector<Collider*> out;
-  for (const Bound& b : Bounds()) {
-    if (b.radius < 0) continue;
-    if (!std::isinf(b.radius) && (center - b.center).sqrMagnitude() > (radius + b.radius) * (radius + b.radius)) continue;
-    Collider* c = b.collider;
-    if (!Eligible(c, mask)) continue;
-    const WorldShape* s = ShapeCache::Of(*c);
-    if (s && SphereTouches(*c, *s, center, radius)) out.push_back(c);
-  }
+  out.reserve(found.size());
+  for (int32_t i : found) out.push_back(index.collider(i));
   return out;
 }
 

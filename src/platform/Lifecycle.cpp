@@ -24,6 +24,7 @@ void Engine::Lifecycle::ForgetBehaviour(const Script* mb) {
     auto it = std::find(list->begin(), list->end(), mb);
     if (it != list->end()) *it = nullptr;
   }
+  compactDue_ = true;
 }
 
 void Engine::Lifecycle::BeginBuild() { buildStack_.emplace_back(); }
@@ -135,10 +136,15 @@ void Engine::Lifecycle::RunUpdates(bool late) {
       engine_.Guard("AfterUpdate", mb, [&] { mb->AfterUpdate(); });
     else
       engine_.Guard("Update", mb, [&] { mb->Update(); });
+    // The base callbacks mark a behaviour that has none: it leaves the list at the end of
+    // the frame. A slot cleared meanwhile has already asked for that.
+    if (Script* after = list[i]; after && (late ? after->noAfterUpdate_ : after->noUpdate_)) compactDue_ = true;
   }
 }
 
 void Engine::Lifecycle::CompactUpdateLists() {
+  if (!compactDue_) return;
+  compactDue_ = false;
   behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
   updaters_.erase(std::remove_if(updaters_.begin(), updaters_.end(), [](Script* mb) { return !mb || mb->noUpdate_; }),
                   updaters_.end());

@@ -60,6 +60,7 @@ class Engine::Lifecycle {
   std::vector<std::vector<Handle<Script>>> buildStack_;
   bool hasFocus_ = true;
   bool quitSent_ = false;
+  bool compactDue_ = false;  // a slot was cleared or a behaviour turned out to have no callback
 };
 
 }  // namespace qm

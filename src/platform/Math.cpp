@@ -58,8 +58,17 @@ Quat Quat::AngleAxis(float degrees, Vec3 axis) {
   return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
+namespace {
+// AngleAxis about an axis of unit length already, so nothing is normalised.
+Quat TurnAbout(float degrees, Vec3 unitAxis) {
+  float half = degrees * Calc::Deg2Rad * 0.5f;
+  float s = std::sin(half);
+  return {unitAxis.x * s, unitAxis.y * s, unitAxis.z * s, std::cos(half)};
+}
+}  // namespace
+
 Quat Quat::Euler(float ex, float ey, float ez) {
-  return AngleAxis(ey, Vec3::up()) * AngleAxis(ex, Vec3::right()) * AngleAxis(ez, Vec3::forward());
+  return TurnAbout(ey, Vec3::up()) * TurnAbout(ex, Vec3::right()) * TurnAbout(ez, Vec3::forward());
 }
 
 Vec3 Quat::eulerAngles() const {

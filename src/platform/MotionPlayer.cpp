@@ -94,7 +94,13 @@ void MotionPlayer::Bind() {
         int target = graph_->StateIndex(t.to);
         if (target < 0 || t.from.empty() != anyState) continue;
         if (anyState ? target == static_cast<int>(s) : t.from != states[s].name) continue;
-        out.push_back({&t, target});
+        // Parameters known now keep their place until the next rewind: look them up once.
+        std::vector<int> slots;
+        for (const Condition& c : t.when) {
+          auto p = std::find_if(params_.begin(), params_.end(), [&](const Param& q) { return q.name == c.param; });
+          slots.push_back(p == params_.end() ? -1 : static_cast<int>(p - params_.begin()));
+        }
+        out.push_back({&t, target, std::move(slots)});
       }
   }
 }
@@ -169,18 +175,26 @@ void MotionPlayer::RunTime(double seconds) {
 
 void MotionPlayer::TakeTransition() {
   for (const Route& r : routes_[static_cast<size_t>(state_)]) {
-    if (!Holds(*r.transition)) continue;
-    for (const Condition& c : r.transition->when)
-      if (c.check == Check::Raised) Lower(c.param);
+    if (!Holds(r)) continue;
+    const auto& when = r.transition->when;
+    for (size_t i = 0; i < when.size(); ++i) {
+      if (when[i].check != Check::Raised) continue;
+      if (r.slots[i] >= 0)
+        Slot(r.slots[i]) = 0;
+      else
+        Lower(when[i].param);
+    }
     Enter(r.target, 0);
     return;
   }
 }
 
-bool MotionPlayer::Holds(const MotionTransition& t) const {
+bool MotionPlayer::Holds(const Route& r) const {
+  const MotionTransition& t = *r.transition;
   if (t.exitTime >= 0 && normalizedTime() < t.exitTime) return false;
-  for (const Condition& c : t.when) {
-    float v = ValueOf(c.param);
+  for (size_t i = 0; i < t.when.size(); ++i) {
+    const Condition& c = t.when[i];
+    float v = r.slots[i] >= 0 ? params_[static_cast<size_t>(r.slots[i])].value : ValueOf(c.param);
     bool ok = false;
     switch (c.check) {
       case Check::IsTrue:

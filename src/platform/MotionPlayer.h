@@ -78,7 +78,7 @@ class MotionPlayer : public Script {
   void Enter(int state, double time);
   void RunTime(double seconds);
   void TakeTransition();
-  [[nodiscard]] bool Holds(const MotionTransition& t) const;
+  [[nodiscard]] float& Slot(int slot) { return params_[static_cast<size_t>(slot)].value; }
   void WritePose();
   void SendCues();
   void CollectCues(double from, double to, bool fromIncluded);
@@ -96,7 +96,9 @@ class MotionPlayer : public Script {
   struct Route {
     const MotionTransition* transition;
     int target;
+    std::vector<int> slots;  // per condition: its index in params_, or -1 to look it up by name
   };
+  [[nodiscard]] bool Holds(const Route& r) const;
   std::vector<std::vector<Route>> routes_;  // per state: the transitions to try, in order
   bool bound_ = false;
   int state_ = -1;

@@ -152,19 +152,29 @@ Vec3 Transform::localEulerAngles() const {
     float r = std::fmod(deg, 360.0f);
     return r < 0 ? r + 360.0f : r;
   };
-  return {wrap(localEuler_.x), wrap(localEuler_.y), wrap(localEuler_.z)};
+  const Vec3& e = euler();
+  return {wrap(e.x), wrap(e.y), wrap(e.z)};
+}
+
+const Vec3& Transform::euler() const {
+  if (eulerFromRotation_) {
+    localEuler_ = localRotation_.eulerAngles();
+    eulerFromRotation_ = false;
+  }
+  return localEuler_;
 }
 
 void Transform::SetLocalEulerAngles(Vec3 e) {
-  if (e == localEuler_) return;  // a pose written again each frame costs nothing
+  if (e == euler()) return;  // a pose written again each frame costs nothing
   localEuler_ = e;
   localRotation_ = Quat::Euler(e);
   Invalidate();
 }
 
 void Transform::SetLocalRotation(Quat q) {
+  eulerFromRotation_ = true;
+  if (q == localRotation_) return;  // nor does a rotation set again
   localRotation_ = q;
-  localEuler_ = q.eulerAngles();
   Invalidate();
 }
 
@@ -174,12 +184,25 @@ void Transform::SetLocalScale(Vec3 s) {
   Invalidate();
 }
 
+namespace {
+// parent * local for placements, whose last row is always 0 0 0 1: the rows above it only.
+Mat4 Placed(const Mat4& parent, const Mat4& local) {
+  Mat4 out;
+  for (int i = 0; i < 3; ++i) {
+    const float* p = parent.m[i];
+    for (int j = 0; j < 3; ++j) out.m[i][j] = p[0] * local.m[0][j] + p[1] * local.m[1][j] + p[2] * local.m[2][j];
+    out.m[i][3] = p[0] * local.m[0][3] + p[1] * local.m[1][3] + p[2] * local.m[2][3] + p[3];
+  }
+  return out;
+}
+}  // namespace
+
 void Transform::Refresh() const {
   const WorldCache* up = parent_ ? &parent_->World() : nullptr;
   Vec3 local = localPosition();
   Mat4 m = Mat4::TRS(local, localRotation_, localScale_);
-  world_.matrix = up ? up->matrix * m : m;
-  world_.position = up ? up->matrix.MultiplyPoint(local) : local;
+  world_.matrix = up ? Placed(up->matrix, m) : m;
+  world_.position = world_.matrix.translation();
   world_.rotation = up ? up->rotation * localRotation_ : localRotation_;
   world_.scale = up ? Vec3::Scale(up->scale, localScale_) : localScale_;
   ++worldVersion_;

@@ -37,7 +37,7 @@ class Transform : public Component {
   // re-derived from the rotation. Positive x pitches the forward axis down.
   Vec3 localEulerAngles() const;
   // The Euler angles exactly as last set (a rotation tween starts from them).
-  Vec3 localEulerAsSet() const { return localEuler_; }
+  Vec3 localEulerAsSet() const { return euler(); }
   void SetLocalEulerAngles(Vec3 e);
   Quat localRotation() const { return localRotation_; }
   void SetLocalRotation(Quat q);
@@ -100,11 +100,16 @@ class Transform : public Component {
   void Detach();
   void AttachTo(Transform* p, int index);
 
+  // The Euler angles, read back from the rotation when it was last set as a quaternion
+  // (posing code that sets rotations never pays for the conversion).
+  const Vec3& euler() const;
+
   mutable WorldCache world_;
   mutable uint64_t worldVersion_ = 0;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
-  Vec3 localEuler_{};
+  mutable Vec3 localEuler_{};
+  mutable bool eulerFromRotation_ = false;  // localEuler_ is still to be read from localRotation_
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
 };

@@ -195,4 +195,91 @@ TEST_F(CollisionsTest, SphereOverlapListsTouchingShapesInCreationOrder) {
   EXPECT_EQ(qm::Collisions::InSphere({}, 4), (std::vector<Collider*>{trigger, enemy, ground}));
 }
 
+// A row of many small spheres, so queries go through a tree deep enough that its order is
+// not the creation order. Sphere i sits at x = i, its near surface 4.5 along +z.
+class KeptShapesTest : public CollisionsTest {
+ protected:
+  void SetUp() override {
+    CollisionsTest::SetUp();
+    for (int i = 0; i < 60; ++i) row.push_back(Sphere({static_cast<float>(i), 0, 5}));
+    Step();
+  }
+  qm::SphereShape* Sphere(Vec3 at) {
+    auto* go = qm::Entity::Create("ball");
+    go->transform()->SetLocalPosition(at);
+    auto* s = go->AddComponent<qm::SphereShape>();
+    s->radius = 0.5f;
+    return s;
+  }
+  // What a ray along +z from (x, 0, 0) hits first.
+  static Collider* HitAt(float x) {
+    auto hit = qm::Collisions::CastRay(qm::Ray({x, 0, 0}, {0, 0, 1}));
+    return hit ? hit->collider : nullptr;
+  }
+  std::vector<qm::SphereShape*> row;
+};
+
+TEST_F(KeptShapesTest, ShapesFollowTheirTransformsAcrossFrames) {
+  for (int i : {0, 17, 59}) EXPECT_EQ(HitAt(static_cast<float>(i)), row[static_cast<size_t>(i)]);
+  // A parent moved: its child follows in the same frame and in the next ones.
+  auto* parent = qm::Entity::Create("carrier")->transform();
+  row[17]->transform()->SetParent(parent);
+  parent->SetLocalPosition({300, 0, 0});
+  EXPECT_EQ(HitAt(317), row[17]);
+  EXPECT_EQ(HitAt(17), nullptr);
+  for (int frame = 0; frame < 3; ++frame) {
+    Step();
+    parent->SetLocalPosition({300 + 10.0f * static_cast<float>(frame), 0, 0});
+    EXPECT_EQ(HitAt(317 + 10.0f * static_cast<float>(frame)), row[17]) << frame;
+  }
+  // Moved back among the others.
+  parent->SetLocalPosition({0, 0, 0});
+  Step();
+  EXPECT_EQ(HitAt(17), row[17]);
+  EXPECT_EQ(HitAt(16), row[16]);
+}
+
+TEST_F(KeptShapesTest, ScaledToZeroDisabledAndResizedShapesLeaveAndRejoin) {
+  qm::SphereShape* s = row[30];
+  s->transform()->SetLocalScale({0, 0, 0});
+  EXPECT_EQ(HitAt(30), nullptr);
+  Step();
+  EXPECT_EQ(HitAt(30), nullptr);
+  s->transform()->SetLocalScale({1, 1, 1});
+  EXPECT_EQ(HitAt(30), s);  // back in the same frame
+
+  s->SetEnabled(false);
+  EXPECT_EQ(HitAt(30), nullptr);
+  Step();
+  s->SetEnabled(true);
+  EXPECT_EQ(HitAt(30), s);
+
+  // Grown without a word: seen from the next frame on, wide enough to meet a ray at 30.4
+  // before its neighbour.
+  s->radius = 1.5f;
+  Step();
+  auto hit = qm::Collisions::CastRay(qm::Ray({30.4f, 0, 0}, {0, 0, 1}));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, s);
+  EXPECT_NEAR(hit->distance, 5 - std::sqrt(1.5f * 1.5f - 0.4f * 0.4f), 1e-4f);
+  // Shrunk and said so: seen at once.
+  s->radius = 0.2f;
+  s->Reshaped();
+  EXPECT_EQ(HitAt(30.4f), nullptr);
+  EXPECT_EQ(HitAt(30), s);
+}
+
+TEST_F(KeptShapesTest, TiesAndOverlapsKeepCreationOrder) {
+  // A twin of sphere 40 made last: the ray meets both at one distance, the older wins.
+  qm::SphereShape* twin = Sphere({40, 0, 5});
+  EXPECT_EQ(HitAt(40), row[40]);
+  qm::Destroy(row[40]->entity());
+  Step();
+  EXPECT_EQ(HitAt(40), twin);
+
+  qm::SphereShape* early = Sphere({45, 0, 5});
+  auto touching = qm::Collisions::InSphere({44.5f, 0, 5}, 1.2f);
+  EXPECT_EQ(touching, (std::vector<Collider*>{row[43], row[44], row[45], row[46], early}));
+}
+
 }  // namespace
