@@ -1,9 +1,8 @@
-// The shop's card tab: the income-card and discount-card chains, each bought one card at a
-// time in table order; bought cards move to the end of the list.
+#include "merge/popups/StoreCards.h"
+
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <optional>
+#include <utility>
 
 #include "framework/AudioType.h"
 #include "framework/ComEventCenter.h"
@@ -12,10 +11,9 @@
 #include "framework/Wallet.h"
 #include "merge/ComposeGameController.h"
 #include "merge/ListRows.h"
-#include "merge/popups/StorePanel.h"
+#include "merge/PopupCalls.h"
+#include "merge/popups/StoreLooks.h"
 #include "platform/UI.h"
-#include "services/AppLogManager.h"
-#include "services/AppLogRecords.h"
 #include "services/LogServerManager.h"
 
 using CompoundInterface::BuffCard;
@@ -32,42 +30,39 @@ void MoveTo(Entity* row, int index) {
 }
 }  // namespace
 
-std::string StorePanel::PercentText(float percent) {
-  if (std::isfinite(percent) && percent == std::floor(percent) && std::fabs(percent) < 1e9f)
-    return std::to_string(static_cast<long long>(percent));
-  char text[32];
-  auto end = std::to_chars(text, text + sizeof text, percent).ptr;
-  return std::string(text, end);
+void StoreCards::BuildCardTab(std::function<void()> discountBought) {
+  discountBought_ = std::move(discountBought);
+  if (ComposeGameController* controller = ComposeGameController::Instance()) buffCardPool = controller->BuffCardPool;
+  buff1CardPool.clear();
+  buff2CardPool.clear();
+  if (buffCardPool)
+    for (const BuffCard& card : buffCardPool->allCards) {
+      if (card.card1 == 1) buff1CardPool.push_back(card);
+      if (card.card1 == 2) buff2CardPool.push_back(card);
+    }
+  SetBuffStore();
 }
 
-void StorePanel::LogTrade(const std::string& itemType, const std::string& itemName, const std::string& coinType,
-                          double paid) {
-  AppLogManager* log = AppLogManager::Instance();
-  if (!log) return;
-  gt_shoptrade trade;
-  trade.shop_type = "商店";
-  trade.item_type = itemType;
-  trade.item_name = itemName;
-  trade.item_num = 1;
-  trade.coin_type = coinType;
-  trade.coin_num = paid;
-  log->CallAppLog(trade);
+void StoreCards::ScrollCardsToTop() {
+  if (!privilegeContent) return;
+  qm::Vec3 p = privilegeContent->localPosition();
+  privilegeContent->SetLocalPosition({p.x, 0, p.z});
 }
 
-void StorePanel::SetBuffStore() {
+void StoreCards::SetBuffStore() {
   if (!privilegeContent) return;
   const SaveDataCom& save = SaveDataCom::Instance();
   struct Chain {
     const std::vector<BuffCard>* cards;
     int level;
     const qm::Sprite* look;
-    void (StorePanel::*buy)(Entity*);
+    void (StoreCards::*buy)(Entity*);
     std::vector<Handle<Entity>>* bought;
     std::vector<Handle<Entity>>* locked;
   };
   const Chain chains[] = {
-      {&buff1CardPool, save.Card1Level, &Card1Sprite, &StorePanel::BuyCard1, &NeedSetToLast1, &CantBuy1},
-      {&buff2CardPool, save.Card2Level, &Card2Sprite, &StorePanel::BuyCard2, &NeedSetToLast2, &CantBuy2},
+      {&buff1CardPool, save.Card1Level, &Card1Sprite, &StoreCards::BuyCard1, &NeedSetToLast1, &CantBuy1},
+      {&buff2CardPool, save.Card2Level, &Card2Sprite, &StoreCards::BuyCard2, &NeedSetToLast2, &CantBuy2},
   };
   for (const Chain& chain : chains) {
     for (size_t j = 0; j < chain.cards->size(); ++j) {
@@ -83,12 +78,12 @@ void StorePanel::SetBuffStore() {
         MarkBought(row);
         chain.bought->emplace_back(row);
       } else if (static_cast<int>(j) == next) {
-        BindBuy(row, chain.buy);
+        BindCard(row, chain.buy);
         Show(row, kButton, true);
         SetText(row, kCoinsText, card.price);
-        if (chain.buy == &StorePanel::BuyCard2) NeedSetto2 = row;
+        if (chain.buy == &StoreCards::BuyCard2) NeedSetto2 = row;
       } else {
-        if (auto* button = ChildOf<qm::Image>(row, kButton)) button->sprite = LockSprite1;
+        if (auto* button = ChildOf<qm::Image>(row, kButton)) button->sprite = looks().LockSprite1;
         Show(row, kCoins, false);
         Show(row, "CantBuy", true);
         chain.locked->emplace_back(row);
@@ -102,7 +97,11 @@ void StorePanel::SetBuffStore() {
   MoveTo(NeedSetto2.get(), kDiscountAt);
 }
 
-void StorePanel::MarkBought(Entity* row) {
+void StoreCards::BindCard(Entity* row, void (StoreCards::*buy)(Entity*)) {
+  BindBuy(row, [this, buy](Entity* button) { (this->*buy)(button); });
+}
+
+void StoreCards::MarkBought(Entity* row) {
   Show(row, kButton, false);
   Show(row, "HaveBuyText", true);
 }
@@ -133,7 +132,7 @@ std::optional<double> PayCard(const BuffCard& card, const std::string& kind) {
 }
 }  // namespace
 
-void StorePanel::BuyCard1(Entity* button) {
+void StoreCards::BuyCard1(Entity* button) {
   SaveDataCom& save = SaveDataCom::Instance();
   const std::optional<int> j = BuyableCard(button, save.Card1Level, buff1CardPool.size());
   if (!Open() || !j) return;
@@ -158,7 +157,7 @@ void StorePanel::BuyCard1(Entity* button) {
   if (LogServerManager* log = LogServerManager::Instance()) log->LogCardBuyBuff();
 }
 
-void StorePanel::BuyCard2(Entity* button) {
+void StoreCards::BuyCard2(Entity* button) {
   SaveDataCom& save = SaveDataCom::Instance();
   const std::optional<int> j = BuyableCard(button, save.Card2Level, buff2CardPool.size());
   if (!Open() || !j) return;
@@ -174,31 +173,29 @@ void StorePanel::BuyCard2(Entity* button) {
   ComposeGameController* controller = ComposeGameController::Instance();
   if (controller) controller->GetFreshDiscount();
   ComEventCenter::Broadcast(ComEventTypeEnum::FreshBuyGun);
-  FreshWeapon();
-  FreshPrices();
-  FreshStoreCanBuy();
+  if (discountBought_) discountBought_();
   if (LogServerManager* log = LogServerManager::Instance()) log->LogCardBuySell();
 }
 
-void StorePanel::SetCanbuy1() {
-  Unlock(CantBuy1, SaveDataCom::Instance().Card1Level - 1, buff1CardPool, &StorePanel::BuyCard1, kIncomeAt);
+void StoreCards::SetCanbuy1() {
+  Unlock(CantBuy1, SaveDataCom::Instance().Card1Level - 1, buff1CardPool, &StoreCards::BuyCard1, kIncomeAt);
 }
 
-void StorePanel::SetCanbuy2() {
-  Unlock(CantBuy2, SaveDataCom::Instance().Card2Level - 1, buff2CardPool, &StorePanel::BuyCard2, kDiscountAt);
+void StoreCards::SetCanbuy2() {
+  Unlock(CantBuy2, SaveDataCom::Instance().Card2Level - 1, buff2CardPool, &StoreCards::BuyCard2, kDiscountAt);
 }
 
 // The locked row whose name holds the digits of `next` becomes buyable and moves to `at`.
-void StorePanel::Unlock(std::vector<Handle<Entity>>& locked, int next, const std::vector<BuffCard>& chain,
-                        void (StorePanel::*buy)(Entity*), int at) {
+void StoreCards::Unlock(std::vector<Handle<Entity>>& locked, int next, const std::vector<BuffCard>& chain,
+                        void (StoreCards::*buy)(Entity*), int at) {
   const std::string key = std::to_string(next);
   auto it = std::find_if(locked.begin(), locked.end(),
                          [&key](const Handle<Entity>& row) { return row && row->name.find(key) != std::string::npos; });
   if (it == locked.end() || next < 0 || next >= static_cast<int>(chain.size())) return;
   Entity* row = it->get();
   locked.erase(it);
-  if (auto* button = ChildOf<qm::Image>(row, kButton)) button->sprite = GoldSprite;
-  BindBuy(row, buy);
+  if (auto* button = ChildOf<qm::Image>(row, kButton)) button->sprite = looks().GoldSprite;
+  BindCard(row, buy);
   Show(row, kCoins, true);
   SetText(row, kCoinsText, chain[static_cast<size_t>(next)].price);
   Show(row, kButton, true);
