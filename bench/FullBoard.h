@@ -13,9 +13,9 @@
 #include "framework/GetConst.h"
 #include "framework/IOHelper.h"
 #include "framework/SaveDataCom.h"
-#include "platform/App.h"
-#include "platform/Trace.h"
-#include "platform/Settings.h"
+#include "platform/device/App.h"
+#include "platform/io/Trace.h"
+#include "platform/io/Settings.h"
 
 namespace bench {
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Camera.h"
-#include "platform/Collisions.h"
+#include "platform/world/Camera.h"
+#include "platform/world/Collisions.h"
 #include "platform/Engine.h"
-#include "platform/EngineCore.h"
-#include "platform/MotionPlayer.h"
-#include "platform/NavAgent.h"
+#include "platform/core/EngineCore.h"
+#include "platform/world/MotionPlayer.h"
+#include "platform/world/NavAgent.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 
 namespace {
@@ -50,10 +50,10 @@ class Patrol : public qm::Script {
   qm::NavAgent* agent = nullptr;
   int next = 0;
   void Update() override {
-    if (agent->pathPending() || agent->remainingDistance() > 0.5f) return;
+    if (agent->routePending() || agent->distanceLeft() > 0.5f) return;
     next = (next + 1) % 8;
     float a = static_cast<float>(next) * 0.785f;
-    agent->SetDestination({20 * std::cos(a), 0, 30 + 20 * std::sin(a)});
+    agent->WalkTo({20 * std::cos(a), 0, 30 + 20 * std::sin(a)});
   }
 };
 
@@ -80,24 +80,24 @@ class Shooter : public qm::Script {
 void BuildBattle() {
   auto* camGo = qm::Entity::Create("Main Camera");
   camGo->tag = "MainCamera";
-  camGo->AddComponent<qm::Camera>();
+  camGo->Add<qm::Camera>();
   camGo->transform()->SetPosition({0, 6, -8});
   camGo->transform()->SetLocalEulerAngles({8, 0, 0});
-  camGo->AddComponent<Shooter>();
+  camGo->Add<Shooter>();
 
   auto* ground = qm::Entity::Create("ground");
-  ground->AddComponent<qm::GroundShape>();
+  ground->Add<qm::GroundShape>();
   for (int i = 0; i < 149; ++i) {  // with the ground: 150 scene colliders
     auto* prop = qm::Entity::Create("prop" + std::to_string(i));
     float x = static_cast<float>((i * 37) % 61 - 30), z = static_cast<float>(5 + (i * 53) % 56);
     prop->transform()->SetPosition({x, 1, z});
     prop->transform()->SetLocalEulerAngles({0, static_cast<float>(i * 17 % 360), 0});
     if (i % 3 == 0)
-      prop->AddComponent<qm::BoxShape>()->size = {2, 2, 1};
+      prop->Add<qm::BoxShape>()->size = {2, 2, 1};
     else if (i % 3 == 1)
-      prop->AddComponent<qm::SphereShape>()->radius = 0.8f;
+      prop->Add<qm::SphereShape>()->radius = 0.8f;
     else
-      prop->AddComponent<qm::CapsuleShape>()->radius = 0.5f;
+      prop->Add<qm::CapsuleShape>()->radius = 0.5f;
   }
 
   std::shared_ptr<const qm::MotionGraph> graph;  // every bandit plays the same one
@@ -105,9 +105,9 @@ void BuildBattle() {
     auto* host = qm::Entity::Create("bandit" + std::to_string(b));
     host->transform()->SetPosition({static_cast<float>(b * 2 - 20), 0, 25});
     auto* skin = qm::Entity::Create("SKIN", host->transform());
-    auto* agent = skin->AddComponent<qm::NavAgent>();
+    auto* agent = skin->Add<qm::NavAgent>();
     agent->speed = 6;
-    skin->AddComponent<Patrol>()->agent = agent;
+    skin->Add<Patrol>()->agent = agent;
     // Hips, spine, chest, head, two arms of two parts, two legs.
     qm::Transform* hips = qm::Entity::Create("Bip001 Pelvis", skin->transform())->transform();
     qm::Transform* spine = qm::Entity::Create("Bip001 Spine", hips)->transform();
@@ -124,13 +124,13 @@ void BuildBattle() {
     for (size_t i = 0; i < nodes.size(); ++i) {
       qm::Entity* e = nodes[i]->entity();
       if (nodes[i] == head) {
-        e->AddComponent<qm::SphereShape>()->radius = 0.15f;
+        e->Add<qm::SphereShape>()->radius = 0.15f;
       } else if (i % 2) {
-        auto* limb = e->AddComponent<qm::CapsuleShape>();
+        auto* limb = e->Add<qm::CapsuleShape>();
         limb->radius = 0.12f;
         limb->height = 0.4f;
       } else {
-        e->AddComponent<qm::BoxShape>()->size = {0.4f, 0.3f, 0.25f};
+        e->Add<qm::BoxShape>()->size = {0.4f, 0.3f, 0.25f};
       }
     }
     std::vector<std::string> paths;
@@ -140,7 +140,7 @@ void BuildBattle() {
       paths.push_back(path);
     }
     if (!graph) graph = CrouchGraph(paths);
-    skin->AddComponent<qm::MotionPlayer>()->SetGraph(graph);
+    skin->Add<qm::MotionPlayer>()->SetGraph(graph);
     qm::Layers::SetInTree(host, 11);
   }
 }
@@ -151,7 +151,7 @@ void BM_BattleFrame(benchmark::State& state) {
   BuildBattle();
   engine.Step();
   for (auto _ : state) engine.Step();
-  auto* shooter = qm::Camera::main()->GetComponent<Shooter>();
+  auto* shooter = qm::Camera::main()->Get<Shooter>();
   state.counters["hits/frame"] = static_cast<double>(shooter->hits) / static_cast<double>(state.iterations() + 1);
   state.counters["touched/frame"] = static_cast<double>(shooter->touched) / static_cast<double>(state.iterations() + 1);
 }

@@ -14,8 +14,8 @@
 #include "enemies/parabola.h"
 #include "framework/GameManager.h"
 #include "platform/Engine.h"
-#include "platform/EngineCore.h"
-#include "platform/Random.h"
+#include "platform/core/EngineCore.h"
+#include "platform/core/Random.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "scenes/GameSetup.h"
 
@@ -47,7 +47,7 @@ SaveDataCom WaveRecord() {
 void LoadWave(qm::Engine& engine, const SaveDataCom& record) {
   game::RegisterGame();
   bench::WriteSave(record);
-  qm::Random::InitState(11);
+  qm::Random::Seed(11);
   engine.LoadSceneNow("korvel");
 }
 
@@ -106,19 +106,19 @@ void BM_BattleFrameAircraftDroneGrenade(benchmark::State& state) {
   // Nobody dies, so every frame keeps the whole wave, the aircraft and its bandits.
   for (EnemyBase* b : EnemyBase::InScene()) b->hp = b->maxhp = 1e9f;
   hud->DefenseCallback();
-  qm::Prefab grenadeTemplate = qm::Assets::LoadPrefab("Prefabs/手雷");
+  qm::Template grenadeTemplate = qm::Assets::LoadTemplate("Prefabs/手雷");
   qm::Handle<parabola> flying;
   for (auto _ : state) {
-    if (!hud->WuRenJi->activeSelf()) hud->WuRenJi->SetActive(true);  // the drone stays out
+    if (!hud->WuRenJi->shownSelf()) hud->WuRenJi->SetShown(true);  // the drone stays out
     if (!flying || !flying->isStart) {
       qm::Entity* grenade = qm::CloneTemplate(grenadeTemplate, director->ShouLeiParent->transform());
       grenade->transform()->SetPosition({0, 8, 30});
-      flying = grenade->AddComponent<parabola>();
+      flying = grenade->Add<parabola>();
     }
     if (GameManager::Instance->PlayerHp() < 100) GameManager::Instance->SetPlayerHp(300);
     engine.Step();
   }
-  state.counters["carried"] = static_cast<double>(qm::FindObjectsOfType<PlaneEnemy>().size());
+  state.counters["carried"] = static_cast<double>(qm::FindAll<PlaneEnemy>().size());
   state.counters["objects"] = static_cast<double>(engine.objectCount());
 }
 BENCHMARK(BM_BattleFrameAircraftDroneGrenade)->Unit(benchmark::kMicrosecond);

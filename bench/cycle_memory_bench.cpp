@@ -15,8 +15,8 @@
 
 #include "FullBoard.h"
 #include "platform/Engine.h"
-#include "platform/EngineCore.h"
-#include "platform/Random.h"
+#include "platform/core/EngineCore.h"
+#include "platform/core/Random.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/driver/Driver.h"
 #include "scenes/GameSetup.h"
@@ -51,7 +51,7 @@ void BM_MergeBattleCycles(benchmark::State& state) {
   }
   double first = 0, second = 0;
   for (auto _ : state) {
-    qm::Random::InitState(1);
+    qm::Random::Seed(1);
     qm::HeadlessBackend backend;
     qm::Engine engine(backend);
     game::RegisterGame();

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/Engine.h"
-#include "platform/EngineCore.h"
+#include "platform/core/EngineCore.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 
 namespace {
@@ -21,17 +21,17 @@ void BM_EngineFrame(benchmark::State& state) {
   qm::HeadlessBackend backend;
   qm::Engine engine(backend);
   auto* canvas = qm::Entity::CreateUI("Canvas");
-  canvas->AddComponent<qm::Canvas>();
+  canvas->Add<qm::Canvas>();
   std::vector<qm::Transform*> items;
   for (int i = 0; i < 500; ++i) {
     auto* go = qm::Entity::CreateUI("item" + std::to_string(i), canvas->transform());
-    go->AddComponent<qm::Image>();
-    go->AddComponent<Spinner>();
+    go->Add<qm::Image>();
+    go->Add<Spinner>();
     items.push_back(go->transform());
   }
   auto keepTweening = [&] {
     for (int i = 0; i < 100; ++i)
-      qm::TweenScale(items[static_cast<size_t>(i)], 1.2f, 1.0f).SetLoops(-1, qm::LoopType::Yoyo);
+      qm::TweenScale(items[static_cast<size_t>(i)], 1.2f, 1.0f).Repeat(-1, qm::RepeatMode::BackAndForth);
   };
   keepTweening();
   engine.Step();

@@ -6,7 +6,7 @@
 #include "FullBoard.h"
 #include "merge/ComposeGameController.h"
 #include "platform/Engine.h"
-#include "platform/EngineCore.h"
+#include "platform/core/EngineCore.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "scenes/GameSetup.h"
 

@@ -13,8 +13,8 @@
 
 #include "FullBoard.h"
 #include "platform/Engine.h"
-#include "platform/EngineCore.h"
-#include "platform/Random.h"
+#include "platform/core/EngineCore.h"
+#include "platform/core/Random.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/driver/Driver.h"
 #include "scenes/GameSetup.h"
@@ -40,7 +40,7 @@ void BM_MergeHourFullBoard(benchmark::State& state) {
   double coins = 0;
   int boxes = 0;
   for (auto _ : state) {
-    qm::Random::InitState(1);  // the same boxes every run, so runs compare
+    qm::Random::Seed(1);  // the same boxes every run, so runs compare
     qm::HeadlessBackend backend;
     qm::Engine engine(backend);
     game::RegisterGame();

@@ -12,7 +12,7 @@
 
 #include "framework/IOHelper.h"
 #include "framework/SaveDataCom.h"
-#include "platform/Settings.h"
+#include "platform/io/Settings.h"
 
 namespace {
 

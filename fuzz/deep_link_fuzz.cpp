@@ -22,10 +22,10 @@
 
 #include "framework/IOHelper.h"
 #include "framework/SaveDataCom.h"
-#include "platform/App.h"
-#include "platform/AttributionSdk.h"
-#include "platform/Settings.h"
-#include "platform/Trace.h"
+#include "platform/device/App.h"
+#include "platform/device/AttributionSdk.h"
+#include "platform/io/Settings.h"
+#include "platform/io/Trace.h"
 #include "services/DeepLink.h"
 
 namespace {

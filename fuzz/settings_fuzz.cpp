@@ -16,7 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/IOHelper.h"
-#include "platform/Settings.h"
+#include "platform/io/Settings.h"
 #include "services/AdjustEventID.h"
 
 namespace {

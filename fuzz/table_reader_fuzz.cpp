@@ -38,7 +38,7 @@
 #include "framework/TableLoader.h"
 #include "framework/TimeItemPool.h"
 #include "platform/Engine.h"
-#include "platform/EngineCore.h"
+#include "platform/core/EngineCore.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 
 namespace {

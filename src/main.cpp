@@ -10,14 +10,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/App.h"
-#include "platform/DataFolderLock.h"
-#include "platform/DateTime.h"
-#include "platform/Trace.h"
-#include "platform/EngineCore.h"
-#include "platform/Random.h"
-#include "platform/Assets.h"
-#include "platform/Settings.h"
+#include "platform/device/App.h"
+#include "platform/io/DataFolderLock.h"
+#include "platform/io/DateTime.h"
+#include "platform/io/Trace.h"
+#include "platform/core/EngineCore.h"
+#include "platform/core/Random.h"
+#include "platform/core/Assets.h"
+#include "platform/io/Settings.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/driver/Driver.h"
 #include "scenes/DemoPlay.h"
@@ -148,11 +148,11 @@ int main(int argc, char** argv) {
   std::string error;
   if (!qm::Settings::Load(qm::Assets::root() + "/settings.json", o.settings, &error)) return Fail(error);
   qm::App::Configure(o.dataDir, o.lang);
-  if (auto missing = game::MissingTables(qm::App::systemLanguage() == "ChineseSimplified"); !missing.empty())
+  if (auto missing = game::MissingTables(qm::App::deviceLanguage() == "ChineseSimplified"); !missing.empty())
     return Stop("the assets folder " + qm::Assets::root() + " does not hold the game's tables (" + missing.front() +
                 (missing.size() > 1 ? " and " + std::to_string(missing.size() - 1) + " more" : "") +
                 " missing); name the game's assets folder with --assets");
-  if (o.haveSeed) qm::Random::InitState(o.seed);
+  if (o.haveSeed) qm::Random::Seed(o.seed);
   qm::Console::SetEcho(o.verbose);
   if (!o.deepLink.empty()) qm::Settings::Set("launch_deep_link", o.deepLink);
   if (!o.clock.empty()) {
@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
     qm::App::Configure(scratch->path(), o.lang);
   }
   qm::DataFolderLock lock;
-  if (!lock.Acquire(qm::App::persistentDataPath(), &error)) return Stop(error);
+  if (!lock.Acquire(qm::App::dataFolder(), &error)) return Stop(error);
 
   int code = 0;
   {

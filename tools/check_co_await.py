@@ -4,7 +4,7 @@
 GCC 12 destroys a lambda temporary of a co_await expression twice when the routine is
 destroyed while it waits, so a capture that owns memory (shared_ptr, Handle, string) is
 released twice. Inside co_await only `this` and captures by reference are allowed; name the
-lambda in a statement of its own otherwise (see src/platform/Routine.h).
+lambda in a statement of its own otherwise (see src/platform/core/Routine.h).
 
 Usage: check_co_await.py DIR...   (exit 1 and one line per offence when any is found)
 """

@@ -3,8 +3,8 @@
 // many of its colliders are in range.
 #pragma once
 
-#include "platform/Assets.h"
-#include "platform/Math.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Math.h"
 
 namespace AreaDamage {
 
@@ -14,6 +14,6 @@ int HitBanditsOnce(qm::Vec3 centre, float radius, float attack);
 void PushLooseProps(qm::Vec3 centre, float radius, float force);
 // The blast effect `tpl` on the ground under `from` (a ray down, 50 units), facing along
 // the surface normal; nothing when the ray meets nothing.
-void PlaceOnGround(const qm::Prefab& tpl, qm::Vec3 from);
+void PlaceOnGround(const qm::Template& tpl, qm::Vec3 from);
 
 }  // namespace AreaDamage

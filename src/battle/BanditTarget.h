@@ -2,7 +2,7 @@
 // and the damage call. The bandit kinds derive from it.
 #pragma once
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class BanditTarget : public qm::Script {
  public:

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class Bullet : public qm::Script {
  public:

@@ -2,8 +2,8 @@
 // "CameraShakeTrigger" on the camera's motion player, whose shake clip jolts the camera.
 #pragma once
 
-#include "platform/MotionPlayer.h"
-#include "platform/Script.h"
+#include "platform/world/MotionPlayer.h"
+#include "platform/core/Script.h"
 
 class CameraShake : public qm::Script {
  public:

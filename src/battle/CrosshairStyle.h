@@ -3,8 +3,8 @@
 // level) kick slowly and settle long; pistols snap and settle fast.
 #pragma once
 
-#include "platform/Math.h"
-#include "platform/Tween.h"
+#include "platform/core/Math.h"
+#include "platform/world/Tween.h"
 
 namespace CrosshairStyle {
 

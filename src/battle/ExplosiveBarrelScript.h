@@ -3,9 +3,9 @@
 // barrel and a blast on the ground.
 #pragma once
 
-#include "platform/Assets.h"
-#include "platform/Routine.h"
-#include "platform/Script.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Script.h"
 
 class ExplosiveBarrelScript : public qm::Script {
  public:
@@ -17,7 +17,7 @@ class ExplosiveBarrelScript : public qm::Script {
   float minTime = 0.05f, maxTime = 0.25f;
   float explosionRadius = 12.5f;
   float explosionForce = 4000;
-  qm::Prefab destroyedBarrelPrefab, explosionPrefab;
+  qm::Template destroyedBarrelPrefab, explosionPrefab;
 
   void Start() override;
   void Update() override;

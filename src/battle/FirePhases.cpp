@@ -6,7 +6,7 @@
 #include "battle/SniperView.h"
 #include "battle/UIManager.h"
 #include "battle/WeaponType.h"
-#include "platform/Collisions.h"
+#include "platform/world/Collisions.h"
 #include "platform/Engine.h"
 
 using qm::Entity;

@@ -4,7 +4,7 @@
 // shot layers that the controller hands it, and runs its timed routine on the controller.
 #pragma once
 
-#include "platform/Routine.h"
+#include "platform/core/Routine.h"
 
 class ShotResolver;
 class SniperArms;

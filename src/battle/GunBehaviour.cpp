@@ -8,8 +8,8 @@
 #include "framework/GetAssetData.h"
 #include "framework/SaveDataCom.h"
 #include "platform/Engine.h"
-#include "platform/MotionPlayer.h"
-#include "platform/Renderer.h"
+#include "platform/world/MotionPlayer.h"
+#include "platform/world/Renderer.h"
 
 using qm::Entity;
 
@@ -35,10 +35,10 @@ GunBehaviour::GunBehaviour() {
   OnCueWithInt("SetJvJiOpen", [this](int a) { SetJvJiOpen(a); });
   OnCueWithInt("PlaySound", [this](int i) { PlaySound(i); });
   OnCueWithInt("OpenFireLightForShuangQiang", [this](int i) {
-    if (Entity* light = (i == 0 ? FireLight : FireLight2).get()) light->SetActive(true);
+    if (Entity* light = (i == 0 ? FireLight : FireLight2).get()) light->SetShown(true);
   });
   OnCueWithInt("CloseFireLightForShuangQiang", [this](int i) {
-    if (Entity* light = (i == 0 ? FireLight : FireLight2).get()) light->SetActive(false);
+    if (Entity* light = (i == 0 ? FireLight : FireLight2).get()) light->SetShown(false);
   });
 }
 
@@ -53,7 +53,7 @@ void GunBehaviour::OnCreate() {
   CurrentWeapenType = WeaponType::ForGun(save.SelectGun);
   if (CurrentWeapenType == WeaponType::GrenadeLauncher)
     if (GameManager* gm = GameManager::Instance.get()) gm->NumberThreeStar = true;
-  gunAnimator = GetComponent<qm::MotionPlayer>();
+  gunAnimator = Get<qm::MotionPlayer>();
   JiLiGun();
 }
 
@@ -69,8 +69,8 @@ void GunBehaviour::JiLiGun() {
 
 void GunBehaviour::Start() {
   SetGunPosition();
-  audiosource = GetComponent<qm::AudioSource>();
-  if (audiosource) audiosource->playOnAwake = false;
+  audiosource = Get<qm::SoundPlayer>();
+  if (audiosource) audiosource->playOnCreate = false;
   Player = Entity::Find("Game/Player");
 }
 
@@ -101,7 +101,7 @@ void GunBehaviour::PlaySound(int i) {
   audiosource->volume = save.EffectVolume;
   audiosource->pitch = 1;
   if (i == 2) {
-    audiosource->PlayOneShot(FireSound);
+    audiosource->PlayOnce(FireSound);
     isPlayFireSound = true;
     return;
   }
@@ -128,8 +128,8 @@ void GunBehaviour::OpenFire(int i) {
 
 void GunBehaviour::SetFireLight(int i) {
   const bool on = i == 0;
-  if (FireLight) FireLight->SetActive(on);
-  if (FireLight2) FireLight2->SetActive(on);
+  if (FireLight) FireLight->SetShown(on);
+  if (FireLight2) FireLight2->SetShown(on);
 }
 
 void GunBehaviour::ReloadToIdel(bool b) {
@@ -139,7 +139,7 @@ void GunBehaviour::ReloadToIdel(bool b) {
 
 void GunBehaviour::SetJiaTeLinColor(float v) {
   if (!JiaTeLin) return;
-  if (auto* r = JiaTeLin->GetComponent<qm::Renderer>()) r->SetFloat("_MixValue", v);
+  if (auto* r = JiaTeLin->Get<qm::Renderer>()) r->SetFloat("_MixValue", v);
 }
 
 void GunBehaviour::SetGunPosition() {

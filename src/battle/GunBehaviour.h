@@ -6,11 +6,11 @@
 #include <string>
 
 #include "framework/GunTypeData.h"
-#include "platform/Assets.h"
-#include "platform/Audio.h"
-#include "platform/CueReceiver.h"
-#include "platform/Entity.h"
-#include "platform/Script.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Sound.h"
+#include "platform/world/CueReceiver.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Script.h"
 
 namespace qm {
 class MotionPlayer;
@@ -26,7 +26,7 @@ class GunBehaviour : public qm::Script, public qm::CueReceiver {
   qm::Handle<qm::Transform> Bullet, Bullet2;
   qm::Handle<qm::Entity> FireLight, FireLight2;
   qm::Handle<qm::Entity> JiaTeLin;  // rotary barrel tinted by heat
-  qm::AudioClip ReloadSound, FireSound;
+  qm::SoundClip ReloadSound, FireSound;
 
   /* STATS */
   int BulletCount = 0;
@@ -40,7 +40,7 @@ class GunBehaviour : public qm::Script, public qm::CueReceiver {
 
   /* STATE */
   qm::Handle<qm::MotionPlayer> gunAnimator;
-  qm::Handle<qm::AudioSource> audiosource;
+  qm::Handle<qm::SoundPlayer> audiosource;
   qm::Handle<qm::Entity> Player;
   bool isHaveAim = false;  // the controller asks for a shot
   bool isCanShot = false;

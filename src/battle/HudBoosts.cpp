@@ -12,7 +12,7 @@ constexpr float kDelay = 1, kRun = 15, kRest = 15;
 
 void ShowChild(const qm::Handle<qm::Entity>& panel, const char* name, bool on) {
   if (!panel) return;
-  if (qm::Transform* child = panel->transform()->Find(name)) child->entity()->SetActive(on);
+  if (qm::Transform* child = panel->transform()->Find(name)) child->entity()->SetShown(on);
 }
 
 // The panel's look: free, by video, or running.
@@ -28,11 +28,11 @@ void HudBoosts::ShowBoostPanels() {
   const SaveDataCom& save = SaveDataCom::Instance();
   if (save.NowLevel < 1) return;  // the tutorial level keeps the scene's look
   if (JiLiPanel) {
-    JiLiPanel->SetActive(true);
+    JiLiPanel->SetShown(true);
     Look(JiLiPanel, !save.UseFreeGatling, save.UseFreeGatling, false);
   }
   if (DefensePanel && save.SignPetWolfDay == 4) {
-    DefensePanel->SetActive(true);
+    DefensePanel->SetShown(true);
     Look(DefensePanel, !save.UseFreeAircraft, save.UseFreeAircraft, false);
   }
 }
@@ -61,31 +61,31 @@ void HudBoosts::StartBoost(const Boost& b) {
   SaveDataCom& save = SaveDataCom::Instance();
   if (save.RankTaskID == (b.drone ? kDroneTask : kGunTask)) save.RankTaskNowNum += 1;
   if (!b.drone) isClickJiLi = isAutoFire = true;
-  if (b.slide) b.slide->entity()->SetActive(true);
-  if (b.button) b.button->SetActive(false);
+  if (b.slide) b.slide->entity()->SetShown(true);
+  if (b.button) b.button->SetShown(false);
   Look(b.panel, false, false, true);
-  if (b.drone && WuRenJi) WuRenJi->SetActive(true);
+  if (b.drone && WuRenJi) WuRenJi->SetShown(true);
   if (!b.slide) return;
   qm::Handle<qm::Script> host(host_);
   const bool drone = b.drone;
-  qm::TweenFill(b.slide.get(), 0, kRun).SetDelay(kDelay).SetEase(qm::Ease::Linear).OnComplete([host, this, drone] {
+  qm::TweenFill(b.slide.get(), 0, kRun).StartAfter(kDelay).Easing(qm::Ease::Linear).WhenDone([host, this, drone] {
     if (host) EndBoost(drone ? Drone() : PowerfulGun());
   });
 }
 
 void HudBoosts::EndBoost(const Boost& b) {
   if (b.drone) {
-    if (WuRenJi) WuRenJi->SetActive(false);
+    if (WuRenJi) WuRenJi->SetShown(false);
   } else {
     isClickJiLi = isAutoFire = false;
   }
   if (b.slide) {
     b.slide->fillAmount = 1;
-    b.slide->entity()->SetActive(false);
+    b.slide->entity()->SetShown(false);
   }
-  if (b.button) b.button->SetActive(true);
+  if (b.button) b.button->SetShown(true);
   Look(b.panel, false, true, false);
-  if (b.panel) b.panel->SetActive(false);
+  if (b.panel) b.panel->SetShown(false);
   qm::Handle<qm::Script> host(host_);
   const bool drone = b.drone;
   qm::Tweens::To([&rest = b.rest] { return rest; },
@@ -93,10 +93,10 @@ void HudBoosts::EndBoost(const Boost& b) {
                    if (host) (drone ? DefenseTemp : JiLiGunTemp) = v;
                  },
                  1, kRest, host_)
-      .OnComplete([host, this, drone] {
+      .WhenDone([host, this, drone] {
         if (!host) return;
         const Boost back = drone ? Drone() : PowerfulGun();
-        if (back.panel) back.panel->SetActive(true);
+        if (back.panel) back.panel->SetShown(true);
         back.rest = 0;
       });
 }

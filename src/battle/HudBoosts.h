@@ -2,8 +2,8 @@
 // record and then paid by a video, running 1 s plus a 15 s countdown and resting 15 s.
 #pragma once
 
-#include "platform/Entity.h"
-#include "platform/UI.h"
+#include "platform/core/Entity.h"
+#include "platform/ui/UI.h"
 
 namespace qm {
 class Script;

@@ -15,12 +15,12 @@ using qm::Handle;
 namespace {
 
 void Show(const Handle<Entity>& e, bool on) {
-  if (e) e->SetActive(on);
+  if (e) e->SetShown(on);
 }
 
 }  // namespace
 
-void HudButtons::Link(const Handle<qm::AudioSource>& sound, const Handle<Entity>& player) {
+void HudButtons::Link(const Handle<qm::SoundPlayer>& sound, const Handle<Entity>& player) {
   sound_ = &sound;
   player_ = &player;
 }
@@ -44,9 +44,9 @@ void HudButtons::OnTouchPanelUp() {
 }
 
 void HudButtons::PlayClick(bool evenWhenMuted) {
-  const Handle<qm::AudioSource>& sound = *sound_;
+  const Handle<qm::SoundPlayer>& sound = *sound_;
   if (!sound || (!evenWhenMuted && SaveDataCom::Instance().MuteEffect)) return;
-  sound->PlayOneShot(ButtonClickSound);
+  sound->PlayOnce(ButtonClickSound);
 }
 
 void HudButtons::PauseGame() {

@@ -2,15 +2,15 @@
 // reads, reload, pause and the vibration switch, with their click sound.
 #pragma once
 
-#include "platform/Assets.h"
-#include "platform/Audio.h"
-#include "platform/Entity.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Sound.h"
+#include "platform/core/Entity.h"
 
 class HudButtons {
  public:
   qm::Handle<qm::Entity> ReloadBullet, GamePause, ShakeButtonOpen, ShakeButtonStop;
   qm::Handle<qm::Entity> TouchPanel;
-  qm::AudioClip ButtonClickSound;
+  qm::SoundClip ButtonClickSound;
   bool touchOnScreen = false;
 
   void OnTouchPanelDown();
@@ -23,7 +23,7 @@ class HudButtons {
 
  protected:
   // The clicks play on `sound`; the reload and the touch rule go to the weapon on `player`.
-  void Link(const qm::Handle<qm::AudioSource>& sound, const qm::Handle<qm::Entity>& player);
+  void Link(const qm::Handle<qm::SoundPlayer>& sound, const qm::Handle<qm::Entity>& player);
   // The vibration switch's two buttons: the "on" face when `on`.
   void ShowShake(bool on);
 
@@ -31,6 +31,6 @@ class HudButtons {
   void SetShake(bool on);
   void PlayClick(bool evenWhenMuted);
 
-  const qm::Handle<qm::AudioSource>* sound_ = nullptr;
+  const qm::Handle<qm::SoundPlayer>* sound_ = nullptr;
   const qm::Handle<qm::Entity>* player_ = nullptr;
 };

@@ -12,12 +12,12 @@ using qm::Tween;
 namespace {
 
 void ShowPart(const Handle<Entity>& e, bool on) {
-  if (e) e->SetActive(on);
+  if (e) e->SetShown(on);
 }
 
 void KillRange(std::array<Tween, 12>& handles, int from, int to) {
   for (int i = from; i < to; ++i) {
-    handles[static_cast<size_t>(i)].Kill();
+    handles[static_cast<size_t>(i)].Stop();
     handles[static_cast<size_t>(i)] = Tween();
   }
 }
@@ -35,7 +35,7 @@ void HudCrosshair::MoveBars(Entity* set, const qm::Vec3* to, float duration, qm:
   if (!set) return;
   for (int i = 0; i < 4 && i < set->transform()->childCount(); ++i)
     handles[static_cast<size_t>(first + i)] =
-        qm::TweenLocalMove(set->transform()->GetChild(i), to[i], duration).SetEase(ease);
+        qm::TweenLocalMove(set->transform()->GetChild(i), to[i], duration).Easing(ease);
 }
 
 CrosshairStyle::Gun HudCrosshair::GunNow() const {
@@ -80,14 +80,14 @@ void HudCrosshair::SetAimerColor(bool b, bool isReload) {
     scatterRelaxed_ = true;
     MoveBars(SanDanAimer.get(), CrosshairStyle::ScatterRest, isReload ? 0.1f : 0.5f, qm::Ease::OutSine,
              SanDanNoAimerTween, 8);
-    SanDanNoAimerTween[11].OnComplete(clearShake);
+    SanDanNoAimerTween[11].WhenDone(clearShake);
     return;
   }
   AimerToWhite();
   if (isReload) {
     if (AimIsShake) return;
     MoveBars(NoAimer.get(), CrosshairStyle::RestSpread, 0.1f, qm::Ease::OutQuint, NoAimerTween, 8);
-    NoAimerTween[11].OnComplete(clearShake);
+    NoAimerTween[11].WhenDone(clearShake);
     return;
   }
   if (autoFire && !AimIsTaiQi) return;
@@ -97,7 +97,7 @@ void HudCrosshair::SetAimerColor(bool b, bool isReload) {
   relaxed_ = true;
   MoveBars(Aimer.get(), CrosshairStyle::RestSpread, 0.4f, qm::Ease::OutQuint, AimerTween, 8);
   MoveBars(NoAimer.get(), CrosshairStyle::RestSpread, 0.4f, qm::Ease::OutQuint, NoAimerTween, 8);
-  NoAimerTween[11].OnComplete(clearShake);
+  NoAimerTween[11].WhenDone(clearShake);
 }
 
 void HudCrosshair::AimerToRed() {
@@ -143,7 +143,7 @@ void HudCrosshair::SetAimerScale() {
   MoveBars(Aimer.get(), CrosshairStyle::KickSpread, kick.duration, kick.ease, AimerTween, 0);
   MoveBars(NoAimer.get(), CrosshairStyle::KickSpread, kick.duration, kick.ease, NoAimerTween, 0);
   Handle<qm::Script> host(host_);
-  NoAimerTween[3].OnComplete([host, this] {
+  NoAimerTween[3].WhenDone([host, this] {
     if (host) SetAimerScale1();
   });
 }
@@ -162,7 +162,7 @@ void HudCrosshair::SetSanDanAimerScale() {
   ShowPart(NoAimer, false);
   MoveBars(SanDanAimer.get(), CrosshairStyle::ScatterKick, 0.05f, qm::Ease::OutElastic, SanDanNoAimerTween, 0);
   Handle<qm::Script> host(host_);
-  SanDanNoAimerTween[3].OnComplete([host, this] {
+  SanDanNoAimerTween[3].WhenDone([host, this] {
     if (host) SetSanDanAimerScale1();
   });
 }
@@ -170,7 +170,7 @@ void HudCrosshair::SetSanDanAimerScale() {
 void HudCrosshair::SetSanDanAimerScale1() {
   MoveBars(SanDanAimer.get(), CrosshairStyle::ScatterRest, 0.7f, qm::Ease::OutQuint, SanDanNoAimerTween, 4);
   Handle<qm::Script> host(host_);
-  SanDanNoAimerTween[7].OnComplete([host, this] {
+  SanDanNoAimerTween[7].WhenDone([host, this] {
     if (host) AimIsShake = false;
   });
 }

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "battle/CrosshairStyle.h"
-#include "platform/Entity.h"
-#include "platform/Tween.h"
+#include "platform/core/Entity.h"
+#include "platform/world/Tween.h"
 
 namespace qm {
 class Script;

@@ -5,7 +5,7 @@
 
 #include "framework/GameManager.h"
 #include "platform/Engine.h"
-#include "platform/RunState.h"
+#include "platform/core/RunState.h"
 
 namespace {
 
@@ -26,9 +26,9 @@ std::string Shortest(float v) {
 
 void HudHealthAndTally::FindTallyTexts() {
   using qm::Entity;
-  if (Entity* n = Entity::Find("Canvas/MainUI/Corpse/bg/CorpseMessage/number")) nowNumberText = n->GetComponent<qm::Text>();
+  if (Entity* n = Entity::Find("Canvas/MainUI/Corpse/bg/CorpseMessage/number")) nowNumberText = n->Get<qm::Text>();
   if (Entity* t = Entity::Find("Canvas/MainUI/Corpse/bg/CorpseMessage/totalNum"))
-    totalNumberText = t->GetComponent<qm::Text>();
+    totalNumberText = t->Get<qm::Text>();
 }
 
 void HudHealthAndTally::ShowTally() {
@@ -56,7 +56,7 @@ void HudHealthAndTally::UpdateTextNum() {
                    if (host) fontSize = static_cast<int>(v);
                  },
                  static_cast<float>(kTallySize), 1.0f, host_)
-      .SetEase(qm::Ease::OutQuint);
+      .Easing(qm::Ease::OutQuint);
 }
 
 void HudHealthAndTally::SetCurrentBulletCount(int i) {

@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "platform/Entity.h"
-#include "platform/UI.h"
+#include "platform/core/Entity.h"
+#include "platform/ui/UI.h"
 
 namespace qm {
 class Script;

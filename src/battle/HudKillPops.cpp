@@ -9,7 +9,7 @@ namespace {
 constexpr float kFadedAlpha = 50.0f / 255.0f;
 constexpr size_t kMaxStreakIcons = 8;
 
-qm::Image* FirstImage(qm::Entity* e) { return e ? e->GetComponentInChildren<qm::Image>(true) : nullptr; }
+qm::Image* FirstImage(qm::Entity* e) { return e ? e->GetInTree<qm::Image>(true) : nullptr; }
 
 void SetAlpha(qm::Image* image, float a) {
   if (!image) return;
@@ -20,16 +20,16 @@ void SetAlpha(qm::Image* image, float a) {
 
 }  // namespace
 
-void HudKillPops::Link(qm::Script& host, const qm::Handle<qm::AudioSource>& sound) {
+void HudKillPops::Link(qm::Script& host, const qm::Handle<qm::SoundPlayer>& sound) {
   host_ = &host;
   sound_ = &sound;
 }
 
 void HudKillPops::HeadshotTick() {
   if (!isBaoTou) return;
-  if (BaoTou && BaoTou->activeSelf()) {
-    BaoTouBigTween.Kill();
-    BaoTouNormalTween.Kill();
+  if (BaoTou && BaoTou->shownSelf()) {
+    BaoTouBigTween.Stop();
+    BaoTouNormalTween.Stop();
     host_->StopRoutine(ShowBaoTouCor);
   }
   bt1 += qm::Time::Delta();
@@ -43,7 +43,7 @@ void HudKillPops::HeadshotTick() {
 void HudKillPops::FlashDamagePanels() {
   for (const qm::Handle<qm::Entity>& panel : {DamagePanel, DamagePanel2})
     if (panel)
-      if (auto* flash = panel->GetComponent<PlayerDamageAnim>()) flash->PlayDamagedEffect(qm::Color::white());
+      if (auto* flash = panel->Get<PlayerDamageAnim>()) flash->PlayDamagedEffect(qm::Color::white());
 }
 
 void HudKillPops::ShowBaoTou() {
@@ -51,9 +51,9 @@ void HudKillPops::ShowBaoTou() {
   qm::Transform* t = BaoTou->transform();
   t->SetLocalScale({0.6f, 1.5f, 1});
   if (qm::Image* image = FirstImage(BaoTou.get())) qm::TweenFade(image, 1, 0.5f);
-  BaoTou->SetActive(true);
+  BaoTou->SetShown(true);
   qm::Handle<qm::Script> host(host_);
-  BaoTouBigTween = qm::TweenScale(t, 0.8f, 0.05f).SetEase(qm::Ease::InOutExpo).OnComplete([host, this] {
+  BaoTouBigTween = qm::TweenScale(t, 0.8f, 0.05f).Easing(qm::Ease::InOutExpo).WhenDone([host, this] {
     if (host) NormalBaoTou();
   });
 }
@@ -61,19 +61,19 @@ void HudKillPops::ShowBaoTou() {
 void HudKillPops::NormalBaoTou() {
   if (!BaoTou) return;
   qm::Handle<qm::Script> host(host_);
-  BaoTouNormalTween = qm::TweenScale(BaoTou->transform(), 1.2f, 0.02f).SetEase(qm::Ease::InOutExpo).OnComplete([host, this] {
+  BaoTouNormalTween = qm::TweenScale(BaoTou->transform(), 1.2f, 0.02f).Easing(qm::Ease::InOutExpo).WhenDone([host, this] {
     if (host) ShowBaoTouCor = host->StartRoutine(HideBaoTou());
   });
 }
 
 qm::Routine HudKillPops::HideBaoTou() {
   if (!BaoTou) co_return;
-  qm::TweenScale(BaoTou->transform(), 1.0f, 0.2f).SetEase(qm::Ease::InOutSine);
+  qm::TweenScale(BaoTou->transform(), 1.0f, 0.2f).Easing(qm::Ease::InOutSine);
   co_await qm::WaitSeconds(0.6f);
   qm::Handle<qm::Entity> popup = BaoTou;
   if (qm::Image* image = FirstImage(BaoTou.get()))
-    qm::TweenFade(image, kFadedAlpha, 0.2f).SetEase(qm::Ease::InOutSine).SetRealTime(true).OnComplete([popup] {
-      if (popup) popup->SetActive(false);
+    qm::TweenFade(image, kFadedAlpha, 0.2f).Easing(qm::Ease::InOutSine).SetRealTime(true).WhenDone([popup] {
+      if (popup) popup->SetShown(false);
     });
 }
 
@@ -83,29 +83,29 @@ void HudKillPops::ShowLianSha(int i) {
     qm::Entity* icon = LianSha[k].get();
     if (!icon) continue;
     if (static_cast<int>(k) >= i) {
-      icon->SetActive(false);
+      icon->SetShown(false);
       continue;
     }
-    icon->SetActive(true);
+    icon->SetShown(true);
     if (i <= static_cast<int>(kMaxStreakIcons) && i >= 1 && static_cast<size_t>(i - 1) < LianSha.size() &&
         LianSha[static_cast<size_t>(i - 1)])
       LianSha[static_cast<size_t>(i - 1)]->transform()->SetLocalScale({1.5f, 1.5f, 1.5f});
-    qm::TweenScale(icon->transform(), 1.0f, 0.3f).SetEase(qm::Ease::InOutElastic);
+    qm::TweenScale(icon->transform(), 1.0f, 0.3f).Easing(qm::Ease::InOutElastic);
   }
 }
 
 void HudKillPops::ShowLianShaObj() {
   if (!LianShaObj) return;
-  if (LianShaObj->activeSelf()) {
-    LianShaBigTween.Kill();
-    LianShaNormalTween.Kill();
-    LianShaHideTween.Kill();
+  if (LianShaObj->shownSelf()) {
+    LianShaBigTween.Stop();
+    LianShaNormalTween.Stop();
+    LianShaHideTween.Stop();
     host_->StopRoutine(ShowLianShaCor);
   }
-  const qm::Handle<qm::AudioSource>& sound = *sound_;
-  if (sound && !SaveDataCom::Instance().MuteEffect) sound->PlayOneShot(JiShaClickSound);
+  const qm::Handle<qm::SoundPlayer>& sound = *sound_;
+  if (sound && !SaveDataCom::Instance().MuteEffect) sound->PlayOnce(JiShaClickSound);
   SetAlpha(FirstImage(LianShaObj.get()), 1);
-  LianShaObj->SetActive(true);
+  LianShaObj->SetShown(true);
   ShowLianShaCor = host_->StartRoutine(HideLianSha());
 }
 
@@ -114,8 +114,8 @@ qm::Routine HudKillPops::HideLianSha() {
   qm::Handle<qm::Entity> popup = LianShaObj;
   if (qm::Image* image = FirstImage(LianShaObj.get()))
     LianShaHideTween =
-        qm::TweenFade(image, kFadedAlpha, 0.2f).SetEase(qm::Ease::InOutSine).SetRealTime(true).OnComplete([popup] {
-          if (popup) popup->SetActive(false);
+        qm::TweenFade(image, kFadedAlpha, 0.2f).Easing(qm::Ease::InOutSine).SetRealTime(true).WhenDone([popup] {
+          if (popup) popup->SetShown(false);
         });
 }
 
@@ -123,7 +123,7 @@ void HudKillPops::NormalLianSha() {
   if (!LianShaObj) return;
   qm::Handle<qm::Script> host(host_);
   LianShaNormalTween =
-      qm::TweenScale(LianShaObj->transform(), 1.0f, 0.05f).SetEase(qm::Ease::InOutSine).OnComplete([host, this] {
+      qm::TweenScale(LianShaObj->transform(), 1.0f, 0.05f).Easing(qm::Ease::InOutSine).WhenDone([host, this] {
         if (host) ShowLianShaCor = host->StartRoutine(HideLianSha());
       });
 }

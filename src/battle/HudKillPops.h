@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "platform/Assets.h"
-#include "platform/Audio.h"
-#include "platform/Entity.h"
-#include "platform/Routine.h"
-#include "platform/Tween.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Sound.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Routine.h"
+#include "platform/world/Tween.h"
 
 namespace qm {
 class Script;
@@ -21,7 +21,7 @@ class HudKillPops {
   std::vector<qm::Handle<qm::Entity>> LianSha;
   qm::Handle<qm::Entity> DamagePanel;
   qm::Handle<qm::Entity> DamagePanel2;
-  qm::AudioClip JiShaClickSound;
+  qm::SoundClip JiShaClickSound;
   bool isBaoTou = false;  // a headshot kill asks for the pop-up
   float bt1 = 0;
   float bt2 = 0.2f;
@@ -40,7 +40,7 @@ class HudKillPops {
 
  protected:
   // `host` runs the pop-ups' routines and tweens; the medal sound plays on `sound`.
-  void Link(qm::Script& host, const qm::Handle<qm::AudioSource>& sound);
+  void Link(qm::Script& host, const qm::Handle<qm::SoundPlayer>& sound);
   // Once a frame: a headshot asked for shows its badge `bt2` seconds later, cutting short
   // the one still on screen.
   void HeadshotTick();
@@ -50,5 +50,5 @@ class HudKillPops {
   qm::Routine HideLianSha();
 
   qm::Script* host_ = nullptr;
-  const qm::Handle<qm::AudioSource>* sound_ = nullptr;
+  const qm::Handle<qm::SoundPlayer>* sound_ = nullptr;
 };

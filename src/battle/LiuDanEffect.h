@@ -2,7 +2,7 @@
 // object starts; the object removes itself a second later.
 #pragma once
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class LiuDanEffect : public qm::Script {
  public:

@@ -1,7 +1,7 @@
 // The pooled hit effect on shields: back to the battle pool after 0.5 s of activity.
 #pragma once
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class PlaneExplose : public qm::Script {
  public:

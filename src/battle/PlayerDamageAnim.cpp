@@ -5,6 +5,6 @@ void PlayerDamageAnim::PlayDamagedEffect(qm::Color color) {
   if (!image) return;
   image->color = qm::Color(color.r, color.g, color.b, kFlashAlpha);
   // The fade restarts from full at every hit.
-  tw.Kill();
+  tw.Stop();
   tw = qm::TweenFade(image, 0, flash_Speed);
 }

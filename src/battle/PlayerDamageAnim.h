@@ -2,10 +2,10 @@
 // out over 0.5 s; a hit during the fade starts it again.
 #pragma once
 
-#include "platform/Math.h"
-#include "platform/Script.h"
-#include "platform/Tween.h"
-#include "platform/UI.h"
+#include "platform/core/Math.h"
+#include "platform/core/Script.h"
+#include "platform/world/Tween.h"
+#include "platform/ui/UI.h"
 
 class PlayerDamageAnim : public qm::Script {
  public:

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/Entity.h"
+#include "platform/core/Entity.h"
 
 class PlayerWeapon {
  public:
@@ -14,7 +14,7 @@ class PlayerWeapon {
 
   // The weapon controller on `player`, or null.
   [[nodiscard]] static PlayerWeapon* On(const qm::Entity* player) {
-    return player ? player->GetComponent<PlayerWeapon>() : nullptr;
+    return player ? player->Get<PlayerWeapon>() : nullptr;
   }
   // The weapon type in hand of the controller on `player`; empty without one.
   [[nodiscard]] static std::string TypeOn(const qm::Entity* player) {

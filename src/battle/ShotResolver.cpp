@@ -10,11 +10,11 @@
 #include "battle/WeaponType.h"
 #include "battle/YanTiManager.h"
 #include "framework/ObjectPool.h"
-#include "platform/AndroidBridge.h"
-#include "platform/Assets.h"
-#include "platform/Body.h"
-#include "platform/Camera.h"
-#include "platform/Collisions.h"
+#include "platform/device/AndroidBridge.h"
+#include "platform/core/Assets.h"
+#include "platform/world/Body.h"
+#include "platform/world/Camera.h"
+#include "platform/world/Collisions.h"
 #include "platform/Engine.h"
 
 using qm::Entity;
@@ -47,13 +47,13 @@ void PlayEffect(const qm::Handle<Entity>& fx) {
   if (!fx) return;
   qm::Transform* t = fx->transform();
   Entity* from = t->childCount() > 0 ? t->GetChild(0)->entity() : fx.get();
-  if (auto* p = from->GetComponentInChildren<qm::Particles>(true)) p->Play();
+  if (auto* p = from->GetInTree<qm::Particles>(true)) p->Play();
 }
 
 // The muzzle flash: the particles under the holder's first child.
 void PlayMuzzle(const qm::Handle<qm::Transform>& holder) {
   if (!holder || holder->childCount() == 0) return;
-  if (auto* p = holder->GetChild(0)->entity()->GetComponentInChildren<qm::Particles>(true)) p->Play();
+  if (auto* p = holder->GetChild(0)->entity()->GetInTree<qm::Particles>(true)) p->Play();
 }
 
 // A trail on its fire point, placed as the gun's bullet reference is placed there.
@@ -78,7 +78,7 @@ ShotResolver::HitKind ShotResolver::Classify(const qm::RayHit& hit, BanditTarget
   Entity* e = hit.entity();
   if (e->HasTag("Target")) {
     // A collider without a bandit above it is scenery.
-    BanditTarget* b = e->GetComponentInParent<BanditTarget>();
+    BanditTarget* b = e->GetUpward<BanditTarget>();
     if (!b) return HitKind::Other;
     *bandit = b;
     return b->IsDie ? HitKind::DeadBandit : HitKind::LiveBandit;
@@ -94,9 +94,9 @@ void ShotResolver::ApplyHit(const qm::RayHit& hit, HitKind kind, BanditTarget* b
     const HitRule::HitCall call = HitRule::ForCollider(hit.entity()->name, attack);
     bandit->Hit(call.attack, call.type, call.isHead);
   } else if (kind == HitKind::Prop) {
-    if (auto* cover = hit.entity()->GetComponent<YanTiManager>()) cover->TakeShot(attack);
+    if (auto* cover = hit.entity()->Get<YanTiManager>()) cover->TakeShot(attack);
   } else if (kind == HitKind::Barrel) {
-    if (auto* barrel = hit.entity()->GetComponent<ExplosiveBarrelScript>()) barrel->explode = true;
+    if (auto* barrel = hit.entity()->Get<ExplosiveBarrelScript>()) barrel->explode = true;
   }
 }
 
@@ -200,7 +200,7 @@ void ShotResolver::FireLiuDanGun() {
     BanditTarget* bandit = nullptr;
     const HitKind kind = Classify(*hit, &bandit);
     auto blast = [&] {
-      qm::Prefab tpl = qm::Assets::LoadPrefab("Prefabs/爆炸");
+      qm::Template tpl = qm::Assets::LoadTemplate("Prefabs/爆炸");
       if (!tpl.valid()) return;
       Entity* fx = qm::CloneTemplate(tpl);
       fx->transform()->SetPosition(hit->point);
@@ -234,7 +234,7 @@ void ShotResolver::FireHuoJianTong() {
   if (!hit) return;
   const int charactor = qm::Layers::FromName("Charactor");
   for (qm::Collider* c : qm::Collisions::InSphere(hit->point, kRocketRadius, qm::Layers::Bit(charactor)))
-    if (qm::Body* body = c->entity()->GetComponent<qm::Body>())
+    if (qm::Body* body = c->entity()->Get<qm::Body>())
       body->AddBlast(kRocketForce, hit->point, kRocketRadius, 0, qm::Body::Push::Force);
 }
 
@@ -251,7 +251,7 @@ void ShotResolver::FireShuangChongFeng() {
   const auto hit = qm::Collisions::CastRay(view_->ray, kResolverRayReach, layer);
   for (Entity* trail : trails) {
     if (!trail) continue;
-    if (hit) qm::TweenMove(trail->transform(), hit->point, kTrailFlight).SetEase(qm::Ease::InExpo);
+    if (hit) qm::TweenMove(trail->transform(), hit->point, kTrailFlight).Easing(qm::Ease::InExpo);
     if (arms.BulletPool) trail->transform()->SetParent(arms.BulletPool.get(), true);
   }
   if (hit) {

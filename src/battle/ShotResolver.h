@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Layers.h"
+#include "platform/world/Layers.h"
 
 class BanditTarget;
 class SniperArms;

@@ -6,11 +6,11 @@
 #include "battle/WeaponType.h"
 #include "framework/GameManager.h"
 #include "framework/SaveDataCom.h"
-#include "platform/AndroidBridge.h"
-#include "platform/App.h"
-#include "platform/Camera.h"
+#include "platform/device/AndroidBridge.h"
+#include "platform/device/App.h"
+#include "platform/world/Camera.h"
 #include "platform/Engine.h"
-#include "platform/NavAgent.h"
+#include "platform/world/NavAgent.h"
 
 using qm::Entity;
 using qm::Handle;
@@ -47,7 +47,7 @@ void Sniper::Start() {
   FindHolders(*transform());
   EndTargetPoint = Entity::Find("EndTargetPoint");
   StartTargetPoint = Entity::Find("StartTargetPoint");
-  agent = GetComponent<qm::NavAgent>();
+  agent = Get<qm::NavAgent>();
   InitGun();
   if (qm::Camera* cam = qm::Camera::main()) initFOV = cam->fieldOfView;
 }
@@ -55,7 +55,7 @@ void Sniper::Start() {
 void Sniper::ShowOilDrum() {
   if (OilDrumList.size() < 2) return;
   auto show = [this](size_t i, bool on) {
-    if (OilDrumList[i]) OilDrumList[i]->SetActive(on);
+    if (OilDrumList[i]) OilDrumList[i]->SetShown(on);
   };
   if (SaveDataCom::Instance().NowLevel % 4 != 0) {
     show(0, false);
@@ -69,7 +69,7 @@ void Sniper::ShowOilDrum() {
 
 void Sniper::Run(int index) {
   const Handle<Entity>& to = index != 0 ? EndTargetPoint : StartTargetPoint;
-  if (agent && to) agent->SetDestination(to->transform()->position());
+  if (agent && to) agent->WalkTo(to->transform()->position());
 }
 
 TutorialPanelForZhanDou* Sniper::TutorialHint() const {
@@ -78,12 +78,12 @@ TutorialPanelForZhanDou* Sniper::TutorialHint() const {
 
 void Sniper::Update() {
   UIManager* hud = UIManager::GetInstance();
-  if (qm::App::isDebugBuild()) {
-    if (qm::Input::GetKeyDown(qm::KeyCode::A) && hud) {
+  if (qm::App::isDeveloperBuild()) {
+    if (qm::Input::KeyPressed(qm::KeyCode::A) && hud) {
       hud->ShowLianSha(1);
       hud->isBaoTou = true;
     }
-    if (qm::Input::GetKeyDown(qm::KeyCode::S)) Run(0);
+    if (qm::Input::KeyPressed(qm::KeyCode::S)) Run(0);
   }
   if (hud) FollowBoost(hud->isClickJiLi);
   BuildRays();

@@ -13,8 +13,8 @@
 #include "battle/ShotResolver.h"
 #include "battle/SniperArms.h"
 #include "battle/SniperView.h"
-#include "platform/Entity.h"
-#include "platform/Script.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Script.h"
 
 class TutorialPanelForZhanDou;
 class UIManager;

@@ -6,7 +6,7 @@
 #include "battle/WeaponType.h"
 #include "framework/ObjectPool.h"
 #include "framework/SaveDataCom.h"
-#include "platform/Camera.h"
+#include "platform/world/Camera.h"
 #include "platform/Engine.h"
 
 using qm::Entity;
@@ -20,7 +20,7 @@ constexpr qm::Vec3 kFallenView{-40, 0, 0};
 constexpr float kFallSeconds = 1;
 
 Entity* MakeModel(int id, qm::Transform* parent) {
-  qm::Prefab tpl = qm::Assets::LoadPrefab("GunsPrefab/" + std::to_string(id));
+  qm::Template tpl = qm::Assets::LoadTemplate("GunsPrefab/" + std::to_string(id));
   if (!tpl.valid()) {
     qm::Trace::LogError("no gun model GunsPrefab/" + std::to_string(id));
     return nullptr;
@@ -29,7 +29,7 @@ Entity* MakeModel(int id, qm::Transform* parent) {
 }
 
 Entity* MakeMuzzle(qm::Transform* under) {
-  qm::Prefab tpl = qm::Assets::LoadPrefab("Prefabs/QiangKouToShow");
+  qm::Template tpl = qm::Assets::LoadTemplate("Prefabs/QiangKouToShow");
   if (!tpl.valid() || !under) return nullptr;
   return qm::CloneTemplate(tpl, under);
 }
@@ -37,7 +37,7 @@ Entity* MakeMuzzle(qm::Transform* under) {
 void SetReloadButton(bool shown) {
   UIManager* hud = UIManager::GetInstance();
   if (hud && hud->ReloadBullet)
-    if (qm::Transform* parent = hud->ReloadBullet->transform()->parent()) parent->entity()->SetActive(shown);
+    if (qm::Transform* parent = hud->ReloadBullet->transform()->parent()) parent->entity()->SetShown(shown);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void SniperArms::FollowBoost(bool boostOn) {
 }
 
 void SniperArms::HoldFirePointsUnder(qm::Transform& holder) {
-  if (!CurrentGun || !CurrentGun->activeSelf() || !gunBehaviour) return;
+  if (!CurrentGun || !CurrentGun->shownSelf() || !gunBehaviour) return;
   for (qm::Transform* fp : {firePoint.get(), firePoint2.get()})
     if (fp && fp->parent() != &holder) fp->SetParent(&holder, true);
 }
@@ -83,7 +83,7 @@ void SniperArms::InitGun() {
   Entity* model = MakeModel(GunArming::ModelId(save.SelectGun, save.MaxGunLevel, tutorialDone), gunRoot.get());
   if (!model) return;
   CurrentGun = model;
-  GunBehaviour* gun = model->GetComponentInChildren<GunBehaviour>(true);
+  GunBehaviour* gun = model->GetInTree<GunBehaviour>(true);
   if (!gun) return;
   if (tutorialDone) {
     if (save.SelectGun == 50) SetReloadButton(false);
@@ -125,11 +125,11 @@ void SniperArms::ChangeGun() {
   MouseSliding = kNormalSliding;
   UIManager* hud = UIManager::GetInstance();
   if (hud) hud->SetAimTaiQiShow();
-  if (CurrentGun) CurrentGun->SetActive(false);
+  if (CurrentGun) CurrentGun->SetShown(false);
   if (!DaoJuGun) DaoJuGun = MakeModel(GunArming::PowerfulModel, gunRoot.get());
-  else DaoJuGun->SetActive(true);
+  else DaoJuGun->SetShown(true);
   if (!DaoJuGun) return;
-  GunBehaviour* gun = DaoJuGun->GetComponentInChildren<GunBehaviour>(true);
+  GunBehaviour* gun = DaoJuGun->GetInTree<GunBehaviour>(true);
   if (!gun) return;
   bulletCount = allBulletCount = kPowerfulMagazine;
   time2 = gun->JiLishotSpeed;
@@ -159,10 +159,10 @@ void SniperArms::RecoverGun() {
   UIManager* hud = UIManager::GetInstance();
   if (CurrentWeapenType == WeaponType::Shotgun && hud) hud->SetAimerColor(true, false);
   if (CurrentWeapenType == WeaponType::SniperRifle) MouseSliding = kSniperSliding;
-  if (DaoJuGun) DaoJuGun->SetActive(false);
+  if (DaoJuGun) DaoJuGun->SetShown(false);
   if (!CurrentGun) return;
-  CurrentGun->SetActive(true);
-  GunBehaviour* gun = CurrentGun->GetComponentInChildren<GunBehaviour>(true);
+  CurrentGun->SetShown(true);
+  GunBehaviour* gun = CurrentGun->GetInTree<GunBehaviour>(true);
   if (!gun) return;
   bulletCount = allBulletCount = gun->BulletCount;
   bulletMessage = gun->Bullet;
@@ -192,17 +192,17 @@ void SniperArms::RecoverGun() {
 
 void SniperArms::ChangeHuoJianTong() {
   CurrentWeapenType = WeaponType::RocketLauncher;
-  if (gunRoot) gunRoot->entity()->SetActive(false);
-  if (DaoJu) DaoJu->entity()->SetActive(true);
+  if (gunRoot) gunRoot->entity()->SetShown(false);
+  if (DaoJu) DaoJu->entity()->SetShown(true);
 }
 
 void SniperArms::PlayerDie() {
-  if (gunRoot) gunRoot->entity()->SetActive(false);
+  if (gunRoot) gunRoot->entity()->SetShown(false);
   if (qm::Camera* eye = qm::Camera::main()) qm::TweenLocalRotate(eye->transform(), kFallenView, kFallSeconds);
 }
 
 void SniperArms::ChangeShowLei() {
-  if (gunRoot) gunRoot->entity()->SetActive(false);
+  if (gunRoot) gunRoot->entity()->SetShown(false);
 }
 
 void SniperArms::AutoRecycle() {

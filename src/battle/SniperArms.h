@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/Entity.h"
-#include "platform/Math.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Math.h"
 
 class GunBehaviour;
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "framework/GameManager.h"
-#include "platform/Camera.h"
+#include "platform/world/Camera.h"
 #include "platform/Engine.h"
 
 using qm::Vec3;
@@ -25,7 +25,7 @@ float SniperView::ClampAngle(float angle, float min, float max) {
 void SniperView::TurnTowards(qm::Transform& view, Vec3 world) const {
   const qm::Camera* eye = qm::Camera::main();
   Vec3 d = world - (eye ? eye->transform()->position() : view.position());
-  if (qm::Transform* p = view.parent()) d = p->InverseTransformDirection(d);
+  if (qm::Transform* p = view.parent()) d = p->ToLocalDirection(d);
   const float yaw = std::atan2(d.x, d.z) * qm::Calc::Rad2Deg;
   const float pitch = -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * qm::Calc::Rad2Deg;
   view.SetLocalEulerAngles({ClampAngle(pitch, Ydown, Yup), ClampAngle(yaw, Xleft, Xright), 0});

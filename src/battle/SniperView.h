@@ -2,8 +2,8 @@
 // five aiming rays each frame and zooms the sniper rifle's scope.
 #pragma once
 
-#include "platform/Math.h"
-#include "platform/Ray.h"
+#include "platform/core/Math.h"
+#include "platform/world/Ray.h"
 
 namespace qm {
 class Transform;

@@ -4,7 +4,7 @@
 
 #include "enemies/EnemyBase.h"
 #include "framework/GameManager.h"
-#include "platform/Camera.h"
+#include "platform/world/Camera.h"
 #include "platform/Engine.h"
 
 namespace {
@@ -69,10 +69,10 @@ bool TestArrow::PointingAt(const qm::Transform& view, qm::Vec3 toTarget, Pointin
   const qm::Vec3 f = view.forward(), w = view.up();
   qm::Vec3 v = toTarget.normalized() - f;
   v = v - f * qm::Vec3::Dot(v, f);
-  if (v.sqrMagnitude() < 1e-12f) return false;
+  if (v.squaredMagnitude() < 1e-12f) return false;
   v = v.normalized();
   const float angle = std::acos(qm::Calc::Clamp(qm::Vec3::Dot(w, v), -1.0f, 1.0f)) * qm::Calc::Rad2Deg;
-  out->axis = view.InverseTransformDirection(qm::Vec3::Cross(w, v));
+  out->axis = view.ToLocalDirection(qm::Vec3::Cross(w, v));
   out->degrees = out->axis.z > 0 ? angle : -angle;
   return true;
 }
@@ -83,6 +83,6 @@ void TestArrow::Point() {
   if (!PointingAt(*self, target->transform()->position() - self->position(), &p)) return;
   direction = std::fabs(p.degrees);
   u = p.axis;
-  transform()->SetLocalRotation(originRot * qm::Quat::AngleAxis(p.degrees, qm::Vec3(0, 0, 1)));
+  transform()->SetLocalRotation(originRot * qm::Quat::AboutAxis(p.degrees, qm::Vec3(0, 0, 1)));
   transform()->SetLocalEulerAngles({0, 0, transform()->localEulerAngles().z});
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/Script.h"
+#include "platform/core/Math.h"
+#include "platform/core/Script.h"
 
 class EnemyBase;
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "enemies/EnemyBase.h"
-#include "platform/Assets.h"
+#include "platform/core/Assets.h"
 #include "platform/Engine.h"
-#include "platform/Time.h"
+#include "platform/core/Time.h"
 
 namespace {
 constexpr float kPressedScale = 0.6f;
@@ -32,38 +32,38 @@ void TutorialForLevel2::Start() {
 
 void TutorialForLevel2::MakeDummy() {
   if (!GuaiParent) return;
-  Guai = qm::CloneTemplate(qm::Assets::LoadPrefab(kDummyTemplate), GuaiParent.get());
+  Guai = qm::CloneTemplate(qm::Assets::LoadTemplate(kDummyTemplate), GuaiParent.get());
   if (Guai) Guai->transform()->SetLocalPosition(kDummyAt);
 }
 
 void TutorialForLevel2::Press() {
   if (!Finger) return;
-  AnXia = qm::TweenScale(Finger->transform(), kPressedScale, 0.5f).OnComplete([this] { RingStep(); });
+  AnXia = qm::TweenScale(Finger->transform(), kPressedScale, 0.5f).WhenDone([this] { RingStep(); });
 }
 
 void TutorialForLevel2::RingStep() {
   if (!Quan) return;
-  Quan->SetActive(true);
+  Quan->SetShown(true);
   qm::Transform* q = Quan->transform();
   const qm::Vec3 s = q->localScale();
-  QuanScale = qm::TweenScale(q, {s.x + kRingGrow, s.y + kRingGrow, s.z + kRingGrow}, 0.5f).OnComplete([this] {
+  QuanScale = qm::TweenScale(q, {s.x + kRingGrow, s.y + kRingGrow, s.z + kRingGrow}, 0.5f).WhenDone([this] {
     SlideStep();
   });
 }
 
 void TutorialForLevel2::SlideStep() {
-  QuanScale.Kill();
-  if (Quan) Quan->SetActive(false);
+  QuanScale.Stop();
+  if (Quan) Quan->SetShown(false);
   if (Tip1) Tip1Scale = qm::TweenScale(Tip1->transform(), 1, 0.15f);
   JianTouChange = true;
   if (!Finger || !Target) return;
   const qm::Vec3 goal = Target->localPosition();
   if (!isStart) {
     if (Player) PlayerRotate = qm::TweenLocalRotate(Player.get(), kTurned, 3);
-    HuaDong = qm::TweenLocalMove(Finger->transform(), goal, 2).OnComplete([this] { TipPulse(); });
+    HuaDong = qm::TweenLocalMove(Finger->transform(), goal, 2).WhenDone([this] { TipPulse(); });
     return;
   }
-  HuaDong = qm::TweenLocalMove(Finger->transform(), goal, 2).OnComplete([this] {
+  HuaDong = qm::TweenLocalMove(Finger->transform(), goal, 2).WhenDone([this] {
     if (!Finger) return;
     Finger->transform()->SetLocalPosition(FingerPos);
     Finger->transform()->SetLocalScale({kHomeScale, kHomeScale, kHomeScale});
@@ -74,13 +74,13 @@ void TutorialForLevel2::SlideStep() {
 
 void TutorialForLevel2::TipPulse() {
   if (Tip1) Tip1->transform()->SetLocalScale({0, 0, 0});
-  Tip2ScaleNormal.Kill();
+  Tip2ScaleNormal.Stop();
   if (!Tip2) return;
-  Tip2->SetActive(true);
-  Tip2ScaleBig = qm::TweenScale(Tip2->transform(), 1.2f, 0.1f).OnComplete([this] {
+  Tip2->SetShown(true);
+  Tip2ScaleBig = qm::TweenScale(Tip2->transform(), 1.2f, 0.1f).WhenDone([this] {
     if (!Tip2) return;
-    Tip2ScaleNormal = qm::TweenScale(Tip2->transform(), 1, 0.1f).OnComplete([this] {
-      Tip2ScaleBig.Kill();
+    Tip2ScaleNormal = qm::TweenScale(Tip2->transform(), 1, 0.1f).WhenDone([this] {
+      Tip2ScaleBig.Stop();
       Tip2Change = true;
     });
   });
@@ -114,17 +114,17 @@ void TutorialForLevel2::Update() {
 
 bool TutorialForLevel2::DummyKilled() const {
   if (!Guai) return false;
-  const EnemyBase* bandit = Guai->GetComponentInChildren<EnemyBase>(true);
+  const EnemyBase* bandit = Guai->GetInTree<EnemyBase>(true);
   return bandit && bandit->hp <= 0;
 }
 
 void TutorialForLevel2::StartGame() {
   isStart = true;
   for (qm::Tween* t : {&AnXia, &QuanScale, &HuaDong, &PlayerRotate, &Tip1Scale, &Tip2ScaleBig, &Tip2ScaleNormal})
-    t->Kill();
+    t->Stop();
   RecoverAll();
   StopAllRoutines();
-  if (Guai1) Guai1->SetActive(true);
+  if (Guai1) Guai1->SetShown(true);
 }
 
 void TutorialForLevel2::RecoverAll() {
@@ -133,9 +133,9 @@ void TutorialForLevel2::RecoverAll() {
     Finger->transform()->SetLocalScale({kHomeScale, kHomeScale, kHomeScale});
   }
   Tip2Change = false;
-  Tip2ScaleBig.Kill();
-  Tip2ScaleNormal.Kill();
-  if (Tip2) Tip2->SetActive(false);
+  Tip2ScaleBig.Stop();
+  Tip2ScaleNormal.Stop();
+  if (Tip2) Tip2->SetShown(false);
   if (Player) Player->SetLocalEulerAngles(kAhead);
   if (Quan) Quan->transform()->SetLocalScale({1, 1, 1});
   if (!isStart) {
@@ -145,7 +145,7 @@ void TutorialForLevel2::RecoverAll() {
     Guai = nullptr;
   }
   isDie = true;
-  AnXia.Kill();
+  AnXia.Stop();
   Press();
 }
 

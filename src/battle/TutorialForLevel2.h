@@ -4,11 +4,11 @@
 // in the view until play begins; killing it resets the hint a second later.
 #pragma once
 
-#include "platform/Entity.h"
-#include "platform/Math.h"
-#include "platform/Script.h"
-#include "platform/Tween.h"
-#include "platform/UI.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Math.h"
+#include "platform/core/Script.h"
+#include "platform/world/Tween.h"
+#include "platform/ui/UI.h"
 
 class EnemyBase;
 

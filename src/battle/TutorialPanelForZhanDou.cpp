@@ -7,8 +7,8 @@
 #include "framework/CompoundObjectPool.h"
 #include "framework/GameManager.h"
 #include "framework/SaveDataCom.h"
-#include "platform/Camera.h"
-#include "platform/Time.h"
+#include "platform/world/Camera.h"
+#include "platform/core/Time.h"
 #include "services/AppLogManager.h"
 #include "services/AppLogRecords.h"
 #include "services/LogServerManager.h"
@@ -21,7 +21,7 @@ const qm::Color kTipYellow = qm::Color::FromBytes(242, 242, 24);
 
 qm::Vec3 Plus(qm::Vec3 v, float d) { return {v.x + d, v.y + d, v.z + d}; }
 void Show(qm::Entity* e, bool on) {
-  if (e) e->SetActive(on);
+  if (e) e->SetShown(on);
 }
 }  // namespace
 
@@ -33,7 +33,7 @@ void TutorialPanelForZhanDou::OnDestroy() {
 
 void TutorialPanelForZhanDou::Start() {
   if (SaveDataCom::Instance().XinShouLevel != 0) {
-    entity()->SetActive(false);
+    entity()->SetShown(false);
   } else {
     hintOn_ = true;
     if (Aim) Finger1Pos = Aim->localPosition();
@@ -47,7 +47,7 @@ void TutorialPanelForZhanDou::Start() {
     guide.guide_name = "射击操作教程";
     log->CallAppLog(guide);
   }
-  if (Tip) qm::TweenScale(Tip->transform(), 0.65f, 0.5f).SetEase(qm::Ease::InSine).SetLoops(-1, qm::LoopType::Yoyo);
+  if (Tip) qm::TweenScale(Tip->transform(), 0.65f, 0.5f).Easing(qm::Ease::InSine).Repeat(-1, qm::RepeatMode::BackAndForth);
   CompoundInterface::ObjectPool::Instance()->ClearAll();
   if (ComAudio* audio = ComAudio::Instance()) {
     audio->bgm = nullptr;
@@ -59,8 +59,8 @@ void TutorialPanelForZhanDou::Start() {
 
 void TutorialPanelForZhanDou::ShowTarget(qm::Entity* target, qm::Handle<EnemyBase>& bandit) {
   if (!target) return;
-  target->SetActive(true);
-  bandit = target->GetComponentInChildren<EnemyBase>(true);
+  target->SetShown(true);
+  bandit = target->GetInTree<EnemyBase>(true);
 }
 
 // Hint step 1: the finger at the crosshair grows.
@@ -70,37 +70,37 @@ void TutorialPanelForZhanDou::FingerMove1() {
   Show(JianTouRight.get(), false);
   Show(JianTouLeft.get(), false);
   qm::Transform* f = Finger1->transform();
-  Finger1->SetActive(false);
+  Finger1->SetShown(false);
   f->SetLocalPosition(Finger1Pos);
-  Finger1->SetActive(true);
-  move = qm::TweenScale(f, Plus(f->localScale(), kGrow), 0.4f).OnComplete([this] { FingerMove2(); });
+  Finger1->SetShown(true);
+  move = qm::TweenScale(f, Plus(f->localScale(), kGrow), 0.4f).WhenDone([this] { FingerMove2(); });
 }
 
 // Step 2: it presses.
 void TutorialPanelForZhanDou::FingerMove2() {
   if (!Finger1) return;
-  move2 = qm::TweenScale(Finger1->transform(), kTutorialPressedScale, 0.4f).OnComplete([this] { FingerMove3(); });
+  move2 = qm::TweenScale(Finger1->transform(), kTutorialPressedScale, 0.4f).WhenDone([this] { FingerMove3(); });
 }
 
 // Step 3: the ring spreads under the pressed finger.
 void TutorialPanelForZhanDou::FingerMove3() {
   if (!Quan1) return;
-  Quan1->SetActive(true);
+  Quan1->SetShown(true);
   if (ShouZhi) ShouZhi->sprite = fingerSprite2;
   qm::Transform* q = Quan1->transform();
-  movequan = qm::TweenScale(q, Plus(q->localScale(), kTutorialRingGrow), 0.35f).OnComplete([this] { FingerMove4(); });
+  movequan = qm::TweenScale(q, Plus(q->localScale(), kTutorialRingGrow), 0.35f).WhenDone([this] { FingerMove4(); });
 }
 
 // Step 4: the finger swipes onto the target, then rests.
 void TutorialPanelForZhanDou::FingerMove4() {
   HideQuan();
   if (!Finger1) return;
-  move1 = qm::TweenLocalMove(Finger1->transform(), {x1, y1, 0}, 0.5f).OnComplete([this] { isTingLiu = true; });
+  move1 = qm::TweenLocalMove(Finger1->transform(), {x1, y1, 0}, 0.5f).WhenDone([this] { isTingLiu = true; });
 }
 
 void TutorialPanelForZhanDou::HideQuan() {
   if (!Quan1) return;
-  Quan1->SetActive(false);
+  Quan1->SetShown(false);
   Quan1->transform()->SetLocalScale({1, 1, 1});
 }
 
@@ -124,18 +124,18 @@ void TutorialPanelForZhanDou::KillCheck() {
     ++TargetIndex;
     if (LogServerManager* log = LogServerManager::Instance()) log->LogXinShouGuai1();
   }
-  if (Target2 && Target2->activeSelf() && enemybase2 && enemybase2->hp <= 0 && guai2) {
+  if (Target2 && Target2->shownSelf() && enemybase2 && enemybase2->hp <= 0 && guai2) {
     guai2 = false;
     StartRoutine(ShowLater(Target3, 3));
     ++TargetIndex;
     if (LogServerManager* log = LogServerManager::Instance()) log->LogXinShouGuai2();
   }
-  if (Target3 && Target3->activeSelf() && enemybase3 && enemybase3->hp <= 0 && isOver) {
+  if (Target3 && Target3->shownSelf() && enemybase3 && enemybase3->hp <= 0 && isOver) {
     isOver = false;
     End();
     if (GameManager* gm = GameManager::Instance.get()) gm->IsVictory = true;
     qm::Tweens::To([this] { return temp; }, [this](float v) { temp = v; }, 1, kResultDelay, this)
-        .OnComplete([] {
+        .WhenDone([] {
           if (UIManager* hud = UIManager::GetInstance()) hud->OpenResultOnce();
         });
     SaveDataCom::Instance().XinShouLevel = 1;
@@ -152,11 +152,11 @@ qm::Routine TutorialPanelForZhanDou::ShowLater(qm::Handle<qm::Entity> target, in
 }
 
 void TutorialPanelForZhanDou::End() {
-  move.Kill();
+  move.Stop();
   TargetIndex = 4;
   Show(Step1Obj.get(), false);
   Show(JianTouRight.get(), false);
-  if (entity()->transform()->childCount() > 0) entity()->transform()->GetChild(0)->entity()->SetActive(false);
+  if (entity()->transform()->childCount() > 0) entity()->transform()->GetChild(0)->entity()->SetShown(false);
 }
 
 void TutorialPanelForZhanDou::AfterUpdate() {
@@ -189,7 +189,7 @@ void TutorialPanelForZhanDou::FingerState(bool b) {
   }
   isTingLiu = false;
   Time1 = 0;
-  for (qm::Tween* t : {&move, &move1, &move2, &movequan}) t->Kill();
+  for (qm::Tween* t : {&move, &move1, &move2, &movequan}) t->Stop();
   move = {};
   move1 = {};
   if (Finger1) {
@@ -200,7 +200,7 @@ void TutorialPanelForZhanDou::FingerState(bool b) {
 
 void TutorialPanelForZhanDou::StepToGoOn2() {
   Show(Step1Obj.get(), false);
-  move.Kill();
+  move.Stop();
   Step2();
 }
 
@@ -213,23 +213,23 @@ void TutorialPanelForZhanDou::Step2() {
 
 void TutorialPanelForZhanDou::SecondHint() {
   if (!Quan2 || !Finger2) return;
-  Quan2->SetActive(true);
+  Quan2->SetShown(true);
   qm::Transform* ring = Quan2->transform();
   if (ring->childCount() > 0)
-    if (auto* img = ring->GetChild(0)->entity()->GetComponent<qm::Image>()) qm::TweenFade(img, 0, 1);
+    if (auto* img = ring->GetChild(0)->entity()->Get<qm::Image>()) qm::TweenFade(img, 0, 1);
   qm::TweenLocalRotate(ring, {0, 0, -40}, 1);
-  qm::TweenLocalRotate(Finger2->transform(), {0, 0, 50}, 1).OnComplete([this] {
+  qm::TweenLocalRotate(Finger2->transform(), {0, 0, 50}, 1).WhenDone([this] {
     if (!Quan2 || !Finger2) return;
-    Quan2->SetActive(false);
+    Quan2->SetShown(false);
     qm::Transform* q = Quan2->transform();
     if (q->childCount() > 0)
-      if (auto* img = q->GetChild(0)->entity()->GetComponent<qm::Image>()) {
+      if (auto* img = q->GetChild(0)->entity()->Get<qm::Image>()) {
         qm::Color c = img->color;
         c.a = 1;
         img->color = c;
       }
     q->SetLocalEulerAngles({0, 0, -70});
-    qm::TweenLocalRotate(Finger2->transform(), {0, 0, 0}, 1).OnComplete([this] { SecondHint(); });
+    qm::TweenLocalRotate(Finger2->transform(), {0, 0, 0}, 1).WhenDone([this] { SecondHint(); });
   });
 }
 

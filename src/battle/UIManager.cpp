@@ -5,7 +5,7 @@
 #include "framework/PanelManager.h"
 #include "framework/SaveDataCom.h"
 #include "framework/UIEventListener.h"
-#include "platform/App.h"
+#include "platform/device/App.h"
 #include "platform/Engine.h"
 #include "services/LogServerManager.h"
 
@@ -47,7 +47,7 @@ void UIManager::Start() {
     if (qm::Transform* drone = Player->transform()->Find("无人机")) WuRenJi = drone->entity();
   if (Entity* arrows = Entity::Find("Canvas/ArrowPool")) ArrowPool = arrows->transform();
   PanelManager::Instance()->ClearAll();
-  audiosource = GetComponent<qm::AudioSource>();
+  audiosource = Get<qm::SoundPlayer>();
   Bind();
   Listen(true);
   listening_ = true;
@@ -136,13 +136,13 @@ void UIManager::OnClickDaZhao() { PlayHudSound(); }
 
 void UIManager::HideJiLiBtn() {
   for (const Handle<Entity>& panel : {JiLiPanel, DefensePanel})
-    if (panel) panel->SetActive(false);
+    if (panel) panel->SetShown(false);
 }
 
 void UIManager::JiLiPanelTween1() {
-  if (JiLiPanel) qm::TweenScale(JiLiPanel->transform(), 1.0f, kPanelTween).SetEase(qm::Ease::Linear);
+  if (JiLiPanel) qm::TweenScale(JiLiPanel->transform(), 1.0f, kPanelTween).Easing(qm::Ease::Linear);
 }
 
 void UIManager::DefensePanelTween1() {
-  if (DefensePanel) qm::TweenScale(DefensePanel->transform(), 1.0f, kPanelTween).SetEase(qm::Ease::Linear);
+  if (DefensePanel) qm::TweenScale(DefensePanel->transform(), 1.0f, kPanelTween).Easing(qm::Ease::Linear);
 }

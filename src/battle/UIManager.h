@@ -13,11 +13,11 @@
 #include "battle/HudHealthAndTally.h"
 #include "battle/HudKillPops.h"
 #include "framework/ComPanelType.h"
-#include "platform/Assets.h"
-#include "platform/Audio.h"
-#include "platform/Entity.h"
-#include "platform/Script.h"
-#include "platform/UI.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Sound.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Script.h"
+#include "platform/ui/UI.h"
 
 class UIManager : public qm::Script,
                   public HudHealthAndTally,
@@ -32,10 +32,10 @@ class UIManager : public qm::Script,
   static inline qm::Handle<UIManager> instance;
   static UIManager* GetInstance() { return instance.get(); }
 
-  std::vector<qm::Prefab> PanelList;  // battle popup templates
+  std::vector<qm::Template> PanelList;  // battle popup templates
   qm::Handle<qm::Entity> Player;      // "Game/Player"
   qm::Handle<qm::Transform> ArrowPool;
-  qm::Handle<qm::AudioSource> audiosource;  // the HUD's own: clicks and the streak medal
+  qm::Handle<qm::SoundPlayer> audiosource;  // the HUD's own: clicks and the streak medal
   int StarCount = 1;
 
   // Enemy damage: the hit that empties the hit points opens the result screen once.

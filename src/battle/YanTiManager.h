@@ -3,9 +3,9 @@
 // protected to Center.
 #pragma once
 
-#include "platform/Entity.h"
-#include "platform/Routine.h"
-#include "platform/Script.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Script.h"
 
 class YanTiManager : public qm::Script {
  public:

@@ -2,7 +2,7 @@
 // break or blast, so they are removed, not kept hidden.
 #pragma once
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class testsuilie : public qm::Script {
  public:

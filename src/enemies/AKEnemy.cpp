@@ -2,7 +2,7 @@
 
 #include "enemies/EnemyManager.h"
 #include "platform/Engine.h"
-#include "platform/MotionPlayer.h"
+#include "platform/world/MotionPlayer.h"
 
 const FiringBandit::Kind AKEnemy::kKind = {
     "AK47", true, "AK", "UI/突击匪", 2.0f, 0.51f, 0.5f, 6.0f, 0.2f, "AKEnemy", true, 7};

@@ -1,7 +1,7 @@
 // The point on a bandit's body that the support drone aims at.
 #pragma once
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class AutoFirePos : public qm::Script {
  public:

@@ -3,7 +3,7 @@
 // numbers that rise beside it.
 #pragma once
 
-#include "platform/Entity.h"
+#include "platform/core/Entity.h"
 
 namespace qm {
 class Slider;

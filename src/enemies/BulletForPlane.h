@@ -2,7 +2,7 @@
 // 0.5 s of activity.
 #pragma once
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class BulletForPlane : public qm::Script {
  public:

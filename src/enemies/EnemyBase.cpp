@@ -11,12 +11,12 @@
 #include "framework/ObjectPool.h"
 #include "framework/PointManager.h"
 #include "framework/SaveDataCom.h"
-#include "platform/Camera.h"
-#include "platform/Collider.h"
+#include "platform/world/Camera.h"
+#include "platform/world/Collider.h"
 #include "platform/Engine.h"
-#include "platform/InstanceList.h"
-#include "platform/MotionPlayer.h"
-#include "platform/NavAgent.h"
+#include "platform/core/InstanceList.h"
+#include "platform/world/MotionPlayer.h"
+#include "platform/world/NavAgent.h"
 
 using qm::Entity;
 using qm::Handle;
@@ -41,7 +41,7 @@ EnemyBase::~EnemyBase() { Made().Remove(this); }
 std::vector<EnemyBase*> EnemyBase::InScene() {
   std::vector<EnemyBase*> out;
   for (EnemyBase* b : Made().items())
-    if (b && b->isActiveAndEnabled()) out.push_back(b);
+    if (b && b->enabledAndShown()) out.push_back(b);
   return out;
 }
 
@@ -55,19 +55,19 @@ void EnemyBase::OnCreate() {
 
 void EnemyBase::OnDestroy() {}
 
-EnemyObj* EnemyBase::Refs() const { return GetComponent<EnemyObj>(); }
+EnemyObj* EnemyBase::Refs() const { return Get<EnemyObj>(); }
 
 bool EnemyBase::ClaimNext(const std::vector<Handle<Entity>>& points, int& index, float speed) {
   const int n = static_cast<int>(points.size());
   if (n == 0) return false;
   index = index + 1 < n ? index + 1 : 0;
   const Handle<Entity>& point = points[static_cast<size_t>(index)];
-  PointManager* marker = point ? point->GetComponent<PointManager>() : nullptr;
+  PointManager* marker = point ? point->Get<PointManager>() : nullptr;
   if (!marker || !marker->IsEmptyPoint) return false;
   marker->IsEmptyPoint = false;
   if (Agent) {
     Agent->speed = speed;
-    Agent->SetDestination(marker->transform()->position());
+    Agent->WalkTo(marker->transform()->position());
   }
   state = EnemyState::Move;
   return true;
@@ -81,11 +81,11 @@ void EnemyBase::SlowOnApproach(qm::Vec3 target) {
 }
 
 void EnemyBase::ShowWeapon(const std::string& weapon, const char* label, const char* icon) {
-  if (Host() && entity()->activeSelf()) {
+  if (Host() && entity()->shownSelf()) {
     const int n = Host()->childCount();
     for (int i = 0; i + 1 < n; ++i) {
       Entity* child = Host()->GetChild(i)->entity();
-      child->SetActive(child->name == weapon);
+      child->SetShown(child->name == weapon);
     }
   }
   EnemyObj* refs = Refs();
@@ -93,7 +93,7 @@ void EnemyBase::ShowWeapon(const std::string& weapon, const char* label, const c
   if (refs->EnemyName) refs->EnemyName->text = label;
   if (refs->EnemyIcon) {
     refs->EnemyIcon->sprite = qm::Assets::LoadSprite(icon);
-    refs->EnemyIcon->SetNativeSize();
+    refs->EnemyIcon->SizeToSprite();
   }
 }
 
@@ -117,7 +117,7 @@ void EnemyBase::BaseStartUp() {
     Agent->turnsBody = true;
   }
   Player = Entity::Find("Game/Player");
-  if (Player) PlayerAudioSouce = Player->GetComponent<qm::AudioSource>();
+  if (Player) PlayerAudioSouce = Player->Get<qm::SoundPlayer>();
   TakeBarAndHitPoints();
   TakeSounds();
   TakeTargets();
@@ -136,7 +136,7 @@ void EnemyBase::TakeSounds() {
 }
 
 void EnemyBase::TakeBarAndHitPoints() {
-  EnemyAnimator = GetComponent<qm::MotionPlayer>();
+  EnemyAnimator = Get<qm::MotionPlayer>();
   TakeBar(*transform());
   hp = maxhp = GetEnemyHp();
 }
@@ -187,7 +187,7 @@ bool EnemyBase::HitSequence(float attack, int type, bool showNumber) {
 
 void EnemyBase::Hit(float, int type, bool) {
   // The kill streak of the player's weapon controller.
-  KillStreak* streak = Player ? Player->GetComponent<KillStreak>() : nullptr;
+  KillStreak* streak = Player ? Player->Get<KillStreak>() : nullptr;
   if (type == 0) {
     if (UIManager* hud = UIManager::GetInstance()) hud->isBaoTou = true;
     if (streak) streak->AddBaoTouCount();
@@ -200,7 +200,7 @@ void EnemyBase::Hit(float, int type, bool) {
 }
 
 void EnemyBase::SetCollider(int isShow) {
-  for (qm::Collider* c : GetComponentsInChildren<qm::Collider>(true)) c->entity()->layer = isShow;
+  for (qm::Collider* c : GetAllInTree<qm::Collider>(true)) c->entity()->layer = isShow;
 }
 
 void EnemyBase::SetDieState(int i) {
@@ -211,9 +211,9 @@ void EnemyBase::SetDieState(int i) {
   isOnce2 = false;
   SaveDataCom& save = SaveDataCom::Instance();
   if (!save.MuteEffect) {
-    if (!PlayerAudioSouce && Player) PlayerAudioSouce = Player->GetComponent<qm::AudioSource>();
+    if (!PlayerAudioSouce && Player) PlayerAudioSouce = Player->Get<qm::SoundPlayer>();
     const int r = qm::Random::Range(0, 3);
-    if (PlayerAudioSouce) PlayerAudioSouce->PlayOneShot(r == 0 ? Die1 : r == 1 ? Die2 : Die3);
+    if (PlayerAudioSouce) PlayerAudioSouce->PlayOnce(r == 0 ? Die1 : r == 1 ? Die2 : Die3);
   }
   if (save.RankTaskID == 1 || (save.RankTaskID == 8 && save.TaskGun == save.SelectGun)) save.RankTaskNowNum += 1;
 }
@@ -227,7 +227,7 @@ void EnemyBase::PlaySound(const std::string& type) {
     EnemyAudioSouce->clip = HandGunSound;
     EnemyAudioSouce->volume = 1;
   }
-  EnemyAudioSouce->PlayOneShot(EnemyAudioSouce->clip);
+  EnemyAudioSouce->PlayOnce(EnemyAudioSouce->clip);
 }
 
 void EnemyBase::PlayHitAnimator(float index) {
@@ -255,7 +255,7 @@ qm::Routine EnemyBase::DieRoutine(int rankTaskId, float delay) {
   qm::Transform* skin = transform();
   const qm::Vec3 from = skin->localPosition();
   qm::Handle<EnemyBase> self(this);
-  qm::TweenLocalMoveY(skin, from.y - kSinkDepth, kSinkTime).OnComplete([self] {
+  qm::TweenLocalMoveY(skin, from.y - kSinkDepth, kSinkTime).WhenDone([self] {
     if (!self) return;
     self->transform()->SetLocalPosition({});
     if (qm::Transform* host = self->Host()) ObjectPool::Instance()->RecycleObj(host->entity());

@@ -10,9 +10,9 @@
 #include "battle/BanditTarget.h"
 #include "enemies/BanditHpBar.h"
 #include "enemies/OffViewArrows.h"
-#include "platform/Audio.h"
-#include "platform/Entity.h"
-#include "platform/Script.h"
+#include "platform/core/Sound.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Script.h"
 
 class EnemyObj;
 namespace qm {
@@ -33,8 +33,8 @@ class EnemyBase : public BanditTarget, public BanditHpBar, public OffViewArrows 
   qm::Handle<qm::Entity> FirePointParent;
   qm::Handle<qm::Transform> TargetPoint;  // the main camera
   float hp = 100, maxhp = 100;
-  qm::Handle<qm::AudioSource> EnemyAudioSouce, PlayerAudioSouce;
-  qm::AudioClip Die1, Die2, Die3, AKSound, HandGunSound, KniefSound;
+  qm::Handle<qm::SoundPlayer> EnemyAudioSouce, PlayerAudioSouce;
+  qm::SoundClip Die1, Die2, Die3, AKSound, HandGunSound, KniefSound;
   bool isOnce2 = true;
 
   // The bandits of the loaded scenes that are switched on, in the order they were made:

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/RunState.h"
-#include "platform/Trace.h"
+#include "platform/core/RunState.h"
+#include "platform/io/Trace.h"
 
 namespace EnemyHp {
 

@@ -5,9 +5,9 @@
 #include "enemies/KniefEnemy.h"
 #include "enemies/ShouLeiEnemy.h"
 #include "enemies/SceneEnemy.h"
-#include "platform/ComponentTypes.h"
-#include "platform/MotionPlayer.h"
-#include "platform/NavAgent.h"
+#include "platform/core/ComponentTypes.h"
+#include "platform/world/MotionPlayer.h"
+#include "platform/world/NavAgent.h"
 
 namespace EnemyKinds {
 
@@ -22,8 +22,8 @@ void RegisterBehaviours() {
 bool HasBehaviour(const std::string& kind) { return kind != "SceneEnemy" && qm::ComponentTypes::Known(kind); }
 
 EnemyBase* Equip(qm::Entity* skin, const std::string& kind) {
-  if (auto* agent = skin->GetComponent<qm::NavAgent>()) agent->SetEnabled(true);
-  if (auto* anim = skin->GetComponent<qm::MotionPlayer>()) anim->SetGraph("EnemyPrefab/Animator/" + kind);
+  if (auto* agent = skin->Get<qm::NavAgent>()) agent->SetEnabled(true);
+  if (auto* anim = skin->Get<qm::MotionPlayer>()) anim->SetGraph("EnemyPrefab/Animator/" + kind);
   auto* bandit = dynamic_cast<EnemyBase*>(qm::ComponentTypes::Add(skin, kind));
   if (bandit) bandit->SetEnabled(true);
   return bandit;

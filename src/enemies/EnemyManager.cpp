@@ -16,8 +16,8 @@
 #include "framework/ObjectPool.h"
 #include "framework/PointManager.h"
 #include "framework/SaveDataCom.h"
-#include "platform/RunState.h"
-#include "platform/Camera.h"
+#include "platform/core/RunState.h"
+#include "platform/world/Camera.h"
 #include "platform/Engine.h"
 #include "services/LogServerManager.h"
 
@@ -35,11 +35,11 @@ constexpr const char* kFieldTemplates[] = {"头套匪", "头套迷彩匪", "墨�
 
 std::vector<Handle<Entity>> Tagged(const char* tag) {
   std::vector<Handle<Entity>> out;
-  for (Entity* e : Entity::FindGameObjectsWithTag(tag)) out.emplace_back(e);
+  for (Entity* e : Entity::FindAllTagged(tag)) out.emplace_back(e);
   return out;
 }
 
-PointManager* Marker(const Handle<Entity>& point) { return point ? point->GetComponent<PointManager>() : nullptr; }
+PointManager* Marker(const Handle<Entity>& point) { return point ? point->Get<PointManager>() : nullptr; }
 
 }  // namespace
 
@@ -71,11 +71,11 @@ void EnemyManager::ArmAircraft() {
   const SaveDataCom& save = SaveDataCom::Instance();
   if (save.NowLevel == save.IsEnemyPlaneLevel && EnemyPlane) {
     const int count = qm::Random::Range(2, 7);
-    const auto* plane = EnemyPlane->GetComponent<::EnemyPlane>();
+    const auto* plane = EnemyPlane->Get<::EnemyPlane>();
     const std::string missing = plane ? plane->MissingFor(count) : "no aircraft component";
     if (missing.empty()) {
       PlaneEnemyCount = count;
-      EnemyPlane->SetActive(true);
+      EnemyPlane->SetShown(true);
     } else {
       // Its bandits would never land: the level goes on without them.
       qm::Trace::LogError("the troop aircraft cannot fly (" + missing + "): this level has no aircraft");
@@ -121,7 +121,7 @@ void EnemyManager::SetSceneEnemy() {
   if (SceneEnemyList.empty()) return;
   SceneEnemyCount = static_cast<int>(SceneEnemyList.size());
   for (int i = 0; i < SceneEnemyCount / 2; ++i)
-    if (SceneEnemyList[static_cast<size_t>(i)]) SceneEnemyList[static_cast<size_t>(i)]->SetActive(true);
+    if (SceneEnemyList[static_cast<size_t>(i)]) SceneEnemyList[static_cast<size_t>(i)]->SetShown(true);
 }
 
 std::vector<std::string> EnemyManager::KindsOf(const GameLevelData& row) {
@@ -194,7 +194,7 @@ void EnemyManager::Update() {
     }
     return;
   }
-  if (EnemyPlane && EnemyPlane->activeInHierarchy()) PlaneCame = true;
+  if (EnemyPlane && EnemyPlane->shownInTree()) PlaneCame = true;
   Creat();
   if (DieEnemyCount == TotalEnemyCount && DieEnemyCount != 0) {
     if (GameManager* gm = GameManager::Instance.get()) gm->IsVictory = true;
@@ -277,5 +277,5 @@ void EnemyManager::ShowSceneEnemy(int id) {
 qm::Routine EnemyManager::RevealPartner(int id) {
   co_await qm::WaitSeconds(kPartnerDelay);
   const size_t at = static_cast<size_t>(id + 3);
-  if (at < SceneEnemyList.size() && SceneEnemyList[at]) SceneEnemyList[at]->SetActive(true);
+  if (at < SceneEnemyList.size() && SceneEnemyList[at]) SceneEnemyList[at]->SetShown(true);
 }

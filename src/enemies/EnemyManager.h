@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "framework/GameLevelData.h"
-#include "platform/DateTime.h"
-#include "platform/Entity.h"
-#include "platform/Script.h"
+#include "platform/io/DateTime.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Script.h"
 
 class EnemyBase;
 

@@ -2,12 +2,12 @@
 // the label and icon, and the sounds.
 #pragma once
 
-#include "platform/Assets.h"
-#include "platform/Audio.h"
-#include "platform/Entity.h"
-#include "platform/NavAgent.h"
-#include "platform/Script.h"
-#include "platform/UI.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Sound.h"
+#include "platform/core/Entity.h"
+#include "platform/world/NavAgent.h"
+#include "platform/core/Script.h"
+#include "platform/ui/UI.h"
 
 class EnemyObj : public qm::Script {
  public:
@@ -16,7 +16,7 @@ class EnemyObj : public qm::Script {
   qm::Handle<qm::NavAgent> Agent;
   qm::Handle<qm::Text> EnemyName;
   qm::Handle<qm::Image> EnemyIcon;
-  qm::AudioClip AKSound, HandGunSound, KniefSound;
-  qm::Handle<qm::AudioSource> EnemyAudioSouce;
-  qm::AudioClip Die1Sound, Die2Sound, Die3Sound;
+  qm::SoundClip AKSound, HandGunSound, KniefSound;
+  qm::Handle<qm::SoundPlayer> EnemyAudioSouce;
+  qm::SoundClip Die1Sound, Die2Sound, Die3Sound;
 };

@@ -4,10 +4,10 @@
 #include "enemies/PlaneEnemy.h"
 #include "framework/ObjectPool.h"
 #include "framework/PointManager.h"
-#include "platform/Collider.h"
+#include "platform/world/Collider.h"
 #include "platform/Engine.h"
-#include "platform/MotionPlayer.h"
-#include "platform/NavAgent.h"
+#include "platform/world/MotionPlayer.h"
+#include "platform/world/NavAgent.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr float kApproach = 3, kTurn1 = 3, kLevelOff = 1, kFinal = 4, kExit = 3,
 constexpr int kSeatedLayer = 16, kArmedLayer = 11;
 constexpr const char* kTemplates[] = {"头套匪", "头套迷彩匪", "墨镜匪", "防毒面具匪"};
 
-PointManager* PlaneMarker(const qm::Handle<qm::Entity>& e) { return e ? e->GetComponent<PointManager>() : nullptr; }
+PointManager* PlaneMarker(const qm::Handle<qm::Entity>& e) { return e ? e->Get<PointManager>() : nullptr; }
 
 }  // namespace
 
@@ -60,7 +60,7 @@ void EnemyPlane::Start() {
   legs_ = LegsOf(scene ? scene->name() : std::string());
   oldPos = PlaneTargetPos2->position();
   qm::Handle<EnemyPlane> self(this);
-  qm::TweenMove(transform(), PlaneTargetPos0->position(), kApproach).OnComplete([self] {
+  qm::TweenMove(transform(), PlaneTargetPos0->position(), kApproach).WhenDone([self] {
     if (self) self->TurnToPlaneTargetPos1();
   });
   for (int i = 0; i < Count(); ++i) CreatEnemy(i);
@@ -76,31 +76,31 @@ void EnemyPlane::CreatEnemy(int index) {
   t->SetLocalScale({1, 1, 1});
   if (qm::Transform* skin = t->Find("SKIN")) {
     skin->SetLocalPosition({});
-    if (auto* agent = skin->entity()->GetComponent<qm::NavAgent>()) agent->SetEnabled(false);
-    if (auto* anim = skin->entity()->GetComponent<qm::MotionPlayer>()) anim->SetGraph("EnemyPrefab/Animator/PlaneEnemy");
+    if (auto* agent = skin->entity()->Get<qm::NavAgent>()) agent->SetEnabled(false);
+    if (auto* anim = skin->entity()->Get<qm::MotionPlayer>()) anim->SetGraph("EnemyPrefab/Animator/PlaneEnemy");
   }
   SetCollider(kSeatedLayer);
   EnemyList.emplace_back(host);
 }
 
 void EnemyPlane::SetCollider(int isShow) {
-  for (qm::Collider* c : GetComponentsInChildren<qm::Collider>(true))
+  for (qm::Collider* c : GetAllInTree<qm::Collider>(true))
     if (c->entity()->name != "Cube") c->entity()->layer = isShow;
 }
 
 void EnemyPlane::TurnToPlaneTargetPos1() {
   qm::Handle<EnemyPlane> self(this);
-  qm::TweenLocalRotate(transform(), legs_.turn1, kTurn1).OnComplete([self] {
+  qm::TweenLocalRotate(transform(), legs_.turn1, kTurn1).WhenDone([self] {
     if (self) self->ToMoveTargetPos1();
   });
 }
 
 void EnemyPlane::ToMoveTargetPos1() {
   qm::Handle<EnemyPlane> self(this);
-  qm::TweenLocalRotate(transform(), legs_.turn2, legs_.turn2Time).OnComplete([self] {
+  qm::TweenLocalRotate(transform(), legs_.turn2, legs_.turn2Time).WhenDone([self] {
     if (self) self->PingFei();
   });
-  qm::TweenMove(transform(), PlaneTargetPos1->position(), legs_.diveTime).SetEase(qm::Ease::InSine).OnComplete([self] {
+  qm::TweenMove(transform(), PlaneTargetPos1->position(), legs_.diveTime).Easing(qm::Ease::InSine).WhenDone([self] {
     if (self) self->TurnToPlaneTargetPos2();
   });
 }
@@ -120,7 +120,7 @@ qm::Routine EnemyPlane::DelayToPos2() {
 void EnemyPlane::FinalLeg() {
   transform()->SetLocalEulerAngles(legs_.finalAngles);
   qm::Handle<EnemyPlane> self(this);
-  qm::TweenMove(transform(), PlaneTargetPos2->position(), kFinal).OnComplete([self] {
+  qm::TweenMove(transform(), PlaneTargetPos2->position(), kFinal).WhenDone([self] {
     if (self) self->isCreat = true;
   });
 }
@@ -131,7 +131,7 @@ void EnemyPlane::Update() {
       isChangeLayer = true;
       for (const auto& host : EnemyList)
         if (host)
-          if (qm::Transform* skin = host->transform()->Find("SKIN")) skin->entity()->AddComponent<PlaneEnemy>();
+          if (qm::Transform* skin = host->transform()->Find("SKIN")) skin->entity()->Add<PlaneEnemy>();
       SetCollider(kArmedLayer);
     }
     isFuDong = true;
@@ -147,7 +147,7 @@ void EnemyPlane::Update() {
 PlaneEnemy* EnemyPlane::SeatBandit(size_t seat) const {
   if (seat >= EnemyList.size() || !EnemyList[seat]) return nullptr;
   qm::Transform* skin = EnemyList[seat]->transform()->Find("SKIN");
-  PlaneEnemy* b = skin ? skin->entity()->GetComponent<PlaneEnemy>() : nullptr;
+  PlaneEnemy* b = skin ? skin->entity()->Get<PlaneEnemy>() : nullptr;
   return b && b->state != EnemyBase::EnemyState::Die && !b->IsDie && !b->sent() ? b : nullptr;
 }
 
@@ -194,14 +194,14 @@ void EnemyPlane::ControlCreat(int index) {
     return;
   }
   qm::Handle<EnemyPlane> self(this);
-  qm::TweenMove(transform(), PlaneTargetPos3->position(), kExit).OnComplete([self] {
+  qm::TweenMove(transform(), PlaneTargetPos3->position(), kExit).WhenDone([self] {
     if (self) self->FeiZou();
   });
 }
 
 void EnemyPlane::FeiZou() {
   qm::Handle<EnemyPlane> self(this);
-  qm::TweenLocalMoveY(transform(), transform()->localPosition().y + kClimbHeight, kClimb).OnComplete([self] {
-    if (self) self->entity()->SetActive(false);
+  qm::TweenLocalMoveY(transform(), transform()->localPosition().y + kClimbHeight, kClimb).WhenDone([self] {
+    if (self) self->entity()->SetShown(false);
   });
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/Script.h"
+#include "platform/core/Math.h"
+#include "platform/core/Script.h"
 
 class PlaneEnemy;
 

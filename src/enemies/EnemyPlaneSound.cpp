@@ -1,7 +1,7 @@
 #include "enemies/EnemyPlaneSound.h"
 
 #include "framework/SaveDataCom.h"
-#include "platform/Camera.h"
+#include "platform/world/Camera.h"
 #include "platform/Engine.h"
 
 float EnemyPlaneSound::VolumeAt(float distance) { return 1 - qm::Calc::Clamp01(distance * 0.01f); }

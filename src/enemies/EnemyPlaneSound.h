@@ -2,15 +2,15 @@
 // with the distance to the camera (silent from 100 units).
 #pragma once
 
-#include "platform/Audio.h"
-#include "platform/Script.h"
+#include "platform/core/Sound.h"
+#include "platform/core/Script.h"
 
 class EnemyPlaneSound : public qm::Script {
  public:
-  qm::Handle<qm::AudioSource> audioSource;
+  qm::Handle<qm::SoundPlayer> audioSource;
 
   [[nodiscard]] static float VolumeAt(float distance);
 
-  void Start() override { audioSource = GetComponent<qm::AudioSource>(); }
+  void Start() override { audioSource = Get<qm::SoundPlayer>(); }
   void Update() override;
 };

@@ -5,10 +5,10 @@
 #include "enemies/EnemyObj.h"
 #include "framework/ObjectPool.h"
 #include "framework/PointManager.h"
-#include "platform/Camera.h"
+#include "platform/world/Camera.h"
 #include "platform/Engine.h"
-#include "platform/MotionPlayer.h"
-#include "platform/NavAgent.h"
+#include "platform/world/MotionPlayer.h"
+#include "platform/world/NavAgent.h"
 
 using qm::Entity;
 using qm::Vec3;
@@ -36,7 +36,7 @@ void FiringBandit::MakeFireEffect() {
     FireEffect = kept->entity();
     return;
   }
-  qm::Prefab tpl = qm::Assets::LoadPrefab(kMuzzleTemplate);
+  qm::Template tpl = qm::Assets::LoadTemplate(kMuzzleTemplate);
   if (!tpl.valid()) return;
   Entity* fx = qm::CloneTemplate(tpl, FireEffectParent.get());
   fx->transform()->SetLocalPosition({});
@@ -67,7 +67,7 @@ qm::Routine FiringBandit::Run() {
 PointManager* FiringBandit::ClaimedPoint() const {
   if (index < 0 || index >= static_cast<int>(EnemyPointArray.size())) return nullptr;
   const auto& point = EnemyPointArray[static_cast<size_t>(index)];
-  return point ? point->GetComponent<PointManager>() : nullptr;
+  return point ? point->Get<PointManager>() : nullptr;
 }
 
 float FiringBandit::SideX() const {
@@ -82,7 +82,7 @@ int& FiringBandit::RollOfSide() {
   return marker->CurrentType == PointType::Left ? LeftPos : RightPos;
 }
 
-bool FiringBandit::Arrived() { return Agent && !Agent->pathPending() && Agent->remainingDistance() <= 1; }
+bool FiringBandit::Arrived() { return Agent && !Agent->routePending() && Agent->distanceLeft() <= 1; }
 
 void FiringBandit::MoveUpdate() {
   PointManager* marker = ClaimedPoint();
@@ -184,7 +184,7 @@ Vec3 FiringBandit::GetRandomPos() {
 
 void FiringBandit::Fire() {
   if (FireEffect)
-    if (auto* p = FireEffect->GetComponentInChildren<qm::Particles>(true)) p->Play();
+    if (auto* p = FireEffect->GetInTree<qm::Particles>(true)) p->Play();
   if (FirePoint && TargetPoint) {
     Entity* bullet = ObjectPool::Instance()->GetObj("bullet2");
     if (bullet) {
@@ -198,7 +198,7 @@ void FiringBandit::Fire() {
       t->LookAt(TargetPoint->position());
       // The bullet goes back to the pool when it arrives.
       qm::Handle<Entity> flying(bullet);
-      qm::TweenMove(t, TargetPoint->position() + GetRandomPos(), kind_.bulletFlight).OnComplete([flying] {
+      qm::TweenMove(t, TargetPoint->position() + GetRandomPos(), kind_.bulletFlight).WhenDone([flying] {
         if (flying) ObjectPool::Instance()->RecycleObj(flying.get());
       });
     }

@@ -1,7 +1,7 @@
 #include "enemies/HandGunEnemy.h"
 
 #include "framework/PointManager.h"
-#include "platform/NavAgent.h"
+#include "platform/world/NavAgent.h"
 
 const FiringBandit::Kind HandGunEnemy::kKind = {
     "手枪", false, "PISTOL", "UI/手枪匪", 1.0f, 1.1f, 1.0f, 5.0f, 0.5f, "HandGunEnemy", false, 6};
@@ -9,8 +9,8 @@ const FiringBandit::Kind HandGunEnemy::kKind = {
 bool HandGunEnemy::Arrived() {
   const PointManager* marker = ClaimedPoint();
   if (!marker || !Agent) return false;
-  const float d = Agent->pathPending() ? (marker->transform()->position() - transform()->position()).magnitude()
-                                       : Agent->remainingDistance();
+  const float d = Agent->routePending() ? (marker->transform()->position() - transform()->position()).magnitude()
+                                       : Agent->distanceLeft();
   dist = d;
   return d < 1;
 }

@@ -5,8 +5,8 @@
 #include "enemies/EnemyObj.h"
 #include "framework/PointManager.h"
 #include "platform/Engine.h"
-#include "platform/MotionPlayer.h"
-#include "platform/NavAgent.h"
+#include "platform/world/MotionPlayer.h"
+#include "platform/world/NavAgent.h"
 
 namespace {
 constexpr int kRankTask = 4;
@@ -22,9 +22,9 @@ KniefEnemy::KniefEnemy() {
 void KniefEnemy::Knives(bool held, bool strike, bool idle) {
   EnemyObj* refs = Refs();
   if (!refs) return;
-  if (refs->BiShou) refs->BiShou->SetActive(held);
-  if (refs->ZhongJiBiShou) refs->ZhongJiBiShou->SetActive(strike);
-  if (refs->XiuXianBiShou) refs->XiuXianBiShou->SetActive(idle);
+  if (refs->BiShou) refs->BiShou->SetShown(held);
+  if (refs->ZhongJiBiShou) refs->ZhongJiBiShou->SetShown(strike);
+  if (refs->XiuXianBiShou) refs->XiuXianBiShou->SetShown(idle);
 }
 
 void KniefEnemy::ShowBiShou() { Knives(true, false, false); }
@@ -47,7 +47,7 @@ void KniefEnemy::StartUp() {
 PointManager* KniefEnemy::ClaimedPoint() const {
   if (index < 0 || index >= static_cast<int>(KniefPointArray.size())) return nullptr;
   const auto& point = KniefPointArray[static_cast<size_t>(index)];
-  return point ? point->GetComponent<PointManager>() : nullptr;
+  return point ? point->Get<PointManager>() : nullptr;
 }
 
 qm::Routine KniefEnemy::Run() {
@@ -60,7 +60,7 @@ void KniefEnemy::MoveUpdate() {
   PointManager* marker = ClaimedPoint();
   if (!marker || !Agent) return;
   SlowOnApproach(marker->transform()->position());
-  if (Agent->pathPending() || Agent->remainingDistance() > Agent->stoppingDistance) return;
+  if (Agent->routePending() || Agent->distanceLeft() > Agent->stopShort) return;
   Agent->turnsBody = false;
   marker->IsEmptyPoint = false;
   transform()->SetEulerAngles({0, marker->transform()->eulerAngles().y, 0});

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "enemies/EnemyBase.h"
-#include "platform/CueReceiver.h"
+#include "platform/world/CueReceiver.h"
 
 class PointManager;
 

@@ -1,7 +1,7 @@
 #include "enemies/OffViewArrows.h"
 
 #include "battle/UIManager.h"
-#include "platform/Camera.h"
+#include "platform/world/Camera.h"
 
 void OffViewArrows::OutOfViewStep(qm::Vec3 position) {
   qm::Camera* cam = qm::Camera::main();

@@ -2,16 +2,16 @@
 // leaves its blast effect on the ground and removes the grenade. It hurts nobody.
 #pragma once
 
-#include "platform/Assets.h"
-#include "platform/Routine.h"
-#include "platform/Script.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Script.h"
 
 class OilDrumExplose : public qm::Script {
  public:
   float randomTime = 0;
   bool routineStarted = false;
   bool explode = false;  // set at the landing
-  qm::Prefab explosionPrefab;
+  qm::Template explosionPrefab;
   float minTime = 0.05f, maxTime = 0.25f;
   float explosionRadius = 12.5f;
   float explosionForce = 4000;

@@ -5,7 +5,7 @@
 #include "framework/PointManager.h"
 #include "framework/SaveDataCom.h"
 #include "platform/Engine.h"
-#include "platform/MotionPlayer.h"
+#include "platform/world/MotionPlayer.h"
 
 namespace {
 constexpr float kSendDelay = 0.2f, kDropMove = 0.5f, kRemoveDelay = 1;
@@ -19,7 +19,7 @@ void PlaneEnemy::StartUp() {
   Dress();
   IsDie = false;
   Player = qm::Entity::Find("Game/Player");
-  if (Player) PlayerAudioSouce = Player->GetComponent<qm::AudioSource>();
+  if (Player) PlayerAudioSouce = Player->Get<qm::SoundPlayer>();
   TakeBarAndHitPoints();
   TakeSounds();
   TakeTargets();
@@ -33,7 +33,7 @@ void PlaneEnemy::MoveStart(const qm::Handle<qm::Entity>& point) {
   sent_ = true;
   // The point is this bandit's from the moment it is sent, so a death on the way frees it.
   dropPoint_ = point;
-  if (PointManager* marker = point ? point->GetComponent<PointManager>() : nullptr) marker->IsEmptyPoint = false;
+  if (PointManager* marker = point ? point->Get<PointManager>() : nullptr) marker->IsEmptyPoint = false;
   StartRoutine(GoToPoint(point));
 }
 
@@ -47,7 +47,7 @@ qm::Routine PlaneEnemy::GoToPoint(qm::Handle<qm::Entity> point) {
     EnemyAnimator->PlayState("Move");
   }
   qm::Handle<PlaneEnemy> self(this);
-  qm::TweenMove(transform(), point->transform()->position(), kDropMove).OnComplete([self] {
+  qm::TweenMove(transform(), point->transform()->position(), kDropMove).WhenDone([self] {
     if (self && !self->IsDie) self->isCanFire = true;
   });
 }
@@ -86,7 +86,7 @@ void PlaneEnemy::Hit(float attack, int type, bool) {
   state = EnemyState::Die;
   isCanFire = false;
   if (dropPoint_)
-    if (auto* marker = dropPoint_->GetComponent<PointManager>()) marker->IsEmptyPoint = true;
+    if (auto* marker = dropPoint_->Get<PointManager>()) marker->IsEmptyPoint = true;
   DieUpdate();
 }
 

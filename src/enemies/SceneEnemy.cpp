@@ -2,9 +2,9 @@
 
 #include "enemies/EnemyManager.h"
 #include "enemies/EnemyObj.h"
-#include "platform/Camera.h"
+#include "platform/world/Camera.h"
 #include "platform/Engine.h"
-#include "platform/MotionPlayer.h"
+#include "platform/world/MotionPlayer.h"
 
 const FiringBandit::Kind SceneEnemy::kKind = {
     "AK47", true, "AK", "UI/突击匪", 0.0f, 0.0f, 0.5f, 1.0f, 0.2f, "AKEnemy", true, 7};

@@ -5,8 +5,8 @@
 #include "enemies/parabola.h"
 #include "framework/PointManager.h"
 #include "platform/Engine.h"
-#include "platform/MotionPlayer.h"
-#include "platform/NavAgent.h"
+#include "platform/world/MotionPlayer.h"
+#include "platform/world/NavAgent.h"
 
 // Waits 3 s, attack phases of 2.5 s; it never shoots, so the shot values go unused.
 const FiringBandit::Kind ShouLeiEnemy::kKind = {"", false, "", "", 3.0f, 2.5f, 0, 0, 0, "", false, 5};
@@ -31,7 +31,7 @@ void ShouLeiEnemy::MoveUpdate() {
   PointManager* marker = ClaimedPoint();
   if (!marker || !Agent) return;
   SlowOnApproach(marker->transform()->position());
-  if (Agent->pathPending() || Agent->remainingDistance() > Agent->stoppingDistance) return;
+  if (Agent->routePending() || Agent->distanceLeft() > Agent->stopShort) return;
   Agent->turnsBody = false;
   if (qm::MotionPlayer* anim = EnemyAnimator.get()) {
     ArrivalFlags(*anim, true);
@@ -71,7 +71,7 @@ void ShouLeiEnemy::FireShouLei() { StartRoutine(Throw()); }
 
 qm::Routine ShouLeiEnemy::Throw() {
   co_await qm::WaitFrameEnd();
-  qm::Prefab tpl = qm::Assets::LoadPrefab("Prefabs/手雷");
+  qm::Template tpl = qm::Assets::LoadTemplate("Prefabs/手雷");
   EnemyManager* director = EnemyManager::GetInstance();
   if (!tpl.valid() || !ShouLeiPoint) co_return;
   qm::Entity* grenade = qm::CloneTemplate(tpl, director && director->ShouLeiParent ? director->ShouLeiParent->transform() : nullptr);
@@ -79,7 +79,7 @@ qm::Routine ShouLeiEnemy::Throw() {
   t->SetPosition(ShouLeiPoint->position());
   t->SetLocalEulerAngles({});
   t->SetLocalScale({1, 1, 1});
-  grenade->AddComponent<parabola>();
+  grenade->Add<parabola>();
   ShouLei = grenade;
 }
 

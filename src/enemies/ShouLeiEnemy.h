@@ -3,7 +3,7 @@
 #pragma once
 
 #include "enemies/FiringBandit.h"
-#include "platform/CueReceiver.h"
+#include "platform/world/CueReceiver.h"
 
 class ShouLeiEnemy : public FiringBandit, public qm::CueReceiver {
  public:

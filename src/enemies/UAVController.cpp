@@ -32,7 +32,7 @@ float UAVController::AttackFor(int maxGunLevel, const GunTypePool* pool) {
 }
 
 void UAVController::Start() {
-  audioSource = GetComponent<qm::AudioSource>();
+  audioSource = Get<qm::SoundPlayer>();
   const GetAssetData* data = GetAssetData::Instance.get();
   attack = AttackFor(SaveDataCom::Instance().MaxGunLevel, data && data->gunTypePool ? &*data->gunTypePool : nullptr);
   // Until the first patrol point is reached the drone hovers where it started.
@@ -76,7 +76,7 @@ void UAVController::MoveUpdate() {
 void UAVController::Move(int from) {
   const Leg& leg = kLegs[from & 3];
   moveIndex = leg.to;
-  turn_.Kill();
+  turn_.Stop();
   if (static_cast<size_t>(leg.to) >= MovePointList.size() || !MovePointList[static_cast<size_t>(leg.to)]) {
     isPlayIdel = true;
     return;
@@ -84,7 +84,7 @@ void UAVController::Move(int from) {
   qm::TweenLocalRotate(transform(), {0, 0, leg.tilt}, kTiltTime);
   qm::Handle<UAVController> self(this);
   const int at = leg.to;
-  qm::TweenMove(transform(), MovePointList[static_cast<size_t>(at)]->position(), kMoveTime).OnComplete([self, at] {
+  qm::TweenMove(transform(), MovePointList[static_cast<size_t>(at)]->position(), kMoveTime).WhenDone([self, at] {
     if (self) self->ReSetMoveValue(at);
   });
 }
@@ -92,13 +92,13 @@ void UAVController::Move(int from) {
 void UAVController::ReSetMoveValue(int at) {
   oldPos = MovePointList[static_cast<size_t>(at)]->position();
   qm::Handle<UAVController> self(this);
-  qm::TweenLocalRotate(transform(), {}, kTiltTime).OnComplete([self] {
+  qm::TweenLocalRotate(transform(), {}, kTiltTime).WhenDone([self] {
     if (self) self->isPlayIdel = true;
   });
 }
 
 qm::Vec3 UAVController::AimPoint(const EnemyBase& b) const {
-  if (const auto* aim = b.GetComponent<AutoFirePos>(); aim && aim->Obj) return aim->Obj->transform()->position();
+  if (const auto* aim = b.Get<AutoFirePos>(); aim && aim->Obj) return aim->Obj->transform()->position();
   return b.transform()->position() + qm::Vec3(0, 1.2f, 0);
 }
 
@@ -114,13 +114,13 @@ void UAVController::FindUpdate() {
     return;
   }
   if (isFind) {
-    if (turn_.IsActive()) return;  // one turn at a time
+    if (turn_.IsAlive()) return;  // one turn at a time
     if (!EnemyPosList.empty() && !Victory() && result >= 0 && static_cast<size_t>(result) < EnemyPosList.size()) {
       target = EnemyPosList[static_cast<size_t>(result)];
       if (target && !target->IsDie) {
         const qm::Vec3 look = AimPoint(*target) - transform()->position();
         qm::Handle<UAVController> self(this);
-        turn_ = qm::TweenRotate(transform(), qm::Quat::LookRotation(look).eulerAngles(), kTurnTime).OnComplete([self] {
+        turn_ = qm::TweenRotate(transform(), qm::Quat::Facing(look).eulerAngles(), kTurnTime).WhenDone([self] {
           if (self) self->startJiShi = true;
         });
         return;
@@ -169,7 +169,7 @@ void UAVController::Fly(const qm::Handle<qm::Entity>& muzzle, const qm::Handle<q
   if (!hits) return;
   qm::Handle<EnemyBase> victim = target;
   const float damage = attack;
-  flight.OnComplete([victim, damage] {
+  flight.WhenDone([victim, damage] {
     if (victim) victim->Hit(damage, 1, false);
   });
 }

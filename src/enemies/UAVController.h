@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "platform/Audio.h"
-#include "platform/Math.h"
-#include "platform/Particles.h"
-#include "platform/Script.h"
-#include "platform/Tween.h"
+#include "platform/core/Sound.h"
+#include "platform/core/Math.h"
+#include "platform/world/Particles.h"
+#include "platform/core/Script.h"
+#include "platform/world/Tween.h"
 
 class EnemyBase;
 class GunTypePool;
@@ -40,7 +40,7 @@ class UAVController : public qm::Script {
   float idelInterval = 1, idelTime = 0;
   float radian = 0, perRadian = 0.03f, radius = 0.1f;
   qm::Vec3 oldPos;
-  qm::Handle<qm::AudioSource> audioSource;
+  qm::Handle<qm::SoundPlayer> audioSource;
 
   // Half the attack of the gun-table row `maxGunLevel` - 3, or of row 1 at 3 and below.
   [[nodiscard]] static float AttackFor(int maxGunLevel, const GunTypePool* pool);

@@ -36,7 +36,7 @@ void parabola::Start() {
 qm::Routine parabola::Aim() {
   co_await qm::WaitFrameEnd();
   pointA = transform();
-  qm::Entity* mark = qm::Entity::FindWithTag("ShouLeiLuoDian");
+  qm::Entity* mark = qm::Entity::FindTagged("ShouLeiLuoDian");
   if (!mark) {
     qm::Trace::LogError("no grenade landing mark \"ShouLeiLuoDian\" in this scene");
     qm::Destroy(entity());
@@ -70,7 +70,7 @@ void parabola::OnFixedStep(float step) {
 
 void parabola::Land() {
   isStart = false;
-  if (auto* blast = GetComponent<OilDrumExplose>()) blast->explode = true;
+  if (auto* blast = Get<OilDrumExplose>()) blast->explode = true;
   const int damage = qm::Random::Range(10, 21);
   if (UIManager* hud = UIManager::GetInstance()) {
     hud->SetPlayerBlood(static_cast<float>(damage));

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/FixedSteps.h"
-#include "platform/Math.h"
+#include "platform/world/FixedSteps.h"
+#include "platform/core/Math.h"
 
 class parabola : public qm::FixedStepScript {
  public:

@@ -10,9 +10,9 @@ Bow::Bow(const TableRow& data) {
   name = in.Text("name");
   description = in.Text("description");
   if (std::string cell = in.Text("icon"); !cell.empty()) {
-    icon = qm::Assets::LoadPrefab("ComResources/2DPrefabs/" + cell);
+    icon = qm::Assets::LoadTemplate("ComResources/2DPrefabs/" + cell);
   }
-  if (std::string cell = in.Text("display_prefab"); !cell.empty()) displayPrefab = qm::Assets::LoadPrefab(cell);
+  if (std::string cell = in.Text("display_prefab"); !cell.empty()) displayPrefab = qm::Assets::LoadTemplate(cell);
   revenuecycle = in.Double("revenue_cycle");
   profitPerSecond = in.Double("profit_per_sec");
   totalPercycle = in.Double("cycle_revenue");

@@ -1,12 +1,12 @@
 // One gun level of the merge board; row index = gun id = level − 1. The import looks the
 // templates up in the running engine; a template registered only later keeps its path, so
-// Assets::LoadPrefab(icon.path) finds it then.
+// Assets::LoadTemplate(icon.path) finds it then.
 #pragma once
 
 #include <string>
 
 #include "framework/TableRow.h"
-#include "platform/Assets.h"
+#include "platform/core/Assets.h"
 
 namespace CompoundInterface {
 
@@ -15,9 +15,9 @@ class Bow {
   int level = 0;     // gun level, 1-based
   std::string name;  // gun name
   std::string description;
-  qm::Prefab icon;                  // 2D icon template, "ComResources/2DPrefabs/" + cell
-  qm::Prefab displayPrefab;         // 3D showcase model, by the resource path in the cell
-  qm::Prefab effectPrefab;          // set with the table, not imported
+  qm::Template icon;                  // 2D icon template, "ComResources/2DPrefabs/" + cell
+  qm::Template displayPrefab;         // 3D showcase model, by the resource path in the cell
+  qm::Template effectPrefab;          // set with the table, not imported
   double revenuecycle = 0;          // seconds between income pops
   double profitPerSecond = 0;       // coins per second
   double totalPercycle = 0;         // coins per cycle

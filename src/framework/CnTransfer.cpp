@@ -1,16 +1,16 @@
 #include "framework/CnTransfer.h"
 
 #include "framework/LanguageManager.h"
-#include "platform/Entity.h"
+#include "platform/core/Entity.h"
 
 void CnTransfer::OnCreate() {
-  languageText = GetComponent<qm::Text>();
-  languageImage = GetComponent<qm::Image>();
+  languageText = Get<qm::Text>();
+  languageImage = Get<qm::Image>();
 }
 
 void CnTransfer::Start() {
   if (!LanguageManager::isChineseVersion) return;
-  if (!isShow) entity()->SetActive(false);
+  if (!isShow) entity()->SetShown(false);
   if (qm::Text* text = languageText.get()) {
     if (!cnString.empty()) text->text = cnString;
     text->fontSize = fontSize;
@@ -19,6 +19,6 @@ void CnTransfer::Start() {
   }
   if (qm::Image* image = languageImage.get(); image && cnSprite.valid()) {
     image->sprite = cnSprite;
-    if (setNativeSize) image->SetNativeSize();
+    if (setNativeSize) image->SizeToSprite();
   }
 }

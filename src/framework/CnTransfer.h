@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "platform/Script.h"
-#include "platform/Object.h"
-#include "platform/Assets.h"
-#include "platform/UI.h"
+#include "platform/core/Script.h"
+#include "platform/core/Object.h"
+#include "platform/core/Assets.h"
+#include "platform/ui/UI.h"
 
 class CnTransfer : public qm::Script {
  public:

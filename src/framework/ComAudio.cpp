@@ -4,8 +4,8 @@
 
 #include "framework/CompoundObjectPool.h"
 #include "framework/SaveDataCom.h"
-#include "platform/Trace.h"
-#include "platform/Entity.h"
+#include "platform/io/Trace.h"
+#include "platform/core/Entity.h"
 
 using namespace qm;
 
@@ -21,14 +21,14 @@ std::string ToString(AudioType type) {
 void ComAudio::OnCreate() {
   instance = this;
   effects.clear();
-  effectClip = Assets::LoadPrefab(kEffectTemplate);
-  bgmClip = Assets::LoadPrefab(kBgmTemplate);
+  effectClip = Assets::LoadTemplate(kEffectTemplate);
+  bgmClip = Assets::LoadTemplate(kBgmTemplate);
 }
 
-const AudioClip& ComAudio::Clip(AudioType type) {
+const SoundClip& ComAudio::Clip(AudioType type) {
   auto it = clipDic.find(type);
   if (it == clipDic.end()) {
-    AudioClip clip = Assets::LoadAudioClip(kClipFolder + ToString(type));
+    SoundClip clip = Assets::LoadSoundClip(kClipFolder + ToString(type));
     if (!clip.valid()) Trace::LogError("ComAudio: no clip \"" + std::string(kClipFolder) + ToString(type) + "\"");
     it = clipDic.emplace(type, std::move(clip)).first;
   }
@@ -41,20 +41,20 @@ void ComAudio::PlaySound(AudioType type, Transform*, int) {
   Entity* go =
       CompoundInterface::ObjectPool::Instance()->CreateObject(ToString(type), effectClip, transform(), kEffectSeconds);
   if (!go) return;
-  go->SetActive(true);
-  auto* source = go->GetComponent<AudioSource>();
+  go->SetShown(true);
+  auto* source = go->Get<SoundPlayer>();
   if (!source) return;
   source->pitch = 1;
   source->clip = Clip(type);
   source->volume = record.EffectVolume;
   source->Play();
-  std::erase_if(effects, [](const Handle<AudioSource>& h) { return !h; });
+  std::erase_if(effects, [](const Handle<SoundPlayer>& h) { return !h; });
   effects.emplace_back(source);
 }
 
 void ComAudio::PlaySound(AudioType type, float) { PlaySound(type); }
 
-void ComAudio::PlaySound(AudioType type, AudioSource* source) {
+void ComAudio::PlaySound(AudioType type, SoundPlayer* source) {
   SaveDataCom& record = SaveDataCom::Instance();
   if (record.MuteEffect || !source) return;
   source->pitch = 1;
@@ -64,11 +64,11 @@ void ComAudio::PlaySound(AudioType type, AudioSource* source) {
   effects.emplace_back(source);
 }
 
-AudioSource* ComAudio::MusicSource(AudioType type) {
+SoundPlayer* ComAudio::MusicSource(AudioType type) {
   Entity* go = CompoundInterface::ObjectPool::Instance()->CreateObject(ToString(type), bgmClip, transform(), 0);
   if (!go) return nullptr;
-  go->SetActive(true);
-  return go->GetComponent<AudioSource>();
+  go->SetShown(true);
+  return go->Get<SoundPlayer>();
 }
 
 void ComAudio::ChangeBgm(AudioType type, bool f) {
@@ -141,10 +141,10 @@ void ComAudio::AudioPlay(AudioType audioType, bool IsLoop, float time) {
   AudioPlayTime = 0;
   Handle<ComAudio> self(this);
   AudioTween = Tweens::To([this] { return AudioPlayTime; }, [this](float v) { AudioPlayTime = v; }, time, time, this)
-                   .SetEase(Ease::Linear)
-                   .OnComplete([self, audioType, time] {
+                   .Easing(Ease::Linear)
+                   .WhenDone([self, audioType, time] {
                      if (self) self->AudioPlay(audioType, true, time);
                    });
 }
 
-void ComAudio::StopMusicPlay() { AudioTween.Kill(); }
+void ComAudio::StopMusicPlay() { AudioTween.Stop(); }

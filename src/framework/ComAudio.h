@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "framework/AudioType.h"
-#include "platform/Audio.h"
-#include "platform/Script.h"
-#include "platform/Assets.h"
-#include "platform/Tween.h"
+#include "platform/core/Sound.h"
+#include "platform/core/Script.h"
+#include "platform/core/Assets.h"
+#include "platform/world/Tween.h"
 
 class ComAudio : public qm::Script {
  public:
@@ -24,11 +24,11 @@ class ComAudio : public qm::Script {
   // The sound manager, or null before it is created.
   static ComAudio* Instance() { return instance.get(); }
 
-  std::map<AudioType, qm::AudioClip> clipDic;
-  qm::Prefab effectClip;
-  qm::Prefab bgmClip;
-  qm::Handle<qm::AudioSource> bgm;
-  std::vector<qm::Handle<qm::AudioSource>> effects;  // played since the last merge-board start
+  std::map<AudioType, qm::SoundClip> clipDic;
+  qm::Template effectClip;
+  qm::Template bgmClip;
+  qm::Handle<qm::SoundPlayer> bgm;
+  std::vector<qm::Handle<qm::SoundPlayer>> effects;  // played since the last merge-board start
   qm::Tween AudioTween;
   float AudioPlayTime = 0;
 
@@ -36,7 +36,7 @@ class ComAudio : public qm::Script {
   void PlaySound(AudioType type, qm::Transform* m_transform = nullptr, int idnex = 0);
   void PlaySound(AudioType type, float speed);
   // The effect on a given source.
-  void PlaySound(AudioType type, qm::AudioSource* source);
+  void PlaySound(AudioType type, qm::SoundPlayer* source);
   // Music on the music source (made from the pool when there is none), unless muted.
   void ChangeBgm(AudioType type, bool f);
   // Music on a new pool source, looping as the template says.
@@ -54,10 +54,10 @@ class ComAudio : public qm::Script {
   void StopMusicPlay();
 
   // The clip of `type`, loaded on first use.
-  const qm::AudioClip& Clip(AudioType type);
+  const qm::SoundClip& Clip(AudioType type);
 
   void OnCreate() override;
 
  private:
-  qm::AudioSource* MusicSource(AudioType type);
+  qm::SoundPlayer* MusicSource(AudioType type);
 };

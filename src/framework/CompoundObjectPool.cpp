@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Trace.h"
-#include "platform/Entity.h"
-#include "platform/World.h"
+#include "platform/io/Trace.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Objects.h"
 
 namespace CompoundInterface {
 
@@ -22,17 +22,17 @@ Entity* ObjectPool::FindFree(const std::string& key) {
   auto& list = it->second;
   std::erase_if(list, [](const Handle<Entity>& h) { return !h; });
   for (auto& h : list)
-    if (!h->activeSelf()) return h.get();
+    if (!h->shownSelf()) return h.get();
   return nullptr;
 }
 
-unsigned ObjectPool::Issue(Entity* go) { return ++issued_[go->GetInstanceID()]; }
+unsigned ObjectPool::Issue(Entity* go) { return ++issued_[go->objectId()]; }
 
 void ObjectPool::StartCollect(Entity* go, float time) {
-  StartRoutine(Collect(Handle<Entity>(go), time, issued_[go->GetInstanceID()]));
+  StartRoutine(Collect(Handle<Entity>(go), time, issued_[go->objectId()]));
 }
 
-Entity* ObjectPool::CreateObject(const std::string& key, const qm::Prefab& go, float time) {
+Entity* ObjectPool::CreateObject(const std::string& key, const qm::Template& go, float time) {
   Entity* copy = FindFree(key);
   if (!copy) {
     copy = qm::CloneTemplate(go, nullptr);
@@ -44,7 +44,7 @@ Entity* ObjectPool::CreateObject(const std::string& key, const qm::Prefab& go, f
   return copy;
 }
 
-Entity* ObjectPool::CreateObject(const std::string& key, const qm::Prefab& go, qm::Transform* parent,
+Entity* ObjectPool::CreateObject(const std::string& key, const qm::Template& go, qm::Transform* parent,
                                      float time) {
   Entity* copy = FindFree(key);
   if (!copy) {
@@ -57,7 +57,7 @@ Entity* ObjectPool::CreateObject(const std::string& key, const qm::Prefab& go, q
   return copy;
 }
 
-Entity* ObjectPool::CreateObject(const std::string& key, const qm::Prefab& go, qm::Vec3 position,
+Entity* ObjectPool::CreateObject(const std::string& key, const qm::Template& go, qm::Vec3 position,
                                      qm::Quat rotation) {
   Entity* copy = FindFree(key);
   if (copy) {
@@ -71,7 +71,7 @@ Entity* ObjectPool::CreateObject(const std::string& key, const qm::Prefab& go, q
     cache[key].emplace_back(copy);
   }
   Issue(copy);
-  copy->SetActive(true);
+  copy->SetShown(true);
   return copy;
 }
 
@@ -80,13 +80,13 @@ void ObjectPool::CollectObject(Entity* go, float delay) {
 }
 
 void ObjectPool::CollectObject(Entity* go) {
-  if (go) go->SetActive(false);
+  if (go) go->SetShown(false);
 }
 
 qm::Routine ObjectPool::Collect(Handle<Entity> go, float time, unsigned ticket) {
   co_await qm::WaitSeconds(time);
   if (!go) co_return;
-  auto it = issued_.find(go->GetInstanceID());
+  auto it = issued_.find(go->objectId());
   if (it != issued_.end() && it->second != ticket) co_return;  // handed out again since
   CollectObject(go.get());
 }
@@ -96,7 +96,7 @@ void ObjectPool::Clear(const std::string& key) {
   if (it == cache.end()) return;
   for (auto& h : it->second) {
     if (!h) continue;
-    issued_.erase(h->GetInstanceID());
+    issued_.erase(h->objectId());
     qm::Destroy(h.get());
   }
   cache.erase(it);

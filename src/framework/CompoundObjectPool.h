@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "framework/MonoSingleton.h"
-#include "platform/Math.h"
-#include "platform/Assets.h"
+#include "platform/core/Math.h"
+#include "platform/core/Assets.h"
 
 namespace CompoundInterface {
 
@@ -24,11 +24,11 @@ class ObjectPool : public MonoSingleton<ObjectPool> {
 
   // The first inactive copy under `key`, unchanged; else a new copy without a parent.
   // Deactivated again `time` seconds later.
-  qm::Entity* CreateObject(const std::string& key, const qm::Prefab& go, float time);
+  qm::Entity* CreateObject(const std::string& key, const qm::Template& go, float time);
   // As above; a new copy goes under `parent`. No collect routine when `time` is 0.
-  qm::Entity* CreateObject(const std::string& key, const qm::Prefab& go, qm::Transform* parent, float time);
+  qm::Entity* CreateObject(const std::string& key, const qm::Template& go, qm::Transform* parent, float time);
   // A copy placed at `position` / `rotation` and activated; never collected.
-  qm::Entity* CreateObject(const std::string& key, const qm::Prefab& go, qm::Vec3 position,
+  qm::Entity* CreateObject(const std::string& key, const qm::Template& go, qm::Vec3 position,
                                qm::Quat rotation);
   // Deactivates `go` after `delay` seconds, unless it was handed out again meanwhile.
   void CollectObject(qm::Entity* go, float delay);
@@ -46,7 +46,7 @@ class ObjectPool : public MonoSingleton<ObjectPool> {
   void StartCollect(qm::Entity* go, float time);
   qm::Routine Collect(qm::Handle<qm::Entity> go, float time, unsigned ticket);
 
-  std::unordered_map<int, unsigned> issued_;  // by instance id
+  std::unordered_map<int, unsigned> issued_;  // by object id
 };
 
 }  // namespace CompoundInterface

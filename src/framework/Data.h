@@ -1,7 +1,7 @@
 // A data component without operations.
 #pragma once
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class Data : public qm::Script {
  public:

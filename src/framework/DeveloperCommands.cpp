@@ -3,10 +3,10 @@
 #include "framework/Move.h"
 #include "framework/NavTest.h"
 #include "framework/ScemeMove.h"
-#include "platform/App.h"
-#include "platform/Automation.h"
+#include "platform/device/App.h"
+#include "platform/automation/Automation.h"
 #include "platform/Engine.h"
-#include "platform/NavAgent.h"
+#include "platform/world/NavAgent.h"
 
 using qm::AutomationError;
 using qm::Entity;
@@ -25,21 +25,21 @@ Entity* ActiveObject(const std::string& path) {
 
 std::string DevtoolCommand(const std::vector<std::string>& args) {
   if (args.size() < 2 || args.size() > 3) throw AutomationError(kUsage);
-  if (!qm::App::isDebugBuild()) throw AutomationError("developer components need the setting \"developer\"");
+  if (!qm::App::isDeveloperBuild()) throw AutomationError("developer components need the setting \"developer\"");
   const std::string& kind = args[1];
   const bool wantsTarget = kind == "NavTest";
   if (kind != "ScemeMove" && kind != "NavTest" && kind != "Move") throw AutomationError("unknown component " + kind);
   if (wantsTarget != (args.size() == 3)) throw AutomationError(kUsage);
   Entity* host = ActiveObject(args[0]);
   if (kind == "ScemeMove") {
-    host->AddComponent<ScemeMove>();
+    host->Add<ScemeMove>();
   } else if (kind == "Move") {
-    host->AddComponent<Move>();
+    host->Add<Move>();
   } else {
     Entity* target = ActiveObject(args[2]);
-    auto* walker = host->GetComponent<qm::NavAgent>();
+    auto* walker = host->Get<qm::NavAgent>();
     if (!walker) throw AutomationError(args[0] + " has no navigation agent");
-    auto* test = host->AddComponent<NavTest>();
+    auto* test = host->Add<NavTest>();
     test->agent = walker;
     test->target = target->transform();
   }

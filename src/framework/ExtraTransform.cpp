@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/Entity.h"
-#include "platform/Transform.h"
-#include "platform/World.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Transform.h"
+#include "platform/core/Objects.h"
 
 using namespace qm;
 
@@ -46,12 +46,12 @@ void ExtraTransform::SetlocalPositionZ(Transform* t, float v) {
   t->SetLocalPosition(p);
 }
 
-Transform* ExtraTransform::FindInAllChild(Transform* t, std::string_view name, bool includeInactive) {
+Transform* ExtraTransform::FindInAllChild(Transform* t, std::string_view name, bool includeHidden) {
   if (!t) return nullptr;
-  if (!includeInactive && !t->entity()->activeInHierarchy()) return nullptr;
+  if (!includeHidden && !t->entity()->shownInTree()) return nullptr;
   if (t->entity()->name == name) return t;
   for (Transform* child : t->children())
-    if (Transform* hit = FindInAllChild(child, name, includeInactive)) return hit;
+    if (Transform* hit = FindInAllChild(child, name, includeHidden)) return hit;
   return nullptr;
 }
 

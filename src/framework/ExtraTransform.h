@@ -17,7 +17,7 @@ struct ExtraTransform {
   static void SetlocalPositionY(qm::Transform* t, float v);
   static void SetlocalPositionZ(qm::Transform* t, float v);
   // The first of `t` and its descendants (depth first, `t` itself first) named `name`.
-  static qm::Transform* FindInAllChild(qm::Transform* t, std::string_view name, bool includeInactive);
+  static qm::Transform* FindInAllChild(qm::Transform* t, std::string_view name, bool includeHidden);
   // Destroys every child object at the end of the frame.
   static void ClearChild(qm::Transform* t);
 };

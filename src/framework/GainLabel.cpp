@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "platform/Entity.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
-#include "platform/UI.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/UI.h"
 
 namespace {
 constexpr float kFadeShare = 0.4f;  // the last part of its time, in which it fades
 }
 
 void GainLabel::OnCreate() {
-  text_ = GetComponent<qm::Text>();
-  if (qm::UiTransform* rt = entity()->uiTransform()) home_ = rt->anchoredPosition();
+  text_ = Get<qm::Text>();
+  if (qm::UiTransform* rt = entity()->uiTransform()) home_ = rt->anchorOffset();
   if (text_) alpha_ = text_->color.a;
 }
 
@@ -30,7 +30,7 @@ void GainLabel::Restart() {
 
 void GainLabel::Pose(float age) {
   const float t = seconds > 0 ? std::clamp(age / seconds, 0.0f, 1.0f) : 1.0f;
-  if (qm::UiTransform* rt = entity()->uiTransform()) rt->SetAnchoredPosition({home_.x, home_.y + rise * t});
+  if (qm::UiTransform* rt = entity()->uiTransform()) rt->SetAnchorOffset({home_.x, home_.y + rise * t});
   if (text_) {
     const float fade = std::clamp((1 - t) / kFadeShare, 0.0f, 1.0f);
     text_->color.a = alpha_ * fade;
@@ -41,7 +41,7 @@ void GainLabel::Update() {
   if (text_ && text_->text != shown_) Restart();
   age_ += qm::Time::Delta();
   if (age_ >= seconds) {
-    entity()->SetActive(false);
+    entity()->SetShown(false);
     return;
   }
   Pose(age_);

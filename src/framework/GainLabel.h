@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "platform/Math.h"
-#include "platform/Object.h"
-#include "platform/Script.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
+#include "platform/core/Script.h"
 
 namespace qm { class Text; }
 

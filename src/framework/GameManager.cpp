@@ -4,12 +4,12 @@
 #include "framework/SaveDataCom.h"
 #include "framework/ServiceHooks.h"
 #include "framework/SaveManagerCom.h"
-#include "platform/App.h"
-#include "platform/Trace.h"
-#include "platform/Input.h"
-#include "platform/RunState.h"
-#include "platform/SocialSdk.h"
-#include "platform/Time.h"
+#include "platform/device/App.h"
+#include "platform/io/Trace.h"
+#include "platform/core/Input.h"
+#include "platform/core/RunState.h"
+#include "platform/device/SocialSdk.h"
+#include "platform/core/Time.h"
 
 using namespace qm;
 
@@ -20,7 +20,7 @@ const RunState::Registrar kClearHook{[] { GameManager::showTips = nullptr; }};
 void GameManager::OnCreate() {
   Instance = this;
   currentHp = MaxHp;
-  App::targetFrameRate = 60;
+  App::frameRateCap = 60;
 }
 
 void GameManager::Start() {
@@ -121,16 +121,16 @@ void GameManager::Update() {
 
   // Developer keys, in a developer build only: Ctrl+Alt+keypad plus deletes the save (once
   // per press), Ctrl+Alt+keypad minus raises the best gun to 50.
-  if (!App::isDebugBuild()) return;
-  if (Input::GetKey(KeyCode::LeftControl) && Input::GetKey(KeyCode::LeftAlt) && Input::GetKey(KeyCode::KeypadPlus)) {
+  if (!App::isDeveloperBuild()) return;
+  if (Input::KeyHeld(KeyCode::LeftControl) && Input::KeyHeld(KeyCode::LeftAlt) && Input::KeyHeld(KeyCode::KeypadPlus)) {
     if (isDown) return;
     isDown = true;
     Trace::LogError("清空存档");
     SaveManagerCom::DeleteSave();
   }
-  if (Input::GetKeyUp(KeyCode::LeftControl) || Input::GetKeyUp(KeyCode::LeftAlt) ||
-      Input::GetKeyUp(KeyCode::KeypadPlus))
+  if (Input::KeyReleased(KeyCode::LeftControl) || Input::KeyReleased(KeyCode::LeftAlt) ||
+      Input::KeyReleased(KeyCode::KeypadPlus))
     isDown = false;
-  if (Input::GetKey(KeyCode::LeftControl) && Input::GetKey(KeyCode::LeftAlt) && Input::GetKeyDown(KeyCode::KeypadMinus))
+  if (Input::KeyHeld(KeyCode::LeftControl) && Input::KeyHeld(KeyCode::LeftAlt) && Input::KeyPressed(KeyCode::KeypadMinus))
     save.MaxGunLevel = 50;
 }

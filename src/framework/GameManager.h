@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "framework/Subscriptions.h"
-#include "platform/Script.h"
-#include "platform/Object.h"
+#include "platform/core/Script.h"
+#include "platform/core/Object.h"
 
 class GameManager : public qm::Script {
  public:

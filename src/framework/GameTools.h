@@ -1,6 +1,6 @@
 // Placeholder component; it does nothing.
 #pragma once
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class GameTools : public qm::Script {};

@@ -9,8 +9,8 @@
 #include "framework/GameLevelPool.h"
 #include "framework/GunTypePool.h"
 #include "framework/LevelAndEnemyGradePool.h"
-#include "platform/Script.h"
-#include "platform/Object.h"
+#include "platform/core/Script.h"
+#include "platform/core/Object.h"
 
 class GetAssetData : public qm::Script {
  public:

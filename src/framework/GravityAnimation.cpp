@@ -1,7 +1,7 @@
 #include "framework/GravityAnimation.h"
 
-#include "platform/Input.h"
-#include "platform/Time.h"
+#include "platform/core/Input.h"
+#include "platform/core/Time.h"
 
 using namespace qm;
 
@@ -12,7 +12,7 @@ float L(float a, float b) { return a + (b - a) * 0.2f; }
 void GravityAnimation::OnCreate() {
   Transform* t = tager ? tager.get() : transform();
   if (auto* rect = dynamic_cast<UiTransform*>(t))
-    InitPos = Vec3(rect->anchoredPosition());
+    InitPos = Vec3(rect->anchorOffset());
   else
     InitPos = t->localPosition();
   initLocalPos_ = t->localPosition();
@@ -65,8 +65,8 @@ void GravityAnimation::AfterUpdate() {
   const Vec3 offset = tilt * setUp.posRate;
   if (motionMode == MotionMode::Postion) {
     if (auto* rect = dynamic_cast<UiTransform*>(t)) {
-      Vec3 at = Vec3::Lerp(Vec3(rect->anchoredPosition()), InitPos + offset, f);
-      rect->SetAnchoredPosition(Vec2(at));
+      Vec3 at = Vec3::Lerp(Vec3(rect->anchorOffset()), InitPos + offset, f);
+      rect->SetAnchorOffset(Vec2(at));
     }
   } else if (motionMode == MotionMode::All) {
     t->SetLocalPosition(Vec3::Lerp(t->localPosition(), initLocalPos_ + offset, f));

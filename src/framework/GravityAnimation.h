@@ -2,9 +2,9 @@
 // tilt moves the element around where it was laid out; with no tilt it stays there.
 #pragma once
 
-#include "platform/Math.h"
-#include "platform/Script.h"
-#include "platform/Transform.h"
+#include "platform/core/Math.h"
+#include "platform/core/Script.h"
+#include "platform/core/Transform.h"
 
 class GravityAnimation : public qm::Script {
  public:
@@ -23,7 +23,7 @@ class GravityAnimation : public qm::Script {
   SetUp setUp;
   qm::Handle<qm::Transform> tager;  // the element moved
   qm::Vec3 ReversePosition{1, 1, 1};
-  qm::Vec3 InitPos;  // the element's anchored position when the component is created
+  qm::Vec3 InitPos;  // the element's offset from its anchors when the component is created
   qm::Vec3 m_MobileOrientation;
   qm::Vec3 m_tagerTransform;  // target angles
   qm::Vec3 m_tagerPos;        // laid-out position moved by the target angles

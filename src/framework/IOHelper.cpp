@@ -12,9 +12,9 @@
 #include "framework/JsonText.h"
 #include "framework/SaveRanges.h"
 #include "framework/SaveWriter.h"
-#include "platform/RunState.h"
-#include "platform/Trace.h"
-#include "platform/Settings.h"
+#include "platform/core/RunState.h"
+#include "platform/io/Trace.h"
+#include "platform/io/Settings.h"
 
 using namespace qm;
 

@@ -1,7 +1,7 @@
 // Placeholder component; it does nothing.
 #pragma once
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class Iphonefitter : public qm::Script {
  public:

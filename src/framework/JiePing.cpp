@@ -2,17 +2,17 @@
 
 #include <filesystem>
 
-#include "platform/App.h"
-#include "platform/Trace.h"
-#include "platform/Settings.h"
-#include "platform/Time.h"
+#include "platform/device/App.h"
+#include "platform/io/Trace.h"
+#include "platform/io/Settings.h"
+#include "platform/core/Time.h"
 
 using namespace qm;
 
 bool JiePing::IsOn() { return Settings::GetBool(kSetting, false) && App::hasWindow(); }
 
 void JiePing::OnCreate() {
-  mPath3 = App::persistentDataPath() + "/" + kFolder;
+  mPath3 = App::dataFolder() + "/" + kFolder;
   if (mPath1.empty()) mPath1 = mPath3 + "/ScreenShot.png";
 }
 

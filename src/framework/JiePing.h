@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class JiePing : public qm::Script {
  public:

@@ -1,6 +1,6 @@
 #include "framework/JuHuaPanel.h"
 
-#include "platform/Entity.h"
+#include "platform/core/Entity.h"
 
 using namespace qm;
 
@@ -20,7 +20,7 @@ void JuHuaPanel::OnEnable() {
 
 Routine JuHuaPanel::HideLater() {
   co_await WaitSeconds(kShowSeconds);
-  entity()->SetActive(false);
+  entity()->SetShown(false);
 }
 
 void JuHuaPanel::Update() {
@@ -29,5 +29,5 @@ void JuHuaPanel::Update() {
 
 void JuHuaPanel::CloseMySelf() {
   StopRoutine(kHideRoutine);
-  entity()->SetActive(false);
+  entity()->SetShown(false);
 }

@@ -2,9 +2,9 @@
 // itself 6 s (game time) after it is shown.
 #pragma once
 
-#include "platform/Math.h"
-#include "platform/Script.h"
-#include "platform/Transform.h"
+#include "platform/core/Math.h"
+#include "platform/core/Script.h"
+#include "platform/core/Transform.h"
 
 class JuHuaPanel : public qm::Script {
  public:

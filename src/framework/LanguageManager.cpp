@@ -1,8 +1,8 @@
 #include "framework/LanguageManager.h"
 
-#include "platform/App.h"
-#include "platform/RunState.h"
-#include "platform/Trace.h"
+#include "platform/device/App.h"
+#include "platform/core/RunState.h"
+#include "platform/io/Trace.h"
 
 namespace {
 // Until this run's language manager reads the device language.
@@ -10,7 +10,7 @@ const qm::RunState::Registrar kClearLanguage{[] { LanguageManager::isChineseVers
 }  // namespace
 
 bool LanguageManager::ReadLanguage() {
-  std::string name = qm::App::systemLanguage();
+  std::string name = qm::App::deviceLanguage();
   qm::Trace::Log(name);
   isChineseVersion = name == "ChineseSimplified";
   return isChineseVersion;

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/Script.h"
-#include "platform/Assets.h"
+#include "platform/core/Script.h"
+#include "platform/core/Assets.h"
 
 class LanguageManager : public qm::Script {
  public:

@@ -18,11 +18,11 @@ void LoadManager::Start() { StartRoutine(BeginLoad()); }
 
 Routine LoadManager::BeginLoad() {
   if (auto& log = ServiceHooks::Get().logLaunch) log();
-  _async = SceneLoader::LoadSceneAsync(LoadSceneManager::ComposeScene);
+  _async = SceneLoader::LoadSceneInBackground(LoadSceneManager::ComposeScene);
   if (!_async) co_return;
-  _async->allowSceneActivation = false;
+  _async->allowSwitch = false;
   auto op = _async;
-  auto finished = [op] { return op->isDone; };
+  auto finished = [op] { return op->done; };
   co_await WaitUntil(finished);
 }
 
@@ -31,7 +31,7 @@ void LoadManager::ShowProgressBar(int) { StartRoutine("LoadScene", LoadScene());
 Routine LoadManager::LoadScene() {
   auto op = _async;
   if (!op) co_return;
-  auto finished = [op] { return op->isDone; };
+  auto finished = [op] { return op->done; };
   co_await WaitUntil(finished);
 }
 
@@ -47,6 +47,6 @@ void LoadManager::Update() {
       loadSuccessSent_ = true;
       if (auto& log = ServiceHooks::Get().logLoadSuccess) log();
     }
-    _async->allowSceneActivation = true;
+    _async->allowSwitch = true;
   }
 }

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/Script.h"
-#include "platform/Object.h"
-#include "platform/SceneLoader.h"
-#include "platform/UI.h"
+#include "platform/core/Script.h"
+#include "platform/core/Object.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/ui/UI.h"
 
 class LoadManager : public qm::Script {
  public:

@@ -2,7 +2,7 @@
 
 #include "framework/LanguageManager.h"
 #include "framework/SaveDataCom.h"
-#include "platform/SceneLoader.h"
+#include "platform/core/SceneLoader.h"
 
 namespace {
 std::string Tip(const char* chinese, const char* english) {

@@ -11,9 +11,9 @@
 #include <string>
 #include <typeinfo>
 
-#include "platform/Entity.h"
-#include "platform/Script.h"
-#include "platform/World.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Script.h"
+#include "platform/core/Objects.h"
 
 // "PanelManager", "CompoundInterface.ObjectPool".
 std::string SingletonTypeName(const std::type_info& type);
@@ -25,8 +25,8 @@ class MonoSingleton : public qm::Script {
  public:
   static T* Instance() {
     if (T* t = instance.get()) return t;
-    T* found = qm::FindObjectOfType<T>();
-    if (!found) found = qm::Entity::Create(SingletonHostName(typeid(T)))->template AddComponent<T>();
+    T* found = qm::FindFirst<T>();
+    if (!found) found = qm::Entity::Create(SingletonHostName(typeid(T)))->template Add<T>();
     instance = found;
     return found;
   }

@@ -1,9 +1,9 @@
 // Developer component: moves its object by `motion` × 0.02 every frame.
 #pragma once
 
-#include "platform/Math.h"
-#include "platform/Script.h"
-#include "platform/Transform.h"
+#include "platform/core/Math.h"
+#include "platform/core/Script.h"
+#include "platform/core/Transform.h"
 
 class Move : public qm::Script {
  public:

@@ -1,11 +1,11 @@
 #include "framework/NavTest.h"
 
-#include "platform/App.h"
+#include "platform/device/App.h"
 #include "platform/Engine.h"
-#include "platform/NavAgent.h"
+#include "platform/world/NavAgent.h"
 
 void NavTest::Start() {
-  if (!qm::App::isDebugBuild()) return;
-  if (!agent) agent = GetComponent<qm::NavAgent>();
-  if (agent && target) agent->SetDestination(target->position());
+  if (!qm::App::isDeveloperBuild()) return;
+  if (!agent) agent = Get<qm::NavAgent>();
+  if (agent && target) agent->WalkTo(target->position());
 }

@@ -3,7 +3,7 @@
 // "developer" setting).
 #pragma once
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 namespace qm { class NavAgent; }
 

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "platform/Trace.h"
-#include "platform/Entity.h"
-#include "platform/World.h"
+#include "platform/io/Trace.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Objects.h"
 
 using namespace qm;
 
 ObjectPool* ObjectPool::Instance() {
   if (ObjectPool* p = instance.get()) return p;
-  ObjectPool* found = FindObjectOfType<ObjectPool>();
-  if (!found) found = Entity::Create(kHostName)->AddComponent<ObjectPool>();
+  ObjectPool* found = FindFirst<ObjectPool>();
+  if (!found) found = Entity::Create(kHostName)->Add<ObjectPool>();
   instance = found;
   return found;
 }
@@ -32,7 +32,7 @@ Entity* ObjectPool::TakeFree(const std::string& objName) {
 Entity* ObjectPool::MakeCopy(const std::string& objName, Transform* parent) {
   auto it = templates_.find(objName);
   if (it == templates_.end()) {
-    Prefab p = Assets::LoadPrefab(kTemplateFolder + objName);
+    Template p = Assets::LoadTemplate(kTemplateFolder + objName);
     if (!p.valid()) {
       Trace::LogError("ObjectPool: no template \"" + std::string(kTemplateFolder) + objName + "\"");
       return nullptr;
@@ -46,7 +46,7 @@ Entity* ObjectPool::MakeCopy(const std::string& objName, Transform* parent) {
 
 Entity* ObjectPool::GetObj(const std::string& objName) {
   if (Entity* go = TakeFree(objName)) {
-    go->SetActive(true);
+    go->SetShown(true);
     return go;
   }
   return MakeCopy(objName, nullptr);
@@ -57,7 +57,7 @@ Entity* ObjectPool::GetObj(const std::string& objName, Transform* pos) {
     go->transform()->SetParent(pos, false);
     go->transform()->SetLocalPosition(Vec3::zero());
     if (Transform* skin = go->transform()->Find("SKIN")) skin->SetLocalPosition(Vec3::zero());
-    go->SetActive(true);
+    go->SetShown(true);
     return go;
   }
   return MakeCopy(objName, pos);
@@ -65,7 +65,7 @@ Entity* ObjectPool::GetObj(const std::string& objName, Transform* pos) {
 
 void ObjectPool::RecycleObj(Entity* obj) {
   if (!obj) return;
-  obj->SetActive(false);
+  obj->SetShown(false);
   auto& list = pool[obj->name];
   for (const auto& h : list)
     if (h.get() == obj) return;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Script.h"
-#include "platform/Assets.h"
+#include "platform/core/Script.h"
+#include "platform/core/Assets.h"
 
 class ObjectPool : public qm::Script {
  public:
@@ -38,5 +38,5 @@ class ObjectPool : public qm::Script {
   qm::Entity* TakeFree(const std::string& objName);
   qm::Entity* MakeCopy(const std::string& objName, qm::Transform* parent);
 
-  std::map<std::string, qm::Prefab> templates_;
+  std::map<std::string, qm::Template> templates_;
 };

@@ -1,10 +1,10 @@
 #include "framework/PanelBase.h"
 
 #include "framework/PanelManager.h"
-#include "platform/RunState.h"
-#include "platform/Time.h"
-#include "platform/Tween.h"
-#include "platform/UI.h"
+#include "platform/core/RunState.h"
+#include "platform/core/Time.h"
+#include "platform/world/Tween.h"
+#include "platform/ui/UI.h"
 
 using namespace qm;
 
@@ -32,7 +32,7 @@ Transform* PanelBase::content() const {
 void PanelBase::OnCreate() {
   if (!blackBack) return;
   Transform* back = backdrop();
-  Button* button = back ? back->entity()->GetComponent<Button>() : nullptr;
+  Button* button = back ? back->entity()->Get<Button>() : nullptr;
   if (!button) return;
   qm::Handle<PanelBase> self(this);
   button->onClick.AddListener([self] {
@@ -59,15 +59,15 @@ void PanelBase::ToBig() {
   Transform* back = backdrop();
   Transform* body = content();
   if (back) {
-    if (auto* image = back->entity()->GetComponent<Image>()) {
-      KillTweens(image);
+    if (auto* image = back->entity()->Get<Image>()) {
+      StopTweens(image);
       TweenFade(image, kBackdropAlpha, kAnimSeconds);
     }
   }
   if (body) {
-    KillTweens(body);
+    StopTweens(body);
     body->SetLocalScale(Vec3::zero());
-    TweenScale(body, 1.0f, kAnimSeconds).SetEase(Ease::OutBack);
+    TweenScale(body, 1.0f, kAnimSeconds).Easing(Ease::OutBack);
   }
 }
 
@@ -75,8 +75,8 @@ void PanelBase::ToSmall() {
   Transform* back = backdrop();
   Transform* body = content();
   if (back) {
-    if (auto* image = back->entity()->GetComponent<Image>()) {
-      KillTweens(image);
+    if (auto* image = back->entity()->Get<Image>()) {
+      StopTweens(image);
       TweenFade(image, 0.0f, kAnimSeconds);
     }
   }
@@ -85,8 +85,8 @@ void PanelBase::ToSmall() {
     transform()->SetLocalScale(Vec3::zero());
     return;
   }
-  KillTweens(body);
-  TweenScale(body, 0.0f, kAnimSeconds).SetEase(Ease::InBack).OnComplete([root] {
+  StopTweens(body);
+  TweenScale(body, 0.0f, kAnimSeconds).Easing(Ease::InBack).WhenDone([root] {
     if (root) root->SetLocalScale(Vec3::zero());
   });
 }
@@ -94,15 +94,15 @@ void PanelBase::ToSmall() {
 Routine PanelBase::DelayShowGetButton(Handle<Entity> obj) {
   co_await WaitSeconds(kGetButtonDelay);
   if (!obj) co_return;
-  if (auto* image = obj->GetComponent<Image>()) {
+  if (auto* image = obj->Get<Image>()) {
     image->color = Color::white().WithAlpha(0);
     TweenFade(image, 1.0f, kGetButtonDelay);
   }
-  if (auto* text = obj->GetComponentInChildren<Text>(true)) {
+  if (auto* text = obj->GetInTree<Text>(true)) {
     text->color = Color::white().WithAlpha(0);
     TweenFade(text, 1.0f, kGetButtonDelay);
   }
-  obj->SetActive(true);
+  obj->SetShown(true);
 }
 
 void PanelBase::PlayAdButtonAnimation(Entity* obj) {
@@ -111,9 +111,9 @@ void PanelBase::PlayAdButtonAnimation(Entity* obj) {
   Handle<PanelBase> self(this);
   Handle<Entity> target(obj);
   TweenScale(obj->transform(), kPulseScale, kPulseSeconds)
-      .SetEase(Ease::Linear)
+      .Easing(Ease::Linear)
       .SetRealTime(true)
-      .OnComplete([self, target] {
+      .WhenDone([self, target] {
         if (self && target) self->PulseBack(target.get());
       });
 }
@@ -123,9 +123,9 @@ void PanelBase::PulseBack(Entity* obj) {
   Handle<PanelBase> self(this);
   Handle<Entity> target(obj);
   TweenScale(obj->transform(), 1.0f, kPulseSeconds)
-      .SetEase(Ease::Linear)
+      .Easing(Ease::Linear)
       .SetRealTime(true)
-      .OnComplete([self, target] {
+      .WhenDone([self, target] {
         if (self && target) self->PlayAdButtonAnimation(target.get());
       });
 }

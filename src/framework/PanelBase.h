@@ -8,10 +8,10 @@
 
 #include <functional>
 
-#include "platform/Entity.h"
-#include "platform/Math.h"
-#include "platform/Script.h"
-#include "platform/Routine.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Math.h"
+#include "platform/core/Script.h"
+#include "platform/core/Routine.h"
 
 namespace qm { class Image; }
 

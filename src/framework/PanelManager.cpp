@@ -5,15 +5,15 @@
 
 #include "framework/GameManager.h"
 #include "framework/TipsPanel.h"
-#include "platform/Trace.h"
-#include "platform/SceneLoader.h"
+#include "platform/io/Trace.h"
+#include "platform/core/SceneLoader.h"
 
 using namespace qm;
 
 namespace {
 struct PublishedList {
   Handle<Object> owner;
-  const std::vector<Prefab>* list = nullptr;
+  const std::vector<Template>* list = nullptr;
 };
 PublishedList& Slot(PanelManager::ListOwner who) {
   static PublishedList slots[2];
@@ -26,13 +26,13 @@ void ShowToast(const std::string& text) {
 }
 }  // namespace
 
-void PanelManager::PublishPanelList(ListOwner who, const Object* owner, const std::vector<Prefab>* list) {
+void PanelManager::PublishPanelList(ListOwner who, const Object* owner, const std::vector<Template>* list) {
   PublishedList& slot = Slot(who);
   slot.owner = const_cast<Object*>(owner);
   slot.list = owner ? list : nullptr;
 }
 
-const std::vector<Prefab>* PanelManager::CurrentPanelList() {
+const std::vector<Template>* PanelManager::CurrentPanelList() {
   for (ListOwner who : {ListOwner::ComposeGameController, ListOwner::UIManager}) {
     const PublishedList& slot = Slot(who);
     if (slot.owner && slot.list) return slot.list;
@@ -40,7 +40,7 @@ const std::vector<Prefab>* PanelManager::CurrentPanelList() {
   return nullptr;
 }
 
-std::string PanelManager::TemplateName(const Prefab& prefab) {
+std::string PanelManager::TemplateName(const Template& prefab) {
   auto slash = prefab.path.rfind('/');
   return slash == std::string::npos ? prefab.path : prefab.path.substr(slash + 1);
 }
@@ -56,7 +56,7 @@ bool PanelManager::SetDic(ComPanelType panelType) {
   if (panelOcjectDic.count(panelType)) return true;
   const std::string name = ToString(panelType);
   if (const auto* list = CurrentPanelList()) {
-    for (const Prefab& p : *list) {
+    for (const Template& p : *list) {
       if (p.valid() && TemplateName(p) == name) {
         panelOcjectDic.emplace(panelType, p);
         return true;
@@ -83,7 +83,7 @@ PanelBase* PanelManager::GetPanel(ComPanelType panelType) {
   if (!SetDic(panelType)) return nullptr;
   Entity* copy = CloneTemplate(panelOcjectDic[panelType], PanelParent(), false);
   if (!copy) return nullptr;
-  auto* panel = copy->GetComponent<PanelBase>();
+  auto* panel = copy->Get<PanelBase>();
   if (!panel) {
     Trace::LogError("PanelManager: the template \"" + ToString(panelType) + "\" has no panel component");
     Destroy(copy);
@@ -100,7 +100,7 @@ void PanelManager::PushPanel(ComPanelType panelType, bool once) {
   PanelBase* panel = GetPanel(panelType);
   if (!panel) return;
   Handle<PanelBase> keep(panel);
-  panel->entity()->SetActive(true);
+  panel->entity()->SetShown(true);
   if (!keep) return;
   if (!once) panel->OnEnter();
   if (keep) panelBases.push_back(keep);
@@ -135,7 +135,7 @@ void PanelManager::PushTips(ComPanelType panelType, bool once) {
   PanelBase* panel = GetPanel(panelType);
   if (!panel) return;
   Handle<PanelBase> keep(panel);
-  panel->entity()->SetActive(true);
+  panel->entity()->SetShown(true);
   if (keep && !once) panel->OnEnter();
 }
 

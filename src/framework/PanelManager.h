@@ -14,22 +14,22 @@
 #include "framework/ComPanelType.h"
 #include "framework/MonoSingleton.h"
 #include "framework/PanelBase.h"
-#include "platform/Assets.h"
+#include "platform/core/Assets.h"
 
 class PanelManager : public MonoSingleton<PanelManager> {
  public:
   enum class ListOwner { ComposeGameController, UIManager };
 
   // `list` must live as long as `owner`; a null owner withdraws the list.
-  static void PublishPanelList(ListOwner who, const qm::Object* owner, const std::vector<qm::Prefab>* list);
+  static void PublishPanelList(ListOwner who, const qm::Object* owner, const std::vector<qm::Template>* list);
   // The list of the current scene, or null.
-  static const std::vector<qm::Prefab>* CurrentPanelList();
+  static const std::vector<qm::Template>* CurrentPanelList();
   // Template name: the last part of the template's resource path.
-  static std::string TemplateName(const qm::Prefab& prefab);
+  static std::string TemplateName(const qm::Template& prefab);
 
   // Kind to template. Only found templates are kept: a kind missing from one scene's
   // list is looked up again in the next.
-  std::map<ComPanelType, qm::Prefab> panelOcjectDic;
+  std::map<ComPanelType, qm::Template> panelOcjectDic;
   std::map<ComPanelType, qm::Handle<PanelBase>> panelDict;
   std::vector<qm::Handle<PanelBase>> panelBases;  // top = back()
   qm::Handle<qm::Transform> panelParent;

@@ -2,7 +2,7 @@
 // and whether it may crouch there. The enemy code takes and frees the point.
 #pragma once
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 enum class PointType { Left = 0, Center = 1, Right = 2 };
 

@@ -1,6 +1,6 @@
 // Placeholder component; it does nothing.
 #pragma once
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class PopUpManager : public qm::Script {};

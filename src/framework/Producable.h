@@ -1,7 +1,7 @@
 // A merge-board data component without operations.
 #pragma once
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class Producable : public qm::Script {
  public:

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "framework/TableNumber.h"
-#include "platform/Trace.h"
+#include "platform/io/Trace.h"
 
 RecordImport::RecordImport(const TableRow& data, std::string page, std::string keyColumn)
     : data_(data), page_(std::move(page)), keyColumn_(std::move(keyColumn)) {}

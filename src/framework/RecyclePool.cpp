@@ -1,17 +1,17 @@
 #include "framework/RecyclePool.h"
 
 #include "framework/ObjectPool.h"
-#include "platform/Entity.h"
+#include "platform/core/Entity.h"
 
 using namespace qm;
 
 void RecyclePool::Start() {
-  for (Particles* p : GetComponentsInChildren<Particles>(true)) particles.emplace_back(p);
+  for (Particles* p : GetAllInTree<Particles>(true)) particles.emplace_back(p);
 }
 
 bool RecyclePool::AllStopped() const {
   for (const auto& p : particles)
-    if (p && !p->isStopped()) return false;
+    if (p && p->isPlaying()) return false;
   return true;
 }
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/Script.h"
-#include "platform/Particles.h"
+#include "platform/core/Script.h"
+#include "platform/world/Particles.h"
 
 class RecyclePool : public qm::Script {
  public:

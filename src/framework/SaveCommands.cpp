@@ -8,7 +8,7 @@
 #include "framework/IOHelper.h"
 #include "framework/JsonText.h"
 #include "framework/SaveDataCom.h"
-#include "platform/Automation.h"
+#include "platform/automation/Automation.h"
 
 using namespace qm;
 

@@ -9,7 +9,7 @@
 
 #include "framework/GetConst.h"
 #include "framework/IOHelper.h"
-#include "platform/RunState.h"
+#include "platform/core/RunState.h"
 
 using namespace qm;
 

@@ -11,7 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <nlohmann/ordered_map.hpp>
 
-#include "platform/DateTime.h"
+#include "platform/io/DateTime.h"
 
 // A text-keyed map that keeps the order of insertion, as the stored JSON objects do.
 using TextIntMap = nlohmann::ordered_map<std::string, int>;

@@ -9,9 +9,9 @@
 #include "framework/IOHelper.h"
 #include "framework/LanguageManager.h"
 #include "framework/SaveDataCom.h"
-#include "platform/RunState.h"
-#include "platform/Trace.h"
-#include "platform/Time.h"
+#include "platform/core/RunState.h"
+#include "platform/io/Trace.h"
+#include "platform/core/Time.h"
 
 using namespace qm;
 

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class SaveManagerCom : public qm::Script {
  public:

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/App.h"
-#include "platform/Camera.h"
+#include "platform/device/App.h"
+#include "platform/world/Camera.h"
 #include "platform/Engine.h"
 
 using qm::Input;
@@ -15,19 +15,19 @@ namespace {
 // The primary pointer's travel this frame, in canvas units.
 Vec2 PointerTravel() {
   for (const qm::Touch& t : Input::touches())
-    if (t.fingerId == 0) return t.deltaPosition;
+    if (t.fingerId == 0) return t.delta;
   return {};
 }
 
 }  // namespace
 
 void ScemeMove::Update() {
-  if (!qm::App::isDebugBuild()) return;
+  if (!qm::App::isDeveloperBuild()) return;
   qm::Camera* eye = qm::Camera::main();
   if (!eye) return;
   qm::Transform* t = eye->transform();
 
-  if (Input::GetMouseButton(0)) {
+  if (Input::PointerHeld(0)) {
     const Vec2 travel = PointerTravel() * (1 / kCanvasPerTravel);
     Vec3 angles = t->localEulerAsSet();
     angles.y += travel.x * kTurnPerTravel;
@@ -43,7 +43,7 @@ void ScemeMove::Update() {
   const Vec3 side = Vec3::Cross(Vec3::up(), ahead);
 
   float notches = Input::mouseWheel();
-  if (Input::GetKey(qm::KeyCode::Space)) notches += kSpaceNotches;
+  if (Input::KeyHeld(qm::KeyCode::Space)) notches += kSpaceNotches;
   const Vec2 keys = Input::keyAxes();
   Vec3 p = t->position() + Vec3(0, -kMovePerNotch * notches, 0) + ahead * (kMovePerNotch * notches) +
            side * (keys.x * kKeySpeed) + ahead * (keys.y * kKeySpeed);

@@ -5,7 +5,7 @@
 // camera's view direction over the ground. Its height stays between 5 and 50.
 #pragma once
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class ScemeMove : public qm::Script {
  public:

@@ -1,7 +1,7 @@
 #include "framework/SetFlowTexMaterial.h"
 
-#include "platform/Time.h"
-#include "platform/UI.h"
+#include "platform/core/Time.h"
+#include "platform/ui/UI.h"
 
 using namespace qm;
 
@@ -12,7 +12,7 @@ constexpr float kEndAlpha = 150.0f / 255.0f;
 }  // namespace
 
 void SetFlowTexMaterial::OnCreate() {
-  image_ = GetComponent<Image>();
+  image_ = Get<Image>();
   imageMat = std::make_shared<Material>();
   imageMat->shader = shader;
   // A sprite is a whole picture of its own: it fills its texture.
@@ -52,19 +52,19 @@ void SetFlowTexMaterial::Start() {
 
 // One sweep: moveTime to 1 and back over 2 s after the delay, then the band fades out.
 void SetFlowTexMaterial::Sweep() {
-  KillTweens(this);
+  StopTweens(this);
   moveTime = moveFrom_;
   Handle<SetFlowTexMaterial> self(this);
   tw = Tweens::To([this] { return moveTime; }, [this](float v) { moveTime = v; }, 1.0f, kMoveSeconds, this)
-           .SetLoops(2, LoopType::Yoyo)
-           .SetDelay(delayTime)
-           .OnStart([self] {
+           .Repeat(2, RepeatMode::BackAndForth)
+           .StartAfter(delayTime)
+           .WhenStarted([self] {
              if (self) self->SetImageMaterial(true);
            })
-           .OnUpdate([self] {
+           .EachFrame([self] {
              if (self) self->SetShaderData();
            })
-           .OnComplete([self] {
+           .WhenDone([self] {
              if (self) self->EndSweep();
            });
 }
@@ -72,15 +72,15 @@ void SetFlowTexMaterial::Sweep() {
 void SetFlowTexMaterial::EndSweep() {
   Handle<SetFlowTexMaterial> self(this);
   Tweens::To([this] { return color.a; }, [this](float v) { color.a = v; }, 0.0f, kEndSeconds, this)
-      .SetEase(Ease::OutCubic)
-      .OnComplete([self] {
+      .Easing(Ease::OutCubic)
+      .WhenDone([self] {
         if (self) self->color.a = kEndAlpha;
       });
   Tweens::To([this] { return moveTime; }, [this](float v) { moveTime = v; }, 1.0f, kEndSeconds, this)
-      .OnUpdate([self] {
+      .EachFrame([self] {
         if (self) self->SetShaderData();
       })
-      .OnComplete([self] {
+      .WhenDone([self] {
         if (self) self->SetImageMaterial(false);
       });
 }
@@ -99,7 +99,7 @@ void SetFlowTexMaterial::OnDisable() { SetImageMaterial(false); }
 void SetFlowTexMaterial::PauseFlow() {
   if (!canBuy) return;
   canBuy = false;
-  KillTweens(this);
+  StopTweens(this);
   moveTime = moveFrom_;
   SetImageMaterial(false);
 }

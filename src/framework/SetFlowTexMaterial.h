@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/Math.h"
-#include "platform/Script.h"
-#include "platform/Tween.h"
+#include "platform/core/Math.h"
+#include "platform/core/Script.h"
+#include "platform/world/Tween.h"
 
 namespace qm { class Image; }
 namespace qm { struct Material; }

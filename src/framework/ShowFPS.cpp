@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "platform/Time.h"
-#include "platform/UI.h"
+#include "platform/core/Time.h"
+#include "platform/ui/UI.h"
 
 using namespace qm;
 

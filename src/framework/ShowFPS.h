@@ -1,7 +1,7 @@
 // On-screen frame rate, measured on real time every half second.
 #pragma once
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 namespace qm { class Text; }
 

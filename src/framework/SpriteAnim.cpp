@@ -1,7 +1,7 @@
 #include "framework/SpriteAnim.h"
 
-#include "platform/Entity.h"
-#include "platform/UI.h"
+#include "platform/core/Entity.h"
+#include "platform/ui/UI.h"
 
 using namespace qm;
 
@@ -12,14 +12,14 @@ const char* const kRoutine = "Frames";
 void SpriteAnim::OnEnable() { PlayAnimation(); }
 
 void SpriteAnim::PlayAnimation() {
-  if (!image) image = GetComponent<Image>();
+  if (!image) image = Get<Image>();
   StopRoutine(kRoutine);
   StartRoutine(kRoutine, Frames());
 }
 
 Routine SpriteAnim::Frames() {
   for (;;) {
-    if (image) image->entity()->SetActive(true);
+    if (image) image->entity()->SetShown(true);
     for (int i = 0; i < AnimationAmount(); ++i) {
       if (image) image->sprite = animationSprites[static_cast<size_t>(i)];
       co_await WaitSeconds(Speed);

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/Script.h"
-#include "platform/Assets.h"
+#include "platform/core/Script.h"
+#include "platform/core/Assets.h"
 
 namespace qm { class Image; }
 

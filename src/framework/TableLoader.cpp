@@ -1,6 +1,6 @@
 #include "framework/TableLoader.h"
 
-#include "platform/Assets.h"
+#include "platform/core/Assets.h"
 
 std::optional<CsvTable> TableLoader::Read(const std::string& resourcePath) {
   std::optional<std::string> text = qm::Assets::LoadText(resourcePath);

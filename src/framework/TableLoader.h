@@ -19,7 +19,7 @@
 #include "framework/CsvTable.h"
 #include "framework/TableError.h"
 #include "framework/TableNotes.h"
-#include "platform/Trace.h"
+#include "platform/io/Trace.h"
 
 class TableLoader {
  public:

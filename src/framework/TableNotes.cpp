@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/Trace.h"
+#include "platform/io/Trace.h"
 
 namespace {
 thread_local TableNotes* innermost = nullptr;

@@ -1,6 +1,6 @@
 // Test component; it does nothing.
 #pragma once
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class TestCorrect : public qm::Script {};

@@ -1,7 +1,7 @@
 #include "framework/TestLevel.h"
 
 #include "framework/GetAssetData.h"
-#include "platform/Input.h"
+#include "platform/core/Input.h"
 
 using namespace qm;
 
@@ -10,4 +10,4 @@ void TestLevel::Start() {
     gameLevelPool = &*data->gameLevelPool;
 }
 
-void TestLevel::Update() { (void)Input::GetKeyDown(KeyCode::X); }
+void TestLevel::Update() { (void)Input::KeyPressed(KeyCode::X); }

@@ -2,7 +2,7 @@
 // every frame without acting on it.
 #pragma once
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class GameLevelPool;
 

@@ -1,8 +1,8 @@
 #include "framework/TipsPanel.h"
 
-#include "platform/RunState.h"
-#include "platform/Transform.h"
-#include "platform/UI.h"
+#include "platform/core/RunState.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/UI.h"
 
 using namespace qm;
 
@@ -15,13 +15,13 @@ const RunState::Registrar kClearTip{[] { TipsPanel::tipsStr.clear(); }};
 void TipsPanel::OnCreate() {
   PanelBase::OnCreate();
   if (!tipsImage) {
-    if (Transform* back = backdrop()) tipsImage = back->entity()->GetComponent<Image>();
+    if (Transform* back = backdrop()) tipsImage = back->entity()->Get<Image>();
   }
-  if (!tipsText) tipsText = GetComponentInChildren<Text>(true);
+  if (!tipsText) tipsText = GetInTree<Text>(true);
 }
 
 void TipsPanel::Start() {
-  if (UiTransform* rect = uiTransform()) rect->SetAnchoredPosition({0, kHiddenY});
+  if (UiTransform* rect = uiTransform()) rect->SetAnchorOffset({0, kHiddenY});
 }
 
 // A toast shown while another runs starts again from the bottom with the new text; the
@@ -29,20 +29,20 @@ void TipsPanel::Start() {
 void TipsPanel::OnEnter() {
   UiTransform* rect = uiTransform();
   if (tipsText) tipsText->text = tipsStr;
-  if (rect) KillTweens(rect);
+  if (rect) StopTweens(rect);
   if (tipsImage) {
-    KillTweens(tipsImage.get());
+    StopTweens(tipsImage.get());
     tipsImage->color.a = 1;
   }
   if (tipsText) {
-    KillTweens(tipsText.get());
+    StopTweens(tipsText.get());
     tipsText->color.a = 1;
   }
   transform()->SetLocalScale(Vec3::one());
   if (!rect) return;
-  rect->SetAnchoredPosition({rect->anchoredPosition().x, kHiddenY});
+  rect->SetAnchorOffset({rect->anchorOffset().x, kHiddenY});
   Handle<TipsPanel> self(this);
-  tw = TweenAnchorY(rect, kShownY, kSlideIn).SetEase(Ease::OutExpo).SetRealTime(true).OnComplete([self] {
+  tw = TweenAnchorY(rect, kShownY, kSlideIn).Easing(Ease::OutExpo).SetRealTime(true).WhenDone([self] {
     if (self) self->SlideOut();
   });
 }
@@ -51,7 +51,7 @@ void TipsPanel::SlideOut() {
   if (tipsImage) TweenFade(tipsImage.get(), 0.0f, kSlideOut).SetRealTime(true);
   if (tipsText) TweenFade(tipsText.get(), 0.0f, kSlideOut).SetRealTime(true);
   Handle<TipsPanel> self(this);
-  TweenAnchorY(uiTransform(), kLeaveY, kSlideOut).SetEase(Ease::InExpo).SetRealTime(true).OnComplete([self] {
+  TweenAnchorY(uiTransform(), kLeaveY, kSlideOut).Easing(Ease::InExpo).SetRealTime(true).WhenDone([self] {
     if (self) self->transform()->SetLocalScale(Vec3::zero());
   });
 }

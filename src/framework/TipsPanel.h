@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/PanelBase.h"
-#include "platform/Tween.h"
+#include "platform/world/Tween.h"
 
 namespace qm { class Image; }
 namespace qm { class Text; }

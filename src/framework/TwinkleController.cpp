@@ -1,6 +1,6 @@
 #include "framework/TwinkleController.h"
 
-#include "platform/UI.h"
+#include "platform/ui/UI.h"
 
 using namespace qm;
 
@@ -8,7 +8,7 @@ namespace {
 const char* const kTwinkleRoutine = "Twinkle";
 }
 
-void TwinkleController::OnCreate() { twinkleImage = GetComponent<Image>(); }
+void TwinkleController::OnCreate() { twinkleImage = Get<Image>(); }
 
 void TwinkleController::OnEnable() { StartRoutine(kTwinkleRoutine, Twinkle()); }
 

@@ -3,7 +3,7 @@
 // A speed of 0 or less holds the image still at alpha 1.
 #pragma once
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 namespace qm { class Image; }
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/Entity.h"
+#include "platform/core/Entity.h"
 
 using namespace qm;
 
@@ -36,8 +36,8 @@ void UIEventProxyList::Emit(Entity* go) const {
 }
 
 UIEventListener* UIEventListener::Get(Entity* go) {
-  if (auto* l = go->GetComponent<UIEventListener>()) return l;
-  return go->AddComponent<UIEventListener>();
+  if (auto* l = go->Get<UIEventListener>()) return l;
+  return go->Add<UIEventListener>();
 }
 
 void UIEventListener::OnPointerClick(PointerInfo&) { OnClick.Emit(entity()); }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "framework/EventCallBack.h"
-#include "platform/PointerRouter.h"
-#include "platform/Script.h"
+#include "platform/ui/PointerRouter.h"
+#include "platform/core/Script.h"
 
 using UIEventProxy = EventCallBack<qm::Entity*>;
 

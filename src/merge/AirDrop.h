@@ -2,7 +2,7 @@
 // animation of the visual may open the parachute.
 #pragma once
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 namespace qm { class UiTransform; }
 

@@ -1,7 +1,7 @@
 #include "merge/AirDropButton.h"
 
 #include "merge/ComposeGameController.h"
-#include "platform/Entity.h"
+#include "platform/core/Entity.h"
 #include "services/LogServerManager.h"
 
 namespace {
@@ -20,11 +20,11 @@ void AirDropButton::KeepAirDropPositions() {
 void AirDropButton::AirdropMove() {
   if (!btn_Airdrop) return;
   btn_Airdrop->transform()->SetLocalPosition(AirdropInitPos);
-  btn_Airdrop->SetActive(true);
-  AirMovetween.Kill();
+  btn_Airdrop->SetShown(true);
+  AirMovetween.Stop();
   AirMovetween = qm::TweenLocalMoveX(btn_Airdrop->transform(), AirdropLastPos.x, kAirRoamSeconds)
-                     .SetEase(qm::Ease::Linear)
-                     .SetLoops(kAirRoamLoops, qm::LoopType::Yoyo);
+                     .Easing(qm::Ease::Linear)
+                     .Repeat(kAirRoamLoops, qm::RepeatMode::BackAndForth);
   host().StopRoutine(kCloseAirButtonRoutine);
   host().StartRoutine(kCloseAirButtonRoutine, waitToCloseAirbutton());
 }
@@ -37,8 +37,8 @@ qm::Routine AirDropButton::waitToCloseAirbutton() {
 // Also ends the button's 20-second life, which would start the countdown again.
 void AirDropButton::CloseAirDrop() {
   host().StopRoutine(kCloseAirButtonRoutine);
-  AirMovetween.Kill();
-  if (btn_Airdrop) btn_Airdrop->SetActive(false);
+  AirMovetween.Stop();
+  if (btn_Airdrop) btn_Airdrop->SetShown(false);
   if (ComposeGameController* controller = ComposeGameController::Instance()) {
     controller->FreshAirDropTime = kAirDropSeconds;
     controller->OutWaitToAirDrop();
@@ -49,6 +49,6 @@ void AirDropButton::ClickAirdrop() {
   if (!TutorialDone()) return;
   PlayClick();
   OpenPanel(ComPanelType::AirDropPanel);
-  if (btn_Airdrop) btn_Airdrop->SetActive(false);
+  if (btn_Airdrop) btn_Airdrop->SetShown(false);
   if (LogServerManager* log = LogServerManager::Instance()) log->LogKongTouOpen();
 }

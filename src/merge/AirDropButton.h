@@ -3,8 +3,8 @@
 #pragma once
 
 #include "merge/HudPart.h"
-#include "platform/Math.h"
-#include "platform/Tween.h"
+#include "platform/core/Math.h"
+#include "platform/world/Tween.h"
 
 namespace qm { class Entity; }
 

@@ -11,11 +11,11 @@
 #include "framework/LoadSceneManager.h"
 #include "framework/SaveDataCom.h"
 #include "merge/StaminaMeter.h"
-#include "platform/Entity.h"
-#include "platform/Random.h"
-#include "platform/Time.h"
-#include "platform/Tween.h"
-#include "platform/UI.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/world/Tween.h"
+#include "platform/ui/UI.h"
 #include "services/AppLogManager.h"
 #include "services/AppLogRecords.h"
 #include "services/LogServerManager.h"
@@ -112,19 +112,19 @@ void BattleLaunch::ShowNowGameLevel() {
   const int level = SaveDataCom::Instance().NowLevel;
   const bool shown = level > 0;
   if (LanguageManager::isChineseVersion) {
-    if (text_NowGameLevel) text_NowGameLevel->entity()->SetActive(false);
+    if (text_NowGameLevel) text_NowGameLevel->entity()->SetShown(false);
     if (text_NowGameLevelForZh)
       text_NowGameLevelForZh->text = "<color=#35FF00>「第</color><color=#FFFFFF>" + std::to_string(level - 1) +
                                      "</color><color=#35FF00>关」</color> ";
-    if (StartImage) StartImage->SetActive(shown);
+    if (StartImage) StartImage->SetShown(shown);
   } else {
     if (text_NowGameLevel) {
       char padded[16];
       std::snprintf(padded, sizeof padded, "%04d", level);
       text_NowGameLevel->text = padded;
-      text_NowGameLevel->entity()->SetActive(shown);
+      text_NowGameLevel->entity()->SetShown(shown);
     }
-    if (StartImage) StartImage->SetActive(false);
+    if (StartImage) StartImage->SetShown(false);
   }
 }
 
@@ -145,7 +145,7 @@ void BattleLaunch::PlayStartBtnAnimation(qm::Entity* obj) {
   ++pulseCount_;
   qm::Handle<qm::Script> hud = alive();
   qm::Handle<qm::Entity> target(obj);
-  qm::TweenScale(obj->transform(), 1.05f, 0.3f).SetEase(qm::Ease::Linear).SetRealTime(true).OnComplete([hud, target, this] {
+  qm::TweenScale(obj->transform(), 1.05f, 0.3f).Easing(qm::Ease::Linear).SetRealTime(true).WhenDone([hud, target, this] {
     if (hud && target) PlayStartBtnAnimation2(target.get());
   });
 }
@@ -153,7 +153,7 @@ void BattleLaunch::PlayStartBtnAnimation(qm::Entity* obj) {
 void BattleLaunch::PlayStartBtnAnimation2(qm::Entity* obj) {
   qm::Handle<qm::Script> hud = alive();
   qm::Handle<qm::Entity> target(obj);
-  qm::TweenScale(obj->transform(), 1.0f, 0.3f).SetEase(qm::Ease::Linear).SetRealTime(true).OnComplete([hud, target, this] {
+  qm::TweenScale(obj->transform(), 1.0f, 0.3f).Easing(qm::Ease::Linear).SetRealTime(true).WhenDone([hud, target, this] {
     if (hud && target) PlayStartBtnAnimation(target.get());
   });
 }
@@ -161,7 +161,7 @@ void BattleLaunch::PlayStartBtnAnimation2(qm::Entity* obj) {
 void BattleLaunch::JianTouTween1() {
   if (!jianTou1 || !jianTou2) return;
   qm::Handle<qm::Script> hud = alive();
-  qm::TweenLocalMoveX(jianTou1->transform(), -390, 0.5f).OnComplete([hud, this] {
+  qm::TweenLocalMoveX(jianTou1->transform(), -390, 0.5f).WhenDone([hud, this] {
     if (hud) JianTouTween2();
   });
   qm::TweenLocalMoveX(jianTou2->transform(), 386, 0.5f);
@@ -170,7 +170,7 @@ void BattleLaunch::JianTouTween1() {
 void BattleLaunch::JianTouTween2() {
   if (!jianTou1 || !jianTou2) return;
   qm::Handle<qm::Script> hud = alive();
-  qm::TweenLocalMoveX(jianTou1->transform(), -300, 0.5f).OnComplete([hud, this] {
+  qm::TweenLocalMoveX(jianTou1->transform(), -300, 0.5f).WhenDone([hud, this] {
     if (hud) JianTouTween1();
   });
   qm::TweenLocalMoveX(jianTou2->transform(), 293, 0.5f);

@@ -8,10 +8,10 @@
 #include "merge/BoardIncome.h"
 #include "merge/MergeEffects.h"
 #include "merge/MergeTables.h"
-#include "platform/Entity.h"
-#include "platform/Particles.h"
-#include "platform/UI.h"
-#include "platform/World.h"
+#include "platform/core/Entity.h"
+#include "platform/world/Particles.h"
+#include "platform/ui/UI.h"
+#include "platform/core/Objects.h"
 
 namespace {
 constexpr const char* kSpeedRoutine = "ShowTime";
@@ -106,11 +106,11 @@ void BoardBoosts::GrantSpeedUp(float seconds) {
 void BoardBoosts::PlayDropJinbi(bool on) {
   if (on && !dropCoins_ && effects_ && effects_->DropCoinsParticle.valid() && effects_->ParticlePool) {
     dropCoins_ = qm::CloneTemplate(effects_->DropCoinsParticle, effects_->ParticlePool->transform());
-    if (dropCoins_ && dropCoins_->uiTransform()) dropCoins_->uiTransform()->SetAnchoredPosition(kDropCoinsAt);
+    if (dropCoins_ && dropCoins_->uiTransform()) dropCoins_->uiTransform()->SetAnchorOffset(kDropCoinsAt);
   }
   if (!dropCoins_) return;
-  dropCoins_->SetActive(on);
-  if (auto* particles = dropCoins_->GetComponent<qm::Particles>()) {
+  dropCoins_->SetShown(on);
+  if (auto* particles = dropCoins_->Get<qm::Particles>()) {
     if (on)
       particles->Play();
     else

@@ -1,7 +1,7 @@
 #include "merge/BoardContext.h"
 
-#include "platform/Object.h"
-#include "platform/Script.h"
+#include "platform/core/Object.h"
+#include "platform/core/Script.h"
 
 namespace {
 struct Running {

@@ -15,12 +15,12 @@
 #include "merge/MergeTables.h"
 #include "merge/PlayerExperience.h"
 #include "merge/SpacesManager.h"
-#include "platform/Trace.h"
-#include "platform/Entity.h"
-#include "platform/Random.h"
-#include "platform/Assets.h"
-#include "platform/UI.h"
-#include "platform/World.h"
+#include "platform/io/Trace.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Random.h"
+#include "platform/core/Assets.h"
+#include "platform/ui/UI.h"
+#include "platform/core/Objects.h"
 #include "services/LogServerManager.h"
 
 namespace CompoundInterface {
@@ -33,7 +33,7 @@ namespace {
 constexpr const char* kNoFreeSpace = "没有空闲的位置了";
 constexpr float kResetDelay = 0.04f;
 
-DroppableSpace* SpaceOf(Entity* space) { return space ? space->GetComponent<DroppableSpace>() : nullptr; }
+DroppableSpace* SpaceOf(Entity* space) { return space ? space->Get<DroppableSpace>() : nullptr; }
 
 void MarkOccupied(Entity* space, bool on) {
   if (auto* s = SpaceOf(space)) s->SetOccupied(on);
@@ -98,20 +98,20 @@ Entity* BowsManager::RandomFreeSpace() {
 void BowsManager::CreatAndInitializeDraggableBow(int id, Entity* space) {
   if (!space || !bowsPool || !bowsPool->Row(id)) return;
   // Every level is made from the first row's icon template; the picture comes with the ID.
-  qm::Prefab icon = bowsPool->allBows.front().icon;
-  if (!icon.valid()) icon = qm::Assets::LoadPrefab(icon.path);
+  qm::Template icon = bowsPool->allBows.front().icon;
+  if (!icon.valid()) icon = qm::Assets::LoadTemplate(icon.path);
   Entity* gun = qm::CloneTemplate(icon, transform());
   if (!gun) return;
   gun->tag = "Draggable";
   gun->name = std::to_string(id);
   gun->transform()->SetPosition(space->transform()->position());
   StartRoutine(de(gun, space));
-  auto* draggable = gun->GetComponent<Draggable>();
+  auto* draggable = gun->Get<Draggable>();
   if (draggable) {
     draggable->SetEnabled(true);
     draggable->Initialization(id, space);
     if (draggable->levelText && draggable->levelText->transform()->parent())
-      draggable->levelText->transform()->parent()->entity()->SetActive(true);
+      draggable->levelText->transform()->parent()->entity()->SetShown(true);
   }
   MarkOccupied(space, true);
 }
@@ -122,14 +122,14 @@ qm::Routine BowsManager::de(Handle<Entity> gun, Handle<Entity> space) {
 }
 
 void BowsManager::CreatBox(int id, Entity* space, int kind) {
-  qm::Prefab prefab = qm::Assets::LoadPrefab(kBoxTemplate + std::to_string(kind));
+  qm::Template prefab = qm::Assets::LoadTemplate(kBoxTemplate + std::to_string(kind));
   Entity* box = qm::CloneTemplate(prefab, transform());
   if (!box) return;
   if (kind == 2) {
     box->transform()->SetLocalPosition(qm::Vec3::zero());
     box->transform()->SetLocalScale(qm::Vec3(1.5f, 1.5f, 1.5f));
   }
-  if (auto* script = box->GetComponent<BoxScript>()) script->GetInfo(id, space, kind);
+  if (auto* script = box->Get<BoxScript>()) script->GetInfo(id, space, kind);
 }
 
 void BowsManager::AddBow(int id, int kind) {
@@ -219,8 +219,8 @@ qm::Routine BowsManager::ResetObjPos() {
   co_await qm::WaitSeconds(kResetDelay);
   std::vector<Handle<Draggable>> guns;
   for (Transform* child : transform()->children()) {
-    if (auto* gun = child->entity()->GetComponent<Draggable>()) guns.emplace_back(gun);
-    if (auto* box = child->entity()->GetComponent<BoxScript>()) box->OutToReset();
+    if (auto* gun = child->entity()->Get<Draggable>()) guns.emplace_back(gun);
+    if (auto* box = child->entity()->Get<BoxScript>()) box->OutToReset();
   }
   co_await qm::NextFrame();
   for (auto& gun : guns)

@@ -11,7 +11,7 @@
 #include "framework/FreeLevelUpPool.h"
 #include "framework/QuickBuyPool.h"
 #include "framework/Subscriptions.h"
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 namespace qm {
 class Entity;

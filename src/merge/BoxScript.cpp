@@ -15,11 +15,11 @@
 #include "merge/BoardContext.h"
 #include "merge/MergeEffects.h"
 #include "merge/DroppableSpace.h"
-#include "platform/App.h"
-#include "platform/Entity.h"
-#include "platform/Particles.h"
-#include "platform/UI.h"
-#include "platform/World.h"
+#include "platform/device/App.h"
+#include "platform/core/Entity.h"
+#include "platform/world/Particles.h"
+#include "platform/ui/UI.h"
+#include "platform/core/Objects.h"
 
 using qm::Entity;
 using qm::Vec3;
@@ -53,7 +53,7 @@ void Forget(const BoxScript* box) {
 qm::Image* WingsOf(const Entity* box) {
   qm::Transform* t = box->transform();
   if (t->childCount() == 0 || t->GetChild(0)->childCount() == 0) return nullptr;
-  return t->GetChild(0)->GetChild(0)->entity()->GetComponent<qm::Image>();
+  return t->GetChild(0)->GetChild(0)->entity()->Get<qm::Image>();
 }
 }  // namespace
 
@@ -62,7 +62,7 @@ void BoxScript::Bind(int id, Entity* space, int kind) {
   getid = id;
   box = kind;
   qm::Transform* image = transform()->Find("Image");
-  btn_Box = image ? image->entity()->GetComponent<qm::Button>() : nullptr;
+  btn_Box = image ? image->entity()->Get<qm::Button>() : nullptr;
 }
 
 void BoxScript::ListenClick() {
@@ -100,13 +100,13 @@ void BoxScript::GetInfo(int id, Entity* space, int kind, bool Wings) {
   if (Wings) {
     transform()->SetLocalPosition(Vec3(-kFlightX, kFlightY, 0));
     BoxMovetween = qm::TweenLocalMoveX(transform(), kFlightX, kFlightSeconds)
-                       .SetEase(qm::Ease::Linear)
-                       .SetLoops(-1, qm::LoopType::Yoyo);
+                       .Easing(qm::Ease::Linear)
+                       .Repeat(-1, qm::RepeatMode::BackAndForth);
     return;
   }
   if (qm::Image* wings = WingsOf(entity())) {
     wings->color.a = 0;
-    wings->raycastTarget = false;
+    wings->takesPointer = false;
   }
   StartRoutine(waittodown());
 }
@@ -127,9 +127,9 @@ qm::Routine BoxScript::waittodown() {
   if (box == kGiftBox) {
     // Shown on its space at 1.5 times its size; tappable once it has shrunk.
     transform()->SetPosition(target);
-    entry_ = qm::TweenMove(transform(), target, kGiftEntrySeconds).OnComplete([this] { Landed(); });
+    entry_ = qm::TweenMove(transform(), target, kGiftEntrySeconds).WhenDone([this] { Landed(); });
     qm::Handle<BoxScript> self(this);
-    qm::TweenScale(transform(), 1.0f, kGiftEntrySeconds).OnComplete([self] {
+    qm::TweenScale(transform(), 1.0f, kGiftEntrySeconds).WhenDone([self] {
       if (self) self->ListenClick();
     });
     co_return;
@@ -139,25 +139,25 @@ qm::Routine BoxScript::waittodown() {
   co_await qm::NextFrame();
   const Vec3 now = ItemPosition();
   transform()->SetPosition(now + Vec3(0, static_cast<float>(qm::Screen::height), 0));
-  entry_ = qm::TweenMove(transform(), now, kDropSeconds).SetEase(qm::Ease::Linear).OnComplete([this] { Landed(); });
+  entry_ = qm::TweenMove(transform(), now, kDropSeconds).Easing(qm::Ease::Linear).WhenDone([this] { Landed(); });
 }
 
 void BoxScript::Landed() {
   transform()->SetPosition(ItemPosition());
   SetScale();
   if (box == kGiftBox || box == kSuperBox)
-    if (auto* canvas = GetComponent<qm::Canvas>()) canvas->sortingOrder = kLandedSortingOrder;
+    if (auto* canvas = Get<qm::Canvas>()) canvas->drawOrder = kLandedSortingOrder;
 }
 
 // The waiting squash: up to full height, a rest of 1 s, a short dip, again.
 void BoxScript::SetScale() {
   if (!btn_Box) return;
   qm::Handle<BoxScript> self(this);
-  qm::TweenScaleY(btn_Box->transform(), 1, 0.1f).OnComplete([self] {
+  qm::TweenScaleY(btn_Box->transform(), 1, 0.1f).WhenDone([self] {
     if (!self || !self->btn_Box) return;
-    qm::TweenScaleY(self->btn_Box->transform(), 0.8f, 0.1f).SetDelay(1).OnComplete([self] {
+    qm::TweenScaleY(self->btn_Box->transform(), 0.8f, 0.1f).StartAfter(1).WhenDone([self] {
       if (!self || !self->btn_Box) return;
-      qm::TweenScaleY(self->btn_Box->transform(), 1, 0.08f).OnComplete([self] {
+      qm::TweenScaleY(self->btn_Box->transform(), 1, 0.08f).WhenDone([self] {
         if (self) self->SetScale();
       });
     });
@@ -167,13 +167,13 @@ void BoxScript::SetScale() {
 void BoxScript::MoveToTarget(Entity* space) {
   if (qm::Image* wings = WingsOf(entity())) {
     qm::Handle<qm::Image> fading(wings);
-    qm::TweenFade(wings, 0, kWingsFadeSeconds).OnComplete([fading] {
-      if (fading) fading->raycastTarget = false;
+    qm::TweenFade(wings, 0, kWingsFadeSeconds).WhenDone([fading] {
+      if (fading) fading->takesPointer = false;
     });
   }
   gettargetSpace = space;
-  BoxMovetween.Kill();
-  entry_ = qm::TweenMove(transform(), ItemPosition(), kFlyToSpaceSeconds).OnComplete([this] { Landed(); });
+  BoxMovetween.Stop();
+  entry_ = qm::TweenMove(transform(), ItemPosition(), kFlyToSpaceSeconds).WhenDone([this] { Landed(); });
 }
 
 void BoxScript::OutToReset() { StartRoutine(ResetLater()); }
@@ -181,7 +181,7 @@ void BoxScript::OutToReset() { StartRoutine(ResetLater()); }
 qm::Routine BoxScript::ResetLater() {
   co_await qm::NextFrame();
   if (!gettargetSpace) co_return;  // a winged box keeps flying
-  if (entry_.IsActive()) entry_.Kill(true);
+  if (entry_.IsAlive()) entry_.Stop(true);
   transform()->SetPosition(ItemPosition());
 }
 
@@ -214,7 +214,7 @@ void BoxScript::OnDestroy() {
   Forget(this);
   if (box == kSuperBox) {
     if (gettargetSpace)
-      if (auto* space = gettargetSpace->GetComponent<CompoundInterface::DroppableSpace>()) space->SetOccupied(false);
+      if (auto* space = gettargetSpace->Get<CompoundInterface::DroppableSpace>()) space->SetOccupied(false);
     return;
   }
   if (box != 0) SaveManagerCom::Save();

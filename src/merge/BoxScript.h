@@ -6,8 +6,8 @@
 // it earns from the moment the box opens.
 #pragma once
 
-#include "platform/Script.h"
-#include "platform/Tween.h"
+#include "platform/core/Script.h"
+#include "platform/world/Tween.h"
 
 namespace qm {
 class Button;

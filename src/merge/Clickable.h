@@ -1,8 +1,8 @@
 // The showcase's touch area: a press on it lets the showcase turn with the finger.
 #pragma once
 
-#include "platform/PointerRouter.h"
-#include "platform/Script.h"
+#include "platform/ui/PointerRouter.h"
+#include "platform/core/Script.h"
 
 class Clickable : public qm::Script, public qm::PointerDownTarget {
  public:

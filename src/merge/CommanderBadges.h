@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "platform/Assets.h"
-#include "platform/Object.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Object.h"
 
 namespace qm { class Entity; }
 

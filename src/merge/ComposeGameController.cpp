@@ -15,9 +15,9 @@
 #include "merge/BowsManager.h"
 #include "merge/MoneyText.h"
 #include "merge/SpacesManager.h"
-#include "platform/Entity.h"
-#include "platform/Time.h"
-#include "platform/UI.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Time.h"
+#include "platform/ui/UI.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ void ComposeGameController::ShowRewardFlyIn(int isCoins) {
 void ComposeGameController::ShowCoinGain(double coins) {
   if (!GoldAddText) return;
   GoldAddText->text = "+" + GetString(coins);
-  GoldAddText->entity()->SetActive(true);
+  GoldAddText->entity()->SetShown(true);
 }
 
 std::string ComposeGameController::GetString(double amount) { return MoneyText::Format(amount); }

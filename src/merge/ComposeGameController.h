@@ -22,8 +22,8 @@
 #include "merge/PlayerExperience.h"
 #include "merge/RankBadges.h"
 #include "merge/RewardQueues.h"
-#include "platform/Assets.h"
-#include "platform/Script.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Script.h"
 
 namespace qm {
 class Entity;
@@ -51,7 +51,7 @@ class ComposeGameController : public qm::Script,
   static ComposeGameController* Instance() { return instance.get(); }
 
   qm::Handle<ComposeUIManager> UIInstance;  // the HUD on "Canvas/Compose"; it hands itself over
-  std::vector<qm::Prefab> PanelList;        // the scene's panel templates
+  std::vector<qm::Template> PanelList;        // the scene's panel templates
   qm::Handle<qm::Image> recyleButtonImage;
 
   double TotalMoney = 0;   // coins per second of the whole board

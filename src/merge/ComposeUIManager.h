@@ -22,8 +22,8 @@
 #include "merge/QuickBuy.h"
 #include "merge/SpeedUpButton.h"
 #include "merge/StaminaMeter.h"
-#include "platform/Assets.h"
-#include "platform/Script.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Script.h"
 
 namespace qm {
 class Image;
@@ -46,7 +46,7 @@ class ComposeUIManager : public qm::Script,
  public:
   qm::Handle<qm::Text> HighKill;            // endless best kill count
   qm::Handle<qm::Image> recyleButtonImage;  // handed to the controller
-  std::vector<qm::Prefab> PanelList;        // handed to the controller
+  std::vector<qm::Template> PanelList;        // handed to the controller
 
   void OnCreate() override;
   void Start() override;

@@ -7,7 +7,7 @@
 #include "framework/SaveDataCom.h"
 #include "merge/CalendarDay.h"
 #include "merge/OfflinePay.h"
-#include "platform/DateTime.h"
+#include "platform/io/DateTime.h"
 
 namespace {
 constexpr double kRedPointSeconds = 30;

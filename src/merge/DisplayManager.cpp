@@ -5,7 +5,7 @@
 
 #include "framework/ComEventCenter.h"
 #include "framework/SaveDataCom.h"
-#include "platform/Camera.h"
+#include "platform/world/Camera.h"
 #include "platform/Engine.h"
 
 using qm::Input;
@@ -17,7 +17,7 @@ void DisplayManager::OnCreate() {
 }
 
 void DisplayManager::Start() {
-  if (go) animator = go->GetComponent<qm::MotionPlayer>();
+  if (go) animator = go->Get<qm::MotionPlayer>();
   events_.Add(ComEventTypeEnum::Set3DItem, this, &DisplayManager::ShowItem);
   ShowItem(SaveDataCom::Instance().SelectGun);
 }
@@ -42,15 +42,15 @@ void DisplayManager::Place() {
 }
 
 void DisplayManager::Turn() {
-  if (isPointDown && Input::GetMouseButton(0)) {
+  if (isPointDown && Input::PointerHeld(0)) {
     if (SaveDataCom::Instance().MaxGunLevel < CurrentId) return;
-    tween.Kill();
-    const Vec3 pointer = Input::mousePosition();
+    tween.Stop();
+    const Vec3 pointer = Input::pointerPosition();
     if (Dragged) {
       nowFingerPos = pointer;
       if (!(startFingerPos == Vec3())) {
         offset = nowFingerPos - startFingerPos;
-        if (go) go->transform()->Rotate(Vec3(0, -offset.x * kTurnFactor * qm::Time::Delta(), 0), qm::Space::World);
+        if (go) go->transform()->Rotate(Vec3(0, -offset.x * kTurnFactor * qm::Time::Delta(), 0), qm::Axes::World);
       }
       startFingerPos = nowFingerPos;
     } else if (bInTouch) {
@@ -65,7 +65,7 @@ void DisplayManager::Turn() {
     }
   }
   // Any release ends the press, moved or not, so a later drag elsewhere turns nothing.
-  if (Input::GetMouseButtonUp(0)) ClearTurn();
+  if (Input::PointerReleased(0)) ClearTurn();
 }
 
 void DisplayManager::ClearTurn() {
@@ -79,6 +79,6 @@ void DisplayManager::ShowItem(int level) {
   if (animator && animator->graph() && animator->graph()->StateIndex(state) >= 0) animator->PlayState(state);
   const int count = static_cast<int>(WeaponList.size());
   for (int i = 0; i < count; ++i)
-    if (WeaponList[static_cast<size_t>(i)]) WeaponList[static_cast<size_t>(i)]->SetActive(i + 1 == level);
-  if (LeftHand7Gun) LeftHand7Gun->SetActive(level == 7 && count >= 7 && WeaponList[6]);
+    if (WeaponList[static_cast<size_t>(i)]) WeaponList[static_cast<size_t>(i)]->SetShown(i + 1 == level);
+  if (LeftHand7Gun) LeftHand7Gun->SetShown(level == 7 && count >= 7 && WeaponList[6]);
 }

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "framework/Subscriptions.h"
-#include "platform/Math.h"
-#include "platform/Script.h"
-#include "platform/Tween.h"
+#include "platform/core/Math.h"
+#include "platform/core/Script.h"
+#include "platform/world/Tween.h"
 
 namespace qm {
 class Entity;

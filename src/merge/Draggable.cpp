@@ -18,10 +18,10 @@
 #include "merge/MergeEffects.h"
 #include "merge/MergeTables.h"
 #include "merge/MoneyText.h"
-#include "platform/Entity.h"
-#include "platform/Particles.h"
-#include "platform/UI.h"
-#include "platform/World.h"
+#include "platform/core/Entity.h"
+#include "platform/world/Particles.h"
+#include "platform/ui/UI.h"
+#include "platform/core/Objects.h"
 #include "services/LogServerManager.h"
 
 namespace CompoundInterface {
@@ -42,7 +42,7 @@ void Play(AudioType type) {
   if (ComAudio* audio = ComAudio::Instance()) audio->PlaySound(type);
 }
 
-DroppableSpace* DropSpaceOf(Entity* space) { return space ? space->GetComponent<DroppableSpace>() : nullptr; }
+DroppableSpace* DropSpaceOf(Entity* space) { return space ? space->Get<DroppableSpace>() : nullptr; }
 
 int EntryAt(int index) {
   const auto& list = SaveDataCom::Instance().SpaceUseList;
@@ -68,7 +68,7 @@ void Draggable::Initialization(int id, Entity* space) {
   }
   if (incomeText) incomeText->text = "+$" + MoneyText::Format(money);
   if (!image_Gun)
-    if (qm::Transform* child = transform()->Find("Image")) image_Gun = child->entity()->GetComponent<qm::Image>();
+    if (qm::Transform* child = transform()->Find("Image")) image_Gun = child->entity()->Get<qm::Image>();
   if (board) {
     const int sprite = GunArt::GetImageId(id, false);
     const std::vector<qm::Sprite>& pictures = board->Art().Sprite_Gun;
@@ -96,7 +96,7 @@ void Draggable::Initialization(int id, Entity* space) {
 }
 
 void Draggable::Start() {
-  if (qm::Transform* child = transform()->Find("Image")) image_Gun = child->entity()->GetComponent<qm::Image>();
+  if (qm::Transform* child = transform()->Find("Image")) image_Gun = child->entity()->Get<qm::Image>();
   if (incomeText) initIncomcePos = incomeText->transform()->localPosition();
   if (const BoardContext* board = BoardContext::Current()) {
     recyleButtonImage = board->RecycleButton();
@@ -115,13 +115,13 @@ qm::Routine Draggable::waitToFly() {
     }
     co_await qm::WaitSeconds(FlyTime);
     if (Handle<qm::Text> label = incomeText) {
-      qm::TweenFade(label.get(), 1, 0.5f).SetEase(qm::Ease::Linear).OnComplete([label] {
-        if (label) qm::TweenFade(label.get(), 0, 0.5f).SetEase(qm::Ease::Linear);
+      qm::TweenFade(label.get(), 1, 0.5f).Easing(qm::Ease::Linear).WhenDone([label] {
+        if (label) qm::TweenFade(label.get(), 0, 0.5f).Easing(qm::Ease::Linear);
       });
       qm::TweenLocalMoveY(label->transform(), initIncomcePos.y + 100, 1.0f);
     }
     if (image_Gun)
-      qm::TweenScale(image_Gun->transform(), 1.2f, 0.3f).SetLoops(2, qm::LoopType::Yoyo).SetEase(qm::Ease::InOutBack);
+      qm::TweenScale(image_Gun->transform(), 1.2f, 0.3f).Repeat(2, qm::RepeatMode::BackAndForth).Easing(qm::Ease::InOutBack);
   }
 }
 
@@ -141,27 +141,27 @@ void Draggable::OnBeginDrag(qm::PointerInfo& /*e*/) {
   SetTwinkleOnCombinable(true);
   isDraging = true;
   if (recyleButtonImage) {
-    bigger.Kill();
-    bigger = qm::TweenScale(recyleButtonImage->transform(), 1.2f, 0.1f).SetDelay(0.04f);
+    bigger.Stop();
+    bigger = qm::TweenScale(recyleButtonImage->transform(), 1.2f, 0.1f).StartAfter(0.04f);
     recyleButtonImage->color = Color::white();
   }
 }
 
 void Draggable::OnDrag(qm::PointerInfo& e) {
   if (Guarded() || dragged_.get() != this) return;
-  transform()->SetAsLastSibling();
+  transform()->MoveToLast();
   qm::Image* image = bowsManager ? bowsManager->Image_Drag.get() : nullptr;
   if (!image) return;
   if (dragedImage) image->sprite = dragedImage->sprite;
   if (!drag) {
-    image->entity()->SetActive(true);
+    image->entity()->SetShown(true);
     drag = image;
-    image->transform()->SetAsLastSibling();
+    image->transform()->MoveToLast();
     if (dragedImage) dragedImage->color = Color::white().WithAlpha(0.5f);
   }
   Vec3 world;
-  if (qm::RectTransformUtility::ScreenPointToWorldPointInRectangle(image->uiTransform(), e.position,
-                                                                   e.pressEventCamera, world))
+  if (qm::ScreenRects::ScreenToWorldOn(image->uiTransform(), e.position,
+                                                                   e.pressCamera, world))
     image->transform()->SetPosition(world);
 }
 
@@ -178,15 +178,15 @@ void Draggable::RestoreOwnImage() {
   if (!dragedImage) return;
   dragedImage->color = Color::white();
   dragedImage->transform()->SetParent(transform(), false);
-  dragedImage->transform()->SetSiblingIndex(1);
+  dragedImage->transform()->SetIndexInParent(1);
   dragedImage->transform()->SetLocalPosition(Vec3::zero());
 }
 
 void Draggable::ResetGlobalState() {
-  if (bowsManager && bowsManager->Image_Drag) bowsManager->Image_Drag->entity()->SetActive(false);
+  if (bowsManager && bowsManager->Image_Drag) bowsManager->Image_Drag->entity()->SetShown(false);
   drag.reset();
   SetTwinkleOnCombinable(false);
-  bigger.Kill();
+  bigger.Stop();
   if (recyleButtonImage) {
     bigger = qm::TweenScale(recyleButtonImage->transform(), 1.0f, 0.1f);
     recyleButtonImage->color = kRecycleIdle;
@@ -204,12 +204,12 @@ void Draggable::SetTwinkleOnCombinable(bool on) {
   for (qm::Transform* child : bowsManager->transform()->children()) {
     Entity* other = child->entity();
     if (other == entity() || other->name != entity()->name) continue;
-    if (auto* gun = other->GetComponent<Draggable>()) gun->SetEffect(on);
+    if (auto* gun = other->Get<Draggable>()) gun->SetEffect(on);
   }
 }
 
 void Draggable::SetEffect(bool on) {
-  if (effectImage) effectImage->SetActive(on);
+  if (effectImage) effectImage->SetShown(on);
 }
 
 void Draggable::SetUseSpace(int index, int value) {
@@ -226,14 +226,14 @@ void Draggable::CheckAndExecute(Entity* target) {
   const bool tutorialDone = TutorialDone();
 
   if (target->HasTag("Space")) {
-    DroppableSpace* space = target->GetComponent<DroppableSpace>();
+    DroppableSpace* space = target->Get<DroppableSpace>();
     if (!space || space->isOccupied() || !tutorialDone) return;
     ChangeSpace(target);
     Play(AudioType::Exchange);
     return;
   }
 
-  auto* other = target->GetComponent<Draggable>();
+  auto* other = target->Get<Draggable>();
   if (target->HasTag("Draggable") && target->name == entity()->name && target != entity()) {
     // A gun that is already merging is no target: a third gun dropped during the wait stays.
     if (!other || other->isLevelUp) return;
@@ -282,7 +282,7 @@ void Draggable::ChangeSpace(Entity* space) {
 }
 
 void Draggable::ExchangeSpaceWith(Entity* otherGun) {
-  auto* other = otherGun ? otherGun->GetComponent<Draggable>() : nullptr;
+  auto* other = otherGun ? otherGun->Get<Draggable>() : nullptr;
   if (!other || !currentOccupiedSpace || !other->currentOccupiedSpace) return;
   Handle<Entity> a = currentOccupiedSpace;
   Handle<Entity> b = other->currentOccupiedSpace;
@@ -300,9 +300,9 @@ void Draggable::ExchangeSpaceWith(Entity* otherGun) {
 
 void Draggable::ShowCompose() {
   isLevelUp = true;
-  if (image_Left) image_Left->entity()->SetActive(true);
-  if (image_Right) image_Right->entity()->SetActive(true);
-  if (dragedImage) dragedImage->entity()->SetActive(false);
+  if (image_Left) image_Left->entity()->SetShown(true);
+  if (image_Right) image_Right->entity()->SetShown(true);
+  if (dragedImage) dragedImage->entity()->SetShown(false);
 
   BoardContext* board = BoardContext::Current();
   Handle<Entity> particle;
@@ -313,29 +313,29 @@ void Draggable::ShowCompose() {
     if (copy) {
       if (copy->transform()->parent() != pool) copy->transform()->SetParent(pool, false);
       copy->transform()->SetPosition(transform()->position());
-      copy->SetActive(false);
+      copy->SetShown(false);
       particle = copy;
     }
   }
 
   const float home = image_Gun ? image_Gun->transform()->localPosition().x : 0.0f;
   if (Handle<qm::Image> left = image_Left) {
-    qm::TweenLocalMoveX(left->transform(), home - kHalfSpread, 0.14f).SetEase(qm::Ease::InBack).OnComplete([left, home] {
-      if (left) qm::TweenLocalMoveX(left->transform(), home, 0.1f).SetEase(qm::Ease::InBack).SetDelay(0.04f);
+    qm::TweenLocalMoveX(left->transform(), home - kHalfSpread, 0.14f).Easing(qm::Ease::InBack).WhenDone([left, home] {
+      if (left) qm::TweenLocalMoveX(left->transform(), home, 0.1f).Easing(qm::Ease::InBack).StartAfter(0.04f);
     });
   }
   if (Handle<qm::Image> right = image_Right) {
     qm::TweenLocalMoveX(right->transform(), home + kHalfSpread, 0.14f)
-        .SetEase(qm::Ease::InBack)
-        .OnComplete([right, home, particle] {
+        .Easing(qm::Ease::InBack)
+        .WhenDone([right, home, particle] {
           if (!right) return;
           qm::TweenLocalMoveX(right->transform(), home, 0.1f)
-              .SetEase(qm::Ease::InBack)
-              .SetDelay(0.04f)
-              .OnStart([particle] {
+              .Easing(qm::Ease::InBack)
+              .StartAfter(0.04f)
+              .WhenStarted([particle] {
                 if (!particle) return;
-                particle->SetActive(true);
-                if (auto* ps = particle->GetComponent<qm::Particles>()) ps->Play();
+                particle->SetShown(true);
+                if (auto* ps = particle->Get<qm::Particles>()) ps->Play();
               });
         });
   }
@@ -358,7 +358,7 @@ qm::Routine Draggable::waitToLevelUp() {
 
 void Draggable::InstantiateNextLevelWith(Entity* target) {
   if (ID >= 50 || !target) return;
-  auto* other = target->GetComponent<Draggable>();
+  auto* other = target->Get<Draggable>();
   Entity* space = other ? other->currentOccupiedSpace.get() : nullptr;
   if (!space) return;
   if (bowsManager) bowsManager->AddBow(ID, space);

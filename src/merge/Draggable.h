@@ -5,10 +5,10 @@
 #pragma once
 
 #include "framework/Subscriptions.h"
-#include "platform/PointerRouter.h"
-#include "platform/Math.h"
-#include "platform/Script.h"
-#include "platform/Tween.h"
+#include "platform/ui/PointerRouter.h"
+#include "platform/core/Math.h"
+#include "platform/core/Script.h"
+#include "platform/world/Tween.h"
 
 namespace qm {
 class Entity;

@@ -8,10 +8,10 @@
 #include "framework/UIEventListener.h"
 #include "framework/Wallet.h"
 #include "merge/ComposeGameController.h"
-#include "platform/Camera.h"
-#include "platform/Entity.h"
-#include "platform/Tween.h"
-#include "platform/UI.h"
+#include "platform/world/Camera.h"
+#include "platform/core/Entity.h"
+#include "platform/world/Tween.h"
+#include "platform/ui/UI.h"
 #include "services/LogServerManager.h"
 
 namespace {
@@ -24,7 +24,7 @@ qm::Entity* Child(const qm::Handle<qm::Entity>& parent, int i) {
 }
 
 void ShowChild(const qm::Handle<qm::Entity>& parent, int i, bool on) {
-  if (qm::Entity* e = Child(parent, i)) e->SetActive(on);
+  if (qm::Entity* e = Child(parent, i)) e->SetShown(on);
 }
 }  // namespace
 
@@ -34,7 +34,7 @@ void DragonButton::SetDragonButton() {
   const int maxHp = game ? game->MaxDragonHP : 10000;
   if (image_DragonHP && maxHp > 0) image_DragonHP->fillAmount = static_cast<float>(save.DragonHP) / maxHp;
   if (btn_Dragon && ((save.NowLevel < kDragonFromLevel && !save.HaveDragonAppear) || save.HaveGetDragonReward))
-    btn_Dragon->SetActive(false);
+    btn_Dragon->SetShown(false);
   // The reward is marked taken and owed in one save; the animation's end pays it.
   if (save.DragonHP < 1 && !save.HaveGetDragonReward) {
     if (btn_Dragon) UIEventListener::Get(btn_Dragon.get())->OnMouseUp.Clear();
@@ -48,22 +48,22 @@ void DragonButton::SetDragonButton() {
 void DragonButton::GetDragonReward() {
   if (LogServerManager* log = LogServerManager::Instance()) log->LogGetDragonReward();
   if (!btn_Dragon) return;
-  if (auto* canvas = btn_Dragon->GetComponent<qm::Canvas>()) canvas->sortingOrder = 3;
+  if (auto* canvas = btn_Dragon->Get<qm::Canvas>()) canvas->drawOrder = 3;
   ShowChild(btn_Dragon, 2, false);
   ShowChild(btn_Dragon, 3, true);
   ShowChild(btn_Dragon, 4, true);
   qm::Transform* t = btn_Dragon->transform();
   const float bottom = 100.0f - static_cast<float>(qm::ScreenPixels::height() / 2);
-  qm::TweenLocalMove(t, {0, bottom, 0}, 1).SetEase(qm::Ease::OutQuart);
+  qm::TweenLocalMove(t, {0, bottom, 0}, 1).Easing(qm::Ease::OutQuart);
   qm::Handle<qm::Script> hud = alive();
-  qm::TweenScale(t, 1.5f, 1).SetEase(qm::Ease::OutQuart).OnComplete([hud, this] {
+  qm::TweenScale(t, 1.5f, 1).Easing(qm::Ease::OutQuart).WhenDone([hud, this] {
     if (!hud || !btn_Dragon) return;
-    qm::TweenScale(btn_Dragon->transform(), 0.0f, 1).SetEase(qm::Ease::InBack).OnComplete([hud, this] {
+    qm::TweenScale(btn_Dragon->transform(), 0.0f, 1).Easing(qm::Ease::InBack).WhenDone([hud, this] {
       if (!hud) return;
       if (ComposeGameController* controller = ComposeGameController::Instance())
         controller->PayOwedDiamonds(std::min(kDragonReward, SaveDataCom::Instance().NeedSendDiamondNum));
       Wallet::Record(Currency::Diamonds, kDragonReward, "击杀龙奖励");
-      if (btn_Dragon) btn_Dragon->SetActive(false);
+      if (btn_Dragon) btn_Dragon->SetShown(false);
     });
   });
 }

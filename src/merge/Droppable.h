@@ -2,8 +2,8 @@
 // drop to the dragged gun's rules together with its own object.
 #pragma once
 
-#include "platform/PointerRouter.h"
-#include "platform/Script.h"
+#include "platform/ui/PointerRouter.h"
+#include "platform/core/Script.h"
 
 namespace CompoundInterface {
 

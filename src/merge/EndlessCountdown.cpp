@@ -5,16 +5,16 @@
 
 #include "framework/LanguageManager.h"
 #include "framework/SaveDataCom.h"
-#include "platform/Entity.h"
-#include "platform/Time.h"
-#include "platform/UI.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Time.h"
+#include "platform/ui/UI.h"
 
 using qm::DateTime;
 using qm::TimeSpan;
 
 namespace {
 void ShowObject(qm::Entity* e, bool on) {
-  if (e) e->SetActive(on);
+  if (e) e->SetShown(on);
 }
 
 // "hh:mm:ss" of a span's components; a span below zero reads zero.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "merge/HudPart.h"
-#include "platform/DateTime.h"
+#include "platform/io/DateTime.h"
 
 namespace qm {
 class Entity;

@@ -2,8 +2,8 @@
 // of the wave per frame.
 #pragma once
 
-#include "platform/Math.h"
-#include "platform/Script.h"
+#include "platform/core/Math.h"
+#include "platform/core/Script.h"
 
 class FloatMove : public qm::Script {
  public:

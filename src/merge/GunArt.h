@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/Assets.h"
+#include "platform/core/Assets.h"
 
 class GunArt {
  public:

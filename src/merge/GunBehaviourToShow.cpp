@@ -2,7 +2,7 @@
 
 #include "framework/SaveDataCom.h"
 #include "platform/Engine.h"
-#include "platform/World.h"
+#include "platform/core/Objects.h"
 
 namespace {
 constexpr const char* kFire = "Fire";
@@ -18,19 +18,19 @@ GunBehaviourToShow::GunBehaviourToShow() {
 }
 
 void GunBehaviourToShow::Start() {
-  if (!audiosource) audiosource = GetComponent<qm::AudioSource>();
-  qm::Prefab flash = qm::Assets::LoadPrefab(kFlashTemplate);
+  if (!audiosource) audiosource = Get<qm::SoundPlayer>();
+  qm::Template flash = qm::Assets::LoadTemplate(kFlashTemplate);
   if (!flash.valid() || !FirePoint) return;
   qm::Entity* copy = qm::CloneTemplate(flash, FirePoint.get());
   copy->transform()->SetLocalPosition({});
   copy->transform()->SetLocalRotation({});
   copy->transform()->SetLocalScale({1, 1, 1});
   // The flash waits for the first shot.
-  if (auto* burst = copy->GetComponent<qm::Particles>()) burst->Stop();
+  if (auto* burst = copy->Get<qm::Particles>()) burst->Stop();
   KaiHuoEffect = copy;
 }
 
-qm::MotionPlayer* GunBehaviourToShow::Animator() { return GetComponent<qm::MotionPlayer>(); }
+qm::MotionPlayer* GunBehaviourToShow::Animator() { return Get<qm::MotionPlayer>(); }
 
 void GunBehaviourToShow::Fire(int level) {
   if (SaveDataCom::Instance().MaxGunLevel < level) return;
@@ -62,12 +62,12 @@ void GunBehaviourToShow::Update() {
 void GunBehaviourToShow::Shoot() {
   if (qm::MotionPlayer* animator = Animator()) animator->PlayState(kFire, 0);
   if (KaiHuoEffect)
-    if (auto* flash = KaiHuoEffect->GetComponent<qm::Particles>()) flash->Play();
+    if (auto* flash = KaiHuoEffect->Get<qm::Particles>()) flash->Play();
   shotTimer = 0;
   const SaveDataCom& save = SaveDataCom::Instance();
   if (save.MuteEffect || !audiosource) return;
   audiosource->pitch = 1;
-  audiosource->PlayOneShot(FireSound, save.EffectVolume);
+  audiosource->PlayOnce(FireSound, save.EffectVolume);
 }
 
 void GunBehaviourToShow::ResetStartState() {

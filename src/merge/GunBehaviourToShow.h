@@ -3,9 +3,9 @@
 // Animation cues "Fire" (level) and "ResetStartState" of the model call it.
 #pragma once
 
-#include "platform/Audio.h"
-#include "platform/CueReceiver.h"
-#include "platform/Script.h"
+#include "platform/core/Sound.h"
+#include "platform/world/CueReceiver.h"
+#include "platform/core/Script.h"
 
 namespace qm {
 class MotionPlayer;
@@ -19,8 +19,8 @@ class GunBehaviourToShow : public qm::Script, public qm::CueReceiver {
 
   qm::Handle<qm::Transform> FirePoint;
   qm::Handle<qm::Entity> KaiHuoEffect;  // the muzzle flash, made at start
-  qm::AudioClip FireSound;
-  qm::Handle<qm::AudioSource> audiosource;
+  qm::SoundClip FireSound;
+  qm::Handle<qm::SoundPlayer> audiosource;
   float shotSpeed = 0.05f;     // seconds between shots
   float shotTimer = 0;
   float shotAllTime = 0;       // since the burst began

@@ -5,10 +5,10 @@
 #include "framework/ComEventCenter.h"
 #include "framework/LoadSceneManager.h"
 #include "framework/SaveDataCom.h"
-#include "platform/Entity.h"
-#include "platform/Trace.h"
-#include "platform/Tween.h"
-#include "platform/UI.h"
+#include "platform/core/Entity.h"
+#include "platform/io/Trace.h"
+#include "platform/world/Tween.h"
+#include "platform/ui/UI.h"
 #include "services/LogServerManager.h"
 
 namespace {
@@ -40,22 +40,22 @@ void HudMenu::UnlockRotate() {
   };
   for (const char* name : {"Icon", "Icon (1)"})
     if (qm::Entity* icon = child(btn_RotateWheel, name))
-      if (auto* image = icon->GetComponent<qm::Image>()) image->color = tint;
+      if (auto* image = icon->Get<qm::Image>()) image->color = tint;
   if (qm::Entity* label = child(btn_RotateWheel, "Text"))
-    if (auto* text = label->GetComponent<qm::Text>()) text->color = tint;
-  if (qm::Entity* free = child(btn_RotateWheel, "Free")) free->SetActive(open && SaveDataCom::Instance().RotateTimes > 0);
-  if (qm::Entity* free = child(btn_Shop, "Free")) free->SetActive(open);
+    if (auto* text = label->Get<qm::Text>()) text->color = tint;
+  if (qm::Entity* free = child(btn_RotateWheel, "Free")) free->SetShown(open && SaveDataCom::Instance().RotateTimes > 0);
+  if (qm::Entity* free = child(btn_Shop, "Free")) free->SetShown(open);
 }
 
 void HudMenu::SetDailyAd() {
   const int index = SaveDataCom::Instance().AdGiftIndex;
   qm::Trace::Log("AdGiftIndex " + std::to_string(index));
-  if (index >= kAllGiftsTaken && btn_DailyAD) btn_DailyAD->SetActive(false);
+  if (index >= kAllGiftsTaken && btn_DailyAD) btn_DailyAD->SetShown(false);
 }
 
 void HudMenu::SetRedPoint(bool Open) {
   for (qm::Image* point : {redPoint1.get(), redPoint2.get()})
-    if (point) point->entity()->SetActive(Open);
+    if (point) point->entity()->SetShown(Open);
 }
 
 void HudMenu::ClickChange() { Open(ComPanelType::New3DSelectPanel, false, &LogServerManager::LogChangeGunOpen); }
@@ -96,14 +96,14 @@ void HudMenu::SlideMenu(bool out) {
   qm::Handle<qm::Script> hud = alive();
   qm::Transform* menu = btn_Menu->transform();
   qm::TweenLocalMoveX(menu, menu->localPosition().x + (out ? kMenuSlide : -kMenuSlide), kMenuSeconds)
-      .OnComplete([hud, this, out] {
+      .WhenDone([hud, this, out] {
         if (!hud) return;
         MenuIsOpen = false;
-        if (!out && btn_MenuClose) btn_MenuClose->SetActive(false);
+        if (!out && btn_MenuClose) btn_MenuClose->SetShown(false);
       });
   if (btn_MenuClose) {
-    if (out) btn_MenuClose->SetActive(true);
-    if (auto* backdrop = btn_MenuClose->GetComponent<qm::Image>())
+    if (out) btn_MenuClose->SetShown(true);
+    if (auto* backdrop = btn_MenuClose->Get<qm::Image>())
       qm::TweenFade(backdrop, out ? kMenuBackdropAlpha : 0.0f, kMenuSeconds);
   }
   PlayClick();

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "framework/ComPanelType.h"
-#include "platform/Object.h"
-#include "platform/Script.h"
+#include "platform/core/Object.h"
+#include "platform/core/Script.h"
 
 class HudPart {
  public:

@@ -10,8 +10,8 @@
 #include "merge/BoardIncome.h"
 #include "merge/ComposeGameController.h"
 #include "merge/MergeTables.h"
-#include "platform/Tween.h"
-#include "platform/UI.h"
+#include "platform/world/Tween.h"
+#include "platform/ui/UI.h"
 
 namespace {
 constexpr const char* kBoostOn = "<color=#23FF00>";
@@ -46,10 +46,10 @@ void HudReadouts::FreshRevenue() {
 // A new pop replaces a running one, so the label always comes to rest at its own size.
 void HudReadouts::Pop(qm::Transform* label, float up, float down) {
   if (!label) return;
-  qm::KillTweens(label);
+  qm::StopTweens(label);
   qm::Handle<qm::Transform> target(label);
-  qm::TweenScale(label, vec12, up).SetEase(qm::Ease::OutQuad).OnComplete([target, down] {
-    if (target) qm::TweenScale(target.get(), 1.0f, down).SetEase(qm::Ease::Linear);
+  qm::TweenScale(label, vec12, up).Easing(qm::Ease::OutQuad).WhenDone([target, down] {
+    if (target) qm::TweenScale(target.get(), 1.0f, down).Easing(qm::Ease::Linear);
   });
 }
 

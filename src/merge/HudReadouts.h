@@ -10,7 +10,7 @@
 #include "framework/BowsPool.h"
 #include "framework/BuffCardPool.h"
 #include "merge/HudPart.h"
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace qm {
 class Slider;

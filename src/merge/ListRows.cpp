@@ -1,19 +1,19 @@
 #include "merge/ListRows.h"
 
 #include "framework/TableNumber.h"
-#include "platform/UI.h"
-#include "platform/World.h"
+#include "platform/ui/UI.h"
+#include "platform/core/Objects.h"
 
 namespace rows {
 
-qm::Entity* MakeRow(const qm::Prefab& prefab, qm::Transform* parent, int index) {
+qm::Entity* MakeRow(const qm::Template& prefab, qm::Transform* parent, int index) {
   qm::Entity* row = qm::CloneTemplate(prefab, parent);
   if (!row) return nullptr;
   const qm::Vec3 p = row->transform()->localPosition();
   row->transform()->SetLocalPosition({p.x, p.y, 0});
   row->transform()->SetLocalScale(qm::Vec3::one());
   row->name = std::to_string(index);
-  row->SetActive(true);
+  row->SetShown(true);
   return row;
 }
 
@@ -29,12 +29,12 @@ qm::Entity* Child(const qm::Entity* row, const char* path) {
 }
 
 void Show(const qm::Entity* row, const char* path, bool on) {
-  if (qm::Entity* child = Child(row, path)) child->SetActive(on);
+  if (qm::Entity* child = Child(row, path)) child->SetShown(on);
 }
 
 bool Shown(const qm::Entity* row, const char* path) {
   qm::Entity* child = Child(row, path);
-  return child && child->activeSelf();
+  return child && child->shownSelf();
 }
 
 void SetText(const qm::Entity* row, const char* path, const std::string& text) {

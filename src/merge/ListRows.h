@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "platform/Entity.h"
-#include "platform/Assets.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Assets.h"
 
 namespace rows {
 
 // A row from `prefab` under `parent`: named `index`, local z 0, scale 1, shown.
-qm::Entity* MakeRow(const qm::Prefab& prefab, qm::Transform* parent, int index);
+qm::Entity* MakeRow(const qm::Template& prefab, qm::Transform* parent, int index);
 // The row index of a pressed button: its parent's name read as a number.
 [[nodiscard]] std::optional<int> RowIndex(const qm::Entity* button);
 
@@ -20,7 +20,7 @@ qm::Entity* MakeRow(const qm::Prefab& prefab, qm::Transform* parent, int index);
 template <class T>
 T* ChildOf(const qm::Entity* row, const char* path) {
   qm::Entity* child = Child(row, path);
-  return child ? child->GetComponent<T>() : nullptr;
+  return child ? child->Get<T>() : nullptr;
 }
 void Show(const qm::Entity* row, const char* path, bool on);
 [[nodiscard]] bool Shown(const qm::Entity* row, const char* path);

@@ -1,10 +1,10 @@
 #include "merge/MergeEffects.h"
 
 #include "framework/CompoundObjectPool.h"
-#include "platform/Entity.h"
-#include "platform/Particles.h"
+#include "platform/core/Entity.h"
+#include "platform/world/Particles.h"
 
-qm::Particles* MergeEffects::CloneParToPlay(const std::string& key, const qm::Prefab& prefab, float lifetime,
+qm::Particles* MergeEffects::CloneParToPlay(const std::string& key, const qm::Template& prefab, float lifetime,
                                             qm::Vec3 position) {
   if (!prefab.valid() || !ParticlePool) return nullptr;
   qm::Transform* pool = ParticlePool->transform();
@@ -12,6 +12,6 @@ qm::Particles* MergeEffects::CloneParToPlay(const std::string& key, const qm::Pr
   if (!copy) return nullptr;
   if (copy->transform()->parent() != pool) copy->transform()->SetParent(pool, false);
   copy->transform()->SetPosition(position);
-  copy->SetActive(true);
-  return copy->GetComponent<qm::Particles>();
+  copy->SetShown(true);
+  return copy->Get<qm::Particles>();
 }

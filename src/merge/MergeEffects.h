@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "platform/Assets.h"
-#include "platform/Math.h"
-#include "platform/Object.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Math.h"
+#include "platform/core/Object.h"
 
 namespace qm {
 class Entity;
@@ -19,14 +19,14 @@ class MergeEffects {
   qm::Handle<qm::Entity> ParticlePool;   // parent of pooled particles
   qm::Handle<qm::Entity> WaitToDesPool;  // holds a gun during its merge wait
 
-  qm::Prefab ComposeParticle;
-  qm::Prefab OpenBoxParticle;
-  qm::Prefab RecoverParticle;
-  qm::Prefab DropCoinsParticle;
-  qm::Prefab PlayerLevelUpParticle1;
-  qm::Prefab PlayerLevelUpParticle2;
-  qm::Prefab PlayerLevelUpParticle3;
+  qm::Template ComposeParticle;
+  qm::Template OpenBoxParticle;
+  qm::Template RecoverParticle;
+  qm::Template DropCoinsParticle;
+  qm::Template PlayerLevelUpParticle1;
+  qm::Template PlayerLevelUpParticle2;
+  qm::Template PlayerLevelUpParticle3;
 
   // A pooled particle under `ParticlePool` at `position`, activated; null without a template.
-  qm::Particles* CloneParToPlay(const std::string& key, const qm::Prefab& prefab, float lifetime, qm::Vec3 position);
+  qm::Particles* CloneParToPlay(const std::string& key, const qm::Template& prefab, float lifetime, qm::Vec3 position);
 };

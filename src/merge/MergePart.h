@@ -3,7 +3,7 @@
 // the board's tables.
 #pragma once
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class MergeTables;
 

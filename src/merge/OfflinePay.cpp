@@ -13,9 +13,9 @@
 #include "merge/MergeTables.h"
 #include "merge/RewardLevel.h"
 #include "merge/RewardQueues.h"
-#include "platform/Entity.h"
-#include "platform/SceneLoader.h"
-#include "platform/Trace.h"
+#include "platform/core/Entity.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/io/Trace.h"
 
 using qm::DateTime;
 
@@ -103,7 +103,7 @@ void OfflinePay::FocusChanged(bool hasFocus) {
   }
   ComEventCenter::Broadcast(ComEventTypeEnum::ResetDrag);
   qm::Trace::Log("返回到游戏 刷新用户数据");
-  qm::Scene* scene = qm::SceneLoader::GetActiveScene();
+  qm::Scene* scene = qm::SceneLoader::CurrentScene();
   if (!scene || scene->name() != LoadSceneManager::ComposeScene) return;
   if (isFirst) {
     PanelBase* top = PanelManager::Instance()->GetPopPeek();

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "merge/MergePart.h"
-#include "platform/DateTime.h"
+#include "platform/io/DateTime.h"
 
 class BoardBoosts;
 class RewardQueues;

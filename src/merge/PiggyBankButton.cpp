@@ -9,8 +9,8 @@
 #include "framework/SaveDataCom.h"
 #include "merge/CalendarDay.h"
 #include "merge/ComposeGameController.h"
-#include "platform/Entity.h"
-#include "platform/UI.h"
+#include "platform/core/Entity.h"
+#include "platform/ui/UI.h"
 #include "services/LogServerManager.h"
 
 namespace {
@@ -38,16 +38,16 @@ void PiggyBankButton::CheckCunQianGuan() {
   const std::string claims = std::to_string(save.CunQianRewardTimes) + "/3";
   if (CunQianImage) CunQianImage->fillAmount = static_cast<float>(save.KillZombieNum) / kFullKills;
   if (save.CunQianRewardTimes <= 0) {
-    if (CunQianMovieImage) CunQianMovieImage->SetActive(false);
-    if (KillNumText) KillNumText->entity()->SetActive(false);
+    if (CunQianMovieImage) CunQianMovieImage->SetShown(false);
+    if (KillNumText) KillNumText->entity()->SetShown(false);
     if (KillRewardNumText) KillRewardNumText->text = LanguageManager::isChineseVersion ? "明日重置" : "Tomorrow Reset";
     return;
   }
   if (KillNumText) {
-    KillNumText->entity()->SetActive(true);
+    KillNumText->entity()->SetShown(true);
     KillNumText->text = "[" + std::to_string(save.KillZombieNum) + "/300]";
   }
-  if (CunQianMovieImage) CunQianMovieImage->SetActive(save.KillZombieNum >= kFullKills);
+  if (CunQianMovieImage) CunQianMovieImage->SetShown(save.KillZombieNum >= kFullKills);
   if (KillRewardNumText) KillRewardNumText->text = claims;
 }
 

@@ -21,7 +21,7 @@ void PlaneToShow::Update() {
 void PlaneToShow::MoveTo(int marker, float seconds, void (PlaneToShow::*next)()) {
   const qm::Transform* target = Pos[static_cast<size_t>(marker)].get();
   const Vec3 end = target ? target->localPosition() : transform()->localPosition();
-  qm::TweenLocalMove(transform(), end, seconds).OnComplete([this, next] { (this->*next)(); });
+  qm::TweenLocalMove(transform(), end, seconds).WhenDone([this, next] { (this->*next)(); });
 }
 
 void PlaneToShow::Fly() {
@@ -42,11 +42,11 @@ void PlaneToShow::Stop2() {
 void PlaneToShow::Home() { TurnBack(); }
 
 void PlaneToShow::TurnBack() {
-  qm::TweenLocalRotate(transform(), {-10.56f, -220, kRoll}, 0.5f).SetEase(qm::Ease::OutCubic).OnComplete([this] {
-    qm::TweenLocalRotate(transform(), {-10.56f, kYaw, kRoll}, 0.4f).OnComplete([this] { isMove = true; });
+  qm::TweenLocalRotate(transform(), {-10.56f, -220, kRoll}, 0.5f).Easing(qm::Ease::OutCubic).WhenDone([this] {
+    qm::TweenLocalRotate(transform(), {-10.56f, kYaw, kRoll}, 0.4f).WhenDone([this] { isMove = true; });
   });
 }
 
 void PlaneToShow::RotateSelf() {
-  qm::TweenLocalRotate(transform(), {-10.56f, -120, kRoll}, 0.1f).OnComplete([this] { TurnBack(); });
+  qm::TweenLocalRotate(transform(), {-10.56f, -120, kRoll}, 0.1f).WhenDone([this] { TurnBack(); });
 }

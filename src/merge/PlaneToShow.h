@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 namespace qm { class Transform; }
 

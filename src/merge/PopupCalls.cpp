@@ -2,8 +2,8 @@
 
 #include "framework/ComAudio.h"
 #include "framework/GameManager.h"
-#include "platform/UI.h"
-#include "platform/Entity.h"
+#include "platform/ui/UI.h"
+#include "platform/core/Entity.h"
 
 namespace popup {
 
@@ -12,7 +12,7 @@ void Sound(AudioType type) {
 }
 
 void Show(const qm::Handle<qm::Entity>& go, bool on) {
-  if (go) go->SetActive(on);
+  if (go) go->SetShown(on);
 }
 
 void VideoOffer::Ask(int code) {

@@ -6,7 +6,7 @@
 
 #include "framework/AudioType.h"
 #include "framework/UIEventListener.h"
-#include "platform/Entity.h"
+#include "platform/core/Entity.h"
 
 namespace popup {
 

@@ -13,8 +13,8 @@
 #include "framework/Wallet.h"
 #include "merge/BowsManager.h"
 #include "merge/ComposeGameController.h"
-#include "platform/Entity.h"
-#include "platform/UI.h"
+#include "platform/core/Entity.h"
+#include "platform/ui/UI.h"
 #include "services/AppLogManager.h"
 #include "services/AppLogRecords.h"
 #include "services/LogServerManager.h"
@@ -28,9 +28,9 @@ const qm::Color kBuyGrey(0.55f, 0.55f, 0.55f, 1);
 void QuickBuy::FindBuyParts() {
   if (!btn_Buy) return;
   qm::Transform* buy = btn_Buy->transform();
-  if (qm::Transform* t = buy->Find("Name")) text_Name = t->entity()->GetComponent<qm::Text>();
-  if (qm::Transform* t = buy->Find("LevelBg/Text")) text_Lv = t->entity()->GetComponent<qm::Text>();
-  if (qm::Transform* t = buy->Find("Image_Buy")) Icon = t->entity()->GetComponent<qm::Image>();
+  if (qm::Transform* t = buy->Find("Name")) text_Name = t->entity()->Get<qm::Text>();
+  if (qm::Transform* t = buy->Find("LevelBg/Text")) text_Lv = t->entity()->Get<qm::Text>();
+  if (qm::Transform* t = buy->Find("Image_Buy")) Icon = t->entity()->Get<qm::Image>();
 }
 
 void QuickBuy::GetFreshItem() {
@@ -115,10 +115,10 @@ void QuickBuy::ChangeBuySprite(bool Big) {
   for (const char* part : {"Image", "Text", "Image_Buy"}) {
     qm::Transform* child = btn_Buy->transform()->Find(part);
     if (!child) continue;
-    if (auto* graphic = child->entity()->GetComponent<qm::Graphic>()) graphic->color = Big ? qm::Color::white() : kBuyGrey;
+    if (auto* graphic = child->entity()->Get<qm::Graphic>()) graphic->color = Big ? qm::Color::white() : kBuyGrey;
   }
   if (qm::Transform* image = btn_Buy->transform()->Find("Image"))
-    if (auto* flow = image->entity()->GetComponent<SetFlowTexMaterial>()) {
+    if (auto* flow = image->entity()->Get<SetFlowTexMaterial>()) {
       if (Big)
         flow->ResumeFlow();
       else

@@ -6,7 +6,7 @@
 #include "framework/GameManager.h"
 #include "framework/SaveDataCom.h"
 #include "merge/MergeTables.h"
-#include "platform/Trace.h"
+#include "platform/io/Trace.h"
 
 const CompoundInterface::RankTaskData* RankBadges::RankTaskRow(int id) const {
   const auto& pool = tables().RankTaskPool;

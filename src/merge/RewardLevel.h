@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/SaveDataCom.h"
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 
 // The gun ID (level − 1) for the player's best gun level. A best level beyond the table
 // uses its nearest row; an empty table gives the level-1 gun.

@@ -11,10 +11,10 @@
 #include "merge/MergeTables.h"
 #include "merge/RewardLevel.h"
 #include "merge/SpacesManager.h"
-#include "platform/Entity.h"
-#include "platform/Random.h"
-#include "platform/Assets.h"
-#include "platform/World.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Random.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Objects.h"
 
 using namespace CompoundInterface;
 using qm::Entity;
@@ -56,7 +56,7 @@ Entity* RewardQueues::TakeRandomFreeSpace() {
   std::vector<qm::Transform*> free = FreeSpaces();
   if (free.empty()) return nullptr;
   Entity* space = free[static_cast<size_t>(qm::Random::Range(0, static_cast<int>(free.size())))]->entity();
-  if (auto* s = space->GetComponent<DroppableSpace>()) s->SetOccupied(true);
+  if (auto* s = space->Get<DroppableSpace>()) s->SetOccupied(true);
   return space;
 }
 
@@ -151,7 +151,7 @@ void RewardQueues::SuperReward() {
 
 Entity* RewardQueues::CreateSuperBox() {
   if (!bowsManager) return nullptr;
-  qm::Prefab prefab = qm::Assets::LoadPrefab(BowsManager::kBoxTemplate + std::to_string(kSuperBox));
+  qm::Template prefab = qm::Assets::LoadTemplate(BowsManager::kBoxTemplate + std::to_string(kSuperBox));
   return qm::CloneTemplate(prefab, bowsManager->transform());
 }
 
@@ -165,7 +165,7 @@ qm::Routine RewardQueues::waitSuperReward() {
   }
   if (closeAirDrop) closeAirDrop();
   Entity* made = CreateSuperBox();
-  qm::Handle<BoxScript> box = made ? made->GetComponent<BoxScript>() : nullptr;
+  qm::Handle<BoxScript> box = made ? made->Get<BoxScript>() : nullptr;
   if (!box) co_return;
   if (FreeSpaces().empty()) {
     // The winged box flies at the top until a space frees.

@@ -2,8 +2,8 @@
 // stays within [0, 360).
 #pragma once
 
-#include "platform/Math.h"
-#include "platform/Script.h"
+#include "platform/core/Math.h"
+#include "platform/core/Script.h"
 
 class Rotate : public qm::Script {
  public:

@@ -2,4 +2,4 @@
 
 #include "platform/Engine.h"
 
-void RotateBow::Update() { transform()->Rotate({0, speed * qm::Time::Delta(), 0}, qm::Space::Self); }
+void RotateBow::Update() { transform()->Rotate({0, speed * qm::Time::Delta(), 0}, qm::Axes::Local); }

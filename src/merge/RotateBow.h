@@ -1,7 +1,7 @@
 // A decorative mover that turns its object about its own up axis.
 #pragma once
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class RotateBow : public qm::Script {
  public:

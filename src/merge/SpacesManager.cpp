@@ -7,9 +7,9 @@
 #include "framework/SaveDataCom.h"
 #include "merge/BoardContext.h"
 #include "merge/DroppableSpace.h"
-#include "platform/Trace.h"
-#include "platform/Entity.h"
-#include "platform/World.h"
+#include "platform/io/Trace.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Objects.h"
 
 namespace CompoundInterface {
 
@@ -35,7 +35,7 @@ void SpacesManager::OnDestroy() {
 Entity* SpacesManager::CloneSpace() {
   Entity* space = qm::CloneTemplate(spacePrefab, transform());
   if (!space) return nullptr;
-  if (auto* s = space->GetComponent<DroppableSpace>()) s->JoinBoard(this);
+  if (auto* s = space->Get<DroppableSpace>()) s->JoinBoard(this);
   SpaceChanged();
   return space;
 }
@@ -51,7 +51,7 @@ Entity* SpacesManager::MakeSpace(int index) {
 std::vector<Transform*> SpacesManager::GetUnoccupied() {
   std::vector<Transform*> free;
   for (Transform* child : transform()->children()) {
-    auto* space = child->entity()->GetComponent<DroppableSpace>();
+    auto* space = child->entity()->Get<DroppableSpace>();
     if (!space) {
       qm::Trace::LogError(child->entity()->name + "不包含DroppableSpace组件");
       continue;
@@ -98,7 +98,7 @@ void SpacesManager::ComputeOriginalSize(bool first) {
   const float width = BoardWidth(originalSpaceCount);
   qm::UiTransform* board = uiTransform();
   if (!board || board->rect().width == width) return;
-  board->SetSizeWithCurrentAnchors(qm::UiTransform::Axis::Horizontal, width);
+  board->SetSizeAlong(qm::UiTransform::Axis::Horizontal, width);
   ComEventCenter::Broadcast(ComEventTypeEnum::ResetSpacePos);
 }
 

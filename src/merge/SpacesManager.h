@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/Subscriptions.h"
-#include "platform/Script.h"
-#include "platform/Assets.h"
+#include "platform/core/Script.h"
+#include "platform/core/Assets.h"
 
 namespace qm {
 class Entity;
@@ -20,7 +20,7 @@ class SpacesManager : public qm::Script {
  public:
   static constexpr int maxSpaceCount = 12;
 
-  qm::Prefab spacePrefab;
+  qm::Template spacePrefab;
   int originalSpaceCount = 0;  // spaces the board should have
   int NowNum = 0;              // spaces made so far
   std::vector<qm::Handle<qm::Entity>> SpaceList;

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "framework/SaveDataCom.h"
-#include "platform/UI.h"
+#include "platform/ui/UI.h"
 
 namespace {
 constexpr const char* kSpeedButtonRoutine = "SetSpeedButtonShow";

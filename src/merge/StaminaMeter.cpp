@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "framework/SaveDataCom.h"
-#include "platform/Entity.h"
-#include "platform/Time.h"
-#include "platform/Tween.h"
-#include "platform/UI.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Time.h"
+#include "platform/world/Tween.h"
+#include "platform/ui/UI.h"
 #include "services/LogServerManager.h"
 
 using qm::DateTime;
@@ -23,7 +23,7 @@ constexpr float kTiLiDrop = 130;
 constexpr float kTiLiDropSeconds = 0.3f;
 
 void SetSorting(const qm::Handle<qm::Entity>& display, int order) {
-  if (auto* canvas = display ? display->GetComponent<qm::Canvas>() : nullptr) canvas->sortingOrder = order;
+  if (auto* canvas = display ? display->Get<qm::Canvas>() : nullptr) canvas->drawOrder = order;
 }
 
 // "mm:ss" of a span's components; a span below zero reads zero.
@@ -65,16 +65,16 @@ void StaminaMeter::CatchUpTiLi() {
 
 void StaminaMeter::ResetTiLiTimes() {
   SaveDataCom& save = SaveDataCom::Instance();
-  if (TiLiTweenImage) TiLiTweenImage->entity()->SetActive(false);
+  if (TiLiTweenImage) TiLiTweenImage->entity()->SetShown(false);
   if (save.TiLiCount < kFullTiLi) {
     m_timeSpan = CheckTime(save.TiLiAddTime - DateTime::Now());
     UpdateTimeText = true;
-    if (LastTime) LastTime->entity()->SetActive(true);
+    if (LastTime) LastTime->entity()->SetShown(true);
   } else {
     save.TiLiAddTime = DateTime::Now();
     if (LastTime) {
       LastTime->text = "00:00";
-      LastTime->entity()->SetActive(false);
+      LastTime->entity()->SetShown(false);
     }
     UpdateTimeText = false;
   }
@@ -115,7 +115,7 @@ void StaminaMeter::RestTiLiTween() {
     tiLiRestKnown_ = true;
   }
   for (qm::Graphic* g : {static_cast<qm::Graphic*>(TiLiTweenImage.get()), static_cast<qm::Graphic*>(TiLiTweenText.get())})
-    if (g) qm::KillTweens(g->transform());
+    if (g) qm::StopTweens(g->transform());
   if (TiLiTweenImage) TiLiTweenImage->transform()->SetLocalPosition(tiLiImageRest_);
   if (TiLiTweenText) TiLiTweenText->transform()->SetLocalPosition(tiLiTextRest_);
 }
@@ -132,15 +132,15 @@ void StaminaMeter::PlayAddTiLiTween() {
   if (added == 10) TiLiTweenText->text = "+10";
   if (added == 5) TiLiTweenText->text = "+5";
   SetSorting(TiLiDisplay, 5);
-  TiLiTweenImage->entity()->SetActive(true);
-  TiLiTweenText->entity()->SetActive(true);
+  TiLiTweenImage->entity()->SetShown(true);
+  TiLiTweenText->entity()->SetShown(true);
   qm::Handle<qm::Script> hud = alive();
-  qm::TweenLocalMoveY(TiLiTweenImage->transform(), tiLiImageRest_.y, kTiLiRiseSeconds).OnComplete([hud, this] {
+  qm::TweenLocalMoveY(TiLiTweenImage->transform(), tiLiImageRest_.y, kTiLiRiseSeconds).WhenDone([hud, this] {
     if (hud) ResetTiLiTimes();
   });
   qm::Handle<qm::Text> label = TiLiTweenText;
-  qm::TweenLocalMoveY(TiLiTweenText->transform(), tiLiTextRest_.y, kTiLiRiseSeconds).OnComplete([label] {
-    if (label) label->entity()->SetActive(false);
+  qm::TweenLocalMoveY(TiLiTweenText->transform(), tiLiTextRest_.y, kTiLiRiseSeconds).WhenDone([label] {
+    if (label) label->entity()->SetShown(false);
   });
 }
 
@@ -153,28 +153,28 @@ void StaminaMeter::SpendForLaunch(int n, std::function<void()> arrived) {
     return;
   }
   TiLiTweenText->text = "-" + std::to_string(n);
-  TiLiTweenImage->entity()->SetActive(true);
-  TiLiTweenText->entity()->SetActive(true);
+  TiLiTweenImage->entity()->SetShown(true);
+  TiLiTweenText->entity()->SetShown(true);
   qm::Handle<qm::Script> hud = alive();
   qm::Transform* image = TiLiTweenImage->transform();
   qm::TweenLocalMoveY(image, image->localPosition().y - kTiLiDrop, kTiLiDropSeconds)
-      .OnComplete([hud, then = std::move(arrived)] {
+      .WhenDone([hud, then = std::move(arrived)] {
         if (hud) then();
       });
   qm::Transform* text = TiLiTweenText->transform();
   qm::Handle<qm::Text> label = TiLiTweenText;
-  qm::TweenLocalMoveY(text, text->localPosition().y - kTiLiDrop, kTiLiDropSeconds).OnComplete([label] {
-    if (label) label->entity()->SetActive(false);
+  qm::TweenLocalMoveY(text, text->localPosition().y - kTiLiDrop, kTiLiDropSeconds).WhenDone([label] {
+    if (label) label->entity()->SetShown(false);
   });
 }
 
 void StaminaMeter::HideTween() {
-  if (TiLiTweenImage) TiLiTweenImage->entity()->SetActive(false);
+  if (TiLiTweenImage) TiLiTweenImage->entity()->SetShown(false);
 }
 
 void StaminaMeter::SetTiLiDisplay(bool b) {
   if (!TiLiDisplay) return;
-  if (auto* receiver = TiLiDisplay->GetComponent<qm::AlphaGroup>()) receiver->blocksRaycasts = b;
+  if (auto* receiver = TiLiDisplay->Get<qm::AlphaGroup>()) receiver->blocksPointer = b;
 }
 
 void StaminaMeter::ClickAddTiLi() {

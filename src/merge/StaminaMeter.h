@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "merge/HudPart.h"
-#include "platform/DateTime.h"
-#include "platform/Math.h"
+#include "platform/io/DateTime.h"
+#include "platform/core/Math.h"
 
 namespace qm {
 class Entity;

@@ -22,15 +22,15 @@ int NumberIn(const std::string& name) {
 void ZhiyinAnim::Start() { Hide(); }
 
 void ZhiyinAnim::Hide() {
-  if (shouTr) shouTr->entity()->SetActive(false);
-  if (zhiyinBuy) zhiyinBuy->SetActive(false);
-  tw.Kill();
+  if (shouTr) shouTr->entity()->SetShown(false);
+  if (zhiyinBuy) zhiyinBuy->SetShown(false);
+  tw.Stop();
 }
 
 void ZhiyinAnim::Update() {
   if (!SaveDataCom::Instance().HaveComputeEnterGame) return;
   if (!isZhiYin) time += qm::Time::Delta();
-  if (qm::Input::GetMouseButtonDown(0)) {
+  if (qm::Input::PointerPressed(0)) {
     time = 0;
     isZhiYin = false;
     Hide();
@@ -53,13 +53,13 @@ void ZhiyinAnim::TryHint() {
     if (list[i]->entity()->name != list[i + 1]->entity()->name) continue;
     if (!shouTr) return;
     const qm::Vec3 from = list[i]->position(), to = list[i + 1]->position();
-    shouTr->entity()->SetActive(true);
+    shouTr->entity()->SetShown(true);
     shouTr->SetPosition(from);
-    tw = qm::TweenMove(shouTr.get(), to, kHandSeconds).SetEase(qm::Ease::OutQuart).SetLoops(-1, qm::LoopType::Restart);
+    tw = qm::TweenMove(shouTr.get(), to, kHandSeconds).Easing(qm::Ease::OutQuart).Repeat(-1, qm::RepeatMode::FromStart);
     return;
   }
   const SaveDataCom& save = SaveDataCom::Instance();
   const ComposeGameController* controller = ComposeGameController::Instance();
   if (!zhiyinBuy || !controller || save.MaxGunLevel > kBuyHintMaxLevel || !controller->HasFreeSpace()) return;
-  if (save.CoinsNum >= controller->GunCoinPrice(save.NowRandomGun)) zhiyinBuy->SetActive(true);
+  if (save.CoinsNum >= controller->GunCoinPrice(save.NowRandomGun)) zhiyinBuy->SetShown(true);
 }

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/Script.h"
-#include "platform/Tween.h"
+#include "platform/core/Script.h"
+#include "platform/world/Tween.h"
 
 namespace qm {
 class Entity;

@@ -1,8 +1,37 @@
 // Everything game code uses from the engine layer.
 //
-// Naming: the engine speaks its own vocabulary (Entity, Script, StartRoutine, CallLater,
-// KeepAcrossScenes, Tweens::To, TweenScale ...) and borrows no names from other engines or
-// libraries. The game's own names, as the design gives them, stay exactly as given.
+// Naming: the engine speaks its own vocabulary, one word for one idea, and borrows no names from
+// other engines or libraries. The game's own names, as its design gives them, stay exactly as given
+// (the event bus's AddListener, the panel stack's LoadScene, the pointer callbacks OnPointerDown ... OnDrop).
+//   an object in a scene ... Entity (Create, CreateUI); a stored reference Handle, TargetGone once it is gone;
+//                            objectId
+//   its parts .............. Component: Add<T>, Get<T>, GetAll<T>, GetInTree<T> (itself, then below),
+//                            GetAllInTree<T>, GetUpward<T> (itself, then its parents); ComponentTypes::Add by kind
+//   on and off ............. an object: SetShown, shownSelf, shownInTree; a component: SetEnabled, enabled;
+//                            both: enabledAndShown
+//   behaviour .............. Script: OnCreate, OnEnable, Start, Update, AfterUpdate, OnDisable, OnDestroy,
+//                            OnAppFocus/OnAppPause/OnAppQuit; FixedStepScript::OnFixedStep
+//   timed code ............. StartRoutine/StopRoutine (WaitSeconds, WaitRealSeconds, NextFrame, WaitFrameEnd,
+//                            WaitUntil); CallLater, CallRepeating, CancelCall
+//   templates, finding ..... Template, Assets::RegisterTemplate/LoadTemplate, CloneTemplate, Destroy; Entity::Find,
+//                            FindTagged, FindAllTagged; FindFirst<T>, FindAll<T>, FindEnabled<T>; Scene::roots
+//   scenes ................. SceneLoader::LoadScene, LoadSceneInBackground (SceneLoad: progress, allowSwitch,
+//                            done), CurrentScene; KeepAcrossScenes
+//   placement .............. SetParent(p, keepWorld), indexInParent, MoveToFirst/MoveToLast, IsBelow,
+//                            ToWorldPoint, ToLocalPoint, worldScale, Axes::World/Local; on the interface: size,
+//                            anchorOffset, SetSizeAlong, WorldCorners, ScreenRects
+//   drawing, pointer ....... Canvas::drawOrder/ownDrawOrder, Graphic::takesPointer, AlphaGroup::blocksPointer,
+//                            Align; PointerRouter: IsOverInterface, HitsAt, Deliver/DeliverUp; PointerInfo
+//   tweens ................. Tweens::To, TweenScale/Move/Rotate/Anchor/Size/Fade/Color/Fill, then .Easing(Ease),
+//                            .StartAfter(s), .Repeat(n, RepeatMode::FromStart/BackAndForth/Onward), .SetRealTime,
+//                            .WhenStarted/.EachFrame/.WhenDone, .Stop(complete); StopTweens
+//   sound .................. SoundPlayer (Play, PlayOnce, Pause, Resume, playOnCreate), SoundClip,
+//                            Assets::LoadSoundClip
+//   3D ..................... Collisions::CastRay/InSphere, Layers, Camera::RayThroughScreen, Body, NavAgent::WalkTo
+//                            (routePending, distanceLeft, stopShort), MotionPlayer::PlayState, CueReceiver
+//   input, device .......... Input::KeyHeld/KeyPressed/KeyReleased, PointerHeld/Pressed/Released,
+//                            pointerPosition, TouchAt; App::dataFolder, deviceLanguage, isDeveloperBuild,
+//                            netReach, OpenAddress; DeviceInfo::deviceId
 //
 // Design decisions:
 // - The frame is a fixed list of named phases (Frame.h). The core and the subsystems
@@ -21,31 +50,31 @@
 //   finding and destroying functions, Entity::Create and Find, the tweens) reach the
 //   running engine; everything else is told its engine: each object knows the engine that
 //   made it, and a subsystem gets it when the engine makes the subsystem.
-// - The engine (platform/EngineCore.h) is a face over parts of one concern each: the routine
+// - The engine (platform/core/EngineCore.h) is a face over parts of one concern each: the routine
 //   scheduler, the lifecycle, the object store and the scene switcher.
 #pragma once
 
-#include "platform/App.h"
-#include "platform/Audio.h"
-#include "platform/Automation.h"
-#include "platform/DateTime.h"
-#include "platform/Trace.h"
-#include "platform/PointerRouter.h"
-#include "platform/Entity.h"
-#include "platform/Input.h"
-#include "platform/Math.h"
-#include "platform/CueReceiver.h"
-#include "platform/MotionGraph.h"
-#include "platform/MotionPlayer.h"
-#include "platform/Script.h"
-#include "platform/Particles.h"
-#include "platform/Random.h"
-#include "platform/Assets.h"
-#include "platform/Routine.h"
-#include "platform/SceneLoader.h"
-#include "platform/Settings.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
-#include "platform/Tween.h"
-#include "platform/UI.h"
-#include "platform/World.h"
+#include "platform/device/App.h"
+#include "platform/core/Sound.h"
+#include "platform/automation/Automation.h"
+#include "platform/io/DateTime.h"
+#include "platform/io/Trace.h"
+#include "platform/ui/PointerRouter.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Input.h"
+#include "platform/core/Math.h"
+#include "platform/world/CueReceiver.h"
+#include "platform/world/MotionGraph.h"
+#include "platform/world/MotionPlayer.h"
+#include "platform/core/Script.h"
+#include "platform/world/Particles.h"
+#include "platform/core/Random.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Routine.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/io/Settings.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/world/Tween.h"
+#include "platform/ui/UI.h"
+#include "platform/core/Objects.h"

@@ -19,9 +19,9 @@ Entity* BuildAircraft(Transform* world) {
   Transform* p = plane->transform();
   // Shots stop at the hull ("Cube" keeps its layer when the seats change theirs).
   HitBox("Cube", p, {0, 0, 0}, {2.4f, 1.8f, 6});
-  auto* aircraft = plane->AddComponent<EnemyPlane>();
-  plane->AddComponent<qm::AudioSource>()->clip = qm::Assets::LoadAudioClip("ComResources/Audio/Rotate");
-  plane->AddComponent<EnemyPlaneSound>();
+  auto* aircraft = plane->Add<EnemyPlane>();
+  plane->Add<qm::SoundPlayer>()->clip = qm::Assets::LoadSoundClip("ComResources/Audio/Rotate");
+  plane->Add<EnemyPlaneSound>();
   // Seats on both sides of the open hold, facing out towards the player.
   for (int i = 0; i < 6; ++i) {
     Entity* seat = Node(("Seat" + std::to_string(i)).c_str(), p, {i % 2 == 0 ? -0.7f : 0.7f, -0.9f, 1.6f - 1.1f * (i / 2)});
@@ -36,10 +36,10 @@ Entity* BuildAircraft(Transform* world) {
   for (int i = 0; i < 2; ++i) {
     Entity* drop = Node(i == 0 ? "TargetPos1" : "TargetPos2", world, drops[i]);
     drop->transform()->LookAt({0, 0, 0});
-    drop->AddComponent<PointManager>()->CurrentType = PointType::Center;
+    drop->Add<PointManager>()->CurrentType = PointType::Center;
     (i == 0 ? aircraft->TargetPos1 : aircraft->TargetPos2) = drop;
   }
-  plane->SetActive(false);
+  plane->SetShown(false);
   return plane;
 }
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/MotionGraph.h"
+#include "platform/world/MotionGraph.h"
 
 namespace game {
 

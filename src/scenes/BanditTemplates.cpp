@@ -9,10 +9,10 @@
 #include "framework/ObjectPool.h"
 #include "framework/popups/UiBuild.h"
 #include "platform/Engine.h"
-#include "platform/MotionGraph.h"
-#include "platform/MotionPlayer.h"
-#include "platform/NavAgent.h"
-#include "platform/WorldCanvas.h"
+#include "platform/world/MotionGraph.h"
+#include "platform/world/MotionPlayer.h"
+#include "platform/world/NavAgent.h"
+#include "platform/world/WorldCanvas.h"
 #include "scenes/BanditMotions.h"
 #include "scenes/BattleTemplates.h"
 #include "scenes/WorldBuild.h"
@@ -62,7 +62,7 @@ Transform* BuildLimbs(Transform* bip) {
 // A weapon child of the host, hidden until a bandit kind shows it.
 Entity* WeaponChild(const char* name, Transform* host) {
   Entity* w = Node(name, host);
-  w->SetActive(false);
+  w->SetShown(false);
   return w;
 }
 
@@ -88,15 +88,15 @@ void BuildKnives(Entity* knives, Transform* grip, EnemyObj* refs) {
   refs->BiShou = knife("BiShou", grip);
   refs->ZhongJiBiShou = knife("ZhongJiBiShou", down);
   refs->XiuXianBiShou = knife("XiuXianBiShou", up);
-  refs->ZhongJiBiShou->SetActive(false);
-  refs->XiuXianBiShou->SetActive(false);
+  refs->ZhongJiBiShou->SetShown(false);
+  refs->XiuXianBiShou->SetShown(false);
 }
 
 // The hit-point bar, name label and icon above the head, on a canvas in the world.
 void BuildBar(Transform* bip, EnemyObj* refs) {
   Entity* canvas = Node("Canvas", bip, {0, 1.2f, 0});
-  canvas->AddComponent<qm::Canvas>();
-  auto* world = canvas->AddComponent<qm::WorldCanvas>();
+  canvas->Add<qm::Canvas>();
+  auto* world = canvas->Add<qm::WorldCanvas>();
   world->unitsPerPixel = 1;
   world->faceCamera = false;  // the bandit turns it, every frame
   canvas->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
@@ -104,7 +104,7 @@ void BuildBar(Transform* bip, EnemyObj* refs) {
   Entity* background = ui::Rect("background", info->transform(), {160, 24});
   ui::Picture(background, "UI/bar_black", false);
   Entity* sliderGo = ui::Rect("Slider", background->transform(), {150, 16});
-  auto* slider = sliderGo->AddComponent<qm::Slider>();
+  auto* slider = sliderGo->Add<qm::Slider>();
   Entity* fill = ui::Rect("Fill", sliderGo->transform(), {150, 16});
   qm::Image* fillImage = ui::Picture(fill, "UI/bar_red", false);
   fillImage->type = qm::Image::Type::Filled;
@@ -113,7 +113,7 @@ void BuildBar(Transform* bip, EnemyObj* refs) {
   slider->SetValue(1);
   refs->EnemyName = ui::Label(ui::Rect("Name", info->transform(), {160, 30}, {20, 30}), 22);
   refs->EnemyIcon = ui::Picture(ui::Rect("Icon", info->transform(), {32, 32}, {-90, 30}), "UI/突击匪", false);
-  info->SetActive(false);
+  info->SetShown(false);
 }
 
 Entity* BuildBandit(const BanditLook& look, Transform* parent) {
@@ -131,8 +131,8 @@ Entity* BuildBandit(const BanditLook& look, Transform* parent) {
   spine->tag = "Target";
   HitPill("Bip001 Pelvis", b, {0, 0.45f, 0}, 0.2f, 0.9f)->tag = "Target";
   Transform* grip = BuildLimbs(b);
-  skin->AddComponent<AutoFirePos>()->Obj = spine;
-  auto* refs = skin->AddComponent<EnemyObj>();
+  skin->Add<AutoFirePos>()->Obj = spine;
+  auto* refs = skin->Add<EnemyObj>();
   // The muzzles sit at the held weapons' muzzles, so shots and flashes leave the barrel.
   const Vec3 rifleMuzzle = HoldIn(rifle, "Weapons/BanditRifle", grip)->model()->Mark("muzzle");
   const Vec3 pistolMuzzle = HoldIn(pistol, "Weapons/BanditPistol", grip)->model()->Mark("muzzle");
@@ -143,11 +143,11 @@ Entity* BuildBandit(const BanditLook& look, Transform* parent) {
   refs->ShouLeiPoint = Bone("ShouLeiPoint", grip->parent(), {0, -0.04f, 0.04f});
   BuildKnives(knives, grip, refs);
   BuildBar(b, refs);
-  auto* agent = skin->AddComponent<qm::NavAgent>();
+  auto* agent = skin->Add<qm::NavAgent>();
   agent->SetEnabled(false);
   refs->Agent = agent;
-  refs->EnemyAudioSouce = skin->AddComponent<qm::AudioSource>();
-  skin->AddComponent<qm::MotionPlayer>();
+  refs->EnemyAudioSouce = skin->Add<qm::SoundPlayer>();
+  skin->Add<qm::MotionPlayer>();
   return host;
 }
 
@@ -164,8 +164,8 @@ void RegisterBattleTemplates() {
   qm::MotionGraph::Register("EnemyPrefab/Animator/ShouLeiEnemy", GrenadierGraph());
   const std::string folder = ObjectPool::kTemplateFolder;
   for (const BanditLook& look : kBandits)
-    qm::Assets::RegisterPrefab(folder + look.name, [&look](Transform* parent) { return BuildBandit(look, parent); });
-  qm::Assets::RegisterPrefab(folder + "QiangKouToShow", [](Transform* parent) {
+    qm::Assets::RegisterTemplate(folder + look.name, [&look](Transform* parent) { return BuildBandit(look, parent); });
+  qm::Assets::RegisterTemplate(folder + "QiangKouToShow", [](Transform* parent) {
     return Effect("QiangKouToShow", Color(1, 0.8f, 0.3f), 0.08f, parent, "Effects/MuzzleFlash");
   });
   struct Fx {
@@ -178,7 +178,7 @@ void RegisterBattleTemplates() {
                                     {"huoxing1", Color(1, 0.7f, 0.2f), 0.3f, "Effects/Sparks"},
                                     {"yantitexiao", Color(0.6f, 0.5f, 0.4f), 0.5f, "Effects/Dust"}};
   for (const Fx& fx : kEffects)
-    qm::Assets::RegisterPrefab(folder + fx.name,
+    qm::Assets::RegisterTemplate(folder + fx.name,
                                [&fx](Transform* parent) { return Effect(fx.name, fx.color, fx.seconds, parent, fx.model); });
 }
 

@@ -28,9 +28,9 @@ const Color kRed(0.95f, 0.2f, 0.15f);
 const Color kWhite(1, 1, 1, 0.95f);
 
 Image* Flat(Entity* go, Color color) {
-  auto* image = go->AddComponent<Image>();
+  auto* image = go->Add<Image>();
   image->color = color;
-  image->raycastTarget = false;
+  image->takesPointer = false;
   return image;
 }
 
@@ -56,7 +56,7 @@ Entity* Button(const char* name, Transform* parent, const std::string& sprite, V
   Entity* b = Rect(name, parent, size, at);
   Picture(b, sprite, true);
   if (label) BoldLabel(Rect("Text", b->transform(), size), 34);
-  if (label) b->transform()->Find("Text")->entity()->GetComponent<Text>()->text = label;
+  if (label) b->transform()->Find("Text")->entity()->Get<Text>()->text = label;
   return b;
 }
 
@@ -73,8 +73,8 @@ void BuildCrosshair(Transform* parent, UIManager* hud) {
   Picture(released, "UI/crosshair_idle", false)->color = kWhite;
   hud->AimerTaiQi = released;
   for (Entity* e : {hud->Aimer.get(), hud->Aimer2.get(), hud->SanDanAimer.get(), hud->Aimer3.get(), hud->SanDanNoAimer.get()})
-    e->SetActive(false);
-  hud->NoAimer->SetActive(false);
+    e->SetShown(false);
+  hud->NoAimer->SetShown(false);
   // The scope: a dark frame round a clear circle with a fine cross.
   Entity* scope = Stretched("JvJiAim", parent);
   Picture(Rect("Lens", scope->transform(), {1080, 1080}), "UI/scope_ring_black", false);
@@ -82,7 +82,7 @@ void BuildCrosshair(Transform* parent, UIManager* hud) {
   Flat(Rect("Bottom", scope->transform(), {1080, 420}, {0, -750}), Color(0, 0, 0, 1));
   Flat(Rect("CrossH", scope->transform(), {900, 3}), Color(0, 0, 0, 1));
   Flat(Rect("CrossV", scope->transform(), {3, 900}), Color(0, 0, 0, 1));
-  scope->SetActive(false);
+  scope->SetShown(false);
   hud->JvJiAim = scope;
 }
 
@@ -122,14 +122,14 @@ Entity* BoostPanel(const char* name, Transform* parent, Vec2 at, const char* but
   Picture(Rect("ad", panel->transform(), {56, 56}, {50, 50}), "UI/icon_video", false);
   Entity* used = Rect("btn_Used", panel->transform(), {150, 150});
   Flat(used, Color(0, 0, 0, 0.45f));
-  used->SetActive(false);
+  used->SetShown(false);
   Entity* bar = Rect("Slide", panel->transform(), {150, 150});
   Image* fill = Flat(bar, Color(1, 0.8f, 0.2f, 0.5f));
   fill->type = Image::Type::Filled;
   fill->fillMethod = Image::FillMethod::Vertical;
   *slide = fill;
-  bar->SetActive(false);
-  panel->SetActive(false);
+  bar->SetShown(false);
+  panel->SetShown(false);
   return panel;
 }
 
@@ -149,7 +149,7 @@ void BuildPopups(Transform* parent, UIManager* hud) {
   Entity* baoTou = Rect("BaoTou", parent, {420, 140}, {0, 380});
   Picture(baoTou, "UI/headshot_banner_red", false);
   Cn(BoldLabel(Rect("Text", baoTou->transform(), {420, 140}), 64), "爆头")->text = "HEADSHOT";
-  baoTou->SetActive(false);
+  baoTou->SetShown(false);
   hud->BaoTou = baoTou;
 
   Entity* streak = Rect("LianShaObj", parent, {640, 120}, {0, 520});
@@ -157,10 +157,10 @@ void BuildPopups(Transform* parent, UIManager* hud) {
   for (int i = 0; i < 8; ++i) {
     Entity* icon = Rect(std::to_string(i).c_str(), streak->transform(), {64, 64}, {-245.0f + 70.0f * i, 0});
     Picture(icon, "UI/skull_red", false);
-    icon->SetActive(false);
+    icon->SetShown(false);
     hud->LianSha.emplace_back(icon);
   }
-  streak->SetActive(false);
+  streak->SetShown(false);
   hud->LianShaObj = streak;
 
   // Two red glows over the view, clear until a hit flashes them.
@@ -169,8 +169,8 @@ void BuildPopups(Transform* parent, UIManager* hud) {
     Entity* flash = Stretched(name, parent);
     Image* overlay = Picture(flash, "UI/damage_flash_red", false);
     overlay->color = Color(1, 1, 1, 0);
-    overlay->raycastTarget = false;
-    auto* anim = flash->AddComponent<PlayerDamageAnim>();
+    overlay->takesPointer = false;
+    auto* anim = flash->Add<PlayerDamageAnim>();
     anim->damage_Image = overlay;
     (first ? hud->DamagePanel : hud->DamagePanel2) = flash;
   }
@@ -183,17 +183,17 @@ void BuildArrows(Transform* pool) {
     Entity* container = Rect(name, pool, {120, 120}, {left ? -470.0f : 470.0f, 0});
     container->transform()->SetLocalScale({0, 0, 0});
     Entity* arrow = Rect("Arrow", container->transform(), {90, 90});
-    Picture(arrow, "UI/icon_arrow_red", false)->raycastTarget = false;
+    Picture(arrow, "UI/icon_arrow_red", false)->takesPointer = false;
     // The picture points right; turned a quarter it points up, the arrow's rest direction.
     arrow->transform()->SetLocalEulerAngles({0, 0, 90});
-    arrow->AddComponent<TestArrow>();
+    arrow->Add<TestArrow>();
   }
 }
 
 // The enemy progress bar under the top bar: hidden, since nothing in the game fills it.
 void BuildEnemyProgress(Transform* parent, UIManager* hud) {
   qm::Slider* bar = ProgressBar("EnemyProgress", parent, {600, 24}, {0, 790});
-  bar->entity()->SetActive(false);
+  bar->entity()->SetShown(false);
   hud->EnemyProgress = bar;
 }
 
@@ -201,12 +201,12 @@ void BuildEnemyProgress(Transform* parent, UIManager* hud) {
 
 UIManager* BuildBattleHud() {
   Entity* canvas = Entity::CreateUI("Canvas");
-  canvas->AddComponent<qm::Canvas>();
-  canvas->AddComponent<qm::AudioSource>()->clip = qm::Assets::LoadAudioClip("ComResources/Audio/Click");
-  auto* hud = canvas->AddComponent<UIManager>();
+  canvas->Add<qm::Canvas>();
+  canvas->Add<qm::SoundPlayer>()->clip = qm::Assets::LoadSoundClip("ComResources/Audio/Click");
+  auto* hud = canvas->Add<UIManager>();
   Transform* c = canvas->transform();
   Entity* touch = Stretched("TouchPanel", c);
-  auto* catcher = touch->AddComponent<Image>();
+  auto* catcher = touch->Add<Image>();
   catcher->color = Color(0, 0, 0, 0);
   hud->TouchPanel = touch;
   BuildCrosshair(c, hud);
@@ -216,11 +216,11 @@ UIManager* BuildBattleHud() {
   BuildEnemyProgress(c, hud);
   BuildArrows(Stretched("ArrowPool", c)->transform());
   Entity* popups = Stretched("PopUpWindows", c);
-  auto* popupCanvas = popups->AddComponent<qm::Canvas>();
-  popupCanvas->overrideSorting = true;
-  popupCanvas->sortingOrder = 10;
-  hud->ButtonClickSound = qm::Assets::LoadAudioClip("ComResources/Audio/Click");
-  hud->JiShaClickSound = qm::Assets::LoadAudioClip("ComResources/Audio/Medal");
+  auto* popupCanvas = popups->Add<qm::Canvas>();
+  popupCanvas->ownDrawOrder = true;
+  popupCanvas->drawOrder = 10;
+  hud->ButtonClickSound = qm::Assets::LoadSoundClip("ComResources/Audio/Click");
+  hud->JiShaClickSound = qm::Assets::LoadSoundClip("ComResources/Audio/Medal");
   return hud;
 }
 

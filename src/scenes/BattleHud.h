@@ -2,7 +2,7 @@
 // and crosshair, the arrow pool and "PopUpWindows".
 #pragma once
 
-#include "platform/Entity.h"
+#include "platform/core/Entity.h"
 
 class UIManager;
 

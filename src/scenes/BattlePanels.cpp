@@ -9,11 +9,11 @@
 
 namespace game {
 
-std::vector<qm::Prefab> BattlePanelList(bool starResult) {
-  std::vector<qm::Prefab> list = {qm::Assets::LoadPrefab(kTipsPanelTemplate), qm::Assets::LoadPrefab(kJuHuaPanelTemplate)};
-  list.push_back(qm::Assets::LoadPrefab(starResult ? kStarResultTemplate : kPanelFolder + ToString(ComPanelType::SettleMentPanel)));
+std::vector<qm::Template> BattlePanelList(bool starResult) {
+  std::vector<qm::Template> list = {qm::Assets::LoadTemplate(kTipsPanelTemplate), qm::Assets::LoadTemplate(kJuHuaPanelTemplate)};
+  list.push_back(qm::Assets::LoadTemplate(starResult ? kStarResultTemplate : kPanelFolder + ToString(ComPanelType::SettleMentPanel)));
   for (ComPanelType kind : {ComPanelType::PausePanel, ComPanelType::EndlessPanel, ComPanelType::MinLevelPanel})
-    list.push_back(qm::Assets::LoadPrefab(kPanelFolder + ToString(kind)));
+    list.push_back(qm::Assets::LoadTemplate(kPanelFolder + ToString(kind)));
   return list;
 }
 

@@ -3,12 +3,12 @@
 
 #include <vector>
 
-#include "platform/Assets.h"
+#include "platform/core/Assets.h"
 
 namespace game {
 
 // The toast, the spinner, the result screen (its star variant when `starResult`) and the
 // pause, endless-break and home-or-continue dialogs.
-std::vector<qm::Prefab> BattlePanelList(bool starResult);
+std::vector<qm::Template> BattlePanelList(bool starResult);
 
 }  // namespace game

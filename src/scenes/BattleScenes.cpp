@@ -16,11 +16,11 @@
 #include "framework/LoadSceneManager.h"
 #include "framework/ObjectPool.h"
 #include "framework/PointManager.h"
-#include "platform/Camera.h"
+#include "platform/world/Camera.h"
 #include "platform/Engine.h"
-#include "platform/MotionPlayer.h"
-#include "platform/NavAgent.h"
-#include "platform/NavGraph.h"
+#include "platform/world/MotionPlayer.h"
+#include "platform/world/NavAgent.h"
+#include "platform/world/NavGraph.h"
 #include "scenes/BattleHud.h"
 #include "scenes/BattlePanels.h"
 #include "scenes/BattleTemplates.h"
@@ -110,7 +110,7 @@ Entity* Point(const char* name, const char* tag, Transform* parent, Vec3 at) {
 }
 
 void Marker(Entity* point, PointType side, bool canSquat) {
-  auto* m = point->AddComponent<PointManager>();
+  auto* m = point->Add<PointManager>();
   m->CurrentType = side;
   m->IsCanSquat = canSquat;
 }
@@ -152,7 +152,7 @@ void Cover(Transform* world, Transform* points, Vec3 at, int index, Layout& rnd,
 
 void BuildGround(Transform* world, const SceneLook& look) {
   Entity* ground = Node("Ground", world);
-  ground->AddComponent<qm::GroundShape>();
+  ground->Add<qm::GroundShape>();
   Paint(ground, look.ground);
   Block("Road", world, {0, -0.04f, 30}, {8, 0.1f, 60}, Color(look.ground.r * 0.85f, look.ground.g * 0.85f, look.ground.b * 0.85f), false);
   Block("Sky", world, {0, 30, 90}, {240, 80, 1}, Color(0.55f, 0.72f, 0.9f), false);
@@ -213,38 +213,38 @@ void BuildField(Transform* world, Transform* points, const SceneLook& look, Layo
 void BuildDrone(Transform* player) {
   static constexpr Vec3 kPatrol[] = {{0.55f, 0.55f, 3}, {-0.55f, 0.55f, 3}, {-0.7f, 0.75f, 3.5f}, {0.7f, 0.75f, 3.5f}};
   Entity* drone = FigureNode("无人机", player, "Aircraft/SupportDrone", kPatrol[0]);
-  auto* uav = drone->AddComponent<UAVController>();
-  drone->AddComponent<qm::AudioSource>()->clip = qm::Assets::LoadAudioClip("ComResources/Audio/GunShot");
+  auto* uav = drone->Add<UAVController>();
+  drone->Add<qm::SoundPlayer>()->clip = qm::Assets::LoadSoundClip("ComResources/Audio/GunShot");
   uav->FirePosLeft = Node("FirePosLeft", drone->transform(), {-0.15f, -0.06f, 0.21f});
   uav->FirePosRight = Node("FirePosRight", drone->transform(), {0.15f, -0.06f, 0.21f});
   auto flash = [](const char* name, Entity* muzzle) {
     return Effect(name, Color(1, 0.8f, 0.3f), 0.05f, muzzle->transform(), "Effects/MuzzleFlash", false)
-        ->GetComponent<qm::Particles>();
+        ->Get<qm::Particles>();
   };
   uav->FireEffectLeft = flash("FireEffectLeft", uav->FirePosLeft);
   uav->FireEffectRight = flash("FireEffectRight", uav->FirePosRight);
   uav->FirePointParent = Node("UAVFirePointParent", player->parent());
   for (int i = 0; i < 4; ++i)
     uav->MovePointList.emplace_back(Node(("UAVPoint" + std::to_string(i)).c_str(), player, kPatrol[i])->transform());
-  drone->SetActive(false);
+  drone->SetShown(false);
 }
 
 Entity* BuildPlayer(Transform* game) {
   Entity* player = Node("Player", game, {0, kEyeHeight, 0});
-  player->AddComponent<qm::AudioSource>();
-  auto* walk = player->AddComponent<qm::NavAgent>();
+  player->Add<qm::SoundPlayer>();
+  auto* walk = player->Add<qm::NavAgent>();
   walk->turnsBody = false;
   Entity* cam = Node("Main Camera", player->transform());
   cam->tag = "MainCamera";
-  cam->AddComponent<qm::Camera>()->fieldOfView = 60;
+  cam->Add<qm::Camera>()->fieldOfView = 60;
   AddCameraShake(cam);
   Node("GunRoot", player->transform());
   Entity* daoJu = Node("DaoJu", player->transform());
   Node("HuoJianTongFirePoint", daoJu->transform(), {0.3f, -0.2f, 0.8f});
-  daoJu->SetActive(false);
+  daoJu->SetShown(false);
   BuildDrone(player->transform());
   qm::Layers::SetInTree(daoJu, kWeaponLayer);
-  auto* sniper = player->AddComponent<Sniper>();
+  auto* sniper = player->Add<Sniper>();
   sniper->Ydown = -20;
   sniper->Yup = 15;
   sniper->Xleft = -55;
@@ -257,19 +257,19 @@ Entity* BuildPlayer(Transform* game) {
 
 // Six rifle bandits in windows and on walls; the first three show at the start.
 void BuildSceneBandits(Transform* world, EnemyManager* director, Layout& rnd) {
-  qm::Prefab tpl = qm::Assets::LoadPrefab(std::string(ObjectPool::kTemplateFolder) + "头套匪");
+  qm::Template tpl = qm::Assets::LoadTemplate(std::string(ObjectPool::kTemplateFolder) + "头套匪");
   for (int id = 0; id < 6; ++id) {
     const float x = (id % 3 - 1) * 12.0f + rnd.Next(-2, 2);
     const float z = 40 + (id < 3 ? 0 : 3);
     Entity* holder = Node(("SceneEnemy" + std::to_string(id)).c_str(), world, {x, id < 3 ? 0.0f : 0.0f, z});
     Entity* host = qm::CloneTemplate(tpl, holder->transform());
     Transform* skin = host->transform()->Find("SKIN");
-    skin->entity()->GetComponent<qm::MotionPlayer>()->SetGraph("EnemyPrefab/Animator/AKEnemy");
+    skin->entity()->Get<qm::MotionPlayer>()->SetGraph("EnemyPrefab/Animator/AKEnemy");
     skin->LookAt({0, 0, 0});
-    auto* bandit = skin->entity()->AddComponent<SceneEnemy>();
+    auto* bandit = skin->entity()->Add<SceneEnemy>();
     bandit->Id = id;
     bandit->SetCollider(kEnemyLayer);
-    holder->SetActive(false);
+    holder->SetShown(false);
     director->SceneEnemyList.emplace_back(holder);
   }
 }
@@ -280,13 +280,13 @@ using SceneExtras = std::function<void(Transform*, Entity*, UIManager*)>;
 void BuildBattle(const SceneLook& look, const SceneExtras& extras = {}) {
   EnsureRunServices();
   Layout rnd{look.layout};
-  Entity::Create("GetAssetData")->AddComponent<GetAssetData>();
-  Entity::Create(ObjectPool::kHostName)->AddComponent<ObjectPool>();
+  Entity::Create("GetAssetData")->Add<GetAssetData>();
+  Entity::Create(ObjectPool::kHostName)->Add<ObjectPool>();
 
   Entity* worldRoot = Entity::Create("World");
   Transform* world = worldRoot->transform();
   Transform* points = Entity::Create("Points")->transform();
-  auto* nav = worldRoot->AddComponent<qm::NavGraph>();
+  auto* nav = worldRoot->Add<qm::NavGraph>();
   BuildGround(world, look);
   BuildFarEnd(world, points, look, rnd, nav);
   BuildField(world, points, look, rnd);
@@ -298,12 +298,12 @@ void BuildBattle(const SceneLook& look, const SceneExtras& extras = {}) {
   // The parents of flying trails and of shield-hit effects.
   Node("BulletPool", game->transform());
   Node("Particle", game->transform());
-  auto* sniper = player->GetComponent<Sniper>();
+  auto* sniper = player->Get<Sniper>();
   for (float side : {-1.0f, 1.0f})
     sniper->OilDrumList.emplace_back(LooseProp("OilDrum", world, {side * 4, 0.55f, 12}, {0.8f, 1.1f, 0.8f}, "Props/OilDrum"));
 
   Entity* directorHost = Entity::Create("EnemyManager");
-  auto* director = directorHost->AddComponent<EnemyManager>();
+  auto* director = directorHost->Add<EnemyManager>();
   director->FirePointParent = Node("FirePointParent", directorHost->transform());
   director->ShouLeiParent = Node("ShouLeiParent", directorHost->transform());
   director->EnemyPlane = BuildAircraft(world);

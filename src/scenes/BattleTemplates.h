@@ -4,8 +4,8 @@
 // and the props that the battle scenes place.
 #pragma once
 
-#include "platform/Entity.h"
-#include "platform/Math.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Math.h"
 
 namespace game {
 

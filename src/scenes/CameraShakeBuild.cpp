@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "battle/CameraShake.h"
-#include "platform/MotionGraph.h"
-#include "platform/MotionPlayer.h"
+#include "platform/world/MotionGraph.h"
+#include "platform/world/MotionPlayer.h"
 
 namespace game {
 
@@ -38,9 +38,9 @@ std::shared_ptr<qm::MotionGraph> ShakeGraph() {
 void RegisterCameraShakeGraph() { qm::MotionGraph::Register(kGraphPath, ShakeGraph()); }
 
 void AddCameraShake(qm::Entity* camera) {
-  auto* player = camera->AddComponent<qm::MotionPlayer>();
+  auto* player = camera->Add<qm::MotionPlayer>();
   player->SetGraph(kGraphPath);
-  camera->AddComponent<CameraShake>()->CamerShakeAnimator = player;
+  camera->Add<CameraShake>()->CamerShakeAnimator = player;
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 // short clip of the camera's angles, started by the trigger) and the component that starts it.
 #pragma once
 
-#include "platform/Entity.h"
+#include "platform/core/Entity.h"
 
 namespace game {
 

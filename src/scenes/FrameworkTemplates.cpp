@@ -11,7 +11,7 @@ namespace {
 
 qm::Entity* SoundSource(const char* name, bool loop, qm::Transform* parent) {
   auto* go = qm::Entity::Create(name, parent);
-  auto* source = go->AddComponent<qm::AudioSource>();
+  auto* source = go->Add<qm::SoundPlayer>();
   source->loop = loop;
   return go;
 }
@@ -19,23 +19,23 @@ qm::Entity* SoundSource(const char* name, bool loop, qm::Transform* parent) {
 // Root "TipsPanel" → backdrop strip "Back" → content "Content" → text "text_Tips".
 qm::Entity* BuildTipsPanel(qm::Transform* parent) {
   auto* root = qm::Entity::CreateUI("TipsPanel", parent);
-  root->uiTransform()->SetSizeDelta({1080, 140});
-  root->uiTransform()->SetAnchoredPosition({0, TipsPanel::kHiddenY});
+  root->uiTransform()->SetSize({1080, 140});
+  root->uiTransform()->SetAnchorOffset({0, TipsPanel::kHiddenY});
   auto* back = qm::Entity::CreateUI("Back", root->transform());
-  back->uiTransform()->SetSizeDelta({900, 120});
-  auto* strip = back->AddComponent<qm::Image>();
+  back->uiTransform()->SetSize({900, 120});
+  auto* strip = back->Add<qm::Image>();
   strip->sprite = qm::Assets::LoadSprite("UI/tips_bar");
   strip->type = qm::Image::Type::Sliced;
   strip->color = qm::Color(0, 0, 0, 1);
-  strip->raycastTarget = false;  // the toast never takes a press
+  strip->takesPointer = false;  // the toast never takes a press
   auto* content = qm::Entity::CreateUI("Content", back->transform());
   content->uiTransform()->Stretch();
   auto* label = qm::Entity::CreateUI("text_Tips", content->transform());
-  label->uiTransform()->SetSizeDelta({860, 100});
-  auto* text = label->AddComponent<qm::Text>();
+  label->uiTransform()->SetSize({860, 100});
+  auto* text = label->Add<qm::Text>();
   text->fontSize = 44;
-  text->alignment = qm::TextAnchor::MiddleCenter;
-  auto* panel = root->AddComponent<TipsPanel>();
+  text->alignment = qm::Align::Center;
+  auto* panel = root->Add<TipsPanel>();
   panel->tipsText = text;
   panel->tipsImage = strip;
   return root;
@@ -44,25 +44,25 @@ qm::Entity* BuildTipsPanel(qm::Transform* parent) {
 // Root "JuHuaPanel" with the turning child "JuHua".
 qm::Entity* BuildJuHuaPanel(qm::Transform* parent) {
   auto* root = qm::Entity::CreateUI("JuHuaPanel", parent);
-  root->uiTransform()->SetSizeDelta({200, 200});
+  root->uiTransform()->SetSize({200, 200});
   auto* child = qm::Entity::CreateUI("JuHua", root->transform());
-  child->uiTransform()->SetSizeDelta({160, 160});
-  auto* image = child->AddComponent<qm::Image>();
+  child->uiTransform()->SetSize({160, 160});
+  auto* image = child->Add<qm::Image>();
   image->sprite = qm::Assets::LoadSprite("UI/juhua");
-  image->raycastTarget = false;
-  root->AddComponent<JuHuaPanel>()->JuHua = child->transform();
+  image->takesPointer = false;
+  root->Add<JuHuaPanel>()->JuHua = child->transform();
   return root;
 }
 
 }  // namespace
 
 void RegisterFrameworkTemplates() {
-  qm::Assets::RegisterPrefab(ComAudio::kEffectTemplate,
+  qm::Assets::RegisterTemplate(ComAudio::kEffectTemplate,
                                 [](qm::Transform* p) { return SoundSource("EffectClip", false, p); });
-  qm::Assets::RegisterPrefab(ComAudio::kBgmTemplate,
+  qm::Assets::RegisterTemplate(ComAudio::kBgmTemplate,
                                 [](qm::Transform* p) { return SoundSource("BgmClip", true, p); });
-  qm::Assets::RegisterPrefab(kTipsPanelTemplate, BuildTipsPanel);
-  qm::Assets::RegisterPrefab(kJuHuaPanelTemplate, BuildJuHuaPanel);
+  qm::Assets::RegisterTemplate(kTipsPanelTemplate, BuildTipsPanel);
+  qm::Assets::RegisterTemplate(kJuHuaPanelTemplate, BuildJuHuaPanel);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "scenes/GameSetup.h"
 
 #include "merge/ComposeGameController.h"
-#include "platform/Assets.h"
+#include "platform/core/Assets.h"
 
 #include "framework/DeveloperCommands.h"
 #include "framework/SaveCommands.h"

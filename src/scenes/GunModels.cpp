@@ -9,9 +9,9 @@
 #include "battle/GunArming.h"
 #include "battle/GunBehaviour.h"
 #include "platform/Engine.h"
-#include "platform/Light.h"
-#include "platform/MotionGraph.h"
-#include "platform/MotionPlayer.h"
+#include "platform/world/Light.h"
+#include "platform/world/MotionGraph.h"
+#include "platform/world/MotionPlayer.h"
 #include "scenes/BattleTemplates.h"
 #include "scenes/GunShapes.h"
 #include "scenes/WorldBuild.h"
@@ -112,10 +112,10 @@ Barrel MakeBarrel(Transform* muzzle, const char* suffix) {
   Effect("Flash", Color(1, 0.8f, 0.3f), kFlashLength, b.kaiHuo, "Effects/MuzzleFlash", false);
   b.bullet = Node(("Bullet" + s).c_str(), muzzle)->transform();
   b.light = Node(("FireLight" + s).c_str(), muzzle);
-  auto* glow = b.light->AddComponent<qm::Light>();
+  auto* glow = b.light->Add<qm::Light>();
   glow->color = Color(1, 0.85f, 0.5f);
   glow->range = 3;
-  b.light->SetActive(false);
+  b.light->SetShown(false);
   return b;
 }
 
@@ -125,7 +125,7 @@ Entity* BuildGun(int id, Transform* parent) {
   const Look look = GunLookOf(id);
   Entity* gun = Node(std::to_string(id).c_str(), parent);
   Transform* body = Node("Body", gun->transform())->transform();
-  auto* behaviour = gun->AddComponent<GunBehaviour>();
+  auto* behaviour = gun->Add<GunBehaviour>();
   const bool twin = look == Look::Twin;
   Transform* hold = Node("Hold", body, twin ? kTwinHoldAt : kHoldAt)->transform();
   hold->SetLocalEulerAngles(twin ? kTwinHoldTurn : kHoldTurn);
@@ -149,10 +149,10 @@ Entity* BuildGun(int id, Transform* parent) {
     behaviour->Bullet2 = second.bullet;
     behaviour->FireLight2 = second.light;
   }
-  behaviour->FireSound = qm::Assets::LoadAudioClip("ComResources/Audio/GunShot");
-  behaviour->ReloadSound = qm::Assets::LoadAudioClip("ComResources/Audio/Reload");
-  gun->AddComponent<qm::AudioSource>();
-  gun->AddComponent<qm::MotionPlayer>()->SetGraph(GraphPath(look));
+  behaviour->FireSound = qm::Assets::LoadSoundClip("ComResources/Audio/GunShot");
+  behaviour->ReloadSound = qm::Assets::LoadSoundClip("ComResources/Audio/Reload");
+  gun->Add<qm::SoundPlayer>();
+  gun->Add<qm::MotionPlayer>()->SetGraph(GraphPath(look));
   qm::Layers::SetInTree(gun, kGunLayer);
   return gun;
 }
@@ -163,7 +163,7 @@ void RegisterGunModels() {
   for (Look look : {Look::Smg, Look::Shotgun, Look::Twin, Look::Grenade, Look::Sniper, Look::Rotary})
     qm::MotionGraph::Register(GraphPath(look), GunGraph(look));
   for (int id = 1; id <= GunArming::PowerfulModel; ++id)
-    qm::Assets::RegisterPrefab("GunsPrefab/" + std::to_string(id), [id](Transform* parent) { return BuildGun(id, parent); });
+    qm::Assets::RegisterTemplate("GunsPrefab/" + std::to_string(id), [id](Transform* parent) { return BuildGun(id, parent); });
 }
 
 }  // namespace game

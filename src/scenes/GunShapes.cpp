@@ -7,10 +7,10 @@
 #include "battle/GunArming.h"
 #include "battle/WeaponType.h"
 #include "framework/CsvTable.h"
-#include "platform/Model.h"
-#include "platform/Renderer.h"
-#include "platform/RunState.h"
-#include "platform/Trace.h"
+#include "platform/world/Model.h"
+#include "platform/world/Renderer.h"
+#include "platform/core/RunState.h"
+#include "platform/io/Trace.h"
 #include "scenes/WorldBuild.h"
 
 namespace game {
@@ -61,7 +61,7 @@ Transform* ModelNode(const char* name, Transform* body, Vec3 at, const GunFinish
 }
 
 Transform* Muzzle(const char* name, Transform* model) {
-  const auto* r = model->entity()->GetComponent<qm::Renderer>();
+  const auto* r = model->entity()->Get<qm::Renderer>();
   const Vec3 at = r && r->model() ? r->model()->Mark("muzzle") : Vec3{};
   return Node(name, model, at)->transform();
 }

@@ -41,10 +41,10 @@ Entity* RoundButton(const char* name, Transform* parent, const std::string& spri
 
 // A notice dot in the top right corner of `button`, hidden until there is news.
 Image* RedPoint(const char* name, Entity* button) {
-  const Vec2 size = button->uiTransform()->sizeDelta();
+  const Vec2 size = button->uiTransform()->size();
   Entity* dot = Rect(name, button->transform(), {36, 36}, {size.x / 2 - 12, size.y / 2 - 12});
   Image* image = Picture(dot, "UI/redpoint", false);
-  dot->SetActive(false);
+  dot->SetShown(false);
   return image;
 }
 
@@ -52,10 +52,10 @@ Image* RedPoint(const char* name, Entity* button) {
 // refill. The meter's canvas lifts it above the popups while a refill rises into it.
 void BuildStamina(Transform* top, ComposeUIManager* hud) {
   Entity* display = Rect("TiLiDisplay", top, {200, 76}, {340, 42});
-  auto* canvas = display->AddComponent<qm::Canvas>();
-  canvas->overrideSorting = true;
-  canvas->sortingOrder = 1;
-  display->AddComponent<qm::AlphaGroup>();  // takes no touches during the merge tutorial
+  auto* canvas = display->Add<qm::Canvas>();
+  canvas->ownDrawOrder = true;
+  canvas->drawOrder = 1;
+  display->Add<qm::AlphaGroup>();  // takes no touches during the merge tutorial
   Transform* d = display->transform();
   Picture(Stretched("Back", d), "UI/bar_black", false);
   Picture(Rect("Icon", d, {64, 64}, {-80, 0}), "UI/stamina_bolt_yellow", false);
@@ -63,10 +63,10 @@ void BuildStamina(Transform* top, ComposeUIManager* hud) {
   hud->LastTime = BoldLabel(Rect("LastTime", d, {140, 34}, {25, -48}), 26, kPale);
   Entity* image = Rect("TiLiTweenImage", d, {56, 56}, {-20, -60});
   hud->TiLiTweenImage = Picture(image, "UI/stamina_bolt_yellow", false);
-  image->SetActive(false);
+  image->SetShown(false);
   Entity* text = Rect("TiLiTweenText", d, {100, 56}, {45, -60});
   hud->TiLiTweenText = BoldLabel(text, 40, Color::FromBytes(120, 255, 90));
-  text->SetActive(false);
+  text->SetShown(false);
   hud->TiLiDisplay = display;
   hud->btn_AddTiLi = RoundButton("btn_AddTiLi", top, "UI/btn_stamina_add", {485, 42}, 70);
 }
@@ -82,14 +82,14 @@ void BuildTopBar(Transform* parent, ComposeUIManager* hud, ComposeGameController
   Entity* coins = Rect("coinsImage", t, {96, 96}, {-470, 42});
   Picture(coins, "UI/coin", false);
   hud->text_Gold = BoldLabel(Rect("text_Gold", t, {250, 70}, {-300, 42}), 46);
-  hud->text_Gold->entity()->AddComponent<qm::Canvas>();  // the fly-in draws it above the popups
+  hud->text_Gold->entity()->Add<qm::Canvas>();  // the fly-in draws it above the popups
   hud->btn_BuyGold = RoundButton("btn_BuyGold", t, "UI/btn_add_gold", {-130, 42}, 62);
 
   Picture(Rect("DiamondBar", t, {260, 76}, {90, 42}), "UI/bar_black", false);
   Entity* diamonds = Rect("diamondImage", t, {90, 90}, {-30, 42});
   Picture(diamonds, "UI/diamond", false);
   hud->text_Diamond = BoldLabel(Rect("text_Diamond", t, {180, 70}, {110, 42}), 46);
-  hud->text_Diamond->entity()->AddComponent<qm::Canvas>();
+  hud->text_Diamond->entity()->Add<qm::Canvas>();
 
   BuildStamina(t, hud);
 
@@ -106,12 +106,12 @@ void BuildTopBar(Transform* parent, ComposeUIManager* hud, ComposeGameController
   // The "+N" of a payout rises under its read-out and fades away.
   Entity* goldAdd = Rect("GoldAddText", t, {300, 60}, {-295, -118});
   Text* goldAddText = BoldLabel(goldAdd, 40, kGold);
-  goldAdd->AddComponent<GainLabel>()->rise = 12;
-  goldAdd->SetActive(false);
+  goldAdd->Add<GainLabel>()->rise = 12;
+  goldAdd->SetShown(false);
   Entity* diamondAdd = Rect("DiamondAddText", t, {300, 60}, {130, -118});
   Text* diamondAddText = BoldLabel(diamondAdd, 40, Color::FromBytes(190, 160, 255));
-  diamondAdd->AddComponent<GainLabel>()->rise = 12;
-  diamondAdd->SetActive(false);
+  diamondAdd->Add<GainLabel>()->rise = 12;
+  diamondAdd->SetShown(false);
 
   controller->coinsImage = coins->transform();
   controller->diamondImage = diamonds->transform();
@@ -137,12 +137,12 @@ void BuildEndlessCountdown(Transform* endless, ComposeUIManager* hud) {
   Entity* zh = Rect("EndlessImage", endless, {120, 40}, {0, y});
   Picture(zh, "UI/ready_banner_green", false);
   Label(Rect("Text", zh->transform(), {120, 40}), 26)->text = "已开启";
-  zh->SetActive(false);
+  zh->SetShown(false);
   hud->EndlessImage = zh;
   Entity* en = Rect("Endless_en", endless, {120, 40}, {0, y});
   Picture(en, "UI/ready_banner_green", false);
   Label(Rect("Text", en->transform(), {120, 40}), 26)->text = "READY";
-  en->SetActive(false);
+  en->SetShown(false);
   hud->Endless_en.emplace_back(en);
 }
 
@@ -152,9 +152,9 @@ void BuildEndlessCountdown(Transform* endless, ComposeUIManager* hud) {
 void BuildDragon(Transform* parent, ComposeUIManager* hud) {
   Entity* dragon = Rect("btn_Dragon", parent, {150, 150}, {290, 680});
   Picture(dragon, "UI/btn_dragon_red", true);
-  auto* canvas = dragon->AddComponent<qm::Canvas>();
-  canvas->overrideSorting = true;
-  canvas->sortingOrder = 0;
+  auto* canvas = dragon->Add<qm::Canvas>();
+  canvas->ownDrawOrder = true;
+  canvas->drawOrder = 0;
   Transform* t = dragon->transform();
   Picture(Rect("Face", t, {120, 120}), "UI/dragon_head_red", false);
   Entity* bar = Rect("HpBar", t, {130, 20}, {0, -85});
@@ -166,15 +166,15 @@ void BuildDragon(Transform* parent, ComposeUIManager* hud) {
   BoldLabel(Rect("Name", t, {150, 36}, {0, 90}), 28, kGold)->text = "BOSS";
   Entity* glow = Rect("Glow", t, {220, 220});
   Picture(glow, "UI/reward_glow_gold", false);
-  glow->SetActive(false);
+  glow->SetShown(false);
   Entity* chest = Rect("Chest", t, {110, 110});
   Picture(chest, "UI/diamond_chest", false);
-  chest->SetActive(false);
+  chest->SetShown(false);
   Entity* info = Rect("Info", t, {420, 160}, {-150, -170});
   Picture(info, "UI/tip_panel_dark", false)->type = Image::Type::Sliced;
   Text* text = Label(Rect("Text", info->transform(), {400, 150}), 28, kPale);
   text->text = "Kill the dragon in battle: 500 diamonds";
-  info->SetActive(false);
+  info->SetShown(false);
   hud->btn_Dragon = dragon;
 }
 
@@ -194,14 +194,14 @@ void BuildSideButtons(Transform* parent, ComposeUIManager* hud) {
   Entity* airdrop = Rect("btn_Airdrop", parent, {140, 140}, {-330, 560});
   Picture(airdrop, "UI/airdrop_crate", true);
   Entity* show = Rect("AirDropShow", airdrop->transform(), {140, 140});
-  auto* visual = show->AddComponent<AirDrop>();
+  auto* visual = show->Add<AirDrop>();
   Entity* parachute = Rect("Parachute", show->transform(), {160, 110}, {0, 90});
   Picture(parachute, "UI/parachute_glow", false);
   Entity* crate = Rect("Crate", show->transform(), {120, 120});
   Picture(crate, "UI/airdrop_crate", false);
   visual->parachute = parachute->uiTransform();
   visual->crate = crate->uiTransform();
-  airdrop->SetActive(false);
+  airdrop->SetShown(false);
   hud->btn_Airdrop = airdrop;
   hud->LastPosObj = Rect("LastPosObj", parent, {10, 10}, {330, 560});
   BuildPiggyBank(parent, hud);
@@ -212,7 +212,7 @@ void BuildMenu(Transform* parent, ComposeUIManager* hud) {
   Entity* close = Stretched("btn_MenuClose", parent);
   Image* backdrop = Picture(close, "UI/menu_backdrop", true);
   backdrop->color = Color(0, 0, 0, 0);
-  close->SetActive(false);
+  close->SetShown(false);
   hud->btn_MenuClose = close;
 
   Entity* menu = Rect("btn_Menu", parent, {240, 600}, {kMenuClosedX, 430});
@@ -250,23 +250,23 @@ void BuildMenu(Transform* parent, ComposeUIManager* hud) {
 void BuildStart(Transform* parent, ComposeUIManager* hud) {
   constexpr float y = -715;
   hud->btn_Start = RoundButton("StartButton", parent, "UI/btn_wide_orange", {0, y}, 110);
-  hud->btn_Start->uiTransform()->SetSizeDelta({440, 110});
+  hud->btn_Start->uiTransform()->SetSize({440, 110});
   // The label and the level side by side, centred together: "START 0007", "开始 「第6关」",
   // and "START" alone before the first campaign level.
   Entity* row = Stretched("Labels", hud->btn_Start->transform());
-  auto* layout = row->AddComponent<qm::RowLayout>();
+  auto* layout = row->Add<qm::RowLayout>();
   layout->spacing = 12;
-  layout->childAlignment = qm::TextAnchor::MiddleCenter;
+  layout->childAlign = qm::Align::Center;
   Transform* start = row->transform();
   Cn(BoldLabel(Rect("Text", start, {170, 80}), 50), "开始")->text = "START";
   hud->text_NowGameLevel = BoldLabel(Rect("text_NowGameLevel", start, {120, 60}), 40, kGold);
-  hud->text_NowGameLevel->entity()->SetActive(false);
+  hud->text_NowGameLevel->entity()->SetShown(false);
   Entity* zh = Rect("StartImage", start, {230, 80});
-  zh->SetActive(false);
+  zh->SetShown(false);
   hud->StartImage = zh;
   Text* zhLevel = BoldLabel(Rect("text_NowGameLevelForZh", zh->transform(), {230, 80}), 36);
-  zhLevel->bestFit = true;  // long level numbers shrink rather than run into the label
-  zhLevel->bestFitMin = 24;
+  zhLevel->shrinkToFit = true;  // long level numbers shrink rather than run into the label
+  zhLevel->shrinkToFitMin = 24;
   hud->text_NowGameLevelForZh = zhLevel;
   hud->jianTou1 = Rect("jianTou1", parent, {60, 60}, {-300, y});
   Picture(hud->jianTou1.get(), "UI/jiantou_arrow_orange", false);
@@ -286,14 +286,14 @@ void BuildBottomBar(Transform* parent, ComposeUIManager* hud) {
   Entity* recycle = Rect("RecycleButton", t, {150, 150}, {-445, 0});
   Image* recycleImage = Picture(recycle, "UI/btn_recycle", true);
   recycleImage->color = Color::FromBytes(255, 255, 255, 200);
-  recycle->AddComponent<CompoundInterface::Droppable>();
+  recycle->Add<CompoundInterface::Droppable>();
   hud->recyleButtonImage = recycleImage;
 
   Entity* buy = Rect("AddButton", t, {330, 160}, {-170, 0});
   Transform* b = buy->transform();
   Entity* face = Stretched("Image", b);
   Picture(face, "UI/btn_buy_green", true);
-  face->AddComponent<SetFlowTexMaterial>();
+  face->Add<SetFlowTexMaterial>();
   Image* gun = Picture(Rect("Image_Buy", b, {120, 120}, {-95, 6}), "ComResources/Gun/1", false);
   gun->preserveAspect = true;
   Entity* level = Rect("LevelBg", b, {96, 40}, {-95, 58});
@@ -315,7 +315,7 @@ void BuildBottomBar(Transform* parent, ComposeUIManager* hud) {
 
 ComposeUIManager* BuildMergeHud(Entity* compose, Transform* ui, ComposeGameController* controller) {
   // Fields first: the component wakes when the scene builder is done.
-  auto* hud = compose->AddComponent<ComposeUIManager>();
+  auto* hud = compose->Add<ComposeUIManager>();
   BuildMultipliers(ui, hud);
   BuildSideButtons(ui, hud);
   BuildStart(ui, hud);

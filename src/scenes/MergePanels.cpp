@@ -78,9 +78,9 @@ void RegisterMergePanels() {
   RegisterTutorialPopup();
 }
 
-std::vector<qm::Prefab> MergePanelList() {
-  std::vector<qm::Prefab> list = {qm::Assets::LoadPrefab(kTipsPanelTemplate), qm::Assets::LoadPrefab(kJuHuaPanelTemplate)};
-  for (ComPanelType kind : kMergePopups) list.push_back(qm::Assets::LoadPrefab(kPanelFolder + ToString(kind)));
+std::vector<qm::Template> MergePanelList() {
+  std::vector<qm::Template> list = {qm::Assets::LoadTemplate(kTipsPanelTemplate), qm::Assets::LoadTemplate(kJuHuaPanelTemplate)};
+  for (ComPanelType kind : kMergePopups) list.push_back(qm::Assets::LoadTemplate(kPanelFolder + ToString(kind)));
   return list;
 }
 

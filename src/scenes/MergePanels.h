@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "platform/Assets.h"
+#include "platform/core/Assets.h"
 
 namespace game {
 
 // Registers the templates of the merge scene's popups.
 void RegisterMergePanels();
 // The merge scene's panel list: the toast, the spinner and every merge popup.
-std::vector<qm::Prefab> MergePanelList();
+std::vector<qm::Template> MergePanelList();
 
 }  // namespace game

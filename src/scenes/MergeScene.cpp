@@ -47,7 +47,7 @@ Entity* BuildSpace(Transform* parent) {
   Entity* space = Rect("Space", parent, {kBoardCell, kBoardCell});
   space->tag = "Space";
   Picture(space, "UI/space", true);
-  space->AddComponent<DroppableSpace>();
+  space->Add<DroppableSpace>();
   Rect("Item", space->transform(), {200, 200});
   return space;
 }
@@ -59,33 +59,33 @@ Entity* BuildBoardGun(Transform* parent) {
   Entity* gun = Rect("Gun", parent, {210, 210});
   gun->tag = "Draggable";
   // Its own drawing order, which the merge tutorial raises above its backdrop.
-  auto* canvas = gun->AddComponent<qm::Canvas>();
-  canvas->overrideSorting = true;
-  canvas->sortingOrder = 1;
+  auto* canvas = gun->Add<qm::Canvas>();
+  canvas->ownDrawOrder = true;
+  canvas->drawOrder = 1;
   Transform* t = gun->transform();
   Image* frame = Picture(Rect("LevelMask", t, {210, 210}), "UI/level_frame_1", true);
   Image* picture = Picture(Rect("Image", t, {170, 170}), "ComResources/Gun/1", true);
   picture->preserveAspect = true;
   Entity* left = Rect("Left", t, {170, 170});
   Image* leftImage = Picture(left, "ComResources/Gun/1", false);
-  left->SetActive(false);
+  left->SetShown(false);
   Entity* right = Rect("Right", t, {170, 170});
   Image* rightImage = Picture(right, "ComResources/Gun/1", false);
-  right->SetActive(false);
+  right->SetShown(false);
   // Low on the card: the income pop rises through the top half.
   Entity* holder = Rect("LevelBg", t, {64, 64}, {76, -76});
   Picture(holder, "UI/level_dot", false);
-  holder->SetActive(false);
+  holder->SetShown(false);
   Text* level = Label(Rect("Text", holder->transform(), {64, 64}), 36);
   Text* income = Label(Rect("Income", t, {260, 60}), 38, Color(1, 1, 1, 0));
   income->font = qm::Assets::LoadFont("NotoSansHans-Bold");
   Entity* effect = Rect("Effect", t, {220, 220});
   Picture(effect, "UI/twinkle_glow", false);
-  effect->AddComponent<TwinkleController>()->twinkleSpeed = 2;
-  effect->SetActive(false);
+  effect->Add<TwinkleController>()->twinkleSpeed = 2;
+  effect->SetShown(false);
 
-  gun->AddComponent<Droppable>();
-  auto* draggable = gun->AddComponent<Draggable>();
+  gun->Add<Droppable>();
+  auto* draggable = gun->Add<Draggable>();
   draggable->dragedImage = picture;
   draggable->image_Gun = picture;
   draggable->image_Left = leftImage;
@@ -102,14 +102,14 @@ Entity* BuildBoardGun(Transform* parent) {
 Entity* BuildBox(int kind, Transform* parent) {
   const std::string name = "Box" + std::to_string(kind);
   Entity* box = Rect(name.c_str(), parent, {200, 200});
-  auto* canvas = box->AddComponent<qm::Canvas>();
-  canvas->overrideSorting = true;
-  canvas->sortingOrder = 1;
+  auto* canvas = box->Add<qm::Canvas>();
+  canvas->ownDrawOrder = true;
+  canvas->drawOrder = 1;
   Entity* image = Rect("Image", box->transform(), {190, 190});
   if (kind == 4) Picture(Rect("Wings", image->transform(), {360, 160}), "UI/box_wings", true);
   auto* picture = Picture(image, "UI/box_" + std::to_string(kind), true);
-  image->AddComponent<qm::Button>()->targetGraphic = picture;
-  box->AddComponent<BoxScript>();
+  image->Add<qm::Button>()->faceGraphic = picture;
+  box->Add<BoxScript>();
   return box;
 }
 
@@ -132,14 +132,14 @@ constexpr ParticleLook kParticles[] = {
 
 Entity* BuildParticle(const ParticleLook& look, Transform* parent) {
   Entity* go = Rect(look.name, parent, {300, 300});
-  auto* ps = go->AddComponent<qm::Particles>();
-  ps->startColor = look.color;
+  auto* ps = go->Add<qm::Particles>();
+  ps->color = look.color;
   ps->duration = look.duration;
   ps->loop = look.loop;
   return go;
 }
 
-qm::Prefab Particle(const char* name) { return qm::Assets::LoadPrefab(std::string(kParticleFolder) + name); }
+qm::Template Particle(const char* name) { return qm::Assets::LoadTemplate(std::string(kParticleFolder) + name); }
 
 // The screen: the HUD bar on top, the showcase, the board, the start button and the
 // bottom bar; the HUD lives on "Canvas/Compose".
@@ -147,7 +147,7 @@ void BuildMergeScene() {
   EnsureRunServices();
 
   Entity* canvas = Entity::CreateUI("Canvas");
-  canvas->AddComponent<qm::Canvas>();
+  canvas->Add<qm::Canvas>();
   Entity* compose = Stretched("Compose", canvas->transform());
   Transform* hud = compose->transform();
   // The backdrop stops under the showcase, where the 3D view shows through.
@@ -156,45 +156,45 @@ void BuildMergeScene() {
           "UI/bg_merge", false);
 
   // Start order: controller, spaces, guns, then the HUD.
-  auto* controller = Entity::Create("ComposeGameController")->AddComponent<ComposeGameController>();
+  auto* controller = Entity::Create("ComposeGameController")->Add<ComposeGameController>();
 
   // The showcase's touch area and drop target: seen through, over the 3D view.
   Entity* carBg = Rect("CarBg", hud, {1000, 520}, {0, 420});
   Picture(carBg, "UI/car_bg", true)->color = Color::white().WithAlpha(0);
-  carBg->AddComponent<Droppable>();
+  carBg->Add<Droppable>();
   BuildShowcase(carBg);
 
   Entity* board = Rect("Board", hud, {1080, 760}, {0, -280});
   Entity* spaces = Rect("Spaces", board->transform(), {SpacesManager::BoardWidth(4), 730});
-  auto* grid = spaces->AddComponent<qm::GridLayout>();
+  auto* grid = spaces->Add<qm::GridLayout>();
   grid->cellSize = {kBoardCell, kBoardCell};
   grid->spacing = {kCellSpacing, kCellSpacing};
   // Rows fill from the top, so a space added in play never moves the spaces already there.
-  grid->childAlignment = qm::TextAnchor::UpperCenter;
-  auto* spacesManager = spaces->AddComponent<SpacesManager>();
-  spacesManager->spacePrefab = qm::Assets::LoadPrefab(kSpaceTemplate);
+  grid->childAlign = qm::Align::Top;
+  auto* spacesManager = spaces->Add<SpacesManager>();
+  spacesManager->spacePrefab = qm::Assets::LoadTemplate(kSpaceTemplate);
   Entity* bows = Stretched("Bows", board->transform());
-  auto* bowsManager = bows->AddComponent<BowsManager>();
+  auto* bowsManager = bows->Add<BowsManager>();
 
   Entity* ui = Stretched("UI", hud);
 
   Entity* particles = Stretched("ParticlePool", hud);
   Entity* waiting = Rect("WaitToDesPool", hud, {10, 10});
-  auto* hidden = waiting->AddComponent<qm::AlphaGroup>();
+  auto* hidden = waiting->Add<qm::AlphaGroup>();
   hidden->alpha = 0;
-  hidden->blocksRaycasts = false;
+  hidden->blocksPointer = false;
   Entity* dragImage = Rect("Image_Drag", hud, {190, 190});
-  auto* dragCanvas = dragImage->AddComponent<qm::Canvas>();
-  dragCanvas->overrideSorting = true;
-  dragCanvas->sortingOrder = 5;
+  auto* dragCanvas = dragImage->Add<qm::Canvas>();
+  dragCanvas->ownDrawOrder = true;
+  dragCanvas->drawOrder = 5;
   Image* drag = Picture(dragImage, "ComResources/Gun/1", false);
   drag->preserveAspect = true;
-  dragImage->SetActive(false);
+  dragImage->SetShown(false);
 
   Entity* popups = Stretched("PopUpWindows", canvas->transform());
-  auto* popupCanvas = popups->AddComponent<qm::Canvas>();
-  popupCanvas->overrideSorting = true;
-  popupCanvas->sortingOrder = 10;
+  auto* popupCanvas = popups->Add<qm::Canvas>();
+  popupCanvas->ownDrawOrder = true;
+  popupCanvas->drawOrder = 10;
 
   bowsManager->Image_Drag = drag;
   for (int band = 1; band <= 5; ++band)
@@ -222,13 +222,13 @@ void BuildMergeScene() {
 void RegisterMergeScene() {
   RegisterMergePanels();
   RegisterShowcase();
-  qm::Assets::RegisterPrefab(kSpaceTemplate, BuildSpace);
-  qm::Assets::RegisterPrefab(kGunTemplate, BuildBoardGun);
+  qm::Assets::RegisterTemplate(kSpaceTemplate, BuildSpace);
+  qm::Assets::RegisterTemplate(kGunTemplate, BuildBoardGun);
   for (int kind = 1; kind <= 5; ++kind)
-    qm::Assets::RegisterPrefab(BowsManager::kBoxTemplate + std::to_string(kind),
+    qm::Assets::RegisterTemplate(BowsManager::kBoxTemplate + std::to_string(kind),
                                   [kind](Transform* parent) { return BuildBox(kind, parent); });
   for (const ParticleLook& look : kParticles)
-    qm::Assets::RegisterPrefab(std::string(kParticleFolder) + look.name,
+    qm::Assets::RegisterTemplate(std::string(kParticleFolder) + look.name,
                                   [&look](Transform* parent) { return BuildParticle(look, parent); });
   qm::SceneLoader::RegisterScene(LoadSceneManager::ComposeScene, BuildMergeScene);
 }

@@ -13,7 +13,7 @@
 #include "enemies/BulletForPlane.h"
 #include "enemies/OilDrumExplose.h"
 #include "framework/ObjectPool.h"
-#include "platform/Body.h"
+#include "platform/world/Body.h"
 #include "platform/Engine.h"
 #include "scenes/BattleTemplates.h"
 #include "scenes/WorldBuild.h"
@@ -38,7 +38,7 @@ Entity* Debris(const char* name, Transform* parent, const char* model, bool loos
   for (const Vec3& at : kPieces) {
     Entity* piece = HitBox("Piece", root->transform(), at, {0.35f, 0.12f, 0.25f}, false);
     Figure(piece, model);
-    if (loose) piece->AddComponent<qm::Body>()->mass = 2;
+    if (loose) piece->Add<qm::Body>()->mass = 2;
   }
   return root;
 }
@@ -54,56 +54,56 @@ void AddLook(Entity* prop, const char* model, Vec3 size) {
 
 void RegisterPropTemplates() {
   const std::string folder = ObjectPool::kTemplateFolder;
-  qm::Assets::RegisterPrefab(folder + "bullet2", [](Transform* parent) {
+  qm::Assets::RegisterTemplate(folder + "bullet2", [](Transform* parent) {
     Entity* bullet = HitBall("bullet2", parent, {}, 0.04f, false);
     Figure(bullet, "Projectiles/Tracer");
-    bullet->AddComponent<Bullet>();
+    bullet->Add<Bullet>();
     return bullet;
   });
-  qm::Assets::RegisterPrefab(folder + "BulletForPlane", [](Transform* parent) {
+  qm::Assets::RegisterTemplate(folder + "BulletForPlane", [](Transform* parent) {
     Entity* bullet = HitBall("BulletForPlane", parent, {}, 0.05f, false);
     Figure(bullet, "Projectiles/DroneTracer");
-    bullet->AddComponent<BulletForPlane>();
+    bullet->Add<BulletForPlane>();
     return bullet;
   });
   // The twin-barrel shot's trails: thin streaks along their forward axis.
   for (const char* name : {"子弹拖尾1", "子弹拖尾2"})
-    qm::Assets::RegisterPrefab(folder + name, [name](Transform* parent) {
+    qm::Assets::RegisterTemplate(folder + name, [name](Transform* parent) {
       Entity* trail = Node(name, parent);
       Figure(trail, "Projectiles/Trail");
-      trail->AddComponent<Bullet>();
+      trail->Add<Bullet>();
       return trail;
     });
-  qm::Assets::RegisterPrefab(folder + "PlaneExplose", [](Transform* parent) {
+  qm::Assets::RegisterTemplate(folder + "PlaneExplose", [](Transform* parent) {
     Entity* fx = Effect("PlaneExplose", Color(0.6f, 0.8f, 1), 0.5f, parent, "Effects/Sparks");
-    fx->AddComponent<PlaneExplose>();
+    fx->Add<PlaneExplose>();
     return fx;
   });
-  qm::Assets::RegisterPrefab(folder + "爆炸", [](Transform* parent) {
+  qm::Assets::RegisterTemplate(folder + "爆炸", [](Transform* parent) {
     Entity* fx = Effect("爆炸", Color(1, 0.5f, 0.1f), 0.8f, parent, "Effects/LauncherBlast");
-    fx->AddComponent<LiuDanEffect>();
+    fx->Add<LiuDanEffect>();
     return fx;
   });
-  qm::Assets::RegisterPrefab(kBlast, [](Transform* parent) {
+  qm::Assets::RegisterTemplate(kBlast, [](Transform* parent) {
     Entity* fx = Effect("OilDrumBlast", Color(1, 0.45f, 0.1f), 0.5f, parent, "Effects/Explosion");
-    fx->AddComponent<testsuilie>();
+    fx->Add<testsuilie>();
     return fx;
   });
-  qm::Assets::RegisterPrefab(kBroken, [](Transform* parent) {
+  qm::Assets::RegisterTemplate(kBroken, [](Transform* parent) {
     Entity* broken = HitBox("OilDrumBroken", parent, {0, -0.3f, 0}, {0.9f, 0.4f, 0.9f}, false);
     Figure(broken, "Props/BrokenBarrel");
     return broken;
   });
-  qm::Assets::RegisterPrefab(folder + "手雷", [](Transform* parent) {
+  qm::Assets::RegisterTemplate(folder + "手雷", [](Transform* parent) {
     Entity* grenade = HitBall("手雷", parent, {}, 0.1f, false);
     Figure(grenade, "Projectiles/Grenade");
-    grenade->AddComponent<OilDrumExplose>()->explosionPrefab = qm::Assets::LoadPrefab(kBlast);
+    grenade->Add<OilDrumExplose>()->explosionPrefab = qm::Assets::LoadTemplate(kBlast);
     return grenade;
   });
-  qm::Assets::RegisterPrefab(folder + "xiangzisui", [](Transform* parent) { return Debris("xiangzisui", parent, "Props/WoodPiece", true); });
-  qm::Assets::RegisterPrefab(folder + "yantisui", [](Transform* parent) {
+  qm::Assets::RegisterTemplate(folder + "xiangzisui", [](Transform* parent) { return Debris("xiangzisui", parent, "Props/WoodPiece", true); });
+  qm::Assets::RegisterTemplate(folder + "yantisui", [](Transform* parent) {
     Entity* debris = Debris("yantisui", parent, "Props/SackPiece", false);
-    debris->AddComponent<testsuilie>();
+    debris->Add<testsuilie>();
     return debris;
   });
 }
@@ -113,7 +113,7 @@ Entity* CoverProp(CoverKind kind, Transform* parent, Vec3 at, Vec3 size, Entity*
   Entity* prop = HitBox(crate ? "XiangZi" : "YanTi", parent, at, size);
   AddLook(prop, crate ? "Props/Crate" : "Props/Sandbags", size);
   prop->tag = "YanTi";
-  auto* cover = prop->AddComponent<YanTiManager>();
+  auto* cover = prop->Add<YanTiManager>();
   cover->isXiangZi = crate;
   cover->pos = Node("DebrisPos", prop->transform(), {0, -size.y / 2, 0})->transform();
   if (!crate) cover->Point = point;
@@ -124,9 +124,9 @@ Entity* ExplosiveBarrel(Transform* parent, Vec3 at) {
   Entity* barrel = HitPill("ExplosiveBarrel", parent, at, 0.4f, 1.1f);
   AddLook(barrel, "Props/ExplosiveBarrel", {0.8f, 1.1f, 0.8f});
   barrel->tag = "ExplosiveBarrel";
-  auto* script = barrel->AddComponent<ExplosiveBarrelScript>();
-  script->destroyedBarrelPrefab = qm::Assets::LoadPrefab(kBroken);
-  script->explosionPrefab = qm::Assets::LoadPrefab(kBlast);
+  auto* script = barrel->Add<ExplosiveBarrelScript>();
+  script->destroyedBarrelPrefab = qm::Assets::LoadTemplate(kBroken);
+  script->explosionPrefab = qm::Assets::LoadTemplate(kBlast);
   return barrel;
 }
 
@@ -134,7 +134,7 @@ Entity* LooseProp(const char* name, Transform* parent, Vec3 at, Vec3 size, const
   Entity* prop = HitBox(name, parent, at, size);
   AddLook(prop, model, size);
   prop->layer = qm::Layers::FromName("OilDrumDestroy");
-  prop->AddComponent<qm::Body>()->mass = 10;
+  prop->Add<qm::Body>()->mass = 10;
   return prop;
 }
 

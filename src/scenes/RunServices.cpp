@@ -5,8 +5,8 @@
 #include "framework/LanguageManager.h"
 #include "framework/PanelManager.h"
 #include "framework/SaveManagerCom.h"
-#include "platform/Entity.h"
-#include "platform/World.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Objects.h"
 #include "services/AppLogManager.h"
 #include "services/DeepLink.h"
 #include "services/IronSourceManager.h"
@@ -20,15 +20,15 @@ void EnsureRunServices() {
   // so that a scene loaded in the first frame keeps it).
   auto* root = qm::Entity::Create("GameRoot");
   qm::KeepAcrossScenes(root);
-  root->AddComponent<LanguageManager>();
-  root->AddComponent<SaveManagerCom>();
-  root->AddComponent<GameManager>();
-  root->AddComponent<PanelManager>();
-  root->AddComponent<ComAudio>();
-  root->AddComponent<IronSourceManager>();
-  root->AddComponent<LogServerManager>();
-  root->AddComponent<AppLogManager>();
-  root->AddComponent<DeepLink>();
+  root->Add<LanguageManager>();
+  root->Add<SaveManagerCom>();
+  root->Add<GameManager>();
+  root->Add<PanelManager>();
+  root->Add<ComAudio>();
+  root->Add<IronSourceManager>();
+  root->Add<LogServerManager>();
+  root->Add<AppLogManager>();
+  root->Add<DeepLink>();
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Automation.h"
-#include "platform/SceneLoader.h"
+#include "platform/automation/Automation.h"
+#include "platform/core/SceneLoader.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "merge/Rotate.h"
 #include "merge/RotateBow.h"
 #include "merge/ZhiyinAnim.h"
-#include "platform/Camera.h"
+#include "platform/world/Camera.h"
 #include "platform/Engine.h"
 #include "scenes/GunShapes.h"
 #include "scenes/WorldBuild.h"
@@ -72,11 +72,11 @@ Entity* BuildModel(int level, Transform* parent) {
   model->transform()->SetLocalScale(Vec3(1, 1, 1) * kModelScale);
   Transform* body = Node("Body", model->transform())->transform();
   const GunShape shape = BuildGunShape(level, body, kGrip, false);
-  auto* behaviour = model->AddComponent<GunBehaviourToShow>();
+  auto* behaviour = model->Add<GunBehaviourToShow>();
   behaviour->FirePoint = Node("FirePoint", shape.muzzles[0])->transform();
-  behaviour->FireSound = qm::Assets::LoadAudioClip("ComResources/Audio/GunShot");
-  behaviour->audiosource = model->AddComponent<qm::AudioSource>();
-  model->AddComponent<qm::MotionPlayer>()->SetGraph(ModelGraphPath(level));
+  behaviour->FireSound = qm::Assets::LoadSoundClip("ComResources/Audio/GunShot");
+  behaviour->audiosource = model->Add<qm::SoundPlayer>();
+  model->Add<qm::MotionPlayer>()->SetGraph(ModelGraphPath(level));
   return model;
 }
 
@@ -86,7 +86,7 @@ void BuildPlane(Transform* root) {
   Entity* plane = Node("Plane", root, home);
   plane->transform()->SetLocalEulerAngles({-10.56f, -137.8f, -8.65f});
   Figure(plane, "Showcase/Plane");
-  auto* mover = plane->AddComponent<PlaneToShow>();
+  auto* mover = plane->Add<PlaneToShow>();
   const Vec3 marks[] = {home, first, second};
   for (int i = 0; i < 3; ++i)
     mover->Pos[static_cast<size_t>(i)] = Node(("Pos" + std::to_string(i)).c_str(), root, marks[i])->transform();
@@ -98,46 +98,46 @@ void RegisterShowcase() {
   qm::MotionGraph::Register(kHolderGraph, HolderGraph());
   for (int level = 1; level <= kLevels; ++level) {
     qm::MotionGraph::Register(ModelGraphPath(level), ModelGraph(level));
-    qm::Assets::RegisterPrefab(kModelFolder + std::to_string(level),
+    qm::Assets::RegisterTemplate(kModelFolder + std::to_string(level),
                                [level](Transform* parent) { return BuildModel(level, parent); });
   }
 }
 
 Entity* BuildShowcase(Entity* area) {
-  area->AddComponent<Clickable>();
+  area->Add<Clickable>();
   Entity* root = Entity::Create("Showcase");
   Entity* cam = Node("Main Camera", root->transform());
   cam->tag = "MainCamera";
-  cam->AddComponent<qm::Camera>()->fieldOfView = 60;
+  cam->Add<qm::Camera>()->fieldOfView = 60;
 
   Entity* holder = Node("Show", root->transform());
   Transform* stand = Node("Stand", holder->transform())->transform();
   stand->SetLocalEulerAngles(kStandTilt);
-  auto* showcase = root->AddComponent<DisplayManager>();
+  auto* showcase = root->Add<DisplayManager>();
   showcase->go = holder;
   showcase->ModelPos1 = {0, 1.25f, 5};
   showcase->ModelPos2 = {0, 1.5f, 5.4f};
   for (int level = 1; level <= kLevels; ++level) {
-    Entity* model = qm::CloneTemplate(qm::Assets::LoadPrefab(kModelFolder + std::to_string(level)), stand);
+    Entity* model = qm::CloneTemplate(qm::Assets::LoadTemplate(kModelFolder + std::to_string(level)), stand);
     model->name = std::to_string(level);
-    model->SetActive(false);
+    model->SetShown(false);
     showcase->WeaponList.emplace_back(model);
   }
   // The second pistol of the twin pair, held in the other hand, a little nearer the camera.
   Entity* left = Node("LeftHand7Gun", showcase->WeaponList[6]->transform());
   BuildPistol(7, left->transform(), {0.23f, kGrip.y, kGrip.z}, -1);
-  left->SetActive(false);
+  left->SetShown(false);
   showcase->LeftHand7Gun = left;
-  holder->AddComponent<qm::MotionPlayer>()->SetGraph(kHolderGraph);
+  holder->Add<qm::MotionPlayer>()->SetGraph(kHolderGraph);
 
   BuildPlane(root->transform());
   Entity* star = FigureNode("Star", root->transform(), "Showcase/Star", {1.25f, 2.3f, 7});
-  star->AddComponent<Rotate>();
+  star->Add<Rotate>();
   Entity* fan = FigureNode("Fan", root->transform(), "Showcase/Fan", {-1.2f, 0.9f, 6});
   fan->transform()->SetLocalEulerAngles({90, 0, 0});
-  fan->AddComponent<RotateBow>()->speed = 90;
+  fan->Add<RotateBow>()->speed = 90;
   Entity* balloon = FigureNode("Balloon", root->transform(), "Showcase/Balloon", {1.5f, 2.4f, 7});
-  balloon->AddComponent<FloatMove>();
+  balloon->Add<FloatMove>();
   return root;
 }
 
@@ -145,11 +145,11 @@ void BuildIdleHint(Entity* bows, Transform* board, Transform* buyButton) {
   using namespace ui;
   Entity* hand = Rect("Shou", board, {120, 120});
   Picture(hand, "UI/hand", false);
-  hand->SetActive(false);
+  hand->SetShown(false);
   Entity* buy = Rect("ZhiyinBuy", buyButton, {120, 120}, {90, 70});
   Picture(buy, "UI/hand", false);
-  buy->SetActive(false);
-  auto* hint = bows->AddComponent<ZhiyinAnim>();
+  buy->SetShown(false);
+  auto* hint = bows->Add<ZhiyinAnim>();
   hint->shouTr = hand->transform();
   hint->zhiyinBuy = buy;
 }

@@ -12,7 +12,7 @@
 #include "framework/popups/CnText.h"
 #include "framework/popups/UiBuild.h"
 #include "platform/Engine.h"
-#include "platform/MotionPlayer.h"
+#include "platform/world/MotionPlayer.h"
 #include "scenes/WorldBuild.h"
 
 namespace game {
@@ -28,8 +28,8 @@ using qm::Vec3;
 constexpr int kTutorialEnemyLayer = 11;
 const Color kTipColor = Color::FromBytes(255, 236, 120);
 
-qm::Prefab BanditTemplate() {
-  return qm::Assets::LoadPrefab(std::string(ObjectPool::kTemplateFolder) + "头套匪");
+qm::Template BanditTemplate() {
+  return qm::Assets::LoadTemplate(std::string(ObjectPool::kTemplateFolder) + "头套匪");
 }
 
 // A bandit of `kind` in a holder at `at`, facing the player.
@@ -43,8 +43,8 @@ Entity* StandingBandit(const char* name, Transform* parent, Vec3 at, bool tutori
     bandit = EnemyKinds::Equip(skin->entity(), "AKEnemy");
     if (bandit) bandit->state = EnemyBase::EnemyState::Move;
   } else {
-    skin->entity()->GetComponent<qm::MotionPlayer>()->SetGraph("EnemyPrefab/Animator/AKEnemy");
-    auto* still = skin->entity()->AddComponent<SceneEnemy>();
+    skin->entity()->Get<qm::MotionPlayer>()->SetGraph("EnemyPrefab/Animator/AKEnemy");
+    auto* still = skin->entity()->Add<SceneEnemy>();
     still->Id = -1;
     bandit = still;
   }
@@ -72,12 +72,12 @@ void BuildBattleTutorial(Transform* world, UIManager* hud) {
   Entity* t1 = StandingBandit("Target1", targets->transform(), {0, 0, 18}, true);
   Entity* t2 = StandingBandit("Target2", targets->transform(), {-7, 0, 22}, true);
   Entity* t3 = StandingBandit("Target3", targets->transform(), {8, 0, 26}, true);
-  for (Entity* t : {t1, t2, t3}) t->SetActive(false);
+  for (Entity* t : {t1, t2, t3}) t->SetShown(false);
 
   Transform* canvas = hud->entity()->transform();
   Entity* overlay = Stretched("TutorialPanelForZhanDou", canvas);
   // Above the HUD, below the popups.
-  overlay->transform()->SetSiblingIndex(canvas->Find("PopUpWindows")->GetSiblingIndex());
+  overlay->transform()->SetIndexInParent(canvas->Find("PopUpWindows")->indexInParent());
   Transform* o = overlay->transform();
   Entity* hint = Stretched("Hint", o);
   qm::Text* tip = BoldLabel(Rect("Tip", hint->transform(), {900, 100}, {0, 520}), 56, kTipColor);
@@ -91,20 +91,20 @@ void BuildBattleTutorial(Transform* world, UIManager* hud) {
   right->transform()->SetLocalEulerAngles({0, 0, 90});
 
   Entity* step1 = Stretched("Step1Obj", o);
-  step1->SetActive(false);
+  step1->SetShown(false);
   Entity* quan1 = Ring("Quan1", step1->transform(), {});
-  quan1->SetActive(false);
+  quan1->SetShown(false);
   qm::Image* finger1 = nullptr;
   Entity* hand1 = Hand("Finger1", step1->transform(), {}, &finger1);
 
   Entity* step2 = Stretched("Step2Obj", o);
-  step2->SetActive(false);
+  step2->SetShown(false);
   Entity* quan2 = Rect("Quan2", step2->transform(), {160, 160}, {0, -300});
   Ring("Image", quan2->transform(), {});
   qm::Image* finger2Image = nullptr;
   Entity* hand2 = Hand("Finger2", step2->transform(), {0, -300}, &finger2Image);
 
-  auto* tutorial = overlay->AddComponent<TutorialPanelForZhanDou>();
+  auto* tutorial = overlay->Add<TutorialPanelForZhanDou>();
   tutorial->Target1 = t1;
   tutorial->Target2 = t2;
   tutorial->Target3 = t3;
@@ -132,7 +132,7 @@ void BuildSwipeTutorial(Entity* director, UIManager* hud) {
 
   Transform* canvas = hud->entity()->transform();
   Entity* overlay = Stretched("TutorialForLevel2", canvas);
-  overlay->transform()->SetSiblingIndex(canvas->Find("PopUpWindows")->GetSiblingIndex());
+  overlay->transform()->SetIndexInParent(canvas->Find("PopUpWindows")->indexInParent());
   Transform* o = overlay->transform();
   Entity* arrow = Rect("JianTou", o, {420, 90}, {150, 200});
   qm::Image* fill = Picture(arrow, "UI/swipe_arrow_orange", false);
@@ -140,7 +140,7 @@ void BuildSwipeTutorial(Entity* director, UIManager* hud) {
   fill->fillAmount = 0;
   Entity* goal = Rect("Target", o, {10, 10}, {340, -250});
   Entity* quan = Ring("Quan", o, {-60, -250});
-  quan->SetActive(false);
+  quan->SetShown(false);
   qm::Image* fingerImage = nullptr;
   Entity* finger = Hand("Finger", o, {-60, -250}, &fingerImage);
   Entity* tip1 = Rect("Tip1", o, {900, 100}, {0, 520});
@@ -148,14 +148,14 @@ void BuildSwipeTutorial(Entity* director, UIManager* hud) {
   tip1->transform()->SetLocalScale({0, 0, 0});
   Entity* tip2 = Rect("Tip2", o, {900, 100}, {0, 420});
   Cn(BoldLabel(tip2, 52, Color::white()), "射击匪徒！")->text = "Shoot the bandit!";
-  tip2->SetActive(false);
+  tip2->SetShown(false);
   Entity* start = Rect("StartBtn", o, {440, 130}, {0, -620});
   qm::Image* face = Picture(start, "UI/btn_wide_orange", true);
-  auto* button = start->AddComponent<qm::Button>();
-  button->targetGraphic = face;
+  auto* button = start->Add<qm::Button>();
+  button->faceGraphic = face;
   Cn(BoldLabel(Rect("Text", start->transform(), {440, 130}), 52), "开始")->text = "Start";
 
-  auto* tutorial = overlay->AddComponent<TutorialForLevel2>();
+  auto* tutorial = overlay->Add<TutorialForLevel2>();
   tutorial->Finger = finger;
   tutorial->Quan = quan;
   tutorial->JianTou = fill;
@@ -165,12 +165,12 @@ void BuildSwipeTutorial(Entity* director, UIManager* hud) {
   tutorial->Player = player;
   tutorial->GuaiParent = dummyParent->transform();
   tutorial->StartBtn = button;
-  director->SetActive(false);
+  director->SetShown(false);
   tutorial->Guai1 = director;
 }
 
 void RegisterTutorialTemplates() {
-  qm::Assets::RegisterPrefab(TutorialForLevel2::kDummyTemplate, [](Transform* parent) {
+  qm::Assets::RegisterTemplate(TutorialForLevel2::kDummyTemplate, [](Transform* parent) {
     return StandingBandit("XinShouGuai", parent, {}, false);
   });
 }

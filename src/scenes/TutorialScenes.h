@@ -2,7 +2,7 @@
 // (not in the campaign; the driver's `load` reaches it).
 #pragma once
 
-#include "platform/Entity.h"
+#include "platform/core/Entity.h"
 
 class UIManager;
 

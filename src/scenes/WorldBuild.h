@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/Collider.h"
+#include "platform/world/Collider.h"
 #include "platform/Engine.h"
-#include "platform/Renderer.h"
+#include "platform/world/Renderer.h"
 
 namespace game::world {
 
@@ -17,14 +17,14 @@ inline qm::Entity* Node(const char* name, qm::Transform* parent, qm::Vec3 at = {
 }
 
 inline qm::Renderer* Paint(qm::Entity* e, qm::Color color) {
-  auto* r = e->AddComponent<qm::Renderer>();
+  auto* r = e->Add<qm::Renderer>();
   r->color = color;
   return r;
 }
 
 // Draws `e` by the model "Models/" + model.
 inline qm::Renderer* Figure(qm::Entity* e, const std::string& model) {
-  auto* r = e->AddComponent<qm::Renderer>();
+  auto* r = e->Add<qm::Renderer>();
   r->SetModel(model);
   return r;
 }
@@ -39,7 +39,7 @@ inline qm::Entity* FigureNode(const char* name, qm::Transform* parent, const std
 // Shapes that stop rays (or, not `solid`, only meet blasts), drawn by nothing of their own.
 inline qm::Entity* HitBox(const char* name, qm::Transform* parent, qm::Vec3 at, qm::Vec3 size, bool solid = true) {
   qm::Entity* e = Node(name, parent, at);
-  auto* box = e->AddComponent<qm::BoxShape>();
+  auto* box = e->Add<qm::BoxShape>();
   box->size = size;
   box->isTrigger = !solid;
   return e;
@@ -47,7 +47,7 @@ inline qm::Entity* HitBox(const char* name, qm::Transform* parent, qm::Vec3 at, 
 
 inline qm::Entity* HitBall(const char* name, qm::Transform* parent, qm::Vec3 at, float radius, bool solid = true) {
   qm::Entity* e = Node(name, parent, at);
-  auto* s = e->AddComponent<qm::SphereShape>();
+  auto* s = e->Add<qm::SphereShape>();
   s->radius = radius;
   s->isTrigger = !solid;
   return e;
@@ -56,7 +56,7 @@ inline qm::Entity* HitBall(const char* name, qm::Transform* parent, qm::Vec3 at,
 inline qm::Entity* HitPill(const char* name, qm::Transform* parent, qm::Vec3 at, float radius, float height,
                            bool solid = true) {
   qm::Entity* e = Node(name, parent, at);
-  auto* c = e->AddComponent<qm::CapsuleShape>();
+  auto* c = e->Add<qm::CapsuleShape>();
   c->radius = radius;
   c->height = height;
   c->isTrigger = !solid;
@@ -90,10 +90,10 @@ inline qm::Entity* Pill(const char* name, qm::Transform* parent, qm::Vec3 at, fl
 inline qm::Entity* Effect(const char* name, qm::Color color, float seconds, qm::Transform* parent,
                           const std::string& model, bool playNow = true) {
   qm::Entity* fx = Node(name, parent);
-  auto* p = fx->AddComponent<qm::Particles>();
-  p->startColor = color;
+  auto* p = fx->Add<qm::Particles>();
+  p->color = color;
   p->duration = seconds;
-  p->playOnAwake = playNow;
+  p->playOnCreate = playNow;
   Figure(fx, model);
   return fx;
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "framework/GameManager.h"
-#include "platform/AdSdk.h"
-#include "platform/Automation.h"
+#include "platform/device/AdSdk.h"
+#include "platform/automation/Automation.h"
 #include "services/IronSourceManager.h"
 
 using namespace qm;

@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "platform/RunState.h"
-#include "platform/Trace.h"
-#include "platform/Settings.h"
+#include "platform/core/RunState.h"
+#include "platform/io/Trace.h"
+#include "platform/io/Settings.h"
 
 namespace {
 // Each unusable token setting is reported once per run.

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/Script.h"
-#include "platform/Object.h"
+#include "platform/core/Script.h"
+#include "platform/core/Object.h"
 #include "services/AppLogRecords.h"
 
 class AppLogManager : public qm::Script {

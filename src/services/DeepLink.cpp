@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "framework/SaveDataCom.h"
-#include "platform/AndroidBridge.h"
-#include "platform/Trace.h"
-#include "platform/Entity.h"
-#include "platform/World.h"
+#include "platform/device/AndroidBridge.h"
+#include "platform/io/Trace.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Objects.h"
 #include "services/AdjustEventID.h"
 #include "services/LogServerManager.h"
 

@@ -6,10 +6,10 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/Messages.h"
-#include "platform/Script.h"
+#include "platform/core/Messages.h"
+#include "platform/core/Script.h"
 
-class DeepLink : public qm::Script, public qm::IMessageReceiver {
+class DeepLink : public qm::Script, public qm::MessageReceiver {
  public:
   // Longer addresses are outside input we do not keep.
   static constexpr size_t kMaxUriBytes = 2048;

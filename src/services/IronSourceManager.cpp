@@ -8,10 +8,10 @@
 #include "framework/ServiceHooks.h"
 #include "framework/LanguageManager.h"
 #include "framework/SaveDataCom.h"
-#include "platform/AdSdk.h"
-#include "platform/App.h"
-#include "platform/Settings.h"
-#include "platform/Time.h"
+#include "platform/device/AdSdk.h"
+#include "platform/device/App.h"
+#include "platform/io/Settings.h"
+#include "platform/core/Time.h"
 #include "services/LogServerManager.h"
 
 using namespace qm;
@@ -43,7 +43,7 @@ const IronSourceManager::RewardRoute kRoutes[] = {
     {19, E::SuperRewardCallBack, nullptr, nullptr},
 };
 
-bool Reachable() { return App::internetReachability() != NetReach::Offline; }
+bool Reachable() { return App::netReach() != NetReach::Offline; }
 
 std::string NoNetworkTip() {
   return LanguageManager::isChineseVersion ? "请检查网络连接..." : "Please Check Your Network Connection";
@@ -77,7 +77,7 @@ void IronSourceManager::Start() {
   AdSdk::Init(isID, {"rewardedVideo", "interstitial"});
   RegisterCallbacks();
   // The SDK's self-check writes its findings to the console: developer builds only.
-  if (App::isDebugBuild()) AdSdk::ValidateIntegration();
+  if (App::isDeveloperBuild()) AdSdk::ValidateIntegration();
   InterstitialC = StartRoutine(WaitSomeTime([this] { myLoadInterstitial(); }));
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "framework/ComEventTypeEnum.h"
-#include "platform/Script.h"
-#include "platform/Object.h"
+#include "platform/core/Script.h"
+#include "platform/core/Object.h"
 
 class LogServerManager;
 

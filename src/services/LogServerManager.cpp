@@ -7,13 +7,13 @@
 
 #include "framework/SaveManagerCom.h"
 #include "framework/ServiceHooks.h"
-#include "platform/App.h"
-#include "platform/AttributionSdk.h"
-#include "platform/Trace.h"
-#include "platform/Http.h"
-#include "platform/RunState.h"
-#include "platform/Settings.h"
-#include "platform/Time.h"
+#include "platform/device/App.h"
+#include "platform/device/AttributionSdk.h"
+#include "platform/io/Trace.h"
+#include "platform/io/Http.h"
+#include "platform/core/RunState.h"
+#include "platform/io/Settings.h"
+#include "platform/core/Time.h"
 
 using namespace qm;
 
@@ -63,7 +63,7 @@ void LogServerManager::OnCreate() {
 
 void LogServerManager::Start() {
   PhoneUid_Field = "adid";
-  PhoneUid = DeviceInfo::deviceUniqueIdentifier();
+  PhoneUid = DeviceInfo::deviceId();
   Version = App::version();
 }
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "framework/SaveDataCom.h"
-#include "platform/DateTime.h"
-#include "platform/Script.h"
-#include "platform/Object.h"
+#include "platform/io/DateTime.h"
+#include "platform/core/Script.h"
+#include "platform/core/Object.h"
 #include "services/AdjustEventID.h"
 #include "services/EventLogRecords.h"
 

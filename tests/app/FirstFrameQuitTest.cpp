@@ -28,7 +28,7 @@ std::vector<std::string> AllScenes() {
 std::vector<std::string> Reports() {
   std::vector<std::string> out;
   for (const qm::LogLine& l : qm::Console::TakeNew())
-    if (l.type == qm::LogType::Exception) out.push_back(l.text);
+    if (l.type == qm::LineKind::Exception) out.push_back(l.text);
   return out;
 }
 
@@ -69,10 +69,10 @@ TEST_F(FirstFrameQuit, PanelsMadeJustBeforeTheQuitReportNothing) {
     if (!engine) NewRun();
     Drive("load " + scene);
     Step();
-    const std::vector<qm::Prefab>* list = PanelManager::CurrentPanelList();
+    const std::vector<qm::Template>* list = PanelManager::CurrentPanelList();
     ASSERT_TRUE(list && !list->empty());
     int kinds = 0, made = 0;
-    for (const qm::Prefab& panel : *list)
+    for (const qm::Template& panel : *list)
       for (int kind = 0; kind <= static_cast<int>(ComPanelType::TaskPanel); ++kind)
         if (ToString(static_cast<ComPanelType>(kind)) == PanelManager::TemplateName(panel)) {
           ++kinds;

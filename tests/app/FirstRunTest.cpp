@@ -11,7 +11,7 @@
 #include "merge/ComposeGameController.h"
 #include "panels/progress/UnlockPanel.h"
 #include "panels/tutorial/TutorialPanel.h"
-#include "platform/DateTime.h"
+#include "platform/io/DateTime.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ class FirstRun : public qmtest::BattleSceneTest {
   }
   static std::string ShownIn(qm::Transform* t) {
     const std::string& name = t->entity()->name;
-    if ((name == "GetButton" || name == "GetButton1") && t->entity()->activeInHierarchy())
+    if ((name == "GetButton" || name == "GetButton1") && t->entity()->shownInTree())
       return qm::Driver::PathOf(t->entity());
     for (qm::Transform* child : t->children())
       if (std::string found = ShownIn(child); !found.empty()) return found;
@@ -56,8 +56,8 @@ TEST_F(FirstRun, FromAnEmptyFolderThroughBothTutorialsToTheNormalHud) {
   ASSERT_EQ(Scene(), "Level0");
   TutorialPanelForZhanDou* battle = TutorialPanelForZhanDou::GetInstance();
   for (qm::Handle<qm::Entity>* target : {&battle->Target1, &battle->Target2, &battle->Target3}) {
-    ASSERT_TRUE((*target)->activeSelf());
-    ASSERT_TRUE(ShootDown((*target)->GetComponentInChildren<EnemyBase>(true)));
+    ASSERT_TRUE((*target)->shownSelf());
+    ASSERT_TRUE(ShootDown((*target)->GetInTree<EnemyBase>(true)));
     StepSeconds(0.9);
   }
   EXPECT_EQ(SaveDataCom::Instance().XinShouLevel, 1);

@@ -14,7 +14,7 @@
 
 #include "framework/IOHelper.h"
 #include "framework/SaveDataCom.h"
-#include "platform/DataFolderLock.h"
+#include "platform/io/DataFolderLock.h"
 #include "support/GameProcess.h"
 
 namespace {

@@ -13,12 +13,12 @@
 #include "framework/BowsPool.h"
 #include "framework/GunTypePool.h"
 #include "framework/LoadSceneManager.h"
-#include "platform/Collider.h"
-#include "platform/EngineCore.h"
-#include "platform/Light.h"
-#include "platform/NavGraph.h"
-#include "platform/Particles.h"
-#include "platform/Renderer.h"
+#include "platform/world/Collider.h"
+#include "platform/core/EngineCore.h"
+#include "platform/world/Light.h"
+#include "platform/world/NavGraph.h"
+#include "platform/world/Particles.h"
+#include "platform/world/Renderer.h"
 #include "scenes/BattleScenes.h"
 #include "scenes/GunShapes.h"
 #include "scenes/TutorialScenes.h"
@@ -38,7 +38,7 @@ std::string PathOf(const Entity* e) {
 // its shapes, its plain look, a light or the walking graph.
 bool Inert(const Entity* e) {
   for (const qm::Transform* t = e->transform(); t; t = t->parent())
-    for (const qm::Component* c : t->entity()->GetComponents<qm::Component>())
+    for (const qm::Component* c : t->entity()->GetAll<qm::Component>())
       if (c != t && !dynamic_cast<const qm::Collider*>(c) && !dynamic_cast<const qm::Renderer*>(c) &&
           !dynamic_cast<const qm::NavGraph*>(c) && !dynamic_cast<const qm::Light*>(c))
         return false;
@@ -62,7 +62,7 @@ class ModelDrawings : public qmtest::DrivenTest {
   // `inTemplate`: everything a template makes is a thing of its own, never level scenery.
   void Inspect(const std::string& where, const Entity* e, bool inTemplate) {
     if (e->uiTransform()) return;  // interface pictures are checked with the pictures
-    const auto* r = e->GetComponent<qm::Renderer>();
+    const auto* r = e->Get<qm::Renderer>();
     if (r && !r->modelName().empty()) {
       if (!r->model()) Fault(where, e, "no model file \"Models/" + r->modelName() + ".json\"");
       else if (r->model()->parts.empty()) Fault(where, e, "the model \"" + r->modelName() + "\" has no parts");
@@ -70,10 +70,10 @@ class ModelDrawings : public qmtest::DrivenTest {
         for (const std::string& p : r->model()->problems) Fault(where, e, "model " + p);
       for (const std::string& node : r->MissingNodes())
         Fault(where, e, "the model \"" + r->modelName() + "\" hangs on \"" + node + "\", which is not there");
-    } else if (r && e->GetComponent<qm::Collider>() && (inTemplate || !Inert(e))) {
+    } else if (r && e->Get<qm::Collider>() && (inTemplate || !Inert(e))) {
       Fault(where, e, "drawn as a plain placeholder shape, with no model of its own");
     }
-    if (e->GetComponent<qm::Particles>() && !(r && r->model()))
+    if (e->Get<qm::Particles>() && !(r && r->model()))
       Fault(where, e, "an effect with no model to show while it plays");
     for (const qm::Transform* child : e->transform()->children()) Inspect(where, child->entity(), inTemplate);
   }
@@ -87,7 +87,7 @@ TEST_F(ModelDrawings, EverySceneTemplateAndTableModelHasADrawingOfItsOwn) {
   WriteSave(record);
 
   // The templates, each built on its own.
-  for (const auto& [path, build] : engine->prefabs) {
+  for (const auto& [path, build] : engine->templates) {
     Entity* holder = Entity::Create("Holder");
     if (Entity* made = build(holder->transform())) Inspect("template " + path, made, true);
     qm::Destroy(holder);
@@ -122,7 +122,7 @@ TEST_F(ModelDrawings, EverySceneTemplateAndTableModelHasADrawingOfItsOwn) {
   else
     Add("the merge gun table does not load", "ComResources/Data/BowsPool");
   for (const std::string& path : named)
-    if (!qm::Assets::LoadPrefab(path).valid()) Add("\"" + path + "\" has no template", "the gun tables");
+    if (!qm::Assets::LoadTemplate(path).valid()) Add("\"" + path + "\" has no template", "the gun tables");
   for (int id = 1; id <= 51; ++id)
     if (!qm::Model::Load(game::GunFinishOf(id).model))
       Add("gun " + std::to_string(id) + " has no model \"" + game::GunFinishOf(id).model + "\"", "Models/Guns/levels");

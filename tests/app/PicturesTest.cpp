@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Assets.h"
-#include "platform/UI.h"
+#include "platform/core/Assets.h"
+#include "platform/ui/UI.h"
 #include "support/BuiltGame.h"
 #include "support/DrivenTest.h"
 
@@ -24,7 +24,7 @@ class Pictures : public qmtest::DrivenTest {
   std::map<std::string, std::string> NamesInUse() {
     std::map<std::string, std::string> names;
     qmtest::ForEachBuiltObject(*engine, [&](const std::string& where, qm::Entity* e) {
-      for (qm::Image* image : e->GetComponents<qm::Image>())
+      for (qm::Image* image : e->GetAll<qm::Image>())
         if (image->sprite.valid()) names.emplace(image->sprite.name, where);
     });
     // The pictures that code keeps in lists and swaps in later (gun icons, rank stars,

@@ -15,8 +15,8 @@
 #include "battle/popups/SettleMentBase.h"
 #include "framework/ComPanelType.h"
 #include "framework/PanelManager.h"
-#include "platform/DrawList.h"
-#include "platform/WorldCanvas.h"
+#include "platform/core/DrawList.h"
+#include "platform/world/WorldCanvas.h"
 #include "services/AppLogManager.h"
 
 namespace qmtest {
@@ -181,14 +181,14 @@ class ScreenTour : public BattleLoopTest {
     Step();
     const std::vector<qm::DrawItem2D>& items = engine->frameData().draw.items2d;
     std::unordered_map<int, qm::Entity*> byId;
-    for (qm::Text* t : qm::FindObjectsOfType<qm::Text>()) byId[t->entity()->GetInstanceID()] = t->entity();
+    for (qm::Text* t : qm::FindAll<qm::Text>()) byId[t->entity()->objectId()] = t->entity();
     const qm::Rect canvas(0, 0, 1080, 1920);
     // The screen starts at the backdrop of the popup on top, when it darkens what lies under.
     size_t from = 0;
     if (PanelBase* top = PanelManager::Instance() ? PanelManager::Instance()->GetPopPeek() : nullptr)
       if (qm::Transform* back = top->transform()->Find("Back"))
         for (size_t i = 0; i < items.size(); ++i)
-          if (items[i].object == back->entity()->GetInstanceID() && items[i].alpha >= 0.5f) from = i;
+          if (items[i].object == back->entity()->objectId() && items[i].alpha >= 0.5f) from = i;
     std::vector<ShownText> out;
     for (size_t i = from; i < items.size(); ++i) {
       const qm::DrawItem2D& item = items[i];
@@ -294,7 +294,7 @@ class ScreenTour : public BattleLoopTest {
   static qm::Rect Bounds(const qm::Mat4& m, const qm::Rect& r) {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     for (qm::Vec2 c : {r.min(), qm::Vec2{r.xMax(), r.yMin()}, qm::Vec2{r.xMin(), r.yMax()}, qm::Vec2{r.xMax(), r.yMax()}}) {
-      const qm::Vec3 p = m.MultiplyPoint({c.x, c.y, 0});
+      const qm::Vec3 p = m.ApplyToPoint({c.x, c.y, 0});
       x0 = std::min(x0, p.x);
       y0 = std::min(y0, p.y);
       x1 = std::max(x1, p.x);
@@ -322,7 +322,7 @@ class ScreenTour : public BattleLoopTest {
   }
   static bool InWorld(qm::Entity* e) {
     for (qm::Transform* t = e->transform(); t; t = t->parent())
-      if (t->entity()->GetComponent<qm::WorldCanvas>()) return true;
+      if (t->entity()->Get<qm::WorldCanvas>()) return true;
     return false;
   }
 

@@ -13,8 +13,8 @@
 
 #include "framework/LoadSceneManager.h"
 #include "merge/ComposeGameController.h"
-#include "platform/DateTime.h"
-#include "platform/Random.h"
+#include "platform/io/DateTime.h"
+#include "platform/core/Random.h"
 #include "scenes/ScriptedPlay.h"
 #include "support/DrivenTest.h"
 #include "support/GameProcess.h"
@@ -119,7 +119,7 @@ class WholeGame : public qmtest::DrivenTest {
 };
 
 TEST_F(WholeGame, FromAnEmptyFolderThroughTheTutorialsAndFiveLevelsToARestart) {
-  qm::Random::InitState(20261227);
+  qm::Random::Seed(20261227);
   play->Do("clock 2026-12-27T09:00:00");
   engine->LoadSceneNow(game::FirstScene());
 

@@ -10,7 +10,7 @@
 #include "enemies/HandGunEnemy.h"
 #include "framework/PanelManager.h"
 #include "framework/PointManager.h"
-#include "platform/MotionPlayer.h"
+#include "platform/world/MotionPlayer.h"
 
 using qmtest::BattleSceneTest;
 
@@ -67,16 +67,16 @@ TEST_F(BattleFlow, AHeadshotKillCountsPosesSinksAndGoesBackToThePool) {
   EXPECT_EQ(Query("get Canvas/MainUI/Corpse/bg/CorpseMessage/number")["text"].get<std::string>().find("/5)") != std::string::npos, true);
   EXPECT_NE(Query("get Canvas/MainUI/Corpse/bg/CorpseMessage/number")["text"].get<std::string>().find(">1</size>/5)"),
             std::string::npos);
-  EXPECT_FLOAT_EQ(bandit->GetComponent<qm::MotionPlayer>()->number("DiePos"), 0);
-  for (qm::Collider* c : bandit->GetComponentsInChildren<qm::Collider>(true)) EXPECT_EQ(c->entity()->layer, 0);
+  EXPECT_FLOAT_EQ(bandit->Get<qm::MotionPlayer>()->number("DiePos"), 0);
+  for (qm::Collider* c : bandit->GetAllInTree<qm::Collider>(true)) EXPECT_EQ(c->entity()->layer, 0);
   EXPECT_EQ(SavedFile()["KillZombieNum"], 1);
   // The sink starts after 1.8 s and takes 3 s; then the host is free in the pool.
   StepSeconds(2.5);
   ASSERT_TRUE(bandit);
   EXPECT_LT(bandit->transform()->localPosition().y, -0.1f);
-  EXPECT_TRUE(host->activeSelf());
+  EXPECT_TRUE(host->shownSelf());
   StepSeconds(3);
-  EXPECT_FALSE(host->activeSelf());
+  EXPECT_FALSE(host->shownSelf());
   EXPECT_FALSE(bandit);  // the behaviour is gone; the next spawn adds a fresh one
   EXPECT_EQ(host->transform()->Find("SKIN")->localPosition().y, 0);
 }

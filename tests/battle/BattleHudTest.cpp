@@ -20,7 +20,7 @@ class BattleHud : public BattleSceneTest {
   void CrosshairOnly() {
     Player().SetEnabled(false);
     Hud().AimIsTaiQi = false;
-    Hud().NoAimer->SetActive(true);
+    Hud().NoAimer->SetShown(true);
   }
 };
 
@@ -151,7 +151,7 @@ TEST_F(BattleHud, TheSkillButtonPlaysTheHudSoundAndTheReturnButtonAlsoQuitsWithT
   r.MuteEffect = false;
   Start(r);
   UIManager& hud = Hud();
-  const int source = hud.audiosource->GetInstanceID();
+  const int source = hud.audiosource->objectId();
   auto plays = [&] {
     int n = 0;
     for (const auto& a : backend.audioLog)
@@ -175,7 +175,7 @@ TEST_F(BattleHud, TheSkillButtonPlaysTheHudSoundAndTheReturnButtonAlsoQuitsWithT
 TEST_F(BattleHud, EnemyProgressAddsUpToTheSlidersEnd) {
   Start(Record(1));
   qm::Slider* bar = qm::Ensure(Hud().EnemyProgress.get(), "no EnemyProgress");
-  EXPECT_FALSE(bar->entity()->activeInHierarchy()) << "nothing in the game fills it";
+  EXPECT_FALSE(bar->entity()->shownInTree()) << "nothing in the game fills it";
   Hud().SetEnemyProgress(0.25f);
   Hud().SetEnemyProgress(0.5f);
   EXPECT_FLOAT_EQ(bar->value(), 0.75f);
@@ -188,11 +188,11 @@ TEST_F(BattleHud, TheBoostPanelsHideTogetherAndGrowBackToFullSizeInAFifthOfASeco
   r.SignPetWolfDay = 4;  // the drone panel shows too
   Start(r);
   UIManager& hud = Hud();
-  ASSERT_TRUE(hud.JiLiPanel->activeSelf());
-  ASSERT_TRUE(hud.DefensePanel->activeSelf());
+  ASSERT_TRUE(hud.JiLiPanel->shownSelf());
+  ASSERT_TRUE(hud.DefensePanel->shownSelf());
   hud.HideJiLiBtn();
-  EXPECT_FALSE(hud.JiLiPanel->activeSelf());
-  EXPECT_FALSE(hud.DefensePanel->activeSelf());
+  EXPECT_FALSE(hud.JiLiPanel->shownSelf());
+  EXPECT_FALSE(hud.DefensePanel->shownSelf());
 
   struct Case {
     qm::Handle<qm::Entity>* panel;

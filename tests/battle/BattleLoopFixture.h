@@ -9,9 +9,9 @@
 #include "framework/PanelManager.h"
 #include "merge/ComposeGameController.h"
 #include "merge/ComposeUIManager.h"
-#include "platform/AdSdk.h"
-#include "platform/DateTime.h"
-#include "platform/Time.h"
+#include "platform/device/AdSdk.h"
+#include "platform/io/DateTime.h"
+#include "platform/core/Time.h"
 
 namespace qmtest {
 
@@ -36,7 +36,7 @@ class BattleLoopTest : public BattleSceneTest {
   }
   void StartMerge(const SaveDataCom& record, uint64_t seed = 7) {
     WriteSave(record);
-    qm::Random::InitState(seed);
+    qm::Random::Seed(seed);
     engine->LoadSceneNow("demo");
     Step(2);
   }
@@ -48,7 +48,7 @@ class BattleLoopTest : public BattleSceneTest {
 
   GameManager& Game() { return *GameManager::Instance; }
   ComposeUIManager& MergeHud() {
-    return *qm::Ensure(qm::Ensure(qm::Entity::Find("Canvas/Compose"), "no merge screen")->GetComponent<ComposeUIManager>(),
+    return *qm::Ensure(qm::Ensure(qm::Entity::Find("Canvas/Compose"), "no merge screen")->Get<ComposeUIManager>(),
                        "no HUD");
   }
   // The kinds on the panel stack, bottom first.

@@ -7,8 +7,8 @@
 
 #include "battle/BattleLoopFixture.h"
 #include "framework/ComEventCenter.h"
-#include "platform/AttributionSdk.h"
-#include "platform/DateTime.h"
+#include "platform/device/AttributionSdk.h"
+#include "platform/io/DateTime.h"
 
 using qmtest::BattleLoopTest;
 

@@ -31,7 +31,7 @@ TEST_F(BattleSceneTest, TreePathsLeadBackToTheirObjectsThroughGet) {
   };
   std::vector<qm::Entity*> roots;
   for (qm::Scene* s : engine->loadedScenes())
-    for (qm::Entity* r : s->GetRootGameObjects()) roots.push_back(r);
+    for (qm::Entity* r : s->roots()) roots.push_back(r);
   ASSERT_EQ(tree["roots"].size(), roots.size());
   for (size_t i = 0; i < roots.size(); ++i) visit(tree["roots"][i], roots[i]);
   EXPECT_GT(objects, 500);

@@ -18,10 +18,10 @@
 #include "framework/GetConst.h"
 #include "framework/IOHelper.h"
 #include "framework/SaveDataCom.h"
-#include "platform/Camera.h"
-#include "platform/Collisions.h"
+#include "platform/world/Camera.h"
+#include "platform/world/Collisions.h"
 #include "platform/Engine.h"
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 #include "platform/driver/Driver.h"
 #include "scenes/GameSetup.h"
 #include "support/DrivenTest.h"
@@ -53,12 +53,12 @@ class BattleSceneTest : public DrivenTest {
   }
   void Start(const SaveDataCom& record, const std::string& scene = "Level1", uint64_t seed = 7) {
     WriteSave(record);
-    qm::Random::InitState(seed);
+    qm::Random::Seed(seed);
     engine->LoadSceneNow(scene);
     Step(2);
   }
 
-  Sniper& Player() { return *qm::Ensure(qm::Entity::Find("Game/Player"))->GetComponent<Sniper>(); }
+  Sniper& Player() { return *qm::Ensure(qm::Entity::Find("Game/Player"))->Get<Sniper>(); }
   UIManager& Hud() { return *qm::Ensure(UIManager::GetInstance(), "no HUD"); }
   EnemyManager& Director() { return *qm::Ensure(EnemyManager::GetInstance(), "no director"); }
   qm::Camera& Camera() { return *qm::Ensure(qm::Camera::main(), "no camera"); }
@@ -66,7 +66,7 @@ class BattleSceneTest : public DrivenTest {
   // Live bandits of the field, in spawn order of their points.
   std::vector<EnemyBase*> Bandits() {
     std::vector<EnemyBase*> out;
-    for (EnemyBase* b : qm::FindObjectsOfType<EnemyBase>())
+    for (EnemyBase* b : qm::FindAll<EnemyBase>())
       if (!b->IsDie) out.push_back(b);
     return out;
   }

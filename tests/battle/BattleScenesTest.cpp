@@ -7,8 +7,8 @@
 #include "framework/LoadSceneManager.h"
 #include "framework/GetAssetData.h"
 #include "framework/PointManager.h"
-#include "platform/Layers.h"
-#include "platform/MotionGraph.h"
+#include "platform/world/Layers.h"
+#include "platform/world/MotionGraph.h"
 #include "scenes/BattleScenes.h"
 
 using qmtest::BattleSceneTest;
@@ -16,7 +16,7 @@ using qmtest::BattleSceneTest;
 TEST_F(BattleSceneTest, EveryBattleSceneHasTheCoverSpawnPointsAndLevelRowsItNeeds) {
   ASSERT_EQ(game::BattleSceneNames().size(), 22u);
   EXPECT_EQ(qm::Layers::NameOf(11), "Enemy");
-  for (int id = 1; id <= 51; ++id) EXPECT_TRUE(qm::Assets::LoadPrefab("GunsPrefab/" + std::to_string(id)).valid()) << id;
+  for (int id = 1; id <= 51; ++id) EXPECT_TRUE(qm::Assets::LoadTemplate("GunsPrefab/" + std::to_string(id)).valid()) << id;
   for (const char* kind : {"AKEnemy", "HandGunEnemy"})
     EXPECT_NE(qm::MotionGraph::Load(std::string("EnemyPrefab/Animator/") + kind), nullptr) << kind;
   for (std::string_view campaign : LoadSceneManager::GameScenes) {
@@ -26,14 +26,14 @@ TEST_F(BattleSceneTest, EveryBattleSceneHasTheCoverSpawnPointsAndLevelRowsItNeed
   Start(Record(1));
   for (const std::string& name : game::BattleSceneNames()) {
     SCOPED_TRACE(name);
-    qm::Random::InitState(3);
+    qm::Random::Seed(3);
     engine->LoadSceneNow(name);
     Step(2);
     EXPECT_EQ(engine->exceptionCount(), 0);
     const EnemyManager& d = Director();
     const size_t covers = d.EnemyPointArray.size();
     EXPECT_TRUE(d.SceneEnemyList.empty() || d.SceneEnemyList.size() == 6u);
-    for (const auto& p : d.EnemyPointArray) EXPECT_NE(p->GetComponent<PointManager>(), nullptr);
+    for (const auto& p : d.EnemyPointArray) EXPECT_NE(p->Get<PointManager>(), nullptr);
     const bool campaign = std::find(LoadSceneManager::GameScenes.begin(), LoadSceneManager::GameScenes.end(), name) !=
                           LoadSceneManager::GameScenes.end();
     int rows = 0;

@@ -20,7 +20,7 @@ class BattleTutorial : public BattleSceneTest {
     TutorialPanelForZhanDou& t = Tutorial();
     return qm::Ensure((i == 1 ? t.Target1 : i == 2 ? t.Target2 : t.Target3).get());
   }
-  EnemyBase* BanditOf(int i) { return Target(i)->GetComponentInChildren<EnemyBase>(true); }
+  EnemyBase* BanditOf(int i) { return Target(i)->GetInTree<EnemyBase>(true); }
 
   int ResultEntries() {
     PanelManager* panels = PanelManager::Instance();
@@ -29,25 +29,25 @@ class BattleTutorial : public BattleSceneTest {
                                           [result](const auto& h) { return result && h.get() == result; }));
   }
   void ShootDown(int i) {
-    ASSERT_TRUE(Target(i)->activeSelf()) << "target " << i;
+    ASSERT_TRUE(Target(i)->shownSelf()) << "target " << i;
     ASSERT_TRUE(BattleSceneTest::ShootDown(BanditOf(i))) << "target " << i << " survived ten seconds of fire";
   }
 };
 
 TEST_F(BattleTutorial, TargetsComeOneAfterAnotherAndTheThirdKillWins) {
   Start(NewPlayer(), "Level0");
-  EXPECT_TRUE(Target(1)->activeSelf());
-  EXPECT_FALSE(Target(2)->activeSelf());
-  EXPECT_FALSE(Target(3)->activeSelf());
+  EXPECT_TRUE(Target(1)->shownSelf());
+  EXPECT_FALSE(Target(2)->shownSelf());
+  EXPECT_FALSE(Target(3)->shownSelf());
   EXPECT_EQ(Tutorial().TargetIndex, 1);
 
   for (int i = 1; i <= 2; ++i) {
     ShootDown(i);
     EXPECT_EQ(Tutorial().TargetIndex, i + 1);
     StepSeconds(0.7);
-    EXPECT_FALSE(Target(i + 1)->activeSelf()) << "target " << i + 1 << " before 0.8 s";
+    EXPECT_FALSE(Target(i + 1)->shownSelf()) << "target " << i + 1 << " before 0.8 s";
     StepSeconds(0.15);
-    EXPECT_TRUE(Target(i + 1)->activeSelf()) << "target " << i + 1 << " after 0.8 s";
+    EXPECT_TRUE(Target(i + 1)->shownSelf()) << "target " << i + 1 << " after 0.8 s";
   }
 
   ShootDown(3);
@@ -78,17 +78,17 @@ TEST_F(BattleTutorial, TheFingerHintGivesWayToATouchAndEndsForGoodAfterTheThirdK
   StepSeconds(0.5);
   TutorialPanelForZhanDou& t = Tutorial();
   qm::Entity* finger = t.Finger1.get();
-  ASSERT_TRUE(finger->activeInHierarchy());
+  ASSERT_TRUE(finger->shownInTree());
   EXPECT_TRUE(t.move || t.move1 || t.move2 || t.movequan) << "a hint cycle runs while nobody touches";
 
   HoldFor(5);
-  EXPECT_FALSE(finger->activeSelf()) << "hidden while touching";
+  EXPECT_FALSE(finger->shownSelf()) << "hidden while touching";
   EXPECT_FALSE(t.move || t.move1 || t.move2 || t.movequan);
   EXPECT_EQ(finger->transform()->localPosition(), t.Finger1Pos);
   EXPECT_FLOAT_EQ(finger->transform()->localScale().x, 0.6f);
   Release();
   Step(2);
-  EXPECT_TRUE(finger->activeSelf());
+  EXPECT_TRUE(finger->shownSelf());
   EXPECT_TRUE(t.move) << "a new cycle from its first step";
 
   for (int i = 1; i <= 3; ++i) {
@@ -96,7 +96,7 @@ TEST_F(BattleTutorial, TheFingerHintGivesWayToATouchAndEndsForGoodAfterTheThirdK
     StepSeconds(0.9);
   }
   StepSeconds(3);
-  EXPECT_FALSE(finger->activeSelf()) << "no hint after the last kill";
+  EXPECT_FALSE(finger->shownSelf()) << "no hint after the last kill";
   EXPECT_FALSE(t.move || t.move1 || t.move2 || t.movequan);
 }
 
@@ -104,11 +104,11 @@ TEST_F(BattleTutorial, APlayerPastTheTutorialSeesNoOverlayAndOnlyTheFirstTarget)
   SaveDataCom r = NewPlayer();
   r.XinShouLevel = 1;
   Start(r, "Level0");
-  EXPECT_FALSE(Tutorial().entity()->activeSelf());
-  EXPECT_TRUE(Target(1)->activeSelf());
+  EXPECT_FALSE(Tutorial().entity()->shownSelf());
+  EXPECT_TRUE(Target(1)->shownSelf());
   ShootDown(1);
   StepSeconds(2);
-  EXPECT_FALSE(Target(2)->activeSelf()) << "the hidden overlay runs no kill check";
+  EXPECT_FALSE(Target(2)->shownSelf()) << "the hidden overlay runs no kill check";
 }
 
 TEST(SwipeGoal, UsesWholePixelScreenHalves) {

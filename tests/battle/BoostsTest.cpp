@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleSceneFixture.h"
-#include "platform/AdSdk.h"
+#include "platform/device/AdSdk.h"
 
 using qmtest::BattleSceneTest;
 
@@ -12,7 +12,7 @@ class Boosts : public BattleSceneTest {
  protected:
   bool Shown(const std::string& path) {
     qm::Entity* e = qm::Entity::Find("Canvas/" + path);
-    return e && e->activeInHierarchy();
+    return e && e->shownInTree();
   }
 };
 
@@ -71,17 +71,17 @@ TEST_F(Boosts, TheDronePanelNeedsTheCompletedGiftAndFliesTheDroneForSixteenSecon
   ASSERT_TRUE(Shown("DefensePanel/ad"));
   qm::Entity* drone = Hud().WuRenJi.get();
   ASSERT_NE(drone, nullptr);
-  EXPECT_FALSE(drone->activeSelf());
+  EXPECT_FALSE(drone->shownSelf());
   Drive("tap Canvas/DefensePanel/Btn_UseDefense");
   Step();
   ASSERT_TRUE(qm::AdSdk::showing());
   EXPECT_EQ(GameManager::Instance->WhitchAd, 12);
   Drive("ad finish");
   Step();
-  EXPECT_TRUE(drone->activeSelf());
+  EXPECT_TRUE(drone->shownSelf());
   EXPECT_FALSE(Hud().isClickJiLi);
   StepSeconds(16.1);
-  EXPECT_FALSE(drone->activeSelf());
+  EXPECT_FALSE(drone->shownSelf());
   EXPECT_FALSE(Shown("DefensePanel"));
 }
 

@@ -14,12 +14,12 @@ using qmtest::BattleSceneTest;
 class DamageFeedback : public BattleSceneTest {
  protected:
   float Alpha(const qm::Handle<qm::Entity>& panel) {
-    return panel->GetComponent<PlayerDamageAnim>()->damage_Image->color.a;
+    return panel->Get<PlayerDamageAnim>()->damage_Image->color.a;
   }
   qm::Transform& Container(const char* name) {
     return *qm::Ensure(qm::Entity::Find(std::string("Canvas/ArrowPool/") + name))->transform();
   }
-  TestArrow& Arrow(const char* name) { return *Container(name).Find("Arrow")->entity()->GetComponent<TestArrow>(); }
+  TestArrow& Arrow(const char* name) { return *Container(name).Find("Arrow")->entity()->Get<TestArrow>(); }
   bool Shown(const char* name) { return Container(name).localScale().x == 1; }
 };
 
@@ -108,7 +108,7 @@ TEST_F(DamageFeedback, ArrowPointingStraightAheadOrBehindGivesNoDirectionAndSide
 TEST_F(DamageFeedback, TheCameraShakeJoltsTheCameraAndSettlesWhereItWas) {
   Start(Record(1));
   qm::Transform* eye = Camera().transform();
-  auto* shake = qm::Ensure(eye->entity()->GetComponent<CameraShake>(), "no camera shake");
+  auto* shake = qm::Ensure(eye->entity()->Get<CameraShake>(), "no camera shake");
   auto tilt = [eye] {
     const qm::Vec3 a = eye->localEulerAsSet();
     return std::fabs(a.x) + std::fabs(a.y) + std::fabs(a.z);

@@ -13,8 +13,8 @@ TEST_F(BattleSceneTest, TheRocketLauncherInHandOnlyAimsWhileHeldAndFiresOnReleas
   Sniper& s = Player();
   s.ChangeHuoJianTong();
   EXPECT_EQ(s.CurrentWeapenType, WeaponType::RocketLauncher);
-  EXPECT_FALSE(s.gunRoot->entity()->activeSelf());
-  EXPECT_TRUE(s.DaoJu->entity()->activeSelf());
+  EXPECT_FALSE(s.gunRoot->entity()->shownSelf());
+  EXPECT_TRUE(s.DaoJu->entity()->shownSelf());
   const int bullets = s.bulletCount;
   HoldFor(40);
   EXPECT_EQ(s.bulletCount, bullets) << "holding only aims";
@@ -29,7 +29,7 @@ TEST_F(BattleSceneTest, ThePlayersFallPutsTheGunAwayAndTurnsTheCameraDownInOneSe
   Sniper& s = Player();
   qm::Transform* eye = Camera().transform();
   s.PlayerDie();
-  EXPECT_FALSE(s.gunRoot->entity()->activeSelf());
+  EXPECT_FALSE(s.gunRoot->entity()->shownSelf());
   StepSeconds(0.5);
   EXPECT_LT(eye->localEulerAsSet().x, -5);
   EXPECT_GT(eye->localEulerAsSet().x, -35);
@@ -44,8 +44,8 @@ TEST_F(BattleSceneTest, TheGrenadeThrowPutsOnlyTheGunAwayAndAutoRecycleHandsTheB
   Sniper& s = Player();
   const std::string type = s.CurrentWeapenType;
   s.ChangeShowLei();
-  EXPECT_FALSE(s.gunRoot->entity()->activeSelf());
-  EXPECT_FALSE(s.DaoJu->entity()->activeSelf());
+  EXPECT_FALSE(s.gunRoot->entity()->shownSelf());
+  EXPECT_FALSE(s.DaoJu->entity()->shownSelf());
   EXPECT_EQ(s.CurrentWeapenType, type);
 
   s.AutoRecycle();  // no bullet yet: nothing to hand back
@@ -54,6 +54,6 @@ TEST_F(BattleSceneTest, TheGrenadeThrowPutsOnlyTheGunAwayAndAutoRecycleHandsTheB
   ASSERT_NE(shot, nullptr);
   s.bullet = shot;
   s.AutoRecycle();
-  EXPECT_FALSE(shot->activeSelf());
+  EXPECT_FALSE(shot->shownSelf());
   EXPECT_EQ(pool->GetObj("bullet2"), shot);
 }

@@ -12,7 +12,7 @@ namespace {
 // Copies named `name` among the player's guns.
 int Copies(Sniper& player, const char* name) {
   int n = 0;
-  for (qm::Particles* p : player.GetComponentsInChildren<qm::Particles>(true)) n += p->entity()->name == name;
+  for (qm::Particles* p : player.GetAllInTree<qm::Particles>(true)) n += p->entity()->name == name;
   return n;
 }
 
@@ -30,14 +30,14 @@ TEST_F(BattleSceneTest, ThePowerfulGunComesAndGoesWithTheBoost) {
     EXPECT_EQ(s.CurrentWeapenType, WeaponType::SubmachineGun);
     EXPECT_EQ(s.bulletCount, 1000);
     EXPECT_EQ(Query("get AllBulletCount")["text"], "/1000");
-    EXPECT_FALSE(s.CurrentGun->activeSelf());
-    EXPECT_TRUE(s.DaoJuGun->activeSelf());
+    EXPECT_FALSE(s.CurrentGun->shownSelf());
+    EXPECT_TRUE(s.DaoJuGun->shownSelf());
     Hud().isClickJiLi = false;
     Step();
     EXPECT_EQ(s.CurrentWeapenType, WeaponType::TwinPistols);
     EXPECT_EQ(s.bulletCount, magazine);
-    EXPECT_TRUE(s.CurrentGun->activeSelf());
-    EXPECT_FALSE(s.DaoJuGun->activeSelf());
+    EXPECT_TRUE(s.CurrentGun->shownSelf());
+    EXPECT_FALSE(s.DaoJuGun->shownSelf());
     EXPECT_EQ(Copies(s, "QiangKouToShow(Clone)"), 1);
   }
 }

@@ -14,7 +14,7 @@
 #include "battle/YanTiManager.h"
 #include "framework/ObjectPool.h"
 #include "framework/PointManager.h"
-#include "platform/Body.h"
+#include "platform/world/Body.h"
 #include "scenes/BattleTemplates.h"
 #include "scenes/WorldBuild.h"
 
@@ -34,7 +34,7 @@ class Dummy : public BanditTarget {
 
 Dummy* MakeDummy(qm::Vec3 at) {
   qm::Entity* root = game::world::Node("Dummy", nullptr, at);
-  auto* dummy = root->AddComponent<Dummy>();
+  auto* dummy = root->Add<Dummy>();
   for (float y : {0.5f, 1.3f}) {
     qm::Entity* part = game::world::Ball("Part", root->transform(), {0, y, 0}, 0.3f, qm::Color(1, 1, 1));
     part->tag = "Target";
@@ -48,7 +48,7 @@ Dummy* MakeDummy(qm::Vec3 at) {
 class Props : public BattleSceneTest {
  protected:
   void Blast(qm::Vec3 at) {
-    qm::Entity* fx = qm::CloneTemplate(qm::Assets::LoadPrefab("Prefabs/爆炸"));
+    qm::Entity* fx = qm::CloneTemplate(qm::Assets::LoadTemplate("Prefabs/爆炸"));
     fx->transform()->SetPosition(at);
   }
 };
@@ -91,7 +91,7 @@ TEST_F(Props, AShotBarrelExplodesOnceAndHitsEveryBanditBesideItOnce) {
   Dummy* beyond = MakeDummy({8, 0, 6});
   qm::Entity* loose = game::LooseProp("Loose", nullptr, {0, 0.5f, 9}, {0.5f, 1, 0.5f}, "Props/OilDrum");
   qm::Entity* fixed = game::world::Block("Fixed", nullptr, {-3, 0.5f, 9}, {0.5f, 1, 0.5f}, qm::Color(1, 1, 1));
-  fixed->AddComponent<qm::Body>();
+  fixed->Add<qm::Body>();
   Step(20);  // the props settle on the ground
   Sniper& s = Player();
   s.CurrentWeapenType = WeaponType::SubmachineGun;
@@ -108,18 +108,18 @@ TEST_F(Props, AShotBarrelExplodesOnceAndHitsEveryBanditBesideItOnce) {
   }
   EXPECT_TRUE(beyond->hits.empty());
   EXPECT_NE(qm::Entity::Find("OilDrumBroken(Clone)"), nullptr);
-  EXPECT_GT(loose->GetComponent<qm::Body>()->velocity.magnitude(), 1) << "layer OilDrumDestroy is pushed";
-  EXPECT_LT(fixed->GetComponent<qm::Body>()->velocity.magnitude(), 0.1f) << "other layers are not";
+  EXPECT_GT(loose->Get<qm::Body>()->velocity.magnitude(), 1) << "layer OilDrumDestroy is pushed";
+  EXPECT_LT(fixed->Get<qm::Body>()->velocity.magnitude(), 0.1f) << "other layers are not";
 }
 
 TEST_F(Props, CoverBreaksAtTheShotThatEmptiesItsTwentyHitPoints) {
   Start(Record(1, 1));
   qm::Entity* point = game::world::Node("EnemyPoint", nullptr, {0, 0, 7});
-  point->AddComponent<PointManager>()->CurrentType = PointType::Left;
+  point->Add<PointManager>()->CurrentType = PointType::Left;
   qm::Entity* bags = game::CoverProp(game::CoverKind::Sandbags, nullptr, {-1.5f, 0.5f, 6}, {2, 1, 1}, point);
   qm::Entity* crate = game::CoverProp(game::CoverKind::Crate, nullptr, {1.5f, 0.5f, 6}, {1, 1, 1}, nullptr);
   qm::Entity* piece = game::world::Block("Piece", nullptr, {1.5f, 0.2f, 6.7f}, {0.3f, 0.3f, 0.3f}, qm::Color(1, 1, 1), false);
-  auto* pieceBody = piece->AddComponent<qm::Body>();
+  auto* pieceBody = piece->Add<qm::Body>();
   Step(20);
   Sniper& s = Player();
   s.CurrentWeapenType = WeaponType::SubmachineGun;
@@ -129,14 +129,14 @@ TEST_F(Props, CoverBreaksAtTheShotThatEmptiesItsTwentyHitPoints) {
     Step();
     s.AutoFires(0);
     Step();
-    EXPECT_FALSE(cover->GetComponent<YanTiManager>()->isHide) << "8 hit points left";
+    EXPECT_FALSE(cover->Get<YanTiManager>()->isHide) << "8 hit points left";
     s.AutoFires(0);
     Step();
-    EXPECT_TRUE(cover->GetComponent<YanTiManager>()->isHide);
+    EXPECT_TRUE(cover->Get<YanTiManager>()->isHide);
   }
-  EXPECT_FALSE(bags->activeSelf());
-  EXPECT_EQ(point->GetComponent<PointManager>()->CurrentType, PointType::Center);
-  EXPECT_TRUE(crate->activeSelf());
+  EXPECT_FALSE(bags->shownSelf());
+  EXPECT_EQ(point->Get<PointManager>()->CurrentType, PointType::Center);
+  EXPECT_TRUE(crate->shownSelf());
   EXPECT_FLOAT_EQ(crate->transform()->localScale().x, 0);
   EXPECT_NE(qm::Entity::Find("xiangzisui(Clone)"), nullptr);
   EXPECT_NE(qm::Entity::Find("yantisui(Clone)"), nullptr);
@@ -147,19 +147,19 @@ TEST_F(Props, CoverBreaksAtTheShotThatEmptiesItsTwentyHitPoints) {
   EXPECT_EQ(qm::Entity::Find("yantisui(Clone)"), nullptr);
   s.AutoFires(0);  // further hits on the broken crate change nothing
   Step();
-  EXPECT_TRUE(crate->GetComponent<YanTiManager>()->isHide);
+  EXPECT_TRUE(crate->Get<YanTiManager>()->isHide);
 }
 
 TEST_F(Props, APooledBanditBulletLivesHalfASecondFromEachHandOut) {
   Start(Record(1, 1));
   ObjectPool* pool = ObjectPool::Instance();
   qm::Entity* bullet = pool->GetObj("bullet2");
-  ASSERT_NE(bullet->GetComponent<Bullet>(), nullptr);
+  ASSERT_NE(bullet->Get<Bullet>(), nullptr);
   StepSeconds(0.3);
   pool->RecycleObj(bullet);  // handed back early, by its flight
   ASSERT_EQ(pool->GetObj("bullet2"), bullet);
   StepSeconds(0.45);
-  EXPECT_TRUE(bullet->activeSelf()) << "its count started again from 0";
+  EXPECT_TRUE(bullet->shownSelf()) << "its count started again from 0";
   StepSeconds(0.1);
-  EXPECT_FALSE(bullet->activeSelf());
+  EXPECT_FALSE(bullet->shownSelf());
 }

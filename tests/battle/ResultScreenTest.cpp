@@ -16,7 +16,7 @@ namespace {
 class ResultScreen : public BattleLoopTest {
  protected:
   SettleMentBase& Panel() {
-    return *qm::Ensure(qm::Entity::Find(kResult), "no result screen")->GetComponent<SettleMentBase>();
+    return *qm::Ensure(qm::Entity::Find(kResult), "no result screen")->Get<SettleMentBase>();
   }
   std::string Digit() { return Text(Result("CommonCon/Clock/DaoJiShiText")); }
   // A death by the HUD's damage, as a bandit's hit lands.
@@ -187,7 +187,7 @@ TEST_F(ResultScreen, TheAircraftLevelsFollowTheLevelsTheAircraftCameIn) {
     qm::Entity* plane = qm::Entity::Create("EnemyPlane");
     Director().EnemyPlane = plane;
     Step();
-    plane->SetActive(false);  // it dropped its bandits and flew off
+    plane->SetShown(false);  // it dropped its bandits and flew off
     Game().IsVictory = true;
     Hud().ClickSettleMentPanel();
     Step();

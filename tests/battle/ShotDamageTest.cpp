@@ -8,7 +8,7 @@
 #include "battle/BanditTarget.h"
 #include "battle/BattleSceneFixture.h"
 #include "battle/WeaponType.h"
-#include "platform/AndroidBridge.h"
+#include "platform/device/AndroidBridge.h"
 #include "scenes/WorldBuild.h"
 
 using qmtest::BattleSceneTest;
@@ -41,14 +41,14 @@ class ShotDamage : public BattleSceneTest {
     Start(Record(1));
     // A wide target 6 m ahead: a head above a body broad enough for every shotgun ray.
     qm::Entity* target = game::world::Node("Dummy", nullptr, {0, 0, 6});
-    recorder = target->AddComponent<Recorder>();
+    recorder = target->Add<Recorder>();
     head = game::world::Ball("Bip001 Head", target->transform(), {0, 2.6f, 0}, 0.2f, qm::Color(1, 1, 1));
     body = game::world::Block("Bip001 Spine", target->transform(), {0, 1.3f, 0}, {3, 1.6f, 0.4f}, qm::Color(1, 1, 1));
     head->tag = body->tag = "Target";
     head->layer = body->layer = 11;
     scenery = game::world::Block("Sign", nullptr, {0, 1.6f, 4}, {0.3f, 0.3f, 0.1f}, qm::Color(1, 1, 1));
     scenery->tag = "Target";  // tagged, but no bandit above it
-    scenery->SetActive(false);
+    scenery->SetShown(false);
   }
   // Arms `type` with `attack`, aims at `at` and resolves one shot.
   void Shoot(const char* type, float attack, qm::Entity* at) {
@@ -114,7 +114,7 @@ TEST_F(ShotDamage, TheGrenadeLauncherLeavesItsBlastAtTheHit) {
 }
 
 TEST_F(ShotDamage, ATaggedColliderWithoutABanditIsScenery) {
-  scenery->SetActive(true);
+  scenery->SetShown(true);
   Hud().isFireEnemy = true;
   const int bullets = Player().bulletCount;
   Shoot(WeaponType::SubmachineGun, 40, scenery);
@@ -143,7 +143,7 @@ TEST_F(ShotDamage, TheTwinBarrelShotSendsBothTrailsToTheHitAndSpendsTwoBullets) 
   AimAt(body->transform()->position());
   Step();
   const int bullets = s.bulletCount;
-  const qm::Vec3 starts[] = {s.bulletMessage ? s.firePoint->TransformPoint(s.bulletMessage->localPosition())
+  const qm::Vec3 starts[] = {s.bulletMessage ? s.firePoint->ToWorldPoint(s.bulletMessage->localPosition())
                                              : s.firePoint->position(),
                              s.firePoint2->position()};
   s.FireShuangChongFeng();
@@ -152,7 +152,7 @@ TEST_F(ShotDamage, TheTwinBarrelShotSendsBothTrailsToTheHitAndSpendsTwoBullets) 
   EXPECT_FLOAT_EQ(recorder->calls[0].attack, 40);
   EXPECT_EQ(recorder->calls[0].type, 1);
   EXPECT_EQ(s.bulletCount, bullets - 2);
-  EXPECT_TRUE(s.KaiHuoEffect->GetComponentInChildren<qm::Particles>(true)->isPlaying());
+  EXPECT_TRUE(s.KaiHuoEffect->GetInTree<qm::Particles>(true)->isPlaying());
   qm::Transform* pool = qm::Ensure(qm::Entity::Find("BulletPool"))->transform();
   qm::Entity* trails[] = {qm::Entity::Find("子弹拖尾1"), qm::Entity::Find("子弹拖尾2")};
   for (int i = 0; i < 2; ++i) {
@@ -163,11 +163,11 @@ TEST_F(ShotDamage, TheTwinBarrelShotSendsBothTrailsToTheHitAndSpendsTwoBullets) 
   }
   StepSeconds(0.1);
   for (qm::Entity* trail : trails) {
-    EXPECT_FALSE(trail->activeSelf()) << "handed back to the pool";
+    EXPECT_FALSE(trail->shownSelf()) << "handed back to the pool";
     EXPECT_NEAR(trail->transform()->position().z, 6 - 0.2f, 0.01f) << "at the body's face";
   }
   s.FireShuangChongFeng();
-  EXPECT_TRUE(trails[0]->activeSelf()) << "the pool hands the same trail out again";
+  EXPECT_TRUE(trails[0]->shownSelf()) << "the pool hands the same trail out again";
 }
 
 TEST_F(ShotDamage, AShieldHitLeavesItsEffectUnderParticleFacingTheShotForHalfASecond) {
@@ -183,7 +183,7 @@ TEST_F(ShotDamage, AShieldHitLeavesItsEffectUnderParticleFacingTheShotForHalfASe
   EXPECT_LT(qm::Vec3::Distance(fx->transform()->position(), hit->point), 1e-3f);
   EXPECT_LT(qm::Vec3::Dot(fx->transform()->forward(), s.ray.direction), -0.999f) << "looking back along the ray";
   StepSeconds(0.6);
-  EXPECT_FALSE(fx->activeSelf());
+  EXPECT_FALSE(fx->shownSelf());
   s.HitDunPaiEffect(s.ray, *hit);
-  EXPECT_TRUE(fx->activeSelf()) << "the pool hands the same effect out again";
+  EXPECT_TRUE(fx->shownSelf()) << "the pool hands the same effect out again";
 }

@@ -41,7 +41,7 @@ TEST_F(SwipeTutorial, AKilledDummyIsRemovedOnceAndAResetBringsANewOneASecondLate
   Step(2);  // the dummy has started
   qm::Entity* first = Tutorial().Guai.get();
   ASSERT_NE(first, nullptr);
-  first->GetComponentInChildren<EnemyBase>(true)->hp = 0;
+  first->GetInTree<EnemyBase>(true)->hp = 0;
   Step(2);
   EXPECT_EQ(Dummies(), 0);
   StepSeconds(0.9);
@@ -54,11 +54,11 @@ TEST_F(SwipeTutorial, AKilledDummyIsRemovedOnceAndAResetBringsANewOneASecondLate
 }
 
 TEST_F(SwipeTutorial, TheStartButtonBeginsPlayWithoutTurningOrDummies) {
-  EXPECT_FALSE(Tutorial().Guai1->activeSelf());
+  EXPECT_FALSE(Tutorial().Guai1->shownSelf());
   Drive("tap Canvas/TutorialForLevel2/StartBtn");
   Step(2);
   EXPECT_TRUE(Tutorial().isStart);
-  EXPECT_TRUE(Tutorial().Guai1->activeSelf()) << "the first group comes";
+  EXPECT_TRUE(Tutorial().Guai1->shownSelf()) << "the first group comes";
   EXPECT_EQ(Dummies(), 0);
   StepSeconds(5);
   EXPECT_NEAR(Yaw(), 0, 0.01) << "the slide no longer turns the view";

@@ -17,12 +17,12 @@ class Aircraft : public BattleSceneTest {
     r.IsEnemyPlaneLevel = 1;
     Start(r);
     Director().StopAllRoutines();
-    for (EnemyBase* b : Bandits()) b->entity()->SetActive(false);
+    for (EnemyBase* b : Bandits()) b->entity()->SetShown(false);
   }
   EnemyPlane& Plane() { return *qm::Ensure(EnemyPlane::GetInstance(), "no aircraft"); }
-  std::vector<PlaneEnemy*> Carried() { return qm::FindObjectsOfType<PlaneEnemy>(); }
+  std::vector<PlaneEnemy*> Carried() { return qm::FindAll<PlaneEnemy>(); }
   float Hp() { return GameManager::Instance->PlayerHp(); }
-  bool Taken(const qm::Handle<qm::Entity>& drop) { return !drop->GetComponent<PointManager>()->IsEmptyPoint; }
+  bool Taken(const qm::Handle<qm::Entity>& drop) { return !drop->Get<PointManager>()->IsEmptyPoint; }
 };
 
 TEST_F(Aircraft, OnLevel1ItReachesItsDropPositionAtSixteenSecondsAndItsBanditsFire) {
@@ -107,7 +107,7 @@ TEST_F(Aircraft, EachDeathSendsTheNextSeatOnceAndTheLastDeathSendsTheAircraftAwa
   EXPECT_FALSE(Taken(plane.TargetPos1));
   EXPECT_FALSE(Taken(plane.TargetPos2));
   StepSeconds(3 + 8 + 0.2);
-  EXPECT_FALSE(plane.entity()->activeSelf()) << "out of the way and switched off";
+  EXPECT_FALSE(plane.entity()->shownSelf()) << "out of the way and switched off";
 }
 
 TEST_F(Aircraft, AScenesFlightLegsComeFromItsRow) {

@@ -13,7 +13,7 @@ using qmtest::BattleSceneTest;
 
 class Drone : public BattleSceneTest {
  protected:
-  UAVController& Uav() { return *qm::Ensure(Hud().WuRenJi.get())->GetComponent<UAVController>(); }
+  UAVController& Uav() { return *qm::Ensure(Hud().WuRenJi.get())->Get<UAVController>(); }
   void Launch(int maxGun) {
     SaveDataCom r = Record(1, 1);
     r.SignPetWolfDay = 4;

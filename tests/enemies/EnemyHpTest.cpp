@@ -50,7 +50,7 @@ TEST(EnemyHp, MissingRowsTakeTheNearestWithOneWarning) {
   EXPECT_EQ(EnemyHp::ForLevel(2, &levels, &grades), 90);
   EXPECT_EQ(EnemyHp::ForLevel(50, &levels, &grades), 90 + 30);  // level 50 → level 2
   int warnings = 0;
-  for (const qm::LogLine& l : qm::Console::TakeNew()) warnings += l.type == qm::LogType::Warning;
+  for (const qm::LogLine& l : qm::Console::TakeNew()) warnings += l.type == qm::LineKind::Warning;
   EXPECT_EQ(warnings, 2);
   EXPECT_EQ(EnemyHp::ForLevel(3, nullptr, nullptr), 100);
 }

@@ -21,18 +21,18 @@ class KnifeGrenade : public BattleSceneTest {
   void StartQuiet(const std::string& scene = "Level1") {
     Start(Record(1), scene);
     Director().StopAllRoutines();
-    for (EnemyBase* b : Bandits()) b->entity()->SetActive(false);
+    for (EnemyBase* b : Bandits()) b->entity()->SetShown(false);
   }
   template <class Kind>
   Kind* Spawn(const char* kind) {
     Director().CreatEnemy(kind, 0);
     Step();
-    for (Kind* k : qm::FindObjectsOfType<Kind>())
+    for (Kind* k : qm::FindAll<Kind>())
       if (!k->IsDie) return k;
     return nullptr;
   }
   float Hp() { return GameManager::Instance->PlayerHp(); }
-  float FlashAlpha() { return Hud().DamagePanel->GetComponent<PlayerDamageAnim>()->damage_Image->color.a; }
+  float FlashAlpha() { return Hud().DamagePanel->Get<PlayerDamageAnim>()->damage_Image->color.a; }
 };
 
 TEST_F(KnifeGrenade, AKnifeBanditStabsOnArrivalThenEveryThreeSecondsAndTauntsAtMostOnce) {
@@ -44,7 +44,7 @@ TEST_F(KnifeGrenade, AKnifeBanditStabsOnArrivalThenEveryThreeSecondsAndTauntsAtM
   ASSERT_EQ(knife->state, EnemyBase::EnemyState::Attack);
   EXPECT_FLOAT_EQ(Hp(), 297) << "3 at once on arrival";
   EXPECT_FLOAT_EQ(FlashAlpha(), 0) << "the arrival's stab does not flash";
-  PointManager* point = knife->KniefPointArray[static_cast<size_t>(knife->index)]->GetComponent<PointManager>();
+  PointManager* point = knife->KniefPointArray[static_cast<size_t>(knife->index)]->Get<PointManager>();
   EXPECT_FALSE(point->IsEmptyPoint);
   // Eight stab periods, frame by frame: each ends in a stab of 3 with the flash, or once
   // at most in a harmless taunt.
@@ -69,21 +69,21 @@ TEST_F(KnifeGrenade, AKnifeBanditStabsOnArrivalThenEveryThreeSecondsAndTauntsAtM
 
 TEST_F(KnifeGrenade, AKnifeBanditWithoutAFreePointWaitsForOneAndWithoutPointsFightsWithARifle) {
   StartQuiet();
-  for (auto& p : Director().KniefPointArray) p->GetComponent<PointManager>()->IsEmptyPoint = false;
+  for (auto& p : Director().KniefPointArray) p->Get<PointManager>()->IsEmptyPoint = false;
   KniefEnemy* knife = Spawn<KniefEnemy>("KniefEnemy");
   ASSERT_NE(knife, nullptr);
   StepSeconds(2);
   EXPECT_NE(knife->state, EnemyBase::EnemyState::Move) << "every point is taken";
-  Director().KniefPointArray[1]->GetComponent<PointManager>()->IsEmptyPoint = true;
+  Director().KniefPointArray[1]->Get<PointManager>()->IsEmptyPoint = true;
   Step(4);  // the search goes round the points, one a frame
   EXPECT_EQ(knife->state, EnemyBase::EnemyState::Move);
   EXPECT_EQ(knife->index, 1);
 
   Director().KniefPointArray.clear();
-  const size_t before = qm::FindObjectsOfType<KniefEnemy>().size();
+  const size_t before = qm::FindAll<KniefEnemy>().size();
   Director().CreatEnemy("KniefEnemy", 1);
   Step();
-  EXPECT_EQ(qm::FindObjectsOfType<KniefEnemy>().size(), before) << "no knife bandit without knife points";
+  EXPECT_EQ(qm::FindAll<KniefEnemy>().size(), before) << "no knife bandit without knife points";
 }
 
 TEST_F(KnifeGrenade, AGrenadierThrowsFromItsCoverAndTheGrenadeCostsTenToTwenty) {
@@ -95,7 +95,7 @@ TEST_F(KnifeGrenade, AGrenadierThrowsFromItsCoverAndTheGrenadeCostsTenToTwenty) 
   for (; frame < 60 * 25 && grenades->childCount() == 0; ++frame) Step();
   ASSERT_GT(grenades->childCount(), 0) << "no grenade thrown";
   EXPECT_EQ(thrower->state, EnemyBase::EnemyState::Attack);
-  auto* flight = grenades->GetChild(0)->entity()->GetComponent<parabola>();
+  auto* flight = grenades->GetChild(0)->entity()->Get<parabola>();
   ASSERT_NE(flight, nullptr);
   const float before = Hp();
   for (frame = 0; frame < 60 * 10 && Hp() == before; ++frame) Step();
@@ -115,9 +115,9 @@ TEST_F(KnifeGrenade, TheGrenadeLandsAtTheScenesHeightAndAfterAVictoryFallsOnHarm
     SCOPED_TRACE(c.scene);
     StartQuiet(c.scene);
     GameManager::Instance->IsVictory = c.victory;
-    qm::Entity* grenade = qm::CloneTemplate(qm::Assets::LoadPrefab("Prefabs/手雷"));
+    qm::Entity* grenade = qm::CloneTemplate(qm::Assets::LoadTemplate("Prefabs/手雷"));
     grenade->transform()->SetPosition({0, 4, 20});
-    auto* flight = grenade->AddComponent<parabola>();
+    auto* flight = grenade->Add<parabola>();
     qm::Handle<qm::Entity> alive(grenade);
     const float before = Hp();
     for (int frame = 0; frame < 60 * 8 && Hp() == before && (!c.victory || frame < 60 * 2); ++frame) Step();

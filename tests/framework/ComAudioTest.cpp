@@ -24,7 +24,7 @@ class ComAudioTest : public qmtest::FrameworkScene {
 TEST_F(ComAudioTest, EveryAudioTypeHasItsClip) {
   for (int i = 0; i < kAudioTypeCount; ++i) {
     const auto type = static_cast<AudioType>(i);
-    const qm::AudioClip& clip = Audio().Clip(type);
+    const qm::SoundClip& clip = Audio().Clip(type);
     EXPECT_TRUE(clip.valid()) << ToString(type);
     EXPECT_EQ(clip.path, "ComResources/Audio/" + ToString(type));
     EXPECT_GT(clip.length, 0.0f) << ToString(type);
@@ -34,7 +34,7 @@ TEST_F(ComAudioTest, EveryAudioTypeHasItsClip) {
 TEST_F(ComAudioTest, ClicksWithinTenSecondsTakeTheirOwnSourcesAndReuseThemAfter) {
   // A button that clicks on press, as the screens' buttons do.
   auto* btn = qm::Entity::CreateUI("btn_Buy", qm::Entity::Find("Canvas")->transform());
-  btn->AddComponent<qm::Image>();
+  btn->Add<qm::Image>();
   UIEventListener::Get(btn)->OnMouseDown.Add(
       [](qm::Entity*) { ComAudio::Instance()->PlaySound(AudioType::Click); });
   for (int i = 0; i < 3; ++i) {
@@ -91,7 +91,7 @@ TEST_F(ComAudioTest, BattleMusicAndUnmutingReuseTheOneMusicSource) {
   ASSERT_TRUE(Audio().bgm);
   EXPECT_FLOAT_EQ(Audio().bgm->volume, 0.7f);
   StepSeconds(20);  // the music source is never collected
-  EXPECT_TRUE(Audio().bgm->entity()->activeSelf());
+  EXPECT_TRUE(Audio().bgm->entity()->shownSelf());
 
   // The settings panel: mute, then unmute and start the merge music again.
   Audio().MuteBgm(true);

@@ -18,7 +18,7 @@
 #include "framework/QuickBuyPool.h"
 #include "framework/SignInPool.h"
 #include "framework/TableLoader.h"
-#include "platform/Assets.h"
+#include "platform/core/Assets.h"
 #include "support/EngineFixture.h"
 
 TEST(CsvTable, ReadsQuotedCellsLineBreaksAndBothLineEnds) {
@@ -124,7 +124,7 @@ TEST_F(TableFiles, TryLoadReportsAndGivesNoTable) {
   EXPECT_FALSE(TableLoader::Load<CompoundInterface::QuickBuyPool>("Data/Nothing").has_value());
   std::vector<qm::LogLine> lines = qm::Console::TakeNew();
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].type, qm::LogType::Exception);
+  EXPECT_EQ(lines[0].type, qm::LineKind::Exception);
   EXPECT_NE(lines[0].text.find("Data/Quick.csv"), std::string::npos);
   EXPECT_NE(lines[0].text.find("1 rows, its users need 50"), std::string::npos) << lines[0].text;
   EXPECT_NE(lines[1].text.find("Data/Nothing"), std::string::npos);
@@ -241,7 +241,7 @@ TEST_F(TableFiles, CellsReadAsTheirColumnsDefaultAreNamedPrecisely) {
       EXPECT_EQ(value, c.value);
     std::vector<std::string> lines;
     for (const qm::LogLine& l : qm::Console::TakeNew()) {
-      EXPECT_EQ(l.type, qm::LogType::Exception) << l.text;
+      EXPECT_EQ(l.type, qm::LineKind::Exception) << l.text;
       lines.push_back(l.text);
     }
     EXPECT_EQ(lines, c.lines);

@@ -8,7 +8,7 @@
 #include "battle/BattleSceneFixture.h"
 #include "framework/NavTest.h"
 #include "framework/ScemeMove.h"
-#include "platform/Settings.h"
+#include "platform/io/Settings.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -24,9 +24,9 @@ class FreeCamera : public qmtest::EngineTest {
     EngineTest::SetUp();
     Entity* cam = Entity::Create("Main Camera");
     cam->tag = "MainCamera";
-    cam->AddComponent<qm::Camera>();
+    cam->Add<qm::Camera>();
     eye = cam->transform();
-    Entity::Create("Tools")->AddComponent<ScemeMove>();
+    Entity::Create("Tools")->Add<ScemeMove>();
   }
   void Frame(const qm::FrameInput& in) {
     backend.Inject(in);
@@ -125,8 +125,8 @@ TEST_F(DeveloperTools, DevtoolNeedsADeveloperBuildAndAUsableObject) {
     SCOPED_TRACE(line);
     EXPECT_THROW(Drive(line), qm::DriverError);
   }
-  EXPECT_EQ(qm::FindObjectsOfType<NavTest>().size(), 0u);
-  EXPECT_EQ(qm::FindObjectsOfType<ScemeMove>().size(), 0u);
+  EXPECT_EQ(qm::FindAll<NavTest>().size(), 0u);
+  EXPECT_EQ(qm::FindAll<ScemeMove>().size(), 0u);
 }
 
 TEST_F(DeveloperTools, TheFreeCameraPutOnABattleFliesTheViewWithTheKeys) {
@@ -146,7 +146,7 @@ TEST_F(DeveloperTools, NavTestSendsTheAgentToItsTargetInADeveloperBuildOnly) {
   Start(Record(1, 1));
   const Vec3 target = qm::Ensure(Entity::Find("EndTargetPoint"))->transform()->position();
   const Vec3 start = PlayerAt();
-  auto* idle = Player().entity()->AddComponent<NavTest>();
+  auto* idle = Player().entity()->Add<NavTest>();
   idle->target = Entity::Find("EndTargetPoint")->transform();
   StepSeconds(2);
   EXPECT_LT(qm::Vec2::Distance(Flat(PlayerAt()), Flat(start)), 1e-3f) << "not a developer build";

@@ -20,7 +20,7 @@ namespace qmtest {
 // Stands in for the merge controller: publishes its panel list while it lives.
 class PanelListOwner : public qm::Script {
  public:
-  std::vector<qm::Prefab> panels;
+  std::vector<qm::Template> panels;
   void OnCreate() override {
     PanelManager::PublishPanelList(PanelManager::ListOwner::ComposeGameController, this, &panels);
   }
@@ -34,23 +34,23 @@ class FrameworkScene : public EngineTest {
     engine->RegisterScene("test", [this] { BuildScene(); });
     engine->LoadSceneNow("test");
     auto* host = qm::Entity::Create("GameRoot");
-    host->AddComponent<GameManager>();
-    host->AddComponent<PanelManager>();
-    host->AddComponent<ComAudio>();
+    host->Add<GameManager>();
+    host->Add<PanelManager>();
+    host->Add<ComAudio>();
     Step();
   }
 
   // The scene's panel templates; tests add theirs before the scene is built.
-  virtual void AddPanels(std::vector<qm::Prefab>& panels) {
-    panels.push_back(qm::Assets::LoadPrefab(game::kTipsPanelTemplate));
+  virtual void AddPanels(std::vector<qm::Template>& panels) {
+    panels.push_back(qm::Assets::LoadTemplate(game::kTipsPanelTemplate));
   }
 
   void BuildScene() {
     auto* canvas = qm::Entity::CreateUI("Canvas");
-    canvas->AddComponent<qm::Canvas>();
+    canvas->Add<qm::Canvas>();
     auto* pop = qm::Entity::CreateUI("PopUpWindows", canvas->transform());
     pop->uiTransform()->Stretch();
-    auto* owner = qm::Entity::Create("Controller")->AddComponent<PanelListOwner>();
+    auto* owner = qm::Entity::Create("Controller")->Add<PanelListOwner>();
     AddPanels(owner->panels);
   }
 

@@ -12,8 +12,8 @@
 #include "framework/SaveDataCom.h"
 #include "framework/SaveManagerCom.h"
 #include "platform/Engine.h"
-#include "platform/Settings.h"
-#include "platform/SocialSdk.h"
+#include "platform/io/Settings.h"
+#include "platform/device/SocialSdk.h"
 #include "support/EngineFixture.h"
 
 using namespace qm;
@@ -33,8 +33,8 @@ class GameManagerTest : public qmtest::EngineTest {
     EngineTest::SetUp();
     host = Entity::Create("Managers");
     KeepAcrossScenes(host);
-    host->AddComponent<SaveManagerCom>();
-    game = host->AddComponent<GameManager>();
+    host->Add<SaveManagerCom>();
+    game = host->Add<GameManager>();
     Step();
   }
   void Keys(std::vector<KeyEvent> keys) {
@@ -45,7 +45,7 @@ class GameManagerTest : public qmtest::EngineTest {
   }
   int ErrorLinesWith(const std::string& text) {
     int n = 0;
-    for (auto& l : Console::TakeNew()) n += l.type == LogType::Error && l.text == text;
+    for (auto& l : Console::TakeNew()) n += l.type == LineKind::Error && l.text == text;
     return n;
   }
 
@@ -55,7 +55,7 @@ class GameManagerTest : public qmtest::EngineTest {
 
 TEST_F(GameManagerTest, CreationAndStart) {
   EXPECT_EQ(GameManager::Instance.get(), game);
-  EXPECT_EQ(App::targetFrameRate, 60);
+  EXPECT_EQ(App::frameRateCap, 60);
   // The SDK was started and the app activated once.
   EXPECT_TRUE(SocialSdk::IsInitialized());
   EXPECT_EQ(SocialSdk::activationCount(), 1);
@@ -77,7 +77,7 @@ TEST_F(GameManagerTest, ShowTipsListensWhileTheManagerLives) {
   EXPECT_FALSE(GameManager::Instance);
   // A later manager (SDK already up) only activates the app.
   host = Entity::Create("Managers");
-  host->AddComponent<GameManager>();
+  host->Add<GameManager>();
   Step();
   EXPECT_EQ(SocialSdk::activationCount(), 2);
 }

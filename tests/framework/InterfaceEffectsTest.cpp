@@ -16,11 +16,11 @@ class EffectsTest : public qmtest::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     canvas = Entity::CreateUI("Canvas");
-    canvas->AddComponent<qm::Canvas>();
+    canvas->Add<qm::Canvas>();
   }
   Entity* Element(const char* name) {
     auto* go = Entity::CreateUI(name, canvas->transform());
-    go->AddComponent<qm::Image>();
+    go->Add<qm::Image>();
     return go;
   }
   Entity* canvas = nullptr;
@@ -30,12 +30,12 @@ TEST_F(EffectsTest, ASpriteAnimationPlayedOnceStopsOnItsLastPicture) {
   Entity* go = Element("Fire");
   // Added inside a builder scope so the pictures are in place when it is enabled.
   engine->BeginBuild();
-  auto* anim = go->AddComponent<SpriteAnim>();
+  auto* anim = go->Add<SpriteAnim>();
   anim->animationSprites = {qm::Assets::LoadSprite("a"), qm::Assets::LoadSprite("b"),
                             qm::Assets::LoadSprite("c")};
   anim->isonce = true;
   engine->EndBuild();
-  auto* image = go->GetComponent<qm::Image>();
+  auto* image = go->Get<qm::Image>();
   EXPECT_EQ(image->sprite.name, "a");
   Step();  // 0.017 s
   EXPECT_EQ(image->sprite.name, "a");
@@ -51,11 +51,11 @@ TEST_F(EffectsTest, ASpriteAnimationPlayedOnceStopsOnItsLastPicture) {
 TEST_F(EffectsTest, ARepeatingSpriteAnimationStartsAgainAfterItsPause) {
   Entity* go = Element("Shine");
   engine->BeginBuild();
-  auto* anim = go->AddComponent<SpriteAnim>();
+  auto* anim = go->Add<SpriteAnim>();
   anim->animationSprites = {qm::Assets::LoadSprite("a"), qm::Assets::LoadSprite("b")};
   anim->TimeSpan = 1;
   engine->EndBuild();
-  auto* image = go->GetComponent<qm::Image>();
+  auto* image = go->Get<qm::Image>();
   Step(30);
   EXPECT_EQ(image->sprite.name, "b");
   Step(34);  // frame 64: the second picture's time plus the pause are over
@@ -66,8 +66,8 @@ TEST_F(EffectsTest, ARepeatingSpriteAnimationStartsAgainAfterItsPause) {
 
 TEST_F(EffectsTest, TwinkleFadesGreyOutAndInShowingEachEndTwice) {
   Entity* go = Element("Hint");
-  go->AddComponent<TwinkleController>();  // speed 1: a step every 0.1 s
-  auto* image = go->GetComponent<qm::Image>();
+  go->Add<TwinkleController>();  // speed 1: a step every 0.1 s
+  auto* image = go->Get<qm::Image>();
   std::vector<int> seen;
   Step(3);
   for (int k = 0; k < 25; ++k) {
@@ -81,10 +81,10 @@ TEST_F(EffectsTest, TwinkleFadesGreyOutAndInShowingEachEndTwice) {
 TEST_F(EffectsTest, TwinkleSpeedZeroHoldsStillUntilItIsSet) {
   Entity* go = Element("Hint");
   engine->BeginBuild();
-  auto* twinkle = go->AddComponent<TwinkleController>();
+  auto* twinkle = go->Add<TwinkleController>();
   twinkle->twinkleSpeed = 0;
   engine->EndBuild();
-  auto* image = go->GetComponent<qm::Image>();
+  auto* image = go->Get<qm::Image>();
   StepSeconds(2);
   EXPECT_FLOAT_EQ(image->color.a, 1);
   twinkle->twinkleSpeed = 2;
@@ -95,11 +95,11 @@ TEST_F(EffectsTest, TwinkleSpeedZeroHoldsStillUntilItIsSet) {
 TEST_F(EffectsTest, FlowLightSweepsWithItsMaterialAndPausesOffIt) {
   Entity* go = Element("btn_QuickBuy");
   engine->BeginBuild();
-  auto* flow = go->AddComponent<SetFlowTexMaterial>();
+  auto* flow = go->Add<SetFlowTexMaterial>();
   flow->skewRadio = 3;
   flow->length = 2;
   engine->EndBuild();
-  auto* image = go->GetComponent<qm::Image>();
+  auto* image = go->Get<qm::Image>();
   EXPECT_EQ(image->material, nullptr);
   Step(2);
   ASSERT_EQ(image->material, flow->imageMat);
@@ -154,13 +154,13 @@ TEST_F(GravityTest, ATiltMovesTheElementSidewaysTheOtherWayAndFlatBringsItBack) 
   };
   for (const Case& c : cases) {
     Entity* go = Element("Gun");
-    go->uiTransform()->SetAnchoredPosition({100, 200});
+    go->uiTransform()->SetAnchorOffset({100, 200});
     engine->BeginBuild();
-    go->AddComponent<GravityAnimation>()->tager = go->transform();
+    go->Add<GravityAnimation>()->tager = go->transform();
     engine->EndBuild();
     for (const Tilt& t : c.tilts) this->Tilt(t.acceleration, t.frames);
-    EXPECT_NEAR(go->uiTransform()->anchoredPosition().x, c.x, c.tolerance) << c.name;
-    EXPECT_NEAR(go->uiTransform()->anchoredPosition().y, 200, 1e-3) << c.name;
+    EXPECT_NEAR(go->uiTransform()->anchorOffset().x, c.x, c.tolerance) << c.name;
+    EXPECT_NEAR(go->uiTransform()->anchorOffset().y, 200, 1e-3) << c.name;
     qm::Destroy(go);
     Step();
   }

@@ -7,8 +7,8 @@
 #include "framework/LanguageManager.h"
 #include "framework/LoadSceneManager.h"
 #include "framework/SaveDataCom.h"
-#include "platform/Entity.h"
-#include "platform/UI.h"
+#include "platform/core/Entity.h"
+#include "platform/ui/UI.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -58,7 +58,7 @@ TEST_F(LanguageChoice, ChineseOnlyForSimplifiedChinese) {
 TEST_F(LanguageChoice, ManagerDecidesWhenCreatedAndLoadsTheFonts) {
   SetDevice("ChineseSimplified");
   qm::Console::TakeNew();
-  qm::Entity::Create("LanguageManager")->AddComponent<LanguageManager>();
+  qm::Entity::Create("LanguageManager")->Add<LanguageManager>();
   EXPECT_TRUE(LanguageManager::isChineseVersion);
   EXPECT_EQ(LanguageManager::font.name, "NotoSansHans-Bold");
   EXPECT_EQ(LanguageManager::fontxi.name, "NotoSansHans-Regular");
@@ -90,13 +90,13 @@ class CnTransferTest : public qmtest::EngineTest {
   CnTransfer* Element(bool text, bool image, const std::function<void(CnTransfer&)>& setup) {
     qm::Entity* go = qm::Entity::CreateUI("Label");
     if (text) {
-      qm::Text* t = go->AddComponent<qm::Text>();
+      qm::Text* t = go->Add<qm::Text>();
       t->text = "Start";
       t->fontSize = 40;
       t->fontStyle = qm::FontStyle::Bold;
     }
-    if (image) go->AddComponent<qm::Image>()->sprite = qm::Sprite{"UI/StartEn", {100, 50}};
-    auto* cn = go->AddComponent<CnTransfer>();
+    if (image) go->Add<qm::Image>()->sprite = qm::Sprite{"UI/StartEn", {100, 50}};
+    auto* cn = go->Add<CnTransfer>();
     setup(*cn);
     Step();
     return cn;
@@ -105,7 +105,7 @@ class CnTransferTest : public qmtest::EngineTest {
 
 TEST_F(CnTransferTest, ChineseSwapsTextFontAndPicture) {
   qm::App::Configure(data.path(), "ChineseSimplified");
-  qm::Entity::Create("LanguageManager")->AddComponent<LanguageManager>();
+  qm::Entity::Create("LanguageManager")->Add<LanguageManager>();
 
   CnTransfer* plain = Element(true, false, [](CnTransfer& c) { c.cnString = "开始"; });
   EXPECT_EQ(plain->languageText->text, "开始");
@@ -125,7 +125,7 @@ TEST_F(CnTransferTest, ChineseSwapsTextFontAndPicture) {
     c.cnString = "隐藏";
     c.isShow = false;
   });
-  EXPECT_FALSE(hidden->entity()->activeSelf());
+  EXPECT_FALSE(hidden->entity()->shownSelf());
   EXPECT_EQ(hidden->languageText->text, "隐藏");
   EXPECT_EQ(hidden->languageText->font.name, "NotoSansHans-Bold");
 
@@ -135,21 +135,21 @@ TEST_F(CnTransferTest, ChineseSwapsTextFontAndPicture) {
   });
   EXPECT_FALSE(picture->languageText);
   EXPECT_EQ(picture->languageImage->sprite.name, "UI/StartCn");
-  EXPECT_EQ(picture->uiTransform()->sizeDelta(), (qm::Vec2{300, 120}));
+  EXPECT_EQ(picture->uiTransform()->size(), (qm::Vec2{300, 120}));
 
   CnTransfer* keep = Element(false, true, [](CnTransfer&) {});
   EXPECT_EQ(keep->languageImage->sprite.name, "UI/StartEn");
 }
 
 TEST_F(CnTransferTest, EnglishLeavesTheElementAlone) {
-  qm::Entity::Create("LanguageManager")->AddComponent<LanguageManager>();
+  qm::Entity::Create("LanguageManager")->Add<LanguageManager>();
   ASSERT_FALSE(LanguageManager::isChineseVersion);
   CnTransfer* c = Element(true, true, [](CnTransfer& t) {
     t.cnString = "开始";
     t.isShow = false;
     t.cnSprite = qm::Sprite{"UI/StartCn", {300, 120}};
   });
-  EXPECT_TRUE(c->entity()->activeSelf());
+  EXPECT_TRUE(c->entity()->shownSelf());
   EXPECT_EQ(c->languageText->text, "Start");
   EXPECT_EQ(c->languageText->fontSize, 40);
   EXPECT_EQ(c->languageText->fontStyle, qm::FontStyle::Bold);

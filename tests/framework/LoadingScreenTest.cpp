@@ -4,8 +4,8 @@
 
 #include "framework/LoadManager.h"
 #include "framework/SaveDataCom.h"
-#include "platform/AdSdk.h"
-#include "platform/AttributionSdk.h"
+#include "platform/device/AdSdk.h"
+#include "platform/device/AttributionSdk.h"
 #include "platform/Engine.h"
 #include "scenes/GameSetup.h"
 #include "scenes/StartScene.h"
@@ -30,8 +30,8 @@ class LoadingScreenTest : public qmtest::EngineTest {
     game::RegisterGame();
     if (!qm::SceneLoader::HasScene("demo")) engine->RegisterScene("demo", [] { qm::Entity::Create("Board"); });
   }
-  std::string SceneName() { return qm::SceneLoader::GetActiveScene()->name(); }
-  std::string Shown() { return qm::Entity::Find("Canvas/ProgressSliderText")->GetComponent<qm::Text>()->text; }
+  std::string SceneName() { return qm::SceneLoader::CurrentScene()->name(); }
+  std::string Shown() { return qm::Entity::Find("Canvas/ProgressSliderText")->Get<qm::Text>()->text; }
 };
 
 struct LoadCase {
@@ -49,16 +49,16 @@ TEST_F(LoadingScreenTest, TheCountRisesOnePointPerFrameAndTheMergeSceneWaitsForH
     EXPECT_EQ(Shown(), "0.00%");
     qm::AttributionSdk::Reset();
     std::vector<std::string> drawn;
-    auto* probe = qm::Entity::Create("Probe")->AddComponent<ShownProbe>();
+    auto* probe = qm::Entity::Create("Probe")->Add<ShownProbe>();
     probe->shown = &drawn;
-    probe->text = qm::Entity::Find("Canvas/ProgressSliderText")->GetComponent<qm::Text>();
+    probe->text = qm::Entity::Find("Canvas/ProgressSliderText")->Get<qm::Text>();
 
     int frames = 0, last = 0;
     while (SceneName() == "start" && frames < 400) {
       Step();
       ++frames;
       if (SceneName() != "start") break;
-      auto* loader = qm::FindObjectOfType<LoadManager>();
+      auto* loader = qm::FindFirst<LoadManager>();
       ASSERT_NE(loader, nullptr);
       ASSERT_TRUE(loader->_async);
       const std::string shown = Shown();
@@ -98,19 +98,19 @@ TEST_F(HeldActivationTest, TheLoadSuccessIsPostedOnceWhileTheSwitchWaits) {
   SaveDataCom::Unload();
   qm::AttributionSdk::Reset();
   engine->RegisterScene("held", [] {
-    qm::Entity::Create("Services")->AddComponent<LogServerManager>();
-    qm::Entity::CreateUI("Canvas")->AddComponent<LoadManager>();
+    qm::Entity::Create("Services")->Add<LogServerManager>();
+    qm::Entity::CreateUI("Canvas")->Add<LoadManager>();
   });
   engine->LoadSceneNow("held");
   Step();
-  auto* loader = qm::FindObjectOfType<LoadManager>();
+  auto* loader = qm::FindFirst<LoadManager>();
   ASSERT_NE(loader, nullptr);
   loader->_async = std::make_shared<qm::SceneLoad>();  // ready, and never switching
   loader->_async->progress = 0.9f;
-  loader->_async->allowSceneActivation = false;
+  loader->_async->allowSwitch = false;
   Step(160);
   EXPECT_EQ(loader->nowProcess, 100);
-  EXPECT_TRUE(loader->_async->allowSceneActivation);
+  EXPECT_TRUE(loader->_async->allowSwitch);
   std::vector<std::string> names;
   for (const auto& e : qm::AttributionSdk::tracked()) names.push_back(e.name);
   EXPECT_EQ(names, (std::vector<std::string>{"open", "LogLoadSuccess"}));

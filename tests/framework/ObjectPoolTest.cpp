@@ -10,8 +10,8 @@ namespace {
 
 using qm::Entity;
 
-qm::Prefab Effect() {
-  return qm::Prefab{"Effects/Spark", [](qm::Transform* parent) { return Entity::Create("Spark", parent); }};
+qm::Template Effect() {
+  return qm::Template{"Effects/Spark", [](qm::Transform* parent) { return Entity::Create("Spark", parent); }};
 }
 
 class CompoundPoolTest : public qmtest::EngineTest {
@@ -31,13 +31,13 @@ TEST_F(CompoundPoolTest, CopiesAreCollectedAfterTheirTimeAndReusedFromTheFront) 
   EXPECT_EQ(a->name, "Spark(Clone)");
   EXPECT_EQ(a->transform()->parent(), nullptr);
   StepSeconds(1.9);
-  EXPECT_TRUE(a->activeSelf());
+  EXPECT_TRUE(a->shownSelf());
   StepSeconds(0.2);
-  EXPECT_FALSE(a->activeSelf());
-  EXPECT_FALSE(b->activeSelf());
+  EXPECT_FALSE(a->shownSelf());
+  EXPECT_FALSE(b->shownSelf());
   Entity* again = pool->CreateObject("spark", Effect(), 2);
   EXPECT_EQ(again, a);
-  EXPECT_FALSE(again->activeSelf());  // handed out as it was; the caller activates it
+  EXPECT_FALSE(again->shownSelf());  // handed out as it was; the caller activates it
   EXPECT_EQ(pool->cache["spark"].size(), 2u);
 }
 
@@ -46,36 +46,36 @@ TEST_F(CompoundPoolTest, TimeZeroInTheParentFormIsNeverCollected) {
   Entity* a = pool->CreateObject("music", Effect(), parent->transform(), 0);
   EXPECT_EQ(a->transform()->parent(), parent->transform());
   StepSeconds(30);
-  EXPECT_TRUE(a->activeSelf());
+  EXPECT_TRUE(a->shownSelf());
   EXPECT_NE(pool->CreateObject("music", Effect(), parent->transform(), 0), a);
-  a->SetActive(false);
+  a->SetShown(false);
   EXPECT_EQ(pool->CreateObject("music", Effect(), parent->transform(), 0), a);
 }
 
 TEST_F(CompoundPoolTest, AnEarlierCollectDoesNotTakeACopyHandedOutAgain) {
   Entity* a = pool->CreateObject("spark", Effect(), 1);
   StepSeconds(0.5);
-  a->SetActive(false);  // the caller is done early
+  a->SetShown(false);  // the caller is done early
   ASSERT_EQ(pool->CreateObject("spark", Effect(), 1), a);
-  a->SetActive(true);
+  a->SetShown(true);
   StepSeconds(0.6);  // the first hand-out's time is over
-  EXPECT_TRUE(a->activeSelf());
+  EXPECT_TRUE(a->shownSelf());
   StepSeconds(0.5);
-  EXPECT_FALSE(a->activeSelf());
+  EXPECT_FALSE(a->shownSelf());
 }
 
 TEST_F(CompoundPoolTest, ThePlacingFormMovesAndActivatesTheCopy) {
   Entity* a = pool->CreateObject("spark", Effect(), qm::Vec3(1, 2, 3), qm::Quat::identity());
-  EXPECT_TRUE(a->activeSelf());
+  EXPECT_TRUE(a->shownSelf());
   EXPECT_EQ(pool->i, 1);
-  a->SetActive(false);
+  a->SetShown(false);
   Entity* b = pool->CreateObject("spark", Effect(), qm::Vec3(4, 5, 6), qm::Quat::identity());
   EXPECT_EQ(b, a);
-  EXPECT_TRUE(b->activeSelf());
+  EXPECT_TRUE(b->shownSelf());
   EXPECT_EQ(b->transform()->position(), qm::Vec3(4, 5, 6));
   EXPECT_EQ(pool->i, 1);
   StepSeconds(5);
-  EXPECT_TRUE(b->activeSelf());
+  EXPECT_TRUE(b->shownSelf());
 }
 
 TEST_F(CompoundPoolTest, ClearAllDestroysEveryCopyOfEveryKey) {
@@ -94,7 +94,7 @@ TEST_F(CompoundPoolTest, ThePoolOutlivesASceneAndForgetsTheCopiesThatDidNot) {
   engine->RegisterScene("other", [] {});
   qm::Handle<Entity> a = pool->CreateObject("spark", Effect(), 0.5f);
   StepSeconds(1);
-  ASSERT_FALSE(a->activeSelf());
+  ASSERT_FALSE(a->shownSelf());
   qm::SceneLoader::LoadScene("other");
   Step();
   EXPECT_EQ(CompoundInterface::ObjectPool::Instance(), pool);
@@ -108,7 +108,7 @@ class BattlePoolTest : public qmtest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    qm::Assets::RegisterPrefab("Prefabs/bullet2", [](qm::Transform* parent) {
+    qm::Assets::RegisterTemplate("Prefabs/bullet2", [](qm::Transform* parent) {
       auto* go = Entity::Create("bulletModel", parent);
       auto* skin = Entity::Create("SKIN", go->transform());
       skin->transform()->SetLocalPosition({0, 5, 0});
@@ -126,9 +126,9 @@ TEST_F(BattlePoolTest, MakesNamedCopiesAndReusesRecycledOnesOnce) {
   EXPECT_EQ(a->name, "bullet2");
   pool->RecycleObj(a);
   pool->RecycleObj(a);  // handed back twice: filed once
-  EXPECT_FALSE(a->activeSelf());
+  EXPECT_FALSE(a->shownSelf());
   EXPECT_EQ(pool->GetObj("bullet2"), a);
-  EXPECT_TRUE(a->activeSelf());
+  EXPECT_TRUE(a->shownSelf());
   EXPECT_NE(pool->GetObj("bullet2"), a);
 }
 
@@ -146,7 +146,7 @@ TEST_F(BattlePoolTest, ThePlacingFormPutsTheCopyAndItsSkinAtTheSpot) {
   EXPECT_EQ(a->transform()->parent(), other->transform());
   EXPECT_EQ(a->transform()->localPosition(), qm::Vec3::zero());
   EXPECT_EQ(a->transform()->Find("SKIN")->localPosition(), qm::Vec3::zero());
-  EXPECT_TRUE(a->activeSelf());
+  EXPECT_TRUE(a->shownSelf());
 }
 
 TEST_F(BattlePoolTest, AMissingTemplateGivesNothingAndSaysSo) {
@@ -158,8 +158,8 @@ TEST_F(BattlePoolTest, AMissingTemplateGivesNothingAndSaysSo) {
 }
 
 TEST_F(BattlePoolTest, TheLastPoolCreatedIsUsedAndAGoneOneIsReplaced) {
-  auto* first = Entity::Create("P1")->AddComponent<ObjectPool>();
-  auto* second = Entity::Create("P2")->AddComponent<ObjectPool>();
+  auto* first = Entity::Create("P1")->Add<ObjectPool>();
+  auto* second = Entity::Create("P2")->Add<ObjectPool>();
   EXPECT_EQ(ObjectPool::Instance(), second);
   qm::Destroy(second->entity());
   qm::Destroy(first->entity());
@@ -171,24 +171,24 @@ TEST_F(BattlePoolTest, TheLastPoolCreatedIsUsedAndAGoneOneIsReplaced) {
 TEST_F(BattlePoolTest, AnEffectWithoutParticleSystemsGoesBackInItsFirstFrame) {
   ObjectPool* pool = ObjectPool::Instance();
   Entity* hit = pool->GetObj("bullet2");
-  hit->AddComponent<RecyclePool>();
-  EXPECT_TRUE(hit->activeSelf());
+  hit->Add<RecyclePool>();
+  EXPECT_TRUE(hit->shownSelf());
   Step();
-  EXPECT_FALSE(hit->activeSelf());
+  EXPECT_FALSE(hit->shownSelf());
   EXPECT_EQ(pool->GetObj("bullet2"), hit);
 }
 
 TEST_F(BattlePoolTest, AnEffectGoesBackWhenItsLastParticleSystemStops) {
   ObjectPool* pool = ObjectPool::Instance();
   Entity* hit = pool->GetObj("bullet2");
-  auto* spark = Entity::Create("spark", hit->transform())->AddComponent<qm::Particles>();
+  auto* spark = Entity::Create("spark", hit->transform())->Add<qm::Particles>();
   spark->duration = 0.5f;
   spark->Play();
-  hit->AddComponent<RecyclePool>();
+  hit->Add<RecyclePool>();
   StepSeconds(0.4);
-  EXPECT_TRUE(hit->activeSelf());
+  EXPECT_TRUE(hit->shownSelf());
   StepSeconds(0.2);
-  EXPECT_FALSE(hit->activeSelf());
+  EXPECT_FALSE(hit->shownSelf());
 }
 
 }  // namespace

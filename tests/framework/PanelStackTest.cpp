@@ -32,24 +32,24 @@ class RecPanel : public PanelBase {
 };
 
 // Root → "Back" (image, with a button when `blackBack`) → "Content" → "btn_Video" / "btn_Get".
-qm::Prefab PanelTemplate(const std::string& kind, bool blackBack) {
-  return qm::Prefab{"Panels/" + kind, [kind, blackBack](qm::Transform* parent) {
+qm::Template PanelTemplate(const std::string& kind, bool blackBack) {
+  return qm::Template{"Panels/" + kind, [kind, blackBack](qm::Transform* parent) {
                       auto* root = qm::Entity::CreateUI(kind, parent);
                       root->uiTransform()->Stretch();
                       auto* back = qm::Entity::CreateUI("Back", root->transform());
                       back->uiTransform()->Stretch();
-                      back->AddComponent<qm::Image>()->color = qm::Color(0, 0, 0, 0);
-                      if (blackBack) back->AddComponent<qm::Button>();
+                      back->Add<qm::Image>()->color = qm::Color(0, 0, 0, 0);
+                      if (blackBack) back->Add<qm::Button>();
                       auto* content = qm::Entity::CreateUI("Content", back->transform());
-                      content->uiTransform()->SetSizeDelta({600, 800});
+                      content->uiTransform()->SetSize({600, 800});
                       auto* video = qm::Entity::CreateUI("btn_Video", content->transform());
-                      video->AddComponent<qm::Image>();
+                      video->Add<qm::Image>();
                       auto* get = qm::Entity::CreateUI("btn_Get", content->transform());
-                      get->AddComponent<qm::Image>();
+                      get->Add<qm::Image>();
                       auto* label = qm::Entity::CreateUI("Text", get->transform());
-                      label->AddComponent<qm::Text>()->text = "Get";
-                      get->SetActive(false);
-                      auto* panel = root->AddComponent<RecPanel>();
+                      label->Add<qm::Text>()->text = "Get";
+                      get->SetShown(false);
+                      auto* panel = root->Add<RecPanel>();
                       panel->kind = kind;
                       panel->blackBack = blackBack;
                       return root;
@@ -62,7 +62,7 @@ class PanelStackTest : public qmtest::FrameworkScene {
     calls.clear();
     FrameworkScene::SetUp();
   }
-  void AddPanels(std::vector<qm::Prefab>& panels) override {
+  void AddPanels(std::vector<qm::Template>& panels) override {
     FrameworkScene::AddPanels(panels);
     panels.push_back(PanelTemplate("StorePanel", false));
     panels.push_back(PanelTemplate("SettingPanel", true));
@@ -136,7 +136,7 @@ TEST_F(PanelStackTest, ClearAllForgetsInstancesButKeepsTemplates) {
 TEST_F(PanelStackTest, AMissingTemplateIsLookedUpAgainInTheNextScene) {
   engine->RegisterScene("next", [this] {
     BuildScene();
-    qm::Entity::Find("Controller")->GetComponent<qmtest::PanelListOwner>()->panels.push_back(
+    qm::Entity::Find("Controller")->Get<qmtest::PanelListOwner>()->panels.push_back(
         PanelTemplate("ChartsPanel", false));
   });
   Panels().PushPanel(ComPanelType::StorePanel);
@@ -162,7 +162,7 @@ TEST_F(PanelStackTest, OpenAndCloseAnimateOnGameTime) {
   Panels().PushPanel(ComPanelType::StorePanel);
   RecPanel* store = Top();
   qm::Transform* content = store->content();
-  auto* backdrop = store->backdrop()->entity()->GetComponent<qm::Image>();
+  auto* backdrop = store->backdrop()->entity()->Get<qm::Image>();
   EXPECT_EQ(store->transform()->localScale(), qm::Vec3::one());
   EXPECT_EQ(content->localScale(), qm::Vec3::zero());
   qm::Time::SetScale(0);
@@ -178,7 +178,7 @@ TEST_F(PanelStackTest, OpenAndCloseAnimateOnGameTime) {
   EXPECT_EQ(store->transform()->localScale(), qm::Vec3::zero());
   EXPECT_NEAR(content->localScale().x, 0, 1e-4);
   EXPECT_NEAR(backdrop->color.a, 0, 1e-4);
-  EXPECT_TRUE(store->entity()->activeSelf());
+  EXPECT_TRUE(store->entity()->shownSelf());
 }
 
 TEST_F(PanelStackTest, ReopeningDuringTheCloseLeavesThePanelShown) {
@@ -237,13 +237,13 @@ TEST_F(PanelStackTest, CollectButtonComesLateOnGameTime) {
   qm::Time::SetScale(0);
   store->StartRoutine(store->DelayShowGetButton(get));
   StepSeconds(3);
-  EXPECT_FALSE(get->activeSelf());
+  EXPECT_FALSE(get->shownSelf());
 
   qm::Time::SetScale(1);
   StepSeconds(1.5);
-  ASSERT_TRUE(get->activeSelf());
-  auto* image = get->GetComponent<qm::Image>();
-  auto* text = get->GetComponentInChildren<qm::Text>();
+  ASSERT_TRUE(get->shownSelf());
+  auto* image = get->Get<qm::Image>();
+  auto* text = get->GetInTree<qm::Text>();
   EXPECT_LT(image->color.a, 0.05f);
   StepSeconds(1.6);
   EXPECT_NEAR(image->color.a, 1, 1e-4);
@@ -266,8 +266,8 @@ TEST_F(SingletonTest, FirstRequestMakesTheHostAndLaterOnesReuseIt) {
 }
 
 TEST_F(SingletonTest, AComponentInTheSceneIsTakenAndASecondOneIsNot) {
-  auto* first = qm::Entity::Create("A")->AddComponent<PanelManager>();
-  auto* second = qm::Entity::Create("B")->AddComponent<PanelManager>();
+  auto* first = qm::Entity::Create("A")->Add<PanelManager>();
+  auto* second = qm::Entity::Create("B")->Add<PanelManager>();
   EXPECT_EQ(PanelManager::Instance(), first);
   qm::Destroy(first->entity());
   Step();

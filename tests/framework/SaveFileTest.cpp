@@ -20,8 +20,8 @@
 #include "framework/IOHelper.h"
 #include "framework/JsonText.h"
 #include "framework/SaveDataCom.h"
-#include "platform/Trace.h"
-#include "platform/Settings.h"
+#include "platform/io/Trace.h"
+#include "platform/io/Settings.h"
 #include "support/EngineFixture.h"
 
 using namespace qm;
@@ -84,7 +84,7 @@ SaveDataCom ChangedRecord() {
 std::vector<LogLine> ErrorLines() {
   std::vector<LogLine> out;
   for (auto& l : Console::TakeNew())
-    if (l.type == LogType::Error) out.push_back(l);
+    if (l.type == LineKind::Error) out.push_back(l);
   return out;
 }
 

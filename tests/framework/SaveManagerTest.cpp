@@ -10,11 +10,11 @@
 #include "framework/SaveCommands.h"
 #include "framework/SaveDataCom.h"
 #include "framework/SaveManagerCom.h"
-#include "platform/AttributionSdk.h"
-#include "platform/Automation.h"
+#include "platform/device/AttributionSdk.h"
+#include "platform/automation/Automation.h"
 #include "platform/Engine.h"
-#include "platform/Settings.h"
-#include "platform/SocialSdk.h"
+#include "platform/io/Settings.h"
+#include "platform/device/SocialSdk.h"
 #include "services/LogServerManager.h"
 #include "support/EngineFixture.h"
 
@@ -30,9 +30,9 @@ class SaveManagerTest : public qmtest::EngineTest {
   void Launch() {
     host = Entity::Create("Managers");
     KeepAcrossScenes(host);
-    saver = host->AddComponent<SaveManagerCom>();
-    game = host->AddComponent<GameManager>();
-    host->AddComponent<LogServerManager>();
+    saver = host->Add<SaveManagerCom>();
+    game = host->Add<GameManager>();
+    host->Add<LogServerManager>();
     Step();
   }
   // A new launch: the record is read again from the file.

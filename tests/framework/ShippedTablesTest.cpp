@@ -33,7 +33,7 @@
 #include "framework/TableError.h"
 #include "framework/TableNumber.h"
 #include "framework/TimeItemPool.h"
-#include "platform/Entity.h"
+#include "platform/core/Entity.h"
 #include "support/EngineFixture.h"
 
 using namespace CompoundInterface;
@@ -86,8 +86,8 @@ class ShippedTables : public qmtest::EngineTest, public ::testing::WithParamInte
   }
   void TearDown() override {
     for (const qm::LogLine& l : qm::Console::TakeNew()) {
-      EXPECT_NE(l.type, qm::LogType::Error) << l.text;
-      EXPECT_NE(l.type, qm::LogType::Exception) << l.text;
+      EXPECT_NE(l.type, qm::LineKind::Error) << l.text;
+      EXPECT_NE(l.type, qm::LineKind::Exception) << l.text;
     }
     EngineTest::TearDown();
   }
@@ -292,7 +292,7 @@ class ShippedBattleTables : public qmtest::EngineTest {};
 TEST_F(ShippedBattleTables, DataObjectLoadsFourConsistentTables) {
   qm::Console::TakeNew();
   qm::Entity* go = qm::Entity::Create("GetAssetData");
-  go->AddComponent<GetAssetData>();
+  go->Add<GetAssetData>();
   ASSERT_TRUE(GetAssetData::Instance);
   const GetAssetData& data = *GetAssetData::Instance;
   ASSERT_TRUE(data.gameLevelPool && data.gunTypePool && data.levelAndEnemyGradePool && data.enemyGradeAndHpPool);

@@ -27,7 +27,7 @@ namespace {
 std::vector<std::string> ImportErrorLines() {
   std::vector<std::string> out;
   for (const qm::LogLine& l : qm::Console::TakeNew())
-    if (l.type == qm::LogType::Error) out.push_back(l.text);
+    if (l.type == qm::LineKind::Error) out.push_back(l.text);
   return out;
 }
 

@@ -15,7 +15,7 @@ class ToastTest : public qmtest::FrameworkScene {
   TipsPanel* Tips() {
     return dynamic_cast<TipsPanel*>(Panels().GetUI(ComPanelType::TipsPanel));
   }
-  float Y() { return Tips()->uiTransform()->anchoredPosition().y; }
+  float Y() { return Tips()->uiTransform()->anchorOffset().y; }
   bool Shown() { return Tips()->transform()->localScale() == qm::Vec3::one(); }
 };
 
@@ -69,12 +69,12 @@ class RelayTest : public qmtest::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     auto* canvas = qm::Entity::CreateUI("Canvas");
-    canvas->AddComponent<qm::Canvas>();
+    canvas->Add<qm::Canvas>();
     button = qm::Entity::CreateUI("btn_Buy", canvas->transform());
-    button->uiTransform()->SetSizeDelta({200, 100});
-    button->AddComponent<qm::Image>();
+    button->uiTransform()->SetSize({200, 100});
+    button->Add<qm::Image>();
     auto* far = qm::Entity::CreateUI("Far", canvas->transform());
-    far->uiTransform()->SetAnchoredPosition({0, 600});
+    far->uiTransform()->SetAnchorOffset({0, 600});
     auto* l = UIEventListener::Get(button);
     auto rec = [this](const char* what) {
       return [this, what](qm::Entity* go) { events.push_back(go->name + "." + what); };
@@ -104,7 +104,7 @@ TEST_F(RelayTest, APressDraggedOffTheElementGivesNoClick) {
 
 TEST_F(RelayTest, AMethodCallbackCanBeRemovedAgain) {
   auto* l = UIEventListener::Get(button);
-  EXPECT_EQ(button->GetComponents<UIEventListener>().size(), 1u);
+  EXPECT_EQ(button->GetAll<UIEventListener>().size(), 1u);
   l->OnMouseDown.Add(UIEventProxy(this, &RelayTest::OnPress));
   Drive("tap Canvas/btn_Buy");
   l->OnMouseDown.Remove(UIEventProxy(this, &RelayTest::OnPress));
@@ -117,25 +117,25 @@ using SpinnerTest = qmtest::EngineTest;
 
 TEST_F(SpinnerTest, TurnsWhileShownAndHidesAfterSixSecondsOfGameTime) {
   game::RegisterFrameworkTemplates();
-  qm::Entity* spinner = qm::CloneTemplate(qm::Assets::LoadPrefab(game::kJuHuaPanelTemplate));
+  qm::Entity* spinner = qm::CloneTemplate(qm::Assets::LoadTemplate(game::kJuHuaPanelTemplate));
   ASSERT_NE(spinner, nullptr);
-  auto* juhua = spinner->GetComponent<JuHuaPanel>();
+  auto* juhua = spinner->Get<JuHuaPanel>();
   Step(45);
   EXPECT_NEAR(juhua->JuHua->localRotation().eulerAngles().z, 270, 0.5);  // 45 frames of -2 degrees
   qm::Time::SetScale(0);
   StepSeconds(10);
-  EXPECT_TRUE(spinner->activeSelf());
+  EXPECT_TRUE(spinner->shownSelf());
   qm::Time::SetScale(1);
   StepSeconds(5.3);
-  EXPECT_FALSE(spinner->activeSelf());
+  EXPECT_FALSE(spinner->shownSelf());
 
   // Shown again: the turn starts from 0 and the six seconds count anew.
-  spinner->SetActive(true);
+  spinner->SetShown(true);
   EXPECT_EQ(juhua->JuHua->localRotation(), qm::Quat::identity());
   StepSeconds(5.9);
-  EXPECT_TRUE(spinner->activeSelf());
+  EXPECT_TRUE(spinner->shownSelf());
   juhua->CloseMySelf();
-  EXPECT_FALSE(spinner->activeSelf());
+  EXPECT_FALSE(spinner->shownSelf());
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "framework/PointManager.h"
 #include "framework/ShowFPS.h"
 #include "platform/Engine.h"
-#include "platform/EngineCore.h"
-#include "platform/Settings.h"
+#include "platform/core/EngineCore.h"
+#include "platform/io/Settings.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -27,7 +27,7 @@ TEST_F(HelpersTest, FindInAllChildSearchesDepthFirstAndSkipsInactiveUnlessAsked)
   Entity::Create("Target", b->transform());
   auto* hidden = Entity::Create("Hidden", b->transform());
   auto* onlyInactive = Entity::Create("Secret", hidden->transform());
-  hidden->SetActive(false);
+  hidden->SetShown(false);
 
   EXPECT_EQ(ExtraTransform::FindInAllChild(root->transform(), "Root", false), root->transform());
   EXPECT_EQ(ExtraTransform::FindInAllChild(root->transform(), "Target", false), deep->transform());
@@ -56,16 +56,16 @@ TEST_F(HelpersTest, WorldAndLocalCoordinatesAreSetApart) {
 }
 
 TEST_F(HelpersTest, ANewCoverPointIsFree) {
-  auto* point = Entity::Create("Point")->AddComponent<PointManager>();
+  auto* point = Entity::Create("Point")->Add<PointManager>();
   EXPECT_TRUE(point->IsEmptyPoint);
   EXPECT_EQ(point->CurrentType, PointType::Left);
 }
 
 TEST_F(HelpersTest, ShowFpsReadsTheFrameRate) {
   auto* label = Entity::CreateUI("FPS");
-  auto* text = label->AddComponent<qm::Text>();
+  auto* text = label->Add<qm::Text>();
   engine->BeginBuild();
-  label->AddComponent<ShowFPS>()->fpsText = text;
+  label->Add<ShowFPS>()->fpsText = text;
   engine->EndBuild();
   StepSeconds(1.1);
   EXPECT_NEAR(std::stof(text->text), 60, 2);
@@ -74,7 +74,7 @@ TEST_F(HelpersTest, ShowFpsReadsTheFrameRate) {
 // The screenshot tool: off unless asked for, and silent without a frame to capture.
 TEST_F(HelpersTest, ScreenshotToolDoesNothingWhenOffOrHeadless) {
   const std::string folder = data.path() + "/ScreenShot";
-  auto* tool = Entity::Create("Shot")->AddComponent<JiePing>();
+  auto* tool = Entity::Create("Shot")->Add<JiePing>();
   StepSeconds(2);
   EXPECT_EQ(tool->index, 0);
   qm::Settings::Set(JiePing::kSetting, true);
@@ -94,7 +94,7 @@ class CaptureBackend final : public qm::Backend {
     return 1.0 / 60.0;
   }
   void Present(const qm::FrameData&) override {}
-  void PlayAudio(int, const qm::AudioClip&, float, float, bool) override {}
+  void PlayAudio(int, const qm::SoundClip&, float, float, bool) override {}
   void StopAudio(int) override {}
   void PauseAudio(int, bool) override {}
   bool Screenshot(const std::string& path, std::string* error) override {
@@ -114,7 +114,7 @@ TEST(ScreenshotToolTest, WhenOnItWritesNumberedCapturesEveryHalfSecond) {
   CaptureBackend backend;
   auto engine = std::make_unique<qm::Engine>(backend);
   qm::Settings::Set(JiePing::kSetting, true);
-  Entity::Create("Shot")->AddComponent<JiePing>();
+  Entity::Create("Shot")->Add<JiePing>();
   for (int i = 0; i < 95; ++i) engine->Step();  // 1.58 s
   qm::Settings::Set(JiePing::kSetting, false);
   const std::string folder = data.path() + "/ScreenShot";

@@ -225,7 +225,7 @@ TEST_F(OfflineTest, FocusRulesRecomputeOfflineIncomeFromTheSecondReturnOn) {
 
   // While the offline popup is on top, a return pays nothing new.
   auto* popup = qm::Entity::CreateUI("OfflinePanel(Clone)", qm::Entity::Find("PopUpWindows")->transform());
-  PanelManager::Instance()->SetDefaultPopPanel(ComPanelType::OfflinePanel, popup->AddComponent<PanelBase>());
+  PanelManager::Instance()->SetDefaultPopPanel(ComPanelType::OfflinePanel, popup->Add<PanelBase>());
   Controller().offlineMoney = 0;
   Drive("focus lost");
   Drive("clock +7200");

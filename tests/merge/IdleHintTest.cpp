@@ -26,7 +26,7 @@ class IdleHintTest : public MergeHudTest {
     r.CoinsNum = 0;
     return r;
   }
-  bool Shown(const char* path) { return Object(path)->activeInHierarchy(); }
+  bool Shown(const char* path) { return Object(path)->shownInTree(); }
   qm::Vec3 HandAt() { return Object(kHand)->transform()->position(); }
   qm::Vec3 GunAt(int space) { return SpaceObject(space)->transform()->position(); }
   // A press and release away from every button.

@@ -11,7 +11,7 @@
 #include "merge/BowsManager.h"
 #include "merge/SpacesManager.h"
 #include "merge/MergeSceneFixture.h"
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 
 using qmtest::MergeSceneTest;
 using CompoundInterface::Draggable;
@@ -238,8 +238,8 @@ TEST_F(MergeSceneTest, EqualGunsTwinkleWhileOneIsDragged) {
   Start(Record(Spaces({2, 2, 5, 2})));
   auto effect = [&](int space) {
     for (qm::Transform* child : qm::Entity::Find(kBows)->transform()->children()) {
-      auto* gun = child->entity()->GetComponent<Draggable>();
-      if (gun && gun->currentOccupiedSpace.get() == SpaceObject(space)) return gun->effectImage->activeSelf();
+      auto* gun = child->entity()->Get<Draggable>();
+      if (gun && gun->currentOccupiedSpace.get() == SpaceObject(space)) return gun->effectImage->shownSelf();
     }
     ADD_FAILURE() << "no gun on space " << space;
     return false;
@@ -325,7 +325,7 @@ TEST_F(MergeSceneTest, AnOfferedLevelUpKeepsTheBoughtGunInTheSpaceList) {
   r.MaxGunLevel = 6;  // coin levels 3, 2, 1: a level-3 gun rolls against row 0
   Start(r);
   const float chance = Controller().FreeLevelUpPool->freeLevelUpDatas[0].levelupchance;
-  qm::Random::InitState(SeedForRoll(1, chance));
+  qm::Random::Seed(SeedForRoll(1, chance));
   ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, 2, 1);
   Step();
   EXPECT_EQ(Controller().LeftId, 2);
@@ -347,7 +347,7 @@ TEST_F(MergeSceneTest, TheQuickBuyOfferReservesItsSpaceToo) {
   r.MaxGunLevel = 6;
   Start(r);
   const float chance = Controller().FreeLevelUpPool->freeLevelUpDatas[0].levelupchance;
-  qm::Random::InitState(SeedForRoll(2, chance));
+  qm::Random::Seed(SeedForRoll(2, chance));
   Controller().bowsManager->AddBow(2, true);
   Step();
   ASSERT_TRUE(Controller().occuedSpace);
@@ -366,7 +366,7 @@ TEST_F(MergeSceneTest, BelowTheOfferLevelsAPurchaseIsAlwaysABox) {
   SaveDataCom r = Record(Spaces({9}));
   r.MaxGunLevel = 6;
   Start(r);
-  qm::Random::InitState(SeedForRoll(11, 0.01f));
+  qm::Random::Seed(SeedForRoll(11, 0.01f));
   ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, 5, 1);  // above the coin levels: k < 0
   Step();
   EXPECT_EQ(Boxes(), std::vector<std::string>{"Box1(Clone)"});

@@ -12,7 +12,7 @@
 #include "framework/LanguageManager.h"
 #include "framework/PanelManager.h"
 #include "merge/MergeSceneFixture.h"
-#include "platform/Trace.h"
+#include "platform/io/Trace.h"
 
 namespace qmtest {
 

@@ -7,7 +7,7 @@
 #include "framework/ComEventCenter.h"
 #include "merge/ComposeUIManager.h"
 #include "merge/MergeHudFixture.h"
-#include "platform/UI.h"
+#include "platform/ui/UI.h"
 
 using qmtest::MergeHudTest;
 
@@ -143,7 +143,7 @@ class QuickBuyTest : public MergeHudTest {
   }
   qm::Color Tint() {
     auto* face = Object(std::string(kBuy) + "/Image");
-    return face->GetComponent<qm::Image>()->color;
+    return face->Get<qm::Image>()->color;
   }
 };
 
@@ -324,7 +324,7 @@ TEST_P(OpenerTest, OpensItsPopupOnPressOnceTheTutorialIsDone) {
     TakeSounds();
     qm::Entity* button = Object(c.button);
     ASSERT_NE(button, nullptr) << c.button;
-    button->SetActive(true);  // the air-drop button shows only with a drop
+    button->SetShown(true);  // the air-drop button shows only with a drop
     Drive("down " + std::string(c.button));
     Drive("up " + std::string(c.button));
     const bool opens = done || !c.guarded;
@@ -405,7 +405,7 @@ TEST_F(MergeHudTest, TheMenuSlidesOutAndBackAndIgnoresTouchesWhileMoving) {
 
 TEST_F(MergeHudTest, NothingOfTheScreenListensOnceItIsGone) {
   StartHud(Record(Spaces({0})));
-  auto* hud = qm::Entity::Find("Canvas/Compose")->GetComponent<ComposeUIManager>();
+  auto* hud = qm::Entity::Find("Canvas/Compose")->Get<ComposeUIManager>();
   ASSERT_EQ(Controller().UIInstance.get(), hud);
   // Registered at start: the HUD hears the refresh events.
   Save().CoinsNum = 123;

@@ -16,8 +16,8 @@
 #include "merge/Draggable.h"
 #include "merge/DroppableSpace.h"
 #include "platform/Engine.h"
-#include "platform/Random.h"
-#include "platform/Settings.h"
+#include "platform/core/Random.h"
+#include "platform/io/Settings.h"
 #include "platform/driver/Driver.h"
 #include "scenes/GameSetup.h"
 #include "support/DrivenTest.h"
@@ -52,7 +52,7 @@ class MergeSceneTest : public DrivenTest {
   // fraction below `chance` (the free level-up roll).
   static uint64_t SeedForRoll(int free, float chance) {
     for (uint64_t seed = 1;; ++seed) {
-      qm::Random::InitState(seed);
+      qm::Random::Seed(seed);
       qm::Random::Range(0, free);
       if (qm::Random::value() < chance) return seed;
     }
@@ -68,7 +68,7 @@ class MergeSceneTest : public DrivenTest {
 
   qm::Entity* SpaceObject(int i) { return qm::Entity::Find(Space(i)); }
   bool Occupied(int i) {
-    auto* s = SpaceObject(i)->GetComponent<CompoundInterface::DroppableSpace>();
+    auto* s = SpaceObject(i)->Get<CompoundInterface::DroppableSpace>();
     return s && s->isOccupied();
   }
   // The guns on the board: space index to gun name; each gun must stand on its space.
@@ -76,7 +76,7 @@ class MergeSceneTest : public DrivenTest {
     std::map<int, std::string> out;
     qm::Entity* bows = qm::Entity::Find(kBows);
     for (qm::Transform* child : bows->transform()->children()) {
-      auto* gun = child->entity()->GetComponent<CompoundInterface::Draggable>();
+      auto* gun = child->entity()->Get<CompoundInterface::Draggable>();
       if (!gun || !gun->currentOccupiedSpace || gun->entity()->destroyPending()) continue;
       const int index = std::stoi(gun->currentOccupiedSpace->name);
       EXPECT_EQ(out.count(index), 0u) << "two guns on space " << index;
@@ -91,7 +91,7 @@ class MergeSceneTest : public DrivenTest {
   std::vector<std::string> Boxes() {
     std::vector<std::string> out;
     for (qm::Transform* child : qm::Entity::Find(kBows)->transform()->children())
-      if (!child->entity()->GetComponent<CompoundInterface::Draggable>()) out.push_back(child->entity()->name);
+      if (!child->entity()->Get<CompoundInterface::Draggable>()) out.push_back(child->entity()->name);
     return out;
   }
 };

@@ -26,7 +26,7 @@ class RewardTest : public MergeHudTest {
   std::vector<BoxScript*> BoxScripts() {
     std::vector<BoxScript*> out;
     for (qm::Transform* child : qm::Entity::Find(kBows)->transform()->children())
-      if (auto* box = child->entity()->GetComponent<BoxScript>(); box && !child->entity()->destroyPending())
+      if (auto* box = child->entity()->Get<BoxScript>(); box && !child->entity()->destroyPending())
         out.push_back(box);
     return out;
   }
@@ -37,7 +37,7 @@ class RewardTest : public MergeHudTest {
       if (box->gettargetSpace) out[std::stoi(box->gettargetSpace->name)] = box->box;
     return out;
   }
-  bool AirDropShown() { return Object("btn_Airdrop")->activeInHierarchy(); }
+  bool AirDropShown() { return Object("btn_Airdrop")->shownInTree(); }
 };
 
 TEST_F(RewardTest, AFourGunRewardDeliversItsBoxesAsSpacesFreeUp) {

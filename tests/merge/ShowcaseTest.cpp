@@ -12,7 +12,7 @@
 #include "merge/GunBehaviourToShow.h"
 #include "merge/MergeHudFixture.h"
 #include "merge/Rotate.h"
-#include "platform/Camera.h"
+#include "platform/world/Camera.h"
 
 using qmtest::MergeHudTest;
 
@@ -33,11 +33,11 @@ class ShowcaseTest : public MergeHudTest {
   std::vector<int> ShownModels() {
     std::vector<int> out;
     for (int level = 1; level <= 50; ++level)
-      if (Object(kModels + std::to_string(level))->activeInHierarchy()) out.push_back(level);
+      if (Object(kModels + std::to_string(level))->shownInTree()) out.push_back(level);
     return out;
   }
   // Its own switch: it stands on the level-7 model.
-  bool LeftHandShown() { return Object("Showcase/Show/Stand/7/LeftHand7Gun")->activeSelf(); }
+  bool LeftHandShown() { return Object("Showcase/Show/Stand/7/LeftHand7Gun")->shownSelf(); }
   // The holder's turn about the up axis, in (-180, 180].
   float Yaw() {
     const qm::Vec3 f = Object(kHolder)->transform()->forward();
@@ -50,13 +50,13 @@ class ShowcaseTest : public MergeHudTest {
   // Shots of the shown model `level` over `seconds`, counted by its muzzle flash starting.
   int ShotsOver(int level, double seconds) {
     qm::Entity* model = Object(kModels + std::to_string(level));
-    auto* gun = model->GetComponent<GunBehaviourToShow>();
+    auto* gun = model->Get<GunBehaviourToShow>();
     int shots = 0;
     bool wasPlaying = false;
     float lastTime = 0;
     for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
       Step();
-      auto* flash = gun->KaiHuoEffect ? gun->KaiHuoEffect->GetComponent<qm::Particles>() : nullptr;
+      auto* flash = gun->KaiHuoEffect ? gun->KaiHuoEffect->Get<qm::Particles>() : nullptr;
       if (!flash) continue;
       if (flash->isPlaying() && (!wasPlaying || flash->time() < lastTime)) ++shots;
       wasPlaying = flash->isPlaying();
@@ -167,7 +167,7 @@ TEST_F(ShowcaseTest, TheShowcaseGunFiresItsBurstByLevel) {
     r.MaxGunLevel = c.maxLevel;
     r.SelectGun = c.level;
     Start(r);
-    Object(kModels + std::to_string(c.level))->GetComponent<GunBehaviourToShow>()->Fire(c.level);
+    Object(kModels + std::to_string(c.level))->Get<GunBehaviourToShow>()->Fire(c.level);
     const int shots = ShotsOver(c.level, 1);
     EXPECT_GE(shots, c.fewest) << "level " << c.level << " of " << c.maxLevel;
     EXPECT_LE(shots, c.most) << "level " << c.level << " of " << c.maxLevel;
@@ -186,7 +186,7 @@ TEST_F(ShowcaseTest, TheShownGunFiresOnItsOwnWhileIdle) {
 
 TEST_F(ShowcaseTest, TheSpinningMoverKeepsItsAngleUnder360) {
   Start(Record(Spaces({0})));
-  auto* spin = Object("Showcase/Star")->GetComponent<Rotate>();
+  auto* spin = Object("Showcase/Star")->Get<Rotate>();
   StepSeconds(10);  // 1000 degrees
   EXPECT_GE(spin->angle.y, 0);
   EXPECT_LT(spin->angle.y, 360);

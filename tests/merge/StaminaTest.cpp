@@ -8,8 +8,8 @@
 #include "framework/ComEventCenter.h"
 #include "merge/ComposeUIManager.h"
 #include "merge/MergeHudFixture.h"
-#include "platform/DateTime.h"
-#include "platform/UI.h"
+#include "platform/io/DateTime.h"
+#include "platform/ui/UI.h"
 
 using qmtest::MergeHudTest;
 
@@ -135,7 +135,7 @@ TEST_F(StaminaTest, TheRefillRisesIntoTheMeterAndComesToRestHoweverOftenItRuns) 
   StepSeconds(0.4);
   EXPECT_EQ(Text(label), "+10");
   EXPECT_LT(Object(image)->transform()->localPosition().y, imageRest.y);
-  EXPECT_EQ(Object("TiLiDisplay")->GetComponent<qm::Canvas>()->sortingOrder, 5);
+  EXPECT_EQ(Object("TiLiDisplay")->Get<qm::Canvas>()->drawOrder, 5);
   Save().AddTiLiCount = 5;
   ComEventCenter::Broadcast(ComEventTypeEnum::FreshTiLi);  // again while it rises
   StepSeconds(1.1);
@@ -146,7 +146,7 @@ TEST_F(StaminaTest, TheRefillRisesIntoTheMeterAndComesToRestHoweverOftenItRuns) 
   EXPECT_EQ(Text(label), "+5");
   EXPECT_EQ(Count(), "20/15");
   EXPECT_FALSE(CountdownShown());
-  EXPECT_EQ(Object("TiLiDisplay")->GetComponent<qm::Canvas>()->sortingOrder, 1);
+  EXPECT_EQ(Object("TiLiDisplay")->Get<qm::Canvas>()->drawOrder, 1);
 }
 
 TEST_F(StaminaTest, TheEndlessCountdownStopsAtItsEnd) {

@@ -8,7 +8,7 @@
 #include "merge/popups/StorePanel.h"
 #include "panels/PopupFixture.h"
 #include "framework/LoadSceneManager.h"
-#include "platform/UI.h"
+#include "platform/ui/UI.h"
 
 using qmtest::PopupTest;
 
@@ -52,10 +52,10 @@ class StoreTest : public PopupTest {
   void NoOffer() {
     const int free = static_cast<int>(Controller().FreeSpaces().size());
     for (uint64_t seed = 1;; ++seed) {
-      qm::Random::InitState(seed);
+      qm::Random::Seed(seed);
       qm::Random::Range(0, free);
       if (qm::Random::value() < 0.99f) continue;
-      qm::Random::InitState(seed);
+      qm::Random::Seed(seed);
       return;
     }
   }
@@ -74,9 +74,9 @@ class StoreTest : public PopupTest {
     return nullptr;
   }
   static std::string CardText(qm::Entity* row, const char* part) {
-    return row->transform()->Find(part)->entity()->GetComponent<qm::Text>()->text;
+    return row->transform()->Find(part)->entity()->Get<qm::Text>()->text;
   }
-  static bool CardShows(qm::Entity* row, const char* part) { return row->transform()->Find(part)->entity()->activeSelf(); }
+  static bool CardShows(qm::Entity* row, const char* part) { return row->transform()->Find(part)->entity()->shownSelf(); }
   // The cards that can be bought now.
   std::vector<std::string> Buyable() {
     std::vector<std::string> out;
@@ -198,7 +198,7 @@ TEST_F(StoreTest, CoinRowsThePlayerCannotPayAreGreyedAndAClosingShopSellsNothing
   StartHud(ShopRecord());
   OpenShop();
   auto look = [this](int id) {
-    return Object(Row(id, "BuyButton"))->GetComponent<qm::Image>()->sprite;
+    return Object(Row(id, "BuyButton"))->Get<qm::Image>()->sprite;
   };
   EXPECT_EQ(look(6), Shop().GoldSprite);
   Save().CoinsNum = (GunPrice(5 - 1) + GunPrice(6)) / 2;  // enough for level 5, not for level 7

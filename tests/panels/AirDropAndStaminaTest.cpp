@@ -18,7 +18,7 @@ class AirDropGiftTest : public PopupTest {
   static constexpr const char* kKind = "AirDropPanel";
   // Opens the gift from the landed drop and draws again until `gift` comes.
   AirDropPanel* OpenWith(int gift) {
-    Object("btn_Airdrop")->SetActive(true);
+    Object("btn_Airdrop")->SetShown(true);
     Drive("tap btn_Airdrop");
     StepSeconds(0.3);
     auto* panel = Panel<AirDropPanel>(ComPanelType::AirDropPanel);

@@ -171,7 +171,7 @@ TEST_F(CommanderTaskTest, OffersSkipTheDroneWithoutOneAndTheNewGunAboveLevelFift
     Save().RankLevel = c.rankLevel;
     std::vector<int> seen(8, 0);
     for (uint64_t seed = 1; seed <= 300; ++seed) {
-      qm::Random::InitState(seed);
+      qm::Random::Seed(seed);
       panel->RandomTask();
       ASSERT_GE(panel->RandomID, 0);
       ASSERT_LT(panel->RandomID, 8);

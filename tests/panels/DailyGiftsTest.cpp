@@ -5,7 +5,7 @@
 
 #include "framework/ComEventCenter.h"
 #include "panels/PopupFixture.h"
-#include "platform/UI.h"
+#include "platform/ui/UI.h"
 
 using qmtest::PopupTest;
 
@@ -126,7 +126,7 @@ TEST_F(DailyGiftsTest, EveryRowShowsWhatItPaysAfterTheIncomeChanged) {
   Close();
   Open();
   for (int i = 0; i < 7; ++i)
-    EXPECT_EQ(Object(Row(i, "ADBtn"))->GetComponent<qm::Button>()->onClick.listenerCount(), 1u) << "row " << i;
+    EXPECT_EQ(Object(Row(i, "ADBtn"))->Get<qm::Button>()->onClick.listenerCount(), 1u) << "row " << i;
   const std::string shown = Text(Row(2, "RewardCount"));
   EXPECT_NE(shown, before);
   EXPECT_EQ(shown, "x" + ComposeGameController::GetString(Minutes(Gift(2).number)));

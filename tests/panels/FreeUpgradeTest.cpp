@@ -26,7 +26,7 @@ class FreeUpgradeTest : public PopupTest {
     const int bought = Save().NowRandomGun;
     const auto& quick = Controller().QuickBuyPool->quickBuyPools[6].coinsBuy;
     const auto& row = Controller().FreeLevelUpPool->freeLevelUpDatas[static_cast<size_t>(quick.front() - bought - 1)];
-    qm::Random::InitState(SeedForRoll(static_cast<int>(Controller().FreeSpaces().size()), row.levelupchance));
+    qm::Random::Seed(SeedForRoll(static_cast<int>(Controller().FreeSpaces().size()), row.levelupchance));
     Drive(std::string("tap ") + kBuy);
     EXPECT_EQ(Stack(), std::vector<std::string>{kKind});
     EXPECT_EQ(Controller().LeftId, bought);
@@ -101,7 +101,7 @@ TEST_F(FreeUpgradeTest, AKeptShopGunComesInABox) {
   r.MaxGunLevel = 7;
   StartHud(r);
   const auto& row = Controller().FreeLevelUpPool->freeLevelUpDatas[0];
-  qm::Random::InitState(SeedForRoll(static_cast<int>(Controller().FreeSpaces().size()), row.levelupchance));
+  qm::Random::Seed(SeedForRoll(static_cast<int>(Controller().FreeSpaces().size()), row.levelupchance));
   ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, 3, 1);
   ASSERT_EQ(Stack(), std::vector<std::string>{kKind});
   const int space = std::stoi(Controller().occuedSpace->name);

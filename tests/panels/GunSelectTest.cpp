@@ -64,7 +64,7 @@ TEST_F(GunSelectTest, TheGridMarksTheGunInUseLocksTheRestAndUseTakesAnother) {
     EXPECT_EQ(Text(Item(i, "Name")), "???") << i;
     EXPECT_TRUE(Active(Item(i, "Lock"))) << i;
     EXPECT_FALSE(Active(Item(i, "Use"))) << i;
-    EXPECT_EQ(Object(Item(i, "m_Icon"))->GetComponent<qm::Image>()->color, qm::Color::black()) << i;
+    EXPECT_EQ(Object(Item(i, "m_Icon"))->Get<qm::Image>()->color, qm::Color::black()) << i;
   }
 
   Drive("tap " + Item(4, "Use"));

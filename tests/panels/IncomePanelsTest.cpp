@@ -24,7 +24,7 @@ class SpeedPanelTest : public PopupTest {
   }
   int LitSegments() {
     int lit = 0;
-    for (qm::Transform* s : Object(InPopup(kKind, "Slider_Panel"))->transform()->children()) lit += s->entity()->activeSelf();
+    for (qm::Transform* s : Object(InPopup(kKind, "Slider_Panel"))->transform()->children()) lit += s->entity()->shownSelf();
     return lit;
   }
   float Needle() { return SpeedPanel::NormalizedAngle(Object(InPopup(kKind, "Dial/Arrow"))->transform()->localEulerAngles().z); }

@@ -124,7 +124,7 @@ TEST_F(LuckyWheelTest, APaidSpinLandsInsideTheDrawnPrizesSectorAndPaysIt) {
   for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
     Begin(100);
     Open();
-    qm::Random::InitState(seed);
+    qm::Random::Seed(seed);
     const double coins = Save().CoinsNum;
     Drive("tap " + InPopup(kKind, "btn_Get"));
     EXPECT_EQ(Save().DiamondNum, 92) << seed;  // taken at once
@@ -186,9 +186,9 @@ TEST_F(LuckyWheelTest, AVideoEndingMidSpinPaysItsSpinAndClosingLeavesTheFlyInRun
   EXPECT_FALSE(Wheel().isRotate);
   // A prize of 20 diamonds starts a fly-in above the wheel: the close takes only the wheel.
   for (uint64_t seed = 1;; ++seed) {
-    qm::Random::InitState(seed);
+    qm::Random::Seed(seed);
     if (wheel::DrawRow({10, 20, 10, 20, 25, 15}, qm::Random::Range(1, 101)) == 2) {
-      qm::Random::InitState(seed);
+      qm::Random::Seed(seed);
       break;
     }
   }

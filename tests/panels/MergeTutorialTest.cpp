@@ -11,9 +11,9 @@
 #include "merge/MergeSceneFixture.h"
 #include "panels/progress/UnlockPanel.h"
 #include "panels/tutorial/TutorialPanel.h"
-#include "platform/DateTime.h"
-#include "platform/Settings.h"
-#include "platform/UI.h"
+#include "platform/io/DateTime.h"
+#include "platform/io/Settings.h"
+#include "platform/ui/UI.h"
 
 using qmtest::MergeSceneTest;
 
@@ -37,18 +37,18 @@ class MergeTutorial : public MergeSceneTest {
   TutorialPanel* Panel() { return dynamic_cast<TutorialPanel*>(PanelManager::Instance()->GetUI(ComPanelType::TutorialPanel)); }
   bool TutorialOpen() { return PanelManager::Instance()->IsOpen(Panel()); }
   static int Order(const char* path) {
-    auto* c = qm::Ensure(qm::Entity::Find(path))->GetComponent<qm::Canvas>();
-    return c ? c->sortingOrder : 0;
+    auto* c = qm::Ensure(qm::Entity::Find(path))->Get<qm::Canvas>();
+    return c ? c->drawOrder : 0;
   }
   static bool Input(const char* path) {
-    auto* g = qm::Ensure(qm::Entity::Find(path))->GetComponent<qm::AlphaGroup>();
-    return !g || g->blocksRaycasts;
+    auto* g = qm::Ensure(qm::Entity::Find(path))->Get<qm::AlphaGroup>();
+    return !g || g->blocksPointer;
   }
   int GunOrder(int space) {
     for (qm::Transform* child : qm::Entity::Find(kBows)->transform()->children()) {
-      auto* gun = child->entity()->GetComponent<CompoundInterface::Draggable>();
+      auto* gun = child->entity()->Get<CompoundInterface::Draggable>();
       if (gun && gun->currentOccupiedSpace.get() == SpaceObject(space) && !child->entity()->destroyPending())
-        return child->entity()->GetComponent<qm::Canvas>()->sortingOrder;
+        return child->entity()->Get<qm::Canvas>()->drawOrder;
     }
     return -1;
   }
@@ -67,7 +67,7 @@ TEST_F(MergeTutorial, StepsTwoToSixRaiseOneControlEachThenFinishSaveAndClose) {
   EXPECT_EQ(Controller().NowStep, 2);
   ASSERT_TRUE(TutorialOpen());
   EXPECT_EQ(Top(), Panel());
-  EXPECT_TRUE(Panel()->Step2Obj->activeSelf());
+  EXPECT_TRUE(Panel()->Step2Obj->shownSelf());
   EXPECT_EQ(Order(TutorialPanel::kBuyButton), TutorialPanel::kRaisedOrder);
   EXPECT_EQ(Order(TutorialPanel::kStartButton), TutorialPanel::kNormalOrder);
   EXPECT_FALSE(Input(TutorialPanel::kStartButton));
@@ -76,7 +76,7 @@ TEST_F(MergeTutorial, StepsTwoToSixRaiseOneControlEachThenFinishSaveAndClose) {
   Step(2);
   EXPECT_EQ(Controller().NowStep, 3);
   EXPECT_EQ(SpaceList()[1], 0) << "the bought gun stands on the first free space";
-  EXPECT_TRUE(Panel()->Step3Obj->activeSelf());
+  EXPECT_TRUE(Panel()->Step3Obj->shownSelf());
   EXPECT_EQ(Order(TutorialPanel::kBuyButton), TutorialPanel::kNormalOrder);
   EXPECT_FALSE(Input(TutorialPanel::kBuyButton));
   EXPECT_EQ(GunOrder(0), TutorialPanel::kRaisedOrder);
@@ -90,7 +90,7 @@ TEST_F(MergeTutorial, StepsTwoToSixRaiseOneControlEachThenFinishSaveAndClose) {
   CollectUnlock();
   EXPECT_EQ(Controller().NowStep, 5);
   EXPECT_EQ(GunOrder(0), TutorialPanel::kNormalOrder) << "the merged gun is a new gun at normal order";
-  EXPECT_TRUE(Panel()->Step5Obj->activeSelf());
+  EXPECT_TRUE(Panel()->Step5Obj->shownSelf());
   EXPECT_EQ(Order(TutorialPanel::kBuyButton), TutorialPanel::kRaisedOrder);
   EXPECT_TRUE(Input(TutorialPanel::kBuyButton));
 
@@ -145,7 +145,7 @@ TEST_F(MergeTutorial, AMergeThatOpensNoUnlockPopupMovesOnOnceTheMergeIsOver) {
   StepSeconds(1.5);
   EXPECT_FALSE(PanelManager::Instance()->IsOpen(PanelManager::Instance()->GetUI(ComPanelType::UnlockPanel)));
   EXPECT_EQ(Controller().NowStep, 5);
-  EXPECT_TRUE(Panel()->Step5Obj->activeSelf());
+  EXPECT_TRUE(Panel()->Step5Obj->shownSelf());
 }
 
 TEST_F(MergeTutorial, TheSpaceKeyStepsOnlyWithTheDeveloperSettingAndTheFinishClosesOnlyItsPanel) {

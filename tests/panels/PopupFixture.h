@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "merge/MergeHudFixture.h"
-#include "platform/AdSdk.h"
+#include "platform/device/AdSdk.h"
 
 namespace qmtest {
 

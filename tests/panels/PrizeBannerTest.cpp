@@ -34,10 +34,10 @@ TEST_F(PrizeBannerTest, ItShowsThePrizeAndClosesItselfAfterItsTime) {
     if (!speed) {
       EXPECT_EQ(Query(std::string("get ") + kBanner + "rewardImage")["sprite"],
                 Controller().RewardIconList[static_cast<size_t>(prize)].name);
-      EXPECT_FLOAT_EQ(icon->uiTransform()->sizeDelta().y * icon->transform()->localScale().y, 300);
+      EXPECT_FLOAT_EQ(icon->uiTransform()->size().y * icon->transform()->localScale().y, 300);
     }
     StepSeconds(1.2);
-    EXPECT_NEAR(icon->uiTransform()->anchoredPosition().x, 4, 1) << prize;
+    EXPECT_NEAR(icon->uiTransform()->anchorOffset().x, 4, 1) << prize;
     if (speed) {  // the needle turned from 156 by -226 and swings between -70 and -80
       float z = Object(std::string(kBanner) + "SpeedObj/Needle")->transform()->localEulerAngles().z;
       if (z > 180) z -= 360;  // read back in 0..360

@@ -6,7 +6,7 @@
 
 #include "framework/ComAudio.h"
 #include "panels/PopupFixture.h"
-#include "platform/AttributionSdk.h"
+#include "platform/device/AttributionSdk.h"
 
 using qmtest::PopupTest;
 

@@ -2,10 +2,10 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Body.h"
-#include "platform/Collisions.h"
+#include "platform/world/Body.h"
+#include "platform/world/Collisions.h"
 #include "platform/Engine.h"
-#include "platform/FixedSteps.h"
+#include "platform/world/FixedSteps.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -17,8 +17,8 @@ class BodyTest : public qmtest::EngineTest {
   qm::Body* MakeProp(Vec3 at, float radius = 0.5f) {
     auto* go = qm::Entity::Create("prop");
     go->transform()->SetPosition(at);
-    go->AddComponent<qm::SphereShape>()->radius = radius;
-    auto* b = go->AddComponent<qm::Body>();
+    go->Add<qm::SphereShape>()->radius = radius;
+    auto* b = go->Add<qm::Body>();
     b->useGravity = false;
     return b;
   }
@@ -50,7 +50,7 @@ TEST_F(BodyTest, BlastPushFallsOffLinearlyWithDistance) {
 
 TEST_F(BodyTest, PropFallsRestsOnTheGroundAndSleeps) {
   auto* ground = qm::Entity::Create("ground");
-  ground->AddComponent<qm::GroundShape>();
+  ground->Add<qm::GroundShape>();
   qm::Body* b = MakeProp({0, 3, 0}, 0.5f);
   b->useGravity = true;
   b->damping = 0.1f;
@@ -85,11 +85,11 @@ class CountingStepper : public qm::FixedStepScript {
 TEST_F(BodyTest, FixedStepsFollowGameTimeBeforeThePerFrameCallbacks) {
   std::vector<std::string> log;
   for (const char* id : {"a", "b", "c"}) {
-    auto* s = qm::Entity::Create(id)->AddComponent<CountingStepper>();
+    auto* s = qm::Entity::Create(id)->Add<CountingStepper>();
     s->log = &log;
     s->id = id;
   }
-  qm::Entity::Find("a")->GetComponent<CountingStepper>()->SetEnabled(false);
+  qm::Entity::Find("a")->Get<CountingStepper>()->SetEnabled(false);
   auto count = [&] { return std::count(log.begin(), log.end(), "c"); };
   qm::Time::SetScale(0);
   Step(60);  // paused: no steps

@@ -1,4 +1,4 @@
-#include "platform/BoundsTree.h"
+#include "platform/world/BoundsTree.h"
 
 #include <gtest/gtest.h>
 

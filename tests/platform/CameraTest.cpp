@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "platform/Camera.h"
+#include "platform/world/Camera.h"
 #include "platform/Engine.h"
 #include "support/EngineFixture.h"
 
@@ -17,7 +17,7 @@ class CameraTest : public qmtest::EngineTest {
   qm::Camera* MakeCamera(const char* name = "Main Camera", const char* tag = "MainCamera") {
     auto* go = qm::Entity::Create(name);
     go->tag = tag;
-    return go->AddComponent<qm::Camera>();
+    return go->Add<qm::Camera>();
   }
 };
 
@@ -64,7 +64,7 @@ TEST_F(CameraTest, MainCameraIsTheFirstEnabledTaggedOneAndLayersHideByBit) {
   EXPECT_EQ(qm::Camera::main(), first);
   first->SetEnabled(false);
   EXPECT_EQ(qm::Camera::main(), second);
-  second->entity()->SetActive(false);
+  second->entity()->SetShown(false);
   EXPECT_EQ(qm::Camera::main(), nullptr);
 
   first->ShowLayer(9, false);

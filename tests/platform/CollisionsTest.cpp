@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "platform/Collisions.h"
+#include "platform/world/Collisions.h"
 #include "platform/Engine.h"
 #include "support/EngineFixture.h"
 
@@ -23,28 +23,28 @@ Collider* MakeShape(Collider::Kind kind, qm::Transform* parent = nullptr) {
   go->transform()->SetLocalPosition({0, 0, 5});
   switch (kind) {
     case Collider::Kind::Sphere: {
-      auto* s = go->AddComponent<qm::SphereShape>();
+      auto* s = go->Add<qm::SphereShape>();
       s->radius = 1;
       return s;
     }
     case Collider::Kind::Capsule: {
-      auto* c = go->AddComponent<qm::CapsuleShape>();
+      auto* c = go->Add<qm::CapsuleShape>();
       c->radius = 1;
       c->height = 4;
       return c;
     }
     case Collider::Kind::Box: {
-      auto* b = go->AddComponent<qm::BoxShape>();
+      auto* b = go->Add<qm::BoxShape>();
       b->size = {2, 2, 2};
       return b;
     }
     case Collider::Kind::Ground:
       go->transform()->SetLocalPosition({0, 0, 4});
       go->transform()->SetLocalEulerAngles({-90, 0, 0});  // its up axis points back at the origin
-      return go->AddComponent<qm::GroundShape>();
+      return go->Add<qm::GroundShape>();
     case Collider::Kind::Mesh: {
       go->transform()->SetLocalPosition({0, 0, 4});
-      auto* m = go->AddComponent<qm::MeshShape>();
+      auto* m = go->Add<qm::MeshShape>();
       m->SetTriangles({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}}, {0, 1, 2, 0, 2, 3});
       return m;
     }
@@ -148,7 +148,7 @@ TEST_F(CollisionsTest, RayCastTakesTheNearestLiveShape) {
   nearSphere->SetEnabled(false);
   EXPECT_EQ(qm::Collisions::CastRay(ray)->collider, farBox);
   nearSphere->SetEnabled(true);
-  nearSphere->entity()->SetActive(false);
+  nearSphere->entity()->SetShown(false);
   EXPECT_EQ(qm::Collisions::CastRay(ray)->collider, farBox);
 
   // Scale from the parent: a sphere of radius 1 under a parent scaled 2 is 2 wide.
@@ -207,7 +207,7 @@ class KeptShapesTest : public CollisionsTest {
   qm::SphereShape* Sphere(Vec3 at) {
     auto* go = qm::Entity::Create("ball");
     go->transform()->SetLocalPosition(at);
-    auto* s = go->AddComponent<qm::SphereShape>();
+    auto* s = go->Add<qm::SphereShape>();
     s->radius = 0.5f;
     return s;
   }

@@ -4,7 +4,7 @@
 #include <ctime>
 #include <string>
 
-#include "platform/DateTime.h"
+#include "platform/io/DateTime.h"
 
 namespace {
 

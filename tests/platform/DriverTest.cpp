@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Automation.h"
+#include "platform/automation/Automation.h"
 #include "platform/Engine.h"
 #include "platform/driver/Driver.h"
 #include "support/EngineFixture.h"
@@ -15,11 +15,11 @@ class Board : public qm::Script {
   qm::Handle<qm::Text> label;
   qm::Handle<qm::Entity> late;
   void Start() override {
-    GetComponentInChildren<qm::Button>()->onClick.AddListener([this] {
+    GetInTree<qm::Button>()->onClick.AddListener([this] {
       label->text = "clicked";
       qm::Trace::Log("pressed");
     });
-    CallLater("show", [this] { late->SetActive(true); }, 1.0f);
+    CallLater("show", [this] { late->SetShown(true); }, 1.0f);
   }
 };
 
@@ -29,19 +29,19 @@ class DriverTest : public qmtest::EngineTest {
     EngineTest::SetUp();
     engine->RegisterScene("test", [] {
       auto* canvas = qm::Entity::CreateUI("Canvas");
-      canvas->AddComponent<qm::Canvas>();
+      canvas->Add<qm::Canvas>();
       auto* ui = qm::Entity::CreateUI("UI", canvas->transform());
       auto* btn = qm::Entity::CreateUI("btn_Buy", ui->transform());
-      btn->uiTransform()->SetSizeDelta({300, 100});
-      btn->uiTransform()->SetAnchoredPosition({0, -500});
-      btn->AddComponent<qm::Image>()->sprite = qm::Assets::LoadSprite("UI/buy");
-      btn->AddComponent<qm::Button>();
+      btn->uiTransform()->SetSize({300, 100});
+      btn->uiTransform()->SetAnchorOffset({0, -500});
+      btn->Add<qm::Image>()->sprite = qm::Assets::LoadSprite("UI/buy");
+      btn->Add<qm::Button>();
       auto* text = qm::Entity::CreateUI("text_Label", ui->transform());
-      auto* t = text->AddComponent<qm::Text>();
+      auto* t = text->Add<qm::Text>();
       t->text = "idle";
       auto* late = qm::Entity::CreateUI("Late", canvas->transform());
-      late->SetActive(false);
-      auto* b = ui->AddComponent<Board>();
+      late->SetShown(false);
+      auto* b = ui->Add<Board>();
       b->label = t;
       b->late = late;
       qm::Entity::CreateUI("dup", canvas->transform());
@@ -131,7 +131,7 @@ struct Camp {
     c.bandit11 = qm::Entity::Create("Bandit", starts[1]->transform());
     for (qm::Entity* b : {c.bandit0, c.bandit10, c.bandit11}) qm::Entity::Create("Canvas", b->transform());
     c.lid = qm::Entity::Create("Lid", c.bandit11->transform());
-    c.lid->SetActive(false);
+    c.lid->SetShown(false);
     c.canvas1 = qm::Entity::CreateUI("Canvas");
     c.hud = qm::Entity::CreateUI("HUD", c.canvas1->transform());
     c.gun = qm::Entity::Create("Gun#2", qm::Entity::Create("Crate")->transform());
@@ -238,7 +238,7 @@ TEST_F(DriverTest, LoadSwitchesScenesAndGetReportsTheWorldPlacement) {
     auto* lid = qm::Entity::Create("Lid", crate->transform());
     lid->transform()->SetLocalPosition({0, 1, 0});
     lid->transform()->SetLocalEulerAngles({0, 90, 0});
-    lid->SetActive(false);
+    lid->SetShown(false);
     // Paths go through every child of a shared name, not only the first.
     auto* points = qm::Entity::Create("Points");
     qm::Entity::Create("startPoint", points->transform());

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/Camera.h"
-#include "platform/Collider.h"
+#include "platform/world/Camera.h"
+#include "platform/world/Collider.h"
 #include "platform/Engine.h"
-#include "platform/EngineCore.h"
-#include "platform/Renderer.h"
-#include "platform/RunState.h"
-#include "platform/Time.h"
-#include "platform/WorldCanvas.h"
+#include "platform/core/EngineCore.h"
+#include "platform/world/Renderer.h"
+#include "platform/core/RunState.h"
+#include "platform/core/Time.h"
+#include "platform/world/WorldCanvas.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -43,9 +43,9 @@ TEST_F(FrameTest, PhasesRunInTheirOrderWithTheCallbacksOfEachInside) {
     engine->frame().Add(phase, "probe", [phase] { seen.push_back(std::string("[") + qm::PhaseName(phase) + "]"); });
   }
   auto* go = qm::Entity::CreateUI("go");
-  auto* rec = go->AddComponent<FrameRecorder>();
+  auto* rec = go->Add<FrameRecorder>();
   rec->CallRepeating("tick", [] { seen.push_back("delayed call"); }, 0, 0.001f);
-  qm::TweenScale(go->transform(), 2.0f, 100.0f).OnUpdate([] { seen.push_back("tween"); });
+  qm::TweenScale(go->transform(), 2.0f, 100.0f).EachFrame([] { seen.push_back("tween"); });
   Step(3);
   seen.clear();
   Step();
@@ -78,46 +78,46 @@ TEST_F(FrameTest, TheDrawListHoldsTheSolidsTheMainCameraSees) {
 
   auto* eye = qm::Entity::Create("Eye");
   eye->tag = "MainCamera";
-  auto* cam = eye->AddComponent<qm::Camera>();
+  auto* cam = eye->Add<qm::Camera>();
   cam->fieldOfView = 40;
   cam->ShowLayer(9, false);
   eye->transform()->SetPosition({0, 1, -5});
   auto* crate = qm::Entity::Create("Crate");
   crate->transform()->SetPosition({2, 0, 0});
   crate->transform()->SetLocalScale({2, 2, 2});
-  auto* box = crate->AddComponent<qm::BoxShape>();
+  auto* box = crate->Add<qm::BoxShape>();
   box->size = {1, 2, 3};
   box->center = {0, 0.5f, 0};
-  crate->AddComponent<qm::Renderer>()->color = qm::Color(1, 0, 0);
+  crate->Add<qm::Renderer>()->color = qm::Color(1, 0, 0);
   auto* rail = qm::Entity::Create("Rail");
-  auto* cap = rail->AddComponent<qm::CapsuleShape>();
+  auto* cap = rail->Add<qm::CapsuleShape>();
   cap->axis = 0;
   cap->radius = 0.25f;
   cap->height = 4;
-  rail->AddComponent<qm::Renderer>();
+  rail->Add<qm::Renderer>();
   auto* gun = qm::Entity::Create("Gun");  // on a layer the camera hides
-  gun->AddComponent<qm::SphereShape>();
-  gun->AddComponent<qm::Renderer>();
+  gun->Add<qm::SphereShape>();
+  gun->Add<qm::Renderer>();
   gun->layer = 9;
   auto* off = qm::Entity::Create("Off");
-  off->AddComponent<qm::SphereShape>();
-  off->AddComponent<qm::Renderer>()->SetEnabled(false);
-  qm::Entity::Create("Bare")->AddComponent<qm::Renderer>();  // no shape to show
+  off->Add<qm::SphereShape>();
+  off->Add<qm::Renderer>()->SetEnabled(false);
+  qm::Entity::Create("Bare")->Add<qm::Renderer>();  // no shape to show
   Step();
 
   const qm::DrawList& list = engine->frameData().draw;
   ASSERT_TRUE(list.hasEye);
   EXPECT_FLOAT_EQ(list.eye.fieldOfView, 40);
-  EXPECT_EQ(list.eye.worldToCamera.MultiplyPoint({0, 1, 0}), (qm::Vec3{0, 0, 5}));
+  EXPECT_EQ(list.eye.worldToCamera.ApplyToPoint({0, 1, 0}), (qm::Vec3{0, 0, 5}));
   ASSERT_EQ(list.items3d.size(), 2u);
   using Kind = qm::ShapeKind;
   EXPECT_EQ(list.items3d[0].kind, Kind::Box);
   EXPECT_EQ(list.items3d[0].color, qm::Color(1, 0, 0));
   // The unit box's corner lands on the collider's corner, centre and object scale applied.
-  EXPECT_EQ(list.items3d[0].world.MultiplyPoint({0.5f, 0.5f, 0.5f}), (qm::Vec3{3, 3, 3}));
+  EXPECT_EQ(list.items3d[0].world.ApplyToPoint({0.5f, 0.5f, 0.5f}), (qm::Vec3{3, 3, 3}));
   // The unit capsule (height 2 along y) lies along x, 4 long and 0.5 thick.
   EXPECT_EQ(list.items3d[1].kind, Kind::Capsule);
-  qm::Vec3 end = list.items3d[1].world.MultiplyPoint({0, 1, 0}), side = list.items3d[1].world.MultiplyPoint({0.5f, 0, 0});
+  qm::Vec3 end = list.items3d[1].world.ApplyToPoint({0, 1, 0}), side = list.items3d[1].world.ApplyToPoint({0.5f, 0, 0});
   EXPECT_NEAR(std::fabs(end.x), 2, 1e-5f);
   EXPECT_NEAR(end.y, 0, 1e-5f);
   EXPECT_NEAR(std::fabs(side.y), 0.25f, 1e-5f);
@@ -127,23 +127,23 @@ TEST_F(FrameTest, AWorldCanvasIsDrawnWhereTheCameraSeesItAndNotFromBehind) {
   backend.keepDrawList = true;
   auto* eye = qm::Entity::Create("Eye");
   eye->tag = "MainCamera";
-  eye->AddComponent<qm::Camera>()->fieldOfView = 40;
+  eye->Add<qm::Camera>()->fieldOfView = 40;
   eye->transform()->SetPosition({0, 1, -5});
   auto* bar = qm::Entity::Create("Bar");
   bar->transform()->SetPosition({1, 1, 5});
   bar->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
-  bar->AddComponent<qm::Canvas>();
-  bar->AddComponent<qm::WorldCanvas>();
+  bar->Add<qm::Canvas>();
+  bar->Add<qm::WorldCanvas>();
   auto* fill = qm::Entity::CreateUI("Fill", bar->transform());
-  fill->uiTransform()->SetSizeDelta({100, 20});
-  fill->AddComponent<qm::Image>();
+  fill->uiTransform()->SetSize({100, 20});
+  fill->Add<qm::Image>();
   Step();
 
   const auto& items = engine->frameData().draw.items2d;
   ASSERT_EQ(items.size(), 1u);
   // 10 ahead with a 40 degree view, 1920 units high: one metre is 1920 / (20 tan 20) units.
   const float metre = 1920 / (20 * std::tan(20 * qm::Calc::Deg2Rad));
-  qm::Vec3 centre = items[0].matrix.MultiplyPoint({0, 0, 0}), right = items[0].matrix.MultiplyPoint({100, 0, 0});
+  qm::Vec3 centre = items[0].matrix.ApplyToPoint({0, 0, 0}), right = items[0].matrix.ApplyToPoint({100, 0, 0});
   EXPECT_NEAR(centre.x, 540 + metre, 1);
   EXPECT_NEAR(centre.y, 960, 1);
   EXPECT_NEAR(right.x - centre.x, metre, 1);  // 100 canvas units are a metre
@@ -157,24 +157,24 @@ TEST_F(FrameTest, AWorldCanvasIsDrawnWhereTheCameraSeesItAndNotFromBehind) {
 TEST_F(FrameTest, TheDrawListHoldsTheVisibleInterfaceInOrderWithMaskClips) {
   backend.keepDrawList = true;
   auto* canvas = qm::Entity::CreateUI("Canvas");
-  canvas->AddComponent<qm::Canvas>();
+  canvas->Add<qm::Canvas>();
   auto* panel = qm::Entity::CreateUI("Panel", canvas->transform());
-  panel->uiTransform()->SetSizeDelta({400, 300});
-  panel->AddComponent<qm::Image>()->color = qm::Color(1, 0, 0, 0.5f);
-  panel->AddComponent<qm::Mask>();
-  panel->AddComponent<qm::AlphaGroup>()->alpha = 0.5f;
+  panel->uiTransform()->SetSize({400, 300});
+  panel->Add<qm::Image>()->color = qm::Color(1, 0, 0, 0.5f);
+  panel->Add<qm::Mask>();
+  panel->Add<qm::AlphaGroup>()->alpha = 0.5f;
   auto* label = qm::Entity::CreateUI("Label", panel->transform());
-  label->AddComponent<qm::Text>()->text = "clipped";
+  label->Add<qm::Text>()->text = "clipped";
   auto* hidden = qm::Entity::CreateUI("Hidden", panel->transform());
-  hidden->AddComponent<qm::Image>()->SetEnabled(false);
+  hidden->Add<qm::Image>()->SetEnabled(false);
   // A canvas with a higher sorting order draws after the first one, though it is its child.
   auto* top = qm::Entity::CreateUI("Top", panel->transform());
-  auto* topCanvas = top->AddComponent<qm::Canvas>();
-  topCanvas->overrideSorting = true;
-  topCanvas->sortingOrder = 5;
-  top->AddComponent<qm::Image>();
+  auto* topCanvas = top->Add<qm::Canvas>();
+  topCanvas->ownDrawOrder = true;
+  topCanvas->drawOrder = 5;
+  top->Add<qm::Image>();
   auto* after = qm::Entity::CreateUI("After", canvas->transform());
-  after->AddComponent<qm::Image>()->sprite = qm::Assets::LoadSprite("UI/bg_merge");
+  after->Add<qm::Image>()->sprite = qm::Assets::LoadSprite("UI/bg_merge");
   Step();
 
   const auto& items = engine->frameData().draw.items2d;
@@ -191,7 +191,7 @@ TEST_F(FrameTest, TheDrawListHoldsTheVisibleInterfaceInOrderWithMaskClips) {
   EXPECT_EQ(items[2].image.sprite.name, "UI/bg_merge");
   EXPECT_FALSE(items[2].clipped);
   EXPECT_TRUE(items[3].clipped);  // the sorted canvas, still inside the mask
-  EXPECT_EQ(items[3].matrix.MultiplyPoint({0, 0, 0}), (qm::Vec3{540, 960, 0}));
+  EXPECT_EQ(items[3].matrix.ApplyToPoint({0, 0, 0}), (qm::Vec3{540, 960, 0}));
 }
 
 TEST_F(FrameTest, EachEngineRunsOnItsOwnClockAndClearsTheRunState) {

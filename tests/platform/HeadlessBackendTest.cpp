@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "platform/Assets.h"
+#include "platform/core/Assets.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 
 namespace {
 
 TEST(HeadlessBackendTest, TheSoundRecordStaysBoundedAndKeepsTheLatest) {
   qm::HeadlessBackend backend;
-  qm::AudioClip clip{"Click", "ComResources/Audio/Click", 0.1f};
+  qm::SoundClip clip{"Click", "ComResources/Audio/Click", 0.1f};
   const size_t plays = 3 * qm::HeadlessBackend::kMaxAudioRecords + 7;
   for (size_t i = 0; i < plays; ++i) backend.PlayAudio(static_cast<int>(i), clip, 1, 1, false);
   backend.StopAudio(-1);

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/Http.h"
+#include "platform/io/Http.h"
 
 namespace {
 

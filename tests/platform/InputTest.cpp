@@ -1,7 +1,7 @@
 // The keyboard's two axes and the mouse wheel as a frame reads them.
 #include <gtest/gtest.h>
 
-#include "platform/Input.h"
+#include "platform/core/Input.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -30,7 +30,7 @@ class Spawner : public Probe {
     if (spawned) return;
     spawned = true;
     auto* go = qm::Entity::Create("late");
-    go->AddComponent<Probe>()->tag = "late";  // outside a builder: OnCreate runs at once, before the tag is set
+    go->Add<Probe>()->tag = "late";  // outside a builder: OnCreate runs at once, before the tag is set
   }
 };
 
@@ -45,9 +45,9 @@ class LifecycleTest : public qmtest::EngineTest {
 TEST_F(LifecycleTest, SceneObjectsWakeTogetherThenStartBeforeTheirFirstUpdate) {
   engine->RegisterScene("s", [] {
     auto* a = qm::Entity::Create("a");
-    a->AddComponent<Probe>()->tag = "a";
+    a->Add<Probe>()->tag = "a";
     auto* b = qm::Entity::Create("b", a->transform());
-    b->AddComponent<Probe>()->tag = "b";
+    b->Add<Probe>()->tag = "b";
   });
   engine->LoadSceneNow("s");
   // Inside the scene builder the fields are set before OnCreate runs.
@@ -60,9 +60,9 @@ TEST_F(LifecycleTest, SceneObjectsWakeTogetherThenStartBeforeTheirFirstUpdate) {
 
 TEST_F(LifecycleTest, ComponentMadeDuringUpdateStartsNextFrame) {
   auto* go = qm::Entity::Create("spawner");
-  go->AddComponent<Spawner>()->tag = "s";
+  go->Add<Spawner>()->tag = "s";
   Step();  // s starts and spawns
-  // Outside a builder OnCreate runs inside AddComponent, before the tag was set.
+  // Outside a builder OnCreate runs inside Add, before the tag was set.
   EXPECT_NE(std::find(lifecycleCalls.begin(), lifecycleCalls.end(), ".OnCreate"), lifecycleCalls.end());
   EXPECT_EQ(std::count(lifecycleCalls.begin(), lifecycleCalls.end(), "late.Update"), 0);
   lifecycleCalls.clear();
@@ -78,7 +78,7 @@ TEST_F(LifecycleTest, ComponentMadeDuringUpdateStartsNextFrame) {
 TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndHandlesReadNull) {
   auto* go = qm::Entity::Create("victim");
   auto* child = qm::Entity::Create("child", go->transform());
-  auto* p = child->AddComponent<Probe>();
+  auto* p = child->Add<Probe>();
   p->tag = "c";
   Step();
   qm::Handle<qm::Entity> hGo(go), hChild(child);
@@ -92,7 +92,7 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndHandlesReadNull) {
   EXPECT_FALSE(hChild);
   EXPECT_FALSE(hProbe);
   EXPECT_EQ(hProbe.get(), nullptr);
-  EXPECT_THROW(hProbe->tag.size(), qm::NullReference);
+  EXPECT_THROW(hProbe->tag.size(), qm::TargetGone);
   // A destroyed object gets no more Update, and OnDisable comes before OnDestroy.
   EXPECT_EQ(lifecycleCalls, (std::vector<std::string>{"c.OnDisable", "c.OnDestroy"}));
   EXPECT_EQ(qm::Entity::Find("child"), nullptr);
@@ -101,25 +101,25 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndHandlesReadNull) {
 TEST_F(LifecycleTest, DeactivationDisablesChildrenAndReactivationEnablesThem) {
   auto* root = qm::Entity::Create("root");
   auto* kid = qm::Entity::Create("kid", root->transform());
-  kid->AddComponent<Probe>()->tag = "k";
+  kid->Add<Probe>()->tag = "k";
   Step();
   lifecycleCalls.clear();
-  root->SetActive(false);
-  EXPECT_FALSE(kid->activeInHierarchy());
-  EXPECT_TRUE(kid->activeSelf());
+  root->SetShown(false);
+  EXPECT_FALSE(kid->shownInTree());
+  EXPECT_TRUE(kid->shownSelf());
   Step();
-  root->SetActive(true);
+  root->SetShown(true);
   Step();
   EXPECT_EQ(lifecycleCalls, (std::vector<std::string>{"k.OnDisable", "k.OnEnable", "k.Update", "k.AfterUpdate"}));
 }
 
 TEST_F(LifecycleTest, ComponentOnInactiveObjectWakesWhenFirstActivated) {
   auto* go = qm::Entity::Create("off");
-  go->SetActive(false);
-  go->AddComponent<Probe>()->tag = "x";
+  go->SetShown(false);
+  go->Add<Probe>()->tag = "x";
   Step();
   EXPECT_TRUE(lifecycleCalls.empty());
-  go->SetActive(true);
+  go->SetShown(true);
   Step();
   EXPECT_EQ(lifecycleCalls.front(), "x.OnCreate");
   EXPECT_NE(std::find(lifecycleCalls.begin(), lifecycleCalls.end(), "x.Start"), lifecycleCalls.end());
@@ -132,17 +132,17 @@ TEST_F(LifecycleTest, FindByPathNameAndTag) {
   btn->tag = "Space";
   EXPECT_EQ(qm::Entity::Find("Canvas/Compose/btn_Buy"), btn);
   EXPECT_EQ(qm::Entity::Find("btn_Buy"), btn);
-  EXPECT_EQ(qm::Entity::FindWithTag("Space"), btn);
+  EXPECT_EQ(qm::Entity::FindTagged("Space"), btn);
   EXPECT_EQ(canvas->transform()->Find("Compose/btn_Buy"), btn->transform());
-  compose->SetActive(false);
+  compose->SetShown(false);
   // The scene search sees active objects only; a child search sees inactive ones too.
   EXPECT_EQ(qm::Entity::Find("Canvas/Compose/btn_Buy"), nullptr);
   EXPECT_EQ(canvas->transform()->Find("Compose/btn_Buy"), btn->transform());
-  EXPECT_EQ(canvas->GetComponentInChildren<qm::UiTransform>(false), canvas->uiTransform());
+  EXPECT_EQ(canvas->GetInTree<qm::UiTransform>(false), canvas->uiTransform());
 }
 
 TEST_F(LifecycleTest, EngineTeardownRunsOnDestroy) {
-  qm::Entity::Create("a")->AddComponent<Probe>()->tag = "a";
+  qm::Entity::Create("a")->Add<Probe>()->tag = "a";
   Step();
   lifecycleCalls.clear();
   engine.reset();

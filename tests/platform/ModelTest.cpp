@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/Assets.h"
-#include "platform/Camera.h"
+#include "platform/core/Assets.h"
+#include "platform/world/Camera.h"
 #include "platform/Engine.h"
-#include "platform/EngineCore.h"
-#include "platform/Model.h"
-#include "platform/Particles.h"
-#include "platform/Renderer.h"
+#include "platform/core/EngineCore.h"
+#include "platform/world/Model.h"
+#include "platform/world/Particles.h"
+#include "platform/world/Renderer.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -27,7 +27,7 @@ class ModelTest : public qmtest::OwnAssetsTest {
     if (!eye_) {
       eye_ = qm::Entity::Create("Eye");
       eye_->tag = "MainCamera";
-      eye_->AddComponent<qm::Camera>()->ShowLayer(9, false);
+      eye_->Add<qm::Camera>()->ShowLayer(9, false);
     }
     backend.keepDrawList = true;
     Step();
@@ -60,7 +60,7 @@ TEST_F(ModelTest, AFileWithIncludesPaletteAndMarksReadsWhole) {
   EXPECT_EQ(model->heatValue, "_MixValue");
   EXPECT_FLOAT_EQ(model->grow.y, 2);
   // The capsule's size is its full height: the unit capsule (2 high) is scaled by half of it.
-  const Vec3 end = model->parts[1].local().MultiplyPoint({0, 1, 0});
+  const Vec3 end = model->parts[1].local().ApplyToPoint({0, 1, 0});
   EXPECT_NEAR(end.z, 2, 1e-5f);  // turned to lie along +z, 4 long about its centre
   EXPECT_EQ(qm::Model::Load("Kit/Nowhere"), nullptr);
 }
@@ -102,22 +102,22 @@ TEST_F(ModelTest, PartsAreDrawnOnTheirNodesInTheRenderersOwnColours) {
   auto* arm = qm::Entity::Create("Arm", body->transform());
   arm->transform()->SetLocalPosition({3, 0, 0});
   qm::Entity::Create("Hand", arm->transform())->transform()->SetLocalEulerAngles({0, 0, 90});
-  qm::Entity::Create("Spare", arm->transform())->SetActive(false);  // a hidden node hides its parts
-  auto* look = body->AddComponent<qm::Renderer>();
+  qm::Entity::Create("Spare", arm->transform())->SetShown(false);  // a hidden node hides its parts
+  auto* look = body->Add<qm::Renderer>();
   look->SetModel("Figure");
   look->SetPaint("metal", Color(0.5f, 0.5f, 0.5f));
   EXPECT_EQ(look->MissingNodes(), (std::vector<std::string>{"Leg"}));
   const qm::DrawList& list = Draw();
   ASSERT_EQ(list.items3d.size(), 2u);
   EXPECT_EQ(list.items3d[0].color, Color(0.5f, 0.5f, 0.5f));
-  EXPECT_EQ(list.items3d[0].world.MultiplyPoint({0.5f, 0.5f, 0.5f}), (Vec3{1, 1, 11}));
+  EXPECT_EQ(list.items3d[0].world.ApplyToPoint({0.5f, 0.5f, 0.5f}), (Vec3{1, 1, 11}));
   // On the hand, turned a quarter about z: the part's "up" offset points along -x.
-  const Vec3 centre = list.items3d[1].world.MultiplyPoint({0, 0, 0});
+  const Vec3 centre = list.items3d[1].world.ApplyToPoint({0, 0, 0});
   EXPECT_NEAR(centre.x, 2, 1e-5f);
   EXPECT_NEAR(centre.y, 0, 1e-5f);
   EXPECT_EQ(list.items3d[1].color, Color(1, 0, 0));
   arm->transform()->SetLocalPosition({-3, 0, 0});  // the part follows its node
-  EXPECT_NEAR(Draw().items3d[1].world.MultiplyPoint({0, 0, 0}).x, -4, 1e-5f);
+  EXPECT_NEAR(Draw().items3d[1].world.ApplyToPoint({0, 0, 0}).x, -4, 1e-5f);
   body->layer = 9;  // a layer the camera does not show
   EXPECT_TRUE(Draw().items3d.empty());
 }
@@ -128,14 +128,14 @@ TEST_F(ModelTest, AnAnchoredModelFollowsItsAnchorAndShowsByItsOwnObject) {
   hand->transform()->SetPosition({1, 2, 10});
   auto* gun = qm::Entity::Create("Gun");
   gun->transform()->SetPosition({50, 50, 50});  // where the weapon object itself stands does not matter
-  auto* look = gun->AddComponent<qm::Renderer>();
+  auto* look = gun->Add<qm::Renderer>();
   look->SetModel("Gun");
   look->SetAnchor(hand->transform());
   ASSERT_EQ(Draw().items3d.size(), 1u);
-  EXPECT_EQ(Draw().items3d[0].world.MultiplyPoint({0, 0, 0}), (Vec3{1, 2, 11}));
-  gun->SetActive(false);
+  EXPECT_EQ(Draw().items3d[0].world.ApplyToPoint({0, 0, 0}), (Vec3{1, 2, 11}));
+  gun->SetShown(false);
   EXPECT_TRUE(Draw().items3d.empty());
-  gun->SetActive(true);
+  gun->SetShown(true);
   qm::Destroy(hand);
   Step();
   EXPECT_TRUE(Draw().items3d.empty()) << "a model whose anchor is gone is not drawn";
@@ -147,15 +147,15 @@ TEST_F(ModelTest, EffectsShowWhilePlayingGrowingAndHeatedPartsGlow) {
     {"shape": "box", "color": "#000000", "heats": true}, {"shape": "box", "color": "#000000"}]})");
   auto* fx = qm::Entity::Create("Fx");
   fx->transform()->SetPosition({0, 0, 10});
-  auto* burst = fx->AddComponent<qm::Particles>();
+  auto* burst = fx->Add<qm::Particles>();
   burst->duration = 1;
-  fx->AddComponent<qm::Renderer>()->SetModel("Flash");
+  fx->Add<qm::Renderer>()->SetModel("Flash");
   EXPECT_TRUE(Draw().items3d.empty()) << "not playing";
   burst->Play();
   ASSERT_EQ(Draw().items3d.size(), 1u);
-  const float early = Draw().items3d[0].world.MultiplyPoint({0, 0, 0}).y;
+  const float early = Draw().items3d[0].world.ApplyToPoint({0, 0, 0}).y;
   StepSeconds(0.5);
-  const float later = Draw().items3d[0].world.MultiplyPoint({0, 0, 0}).y;
+  const float later = Draw().items3d[0].world.ApplyToPoint({0, 0, 0}).y;
   EXPECT_GT(later, early + 0.5f) << "it grows about its root";
   EXPECT_LE(later, 3.0f);
   StepSeconds(1);
@@ -164,7 +164,7 @@ TEST_F(ModelTest, EffectsShowWhilePlayingGrowingAndHeatedPartsGlow) {
 
   auto* barrel = qm::Entity::Create("Barrel");
   barrel->transform()->SetPosition({0, 0, 10});
-  auto* look = barrel->AddComponent<qm::Renderer>();
+  auto* look = barrel->Add<qm::Renderer>();
   look->SetModel("Barrel");
   EXPECT_EQ(Draw().items3d[0].color, Color(0, 0, 0)) << "cool without the value";
   look->SetFloat("_MixValue", 0.25f);

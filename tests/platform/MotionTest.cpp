@@ -64,8 +64,8 @@ class MotionTest : public qmtest::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     qm::Entity* go = qm::Entity::Create("gun");
-    player = go->AddComponent<qm::MotionPlayer>();
-    log = go->AddComponent<CueLog>();
+    player = go->Add<qm::MotionPlayer>();
+    log = go->Add<CueLog>();
     player->SetGraph(GunGraph());
   }
   qm::MotionPlayer* player = nullptr;
@@ -173,7 +173,7 @@ TEST_F(MotionTest, PosesMoveNamedChildNodesAndTheirChildren) {
   qm::MotionState crouch{"Crouch", {}};
   crouch.clip = {1.0f, false, {{"Hips", {{0, {0, 1, 0}}, {1, {0, 0.5f, 0}}}, {{0, {0, 0, 0}}, {1, {30, 0, 0}}}}}, {}};
   g->states = {stand, crouch};
-  auto* p = go->AddComponent<qm::MotionPlayer>();
+  auto* p = go->Add<qm::MotionPlayer>();
   p->SetGraph(g);
   p->Advance(0);
   EXPECT_NEAR(head->position().y, 1.7f, 1e-5f);
@@ -184,7 +184,7 @@ TEST_F(MotionTest, PosesMoveNamedChildNodesAndTheirChildren) {
   EXPECT_NEAR(hips->localEulerAngles().x, 15.0f, 1e-4f);
   p->Advance(2.0f);  // holds the last key
   EXPECT_NEAR(hips->localPosition().y, 0.5f, 1e-5f);
-  qm::Vec3 expected = hips->TransformPoint({0, 0.7f, 0});
+  qm::Vec3 expected = hips->ToWorldPoint({0, 0.7f, 0});
   EXPECT_NEAR(head->position().y, expected.y, 1e-5f);
   EXPECT_LT(head->position().y, 1.2f);
   EXPECT_GT(head->position().z, 0.3f);  // pitched down: the head leans forward
@@ -228,9 +228,9 @@ class FrameOrder : public qm::Script, public qm::CueReceiver {
 TEST_F(MotionTest, TheEngineAdvancesPlayersAfterRoutinesAndBeforeLateCallbacks) {
   std::vector<std::string> order;
   qm::Entity* go = qm::Entity::Create("order");
-  auto* f = go->AddComponent<FrameOrder>();
+  auto* f = go->Add<FrameOrder>();
   f->out = &order;
-  auto* p = go->AddComponent<qm::MotionPlayer>();
+  auto* p = go->Add<qm::MotionPlayer>();
   auto g = std::make_shared<qm::MotionGraph>();
   g->states = {{"Idle", {0.1f, true, {}, {{0.0f, "Step", 0, 0, ""}}}}};
   p->SetGraph(g);
@@ -252,10 +252,10 @@ TEST_F(MotionTest, GameTimeDrivesPlayersAndReactivationStartsOver) {
   EXPECT_NEAR(player->normalizedTime(), 0.2f, 1e-3f);
   qm::Time::SetScale(1);
   player->SetFlag("IdelToReload", true);
-  player->entity()->SetActive(false);
+  player->entity()->SetShown(false);
   Step(60);
   EXPECT_EQ(player->stateName(), "");  // stopped while inactive
-  player->entity()->SetActive(true);
+  player->entity()->SetShown(true);
   Step();
   EXPECT_EQ(player->stateName(), "Idle");  // pooled objects come back at the first state
   EXPECT_FALSE(player->flag("IdelToReload"));

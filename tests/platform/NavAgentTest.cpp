@@ -1,9 +1,9 @@
 #include <cmath>
 
-#include "platform/Collisions.h"
+#include "platform/world/Collisions.h"
 #include "platform/Engine.h"
-#include "platform/NavAgent.h"
-#include "platform/NavGraph.h"
+#include "platform/world/NavAgent.h"
+#include "platform/world/NavGraph.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -15,7 +15,7 @@ class NavAgentTest : public qmtest::EngineTest {
   qm::NavAgent* MakeAgent(Vec3 at) {
     auto* go = qm::Entity::Create("SKIN");
     go->transform()->SetPosition(at);
-    return go->AddComponent<qm::NavAgent>();
+    return go->Add<qm::NavAgent>();
   }
   // Frames of game time at 60 frames per second; agents move in every frame.
   void Walk(double seconds) { Step(static_cast<int>(std::lround(seconds * 60))); }
@@ -25,34 +25,34 @@ TEST_F(NavAgentTest, AgentReachesItsPointAtItsSpeeds) {
   qm::NavAgent* agent = MakeAgent({});
   agent->speed = 5;
   agent->turnSpeed = 90;
-  agent->stoppingDistance = 1;
-  EXPECT_TRUE(std::isinf(agent->remainingDistance()));
-  agent->SetDestination({10, 0, 0});
-  EXPECT_TRUE(agent->pathPending());
+  agent->stopShort = 1;
+  EXPECT_TRUE(std::isinf(agent->distanceLeft()));
+  agent->WalkTo({10, 0, 0});
+  EXPECT_TRUE(agent->routePending());
   Walk(1);
-  EXPECT_FALSE(agent->pathPending());
+  EXPECT_FALSE(agent->routePending());
   EXPECT_NEAR(agent->transform()->position().x, 5, 1e-3f);
-  EXPECT_NEAR(agent->remainingDistance(), 5, 1e-3f);
+  EXPECT_NEAR(agent->distanceLeft(), 5, 1e-3f);
   EXPECT_NEAR(agent->transform()->eulerAngles().y, 90, 1e-2f);  // turned at 90 degrees per second
   agent->speed = 2.5f;  // slowed down on the way
   Walk(1);
   EXPECT_NEAR(agent->transform()->position().x, 7.5f, 1e-3f);
   Walk(2);
   EXPECT_NEAR(agent->transform()->position().x, 9, 1e-3f);  // stops short by its stopping distance
-  EXPECT_NEAR(agent->remainingDistance(), 1, 1e-3f);
+  EXPECT_NEAR(agent->distanceLeft(), 1, 1e-3f);
 
   // Off: it stands; turning the body can be left to game code.
   agent->SetEnabled(false);
-  agent->SetDestination({0, 0, 0});
+  agent->WalkTo({0, 0, 0});
   Walk(1);
   EXPECT_NEAR(agent->transform()->position().x, 9, 1e-3f);
   agent->SetEnabled(true);
   agent->turnsBody = false;
-  agent->stoppingDistance = 0;
-  agent->SetDestination({9, 0, -3});
+  agent->stopShort = 0;
+  agent->WalkTo({9, 0, -3});
   Walk(2);
   EXPECT_NEAR(Vec3::Distance(agent->transform()->position(), {9, 0, -3}), 0, 1e-3f);
-  EXPECT_NEAR(agent->remainingDistance(), 0, 1e-4f);
+  EXPECT_NEAR(agent->distanceLeft(), 0, 1e-4f);
   EXPECT_NEAR(agent->transform()->eulerAngles().y, 90, 1e-2f);
 }
 
@@ -60,8 +60,8 @@ TEST_F(NavAgentTest, CoverSendsTheAgentAlongTheWaypoints) {
   // A wall across the x axis between the agent and its point, with a way round at z = 6.
   auto* wall = qm::Entity::Create("cover");
   wall->transform()->SetPosition({5, 1, 0});
-  wall->AddComponent<qm::BoxShape>()->size = {1, 2, 10};
-  auto* graph = qm::Entity::Create("waypoints")->AddComponent<qm::NavGraph>();
+  wall->Add<qm::BoxShape>()->size = {1, 2, 10};
+  auto* graph = qm::Entity::Create("waypoints")->Add<qm::NavGraph>();
   int a = graph->AddPoint({2, 0, 6});
   int b = graph->AddPoint({8, 0, 6});
   int lure = graph->AddPoint({20, 0, -40});  // in sight of both ends, but far away
@@ -74,10 +74,10 @@ TEST_F(NavAgentTest, CoverSendsTheAgentAlongTheWaypoints) {
 
   qm::NavAgent* agent = MakeAgent({});
   agent->speed = 4;
-  agent->SetDestination({10, 0, 0});
+  agent->WalkTo({10, 0, 0});
   float walked = 0;
   Vec3 last = agent->transform()->position();
-  for (int i = 0; i < 600 && (agent->pathPending() || agent->remainingDistance() > 1e-4f); ++i) {
+  for (int i = 0; i < 600 && (agent->routePending() || agent->distanceLeft() > 1e-4f); ++i) {
     Step();
     Vec3 now = agent->transform()->position();
     walked += Vec3::Distance(last, now);

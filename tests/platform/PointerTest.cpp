@@ -34,7 +34,7 @@ class PointerTest : public qmtest::EngineTest {
     EngineTest::SetUp();
     events.clear();
     auto* canvas = qm::Entity::CreateUI("Canvas");
-    canvas->AddComponent<qm::Canvas>();
+    canvas->Add<qm::Canvas>();
     back = Panel("back", canvas, {540, 960}, {1080, 1920});
     a = Panel("a", canvas, {300, 500}, {200, 200});
     b = Panel("b", canvas, {700, 500}, {200, 200});
@@ -45,10 +45,10 @@ class PointerTest : public qmtest::EngineTest {
   qm::Entity* Panel(const char* n, qm::Entity* parent, qm::Vec2 centre, qm::Vec2 size) {
     auto* go = qm::Entity::CreateUI(n, parent->transform());
     go->uiTransform()->SetAnchors({0, 0});
-    go->uiTransform()->SetAnchoredPosition(centre);
-    go->uiTransform()->SetSizeDelta(size);
-    go->AddComponent<qm::Image>();
-    go->AddComponent<PointerRecorder>();
+    go->uiTransform()->SetAnchorOffset(centre);
+    go->uiTransform()->SetSize(size);
+    go->Add<qm::Image>();
+    go->Add<PointerRecorder>();
     return go;
   }
   void Touch(qm::TouchPhase ph, qm::Vec2 p) {
@@ -93,7 +93,7 @@ TEST_F(PointerTest, PressClickAndDragGoToTheRightElements) {
 
 TEST_F(PointerTest, ButtonsClickAndZeroScaleOrNonTargetsAreNotHit) {
   auto* btnGo = Panel("btn", back, {540, 1500}, {300, 120});
-  auto* btn = btnGo->AddComponent<qm::Button>();
+  auto* btn = btnGo->Add<qm::Button>();
   int clicks = 0;
   btn->onClick.AddListener([&] { ++clicks; });
   Step();
@@ -126,9 +126,9 @@ TEST_F(PointerTest, ANestedCanvasWithItsOwnSortingIsHitAboveLaterSiblings) {
   Touch(qm::TouchPhase::Began, {230, 430});
   Touch(qm::TouchPhase::Ended, {230, 430});
   EXPECT_EQ(events.front(), "b2.down");
-  auto* c = a->AddComponent<qm::Canvas>();
-  c->overrideSorting = true;
-  c->sortingOrder = 2;
+  auto* c = a->Add<qm::Canvas>();
+  c->ownDrawOrder = true;
+  c->drawOrder = 2;
   events.clear();
   Touch(qm::TouchPhase::Began, {230, 430});
   Touch(qm::TouchPhase::Ended, {230, 430});

@@ -28,7 +28,7 @@ class Ticker : public qm::Script {
 using RoutineTest = qmtest::EngineTest;
 
 TEST_F(RoutineTest, NamedRoutineRestartedAfterStopRunsOnce) {
-  auto* t = qm::Entity::Create("t")->AddComponent<Ticker>();
+  auto* t = qm::Entity::Create("t")->Add<Ticker>();
   Step();
   t->StartRoutine("Tick", t->Tick(1.0));
   t->StopRoutine("Tick");
@@ -44,7 +44,7 @@ TEST_F(RoutineTest, NamedRoutineRestartedAfterStopRunsOnce) {
 }
 
 TEST_F(RoutineTest, TimeScaleZeroStopsGameTimeButNotRealTime) {
-  auto* t = qm::Entity::Create("t")->AddComponent<Ticker>();
+  auto* t = qm::Entity::Create("t")->Add<Ticker>();
   Step();
   t->StartRoutine("Tick", t->Tick(0.5));
   t->StartRoutine("RealTick", t->RealTick(0.5));
@@ -59,12 +59,12 @@ TEST_F(RoutineTest, TimeScaleZeroStopsGameTimeButNotRealTime) {
 
 TEST_F(RoutineTest, RoutinesEndWithTheirObjectsDeactivationAndDestruction) {
   auto* go = qm::Entity::Create("t");
-  auto* t = go->AddComponent<Ticker>();
+  auto* t = go->Add<Ticker>();
   Step();
   t->StartRoutine("Tick", t->Tick(0.1));
-  go->SetActive(false);
+  go->SetShown(false);
   EXPECT_FALSE(t->IsRoutineRunning("Tick"));
-  go->SetActive(true);
+  go->SetShown(true);
   t->StartRoutine("Tick", t->Tick(0.1));
   qm::Destroy(go);
   Step(30);  // the frame of a destroyed routine is released, not resumed
@@ -72,7 +72,7 @@ TEST_F(RoutineTest, RoutinesEndWithTheirObjectsDeactivationAndDestruction) {
 }
 
 TEST_F(RoutineTest, CallLaterAndCallRepeatingByName) {
-  auto* t = qm::Entity::Create("t")->AddComponent<Ticker>();
+  auto* t = qm::Entity::Create("t")->Add<Ticker>();
   Step();
   int once = 0, rep = 0;
   t->CallLater("once", [&] { ++once; }, 1.0f);
@@ -96,7 +96,7 @@ class Holder : public qm::Script {
 
 TEST_F(RoutineTest, AStoppedOrDestroyedRoutineReleasesWhatItHoldsOnce) {
   auto shared = std::make_shared<int>(1);
-  auto* h = qm::Entity::Create("h")->AddComponent<Holder>();
+  auto* h = qm::Entity::Create("h")->Add<Holder>();
   h->StartRoutine("Hold", h->Hold(shared));
   h->StartRoutine("Hold2", h->Hold(shared));
   Step();
@@ -110,7 +110,7 @@ TEST_F(RoutineTest, AStoppedOrDestroyedRoutineReleasesWhatItHoldsOnce) {
 }
 
 TEST_F(RoutineTest, WaitUntilAndEndOfFrame) {
-  auto* t = qm::Entity::Create("t")->AddComponent<Ticker>();
+  auto* t = qm::Entity::Create("t")->Add<Ticker>();
   Step();
   bool flag = false;
   int stage = 0;

@@ -3,13 +3,13 @@
 #include <fstream>
 #include <string>
 
-#include "platform/AdSdk.h"
-#include "platform/AndroidBridge.h"
-#include "platform/AttributionSdk.h"
+#include "platform/device/AdSdk.h"
+#include "platform/device/AndroidBridge.h"
+#include "platform/device/AttributionSdk.h"
 #include "platform/Engine.h"
-#include "platform/Http.h"
-#include "platform/MainThread.h"
-#include "platform/Messages.h"
+#include "platform/io/Http.h"
+#include "platform/core/MainThread.h"
+#include "platform/core/Messages.h"
 #include "support/EngineFixture.h"
 #include "support/LocalHttpServer.h"
 
@@ -58,7 +58,7 @@ TEST_F(StandInTest, SlowOrMissingServersDoNotHoldAFrame) {
   EXPECT_EQ(a->status, 200);
 }
 
-class Receiver : public qm::Script, public qm::IMessageReceiver {
+class Receiver : public qm::Script, public qm::MessageReceiver {
  public:
   std::vector<std::string> got;
   bool OnMessage(const std::string& method, const std::string& arg) override {
@@ -69,7 +69,7 @@ class Receiver : public qm::Script, public qm::IMessageReceiver {
 };
 
 TEST_F(StandInTest, DeepLinkBridgeAnswersByMessageInALaterFrame) {
-  auto* r = qm::Entity::Create("DeepLink")->AddComponent<Receiver>();
+  auto* r = qm::Entity::Create("DeepLink")->Add<Receiver>();
   qm::Settings::Set("launch_deep_link", "quellmark://open?x=1");
   qm::DeepLinkBridge::Start("DeepLink");
   EXPECT_TRUE(r->got.empty());
@@ -117,7 +117,7 @@ TEST_F(StandInTest, AttributionKeepsTheLatestEventsInMemoryAndEveryOneInTheFile)
   EXPECT_GE(kept.size(), qm::AttributionSdk::kMaxTracked / 2);
   for (size_t i = 0; i < kept.size(); ++i)
     EXPECT_EQ(kept[i].params.at(0).second, std::to_string(events - kept.size() + i)) << "in order, the latest last";
-  std::ifstream file(qm::App::persistentDataPath() + "/attribution.jsonl");
+  std::ifstream file(qm::App::dataFolder() + "/attribution.jsonl");
   size_t lines = 0;
   for (std::string line; std::getline(file, line);) ++lines;
   EXPECT_EQ(lines, events);

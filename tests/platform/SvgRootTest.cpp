@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/Assets.h"
-#include "platform/SvgRoot.h"
+#include "platform/core/Assets.h"
+#include "platform/core/SvgRoot.h"
 #include "support/EngineFixture.h"
 
 namespace {

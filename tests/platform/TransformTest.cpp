@@ -59,27 +59,27 @@ TEST_F(TransformTest, OneConventionForTurningAndLooking) {
   ExpectNearVec(t->forward(), {0, 0, -1});
   // Own axes turn with the object, world axes stay put.
   t->SetLocalEulerAngles({0, 90, 0});
-  t->Rotate({30, 0, 0}, qm::Space::Self);  // pitch about its own right axis (world -z)
+  t->Rotate({30, 0, 0}, qm::Axes::Local);  // pitch about its own right axis (world -z)
   ExpectNearVec(t->forward(), {std::cos(30 * qm::Calc::Deg2Rad), -std::sin(30 * qm::Calc::Deg2Rad), 0});
   t->SetLocalEulerAngles({0, 90, 0});
-  t->Rotate({30, 0, 0}, qm::Space::World);  // about world x: the forward axis (+x) stays
+  t->Rotate({30, 0, 0}, qm::Axes::World);  // about world x: the forward axis (+x) stays
   ExpectNearVec(t->forward(), {1, 0, 0});
   ExpectNearVec(t->up(), {0, std::cos(30 * qm::Calc::Deg2Rad), std::sin(30 * qm::Calc::Deg2Rad)});
 }
 
 TEST_F(TransformTest, RectAnchorsFollowTheParentSize) {
   auto* canvas = qm::Entity::CreateUI("Canvas");
-  canvas->AddComponent<qm::Canvas>();
+  canvas->Add<qm::Canvas>();
   Step();
   qm::Rect r = canvas->uiTransform()->worldRect();
   EXPECT_EQ(r, qm::Rect(0, 0, 1080, 1920));
   auto* board = qm::Entity::CreateUI("board", canvas->transform())->uiTransform();
-  board->SetSizeDelta({650, 400});
+  board->SetSize({650, 400});
   auto* corner = qm::Entity::CreateUI("corner", board->transform())->uiTransform();
   corner->SetAnchors({1, 1});  // pinned to the board's upper right
-  corner->SetSizeDelta({10, 10});
+  corner->SetSize({10, 10});
   ExpectNearVec(corner->position(), {540 + 325, 960 + 200, 0});
-  board->SetSizeDelta({1150, 400});
+  board->SetSize({1150, 400});
   ExpectNearVec(corner->position(), {540 + 575, 960 + 200, 0});
   corner->SetPosition({100, 100, 0});
   ExpectNearVec(corner->position(), {100, 100, 0});
@@ -87,13 +87,13 @@ TEST_F(TransformTest, RectAnchorsFollowTheParentSize) {
 
 TEST_F(TransformTest, GridLayoutPlacesChildrenRowByRowInTheNextFrame) {
   auto* canvas = qm::Entity::CreateUI("Canvas");
-  canvas->AddComponent<qm::Canvas>();
+  canvas->Add<qm::Canvas>();
   auto* board = qm::Entity::CreateUI("board", canvas->transform());
-  board->uiTransform()->SetSizeDelta({650, 650});
-  auto* grid = board->AddComponent<qm::GridLayout>();
+  board->uiTransform()->SetSize({650, 650});
+  auto* grid = board->Add<qm::GridLayout>();
   grid->cellSize = {200, 200};
   grid->spacing = {25, 25};
-  grid->childAlignment = qm::TextAnchor::UpperCenter;
+  grid->childAlign = qm::Align::Top;
   std::vector<qm::UiTransform*> cells;
   for (int i = 0; i < 4; ++i) cells.push_back(qm::Entity::CreateUI(std::to_string(i), board->transform())->uiTransform());
   Step();

@@ -28,7 +28,7 @@ class TweenTest : public qmtest::EngineTest {
 TEST_F(TweenTest, ScaleReachesItsEndAfterItsDurationAndCompletesOnce) {
   qm::Transform* t = Obj();
   int done = 0;
-  qm::TweenScale(t, 2.0f, 0.5f).SetEase(qm::Ease::OutBack).OnComplete([&] { ++done; });
+  qm::TweenScale(t, 2.0f, 0.5f).Easing(qm::Ease::OutBack).WhenDone([&] { ++done; });
   Step(29);  // half a second is thirty frames
   EXPECT_NE(t->localScale().x, 2.0f);
   EXPECT_EQ(done, 0);
@@ -42,24 +42,24 @@ TEST_F(TweenTest, ScaleReachesItsEndAfterItsDurationAndCompletesOnce) {
 TEST_F(TweenTest, TimeScaleZeroStopsGameTweensButNotRealTimeOnes) {
   qm::Transform* a = Obj();
   qm::Transform* b = Obj();
-  qm::TweenLocalMoveX(a, 100, 1).SetEase(qm::Ease::Linear);
-  qm::TweenLocalMoveX(b, 100, 1).SetEase(qm::Ease::Linear).SetRealTime(true);
+  qm::TweenLocalMoveX(a, 100, 1).Easing(qm::Ease::Linear);
+  qm::TweenLocalMoveX(b, 100, 1).Easing(qm::Ease::Linear).SetRealTime(true);
   qm::Time::SetScale(0);
   Step(61);
   EXPECT_FLOAT_EQ(a->localPosition().x, 0);
   EXPECT_FLOAT_EQ(b->localPosition().x, 100);
 }
 
-TEST_F(TweenTest, YoyoLoopsComeBackAndDelayHoldsTheStart) {
+TEST_F(TweenTest, BackAndForthLoopsComeBackAndDelayHoldsTheStart) {
   qm::Transform* t = Obj();
-  qm::TweenScale(t, 1.2f, 0.3f).SetLoops(2, qm::LoopType::Yoyo).SetEase(qm::Ease::Linear);
+  qm::TweenScale(t, 1.2f, 0.3f).Repeat(2, qm::RepeatMode::BackAndForth).Easing(qm::Ease::Linear);
   Step(18);
   EXPECT_NEAR(t->localScale().x, 1.2f, 1e-4f);
   Step(18);
   EXPECT_NEAR(t->localScale().x, 1.0f, 1e-4f);
 
   qm::Transform* d = Obj();
-  qm::TweenLocalMoveY(d, 50, 0.5f).SetDelay(1.0f).SetEase(qm::Ease::Linear);
+  qm::TweenLocalMoveY(d, 50, 0.5f).StartAfter(1.0f).Easing(qm::Ease::Linear);
   d->SetLocalPosition({0, 10, 0});  // the start value is read when the delay is over
   Step(60);
   EXPECT_NEAR(d->localPosition().y, 10, 1e-4f);
@@ -67,21 +67,21 @@ TEST_F(TweenTest, YoyoLoopsComeBackAndDelayHoldsTheStart) {
   EXPECT_NEAR(d->localPosition().y, 50, 1e-4f);
 }
 
-TEST_F(TweenTest, KillByTargetAndWithTheTarget) {
+TEST_F(TweenTest, StopByTargetAndWithTheTarget) {
   qm::Transform* t = Obj();
   bool completed = false;
-  qm::Tween tw = qm::TweenScale(t, 3.0f, 1.0f).OnComplete([&] { completed = true; });
-  EXPECT_TRUE(tw.IsActive());
-  EXPECT_EQ(qm::KillTweens(t, true), 1);
+  qm::Tween tw = qm::TweenScale(t, 3.0f, 1.0f).WhenDone([&] { completed = true; });
+  EXPECT_TRUE(tw.IsAlive());
+  EXPECT_EQ(qm::StopTweens(t, true), 1);
   EXPECT_TRUE(completed);
   EXPECT_FLOAT_EQ(t->localScale().x, 3.0f);
-  EXPECT_FALSE(tw.IsActive());
+  EXPECT_FALSE(tw.IsAlive());
 
-  auto* img = qm::Entity::CreateUI("img")->AddComponent<qm::Image>();
+  auto* img = qm::Entity::CreateUI("img")->Add<qm::Image>();
   qm::Tween fade = qm::TweenFade(img, 0.0f, 1.0f);
   qm::Destroy(img->entity());
   Step(2);
-  EXPECT_FALSE(fade.IsActive());  // gone with its target, no access to freed memory
+  EXPECT_FALSE(fade.IsAlive());  // gone with its target, no access to freed memory
 }
 
 }  // namespace

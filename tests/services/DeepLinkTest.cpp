@@ -1,6 +1,6 @@
 #include <string>
 
-#include "platform/Messages.h"
+#include "platform/core/Messages.h"
 #include "services/ServicesScene.h"
 
 namespace {
@@ -27,10 +27,10 @@ class DeepLinkTest : public qmtest::ServicesScene {
 TEST_F(DeepLinkTest, TheLaunchAddressIsStoredAndReportedOnce) {
   // A launch with an address: the bridge answers the receiver's start in a later frame.
   auto* host = qm::Entity::Find("GameRoot");
-  qm::Destroy(host->GetComponent<DeepLink>());
+  qm::Destroy(host->Get<DeepLink>());
   Step();
   qm::Settings::Set("launch_deep_link", "quellmark://open?campaign=spring");
-  host->AddComponent<DeepLink>();
+  host->Add<DeepLink>();
   SaveDataCom::Instance().MaxGunLevel = 4;
   SaveDataCom::Instance().DiamondNum = 31;
   Step(2);

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/LoadManager.h"
-#include "platform/Http.h"
+#include "platform/io/Http.h"
 #include "scenes/FrameworkTemplates.h"
 #include "scenes/StartScene.h"
 #include "services/ServicesScene.h"
@@ -51,7 +51,7 @@ class LaunchTest : public qmtest::EngineTest {
     }
     EngineTest::TearDown();
   }
-  std::string SceneName() { return qm::SceneLoader::GetActiveScene()->name(); }
+  std::string SceneName() { return qm::SceneLoader::CurrentScene()->name(); }
   // Steps until `done` holds, giving the server's thread time between frames.
   template <class F>
   bool StepUntil(F done, int frames = 3000) {
@@ -75,7 +75,7 @@ TEST_F(LaunchTest, TheLaunchAndLoadSuccessRecordsArePostedOnceEach) {
 
   auto requests = server.requests();
   ASSERT_EQ(requests.size(), 2u);
-  const std::string uid = qm::DeviceInfo::deviceUniqueIdentifier();
+  const std::string uid = qm::DeviceInfo::deviceId();
   const std::string version = qm::App::version();
   const char* names[] = {"启动游戏", "加载成功"};
   for (size_t i = 0; i < 2; ++i) {
@@ -183,7 +183,7 @@ TEST_F(StageRecordTest, LevelResultsPostTheirOwnRecordsAndStageEndEvents) {
 
   auto requests = server.requests();
   ASSERT_EQ(requests.size(), 2u);
-  const std::string uid = qm::DeviceInfo::deviceUniqueIdentifier();
+  const std::string uid = qm::DeviceInfo::deviceId();
   std::vector<int> results;
   for (const auto& r : requests) {
     EXPECT_EQ(r.path, "/event/");

@@ -10,8 +10,8 @@
 
 #include "framework/FrameworkScene.h"
 #include "framework/LanguageManager.h"
-#include "platform/AdSdk.h"
-#include "platform/AttributionSdk.h"
+#include "platform/device/AdSdk.h"
+#include "platform/device/AttributionSdk.h"
 #include "services/AdCommands.h"
 #include "services/AppLogManager.h"
 #include "services/DeepLink.h"
@@ -26,10 +26,10 @@ class ServicesScene : public FrameworkScene {
     FrameworkScene::SetUp();
     RegisterAdCommands();
     auto* host = qm::Entity::Find("GameRoot");
-    ads = host->AddComponent<IronSourceManager>();
-    log = host->AddComponent<LogServerManager>();
-    host->AddComponent<AppLogManager>();
-    host->AddComponent<DeepLink>();
+    ads = host->Add<IronSourceManager>();
+    log = host->Add<LogServerManager>();
+    host->Add<AppLogManager>();
+    host->Add<DeepLink>();
     Step();
   }
   void TearDown() override {

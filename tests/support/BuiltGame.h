@@ -13,8 +13,8 @@
 #include "framework/LoadSceneManager.h"
 #include "framework/SaveDataCom.h"
 #include "merge/ComposeGameController.h"
-#include "platform/EngineCore.h"
-#include "platform/World.h"
+#include "platform/core/EngineCore.h"
+#include "platform/core/Objects.h"
 #include "scenes/BattleScenes.h"
 
 namespace qmtest {
@@ -58,8 +58,8 @@ inline void ForEachBuiltObject(qm::Engine& engine, const BuiltObjectVisitor& vis
   engine.LoadSceneNow(LoadSceneManager::ComposeScene);
   step(3);
   qm::Transform* holder = qm::Entity::CreateUI("BuiltTemplates", qm::Entity::Find("Canvas")->transform())->transform();
-  for (const auto& [path, builder] : engine.prefabs) {
-    qm::Entity* made = qm::CloneTemplate(qm::Prefab{path, builder}, holder, false);
+  for (const auto& [path, builder] : engine.templates) {
+    qm::Entity* made = qm::CloneTemplate(qm::Template{path, builder}, holder, false);
     if (made) VisitTree(made, "template " + path, visit);
   }
   step(1);

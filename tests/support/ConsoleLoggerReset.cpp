@@ -2,7 +2,7 @@
 // when it starts, and the logger outlives the engine of the test that loaded the board.
 #include <gtest/gtest.h>
 
-#include "platform/Trace.h"
+#include "platform/io/Trace.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/App.h"
-#include "platform/Assets.h"
-#include "platform/Trace.h"
-#include "platform/Settings.h"
-#include "platform/EngineCore.h"
+#include "platform/device/App.h"
+#include "platform/core/Assets.h"
+#include "platform/io/Trace.h"
+#include "platform/io/Settings.h"
+#include "platform/core/EngineCore.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 
 namespace qmtest {

@@ -10,7 +10,7 @@ import unittest
 CHECK = pathlib.Path(__file__).resolve().parents[2] / "tools" / "check_layers.py"
 RULES = ["--order", "platform", "framework", "merge", "battle+enemies", "panels", "scenes",
          "--beside", "platform/driver:scenes", "platform/backend:main",
-         "--inner", "platform/EngineCore.h"]
+         "--inner", "platform/core/EngineCore.h"]
 
 # (file, what it includes, refused)
 CASES = [
@@ -29,13 +29,13 @@ CASES = [
     ("platform/driver/Driver.cpp", '"platform/backend/sdl/Window.h"', True),
     ("platform/backend/sdl/Window.cpp", '"platform/backend/headless/Headless.h"', False),
     ("main.cpp", '"platform/backend/sdl/Window.h"', False),
-    ("framework/Shot.cpp", '"platform/EngineCore.h"', True),     # the engine's own header
-    ("platform/Entity.cpp", '"platform/EngineCore.h"', False),
-    ("platform/driver/Step.cpp", '"platform/EngineCore.h"', False),
+    ("framework/Shot.cpp", '"platform/core/EngineCore.h"', True),     # the engine's own header
+    ("platform/core/Entity.cpp", '"platform/core/EngineCore.h"', False),
+    ("platform/driver/Step.cpp", '"platform/core/EngineCore.h"', False),
     ("framework/Game.cpp", '"platform/Engine.h"', False),
     ("framework/Json.cpp", '"nlohmann/json.hpp"', False),        # not a layer
     ("framework/Std.cpp", "<merge/Prices.h>", False),            # not one of ours
-    ("platform/Math.cpp", '"Math.h"', False),
+    ("platform/core/Math.cpp", '"Math.h"', False),
 ]
 
 

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/Assets.h"
+#include "platform/core/Assets.h"
 #include "platform/backend/sdl/FrameRenderer.h"
 #include "support/EngineFixture.h"
 
@@ -54,7 +54,7 @@ class DrawingTextures : public ::testing::Test {
   static qm::DrawItem2D Image(const char* sprite, qm::Vec2 at, qm::Vec2 size, float s = 1) {
     qm::DrawItem2D item;
     item.kind = qm::DrawItem2D::Kind::Image;
-    item.matrix = qm::Mat4::TRS({at.x, at.y, 0}, qm::Quat::identity(), {s, s, 1});
+    item.matrix = qm::Mat4::FromPlacement({at.x, at.y, 0}, qm::Quat::identity(), {s, s, 1});
     item.rect = qm::Rect(-size.x / 2, -size.y / 2, size.x, size.y);
     item.scale = {s, s, 1};
     item.color = qm::Color::white();

@@ -75,8 +75,8 @@ TEST_F(InputMapperTest, TheMouseIsTouchZeroWithOnePhasePerFrame) {
   ASSERT_EQ(f.touches.size(), 1u);
   EXPECT_EQ(f.touches[0].phase, TouchPhase::Moved);
   EXPECT_NEAR(f.touches[0].position.x, 580, 1e-3);
-  EXPECT_NEAR(f.touches[0].deltaPosition.x, 40, 1e-3);
-  EXPECT_NEAR(f.touches[0].deltaPosition.y, 40, 1e-3);
+  EXPECT_NEAR(f.touches[0].delta.x, 40, 1e-3);
+  EXPECT_NEAR(f.touches[0].delta.y, 40, 1e-3);
 
   in.Handle(Mouse(SDL_MOUSEBUTTONUP, 370, 460));
   f = Frame();
@@ -132,7 +132,7 @@ TEST_F(InputMapperTest, TheRightButtonHoldsASecondFingerThatMovesWithTheMouse) {
   ASSERT_EQ(f.touches.size(), 2u);
   EXPECT_EQ(f.touches[0].phase, TouchPhase::Moved);
   EXPECT_EQ(f.touches[1].phase, TouchPhase::Moved);
-  EXPECT_NEAR(f.touches[1].deltaPosition.x, 20, 1e-3);
+  EXPECT_NEAR(f.touches[1].delta.x, 20, 1e-3);
 
   in.Handle(Mouse(SDL_MOUSEBUTTONUP, 360, 480, SDL_BUTTON_RIGHT));
   in.Handle(Mouse(SDL_MOUSEMOTION, 370, 480));  // the released finger stays where it was let go

@@ -21,7 +21,7 @@ qm::DrawList Screen() {
   text.text.text = "20.01K";
   list.items2d = {image, text};
   list.hasEye = true;
-  list.items3d.push_back({qm::ShapeKind::Box, qm::Mat4::TRS({0, 0, 5}, {}, {1, 1, 1}), qm::Color(1, 0, 0)});
+  list.items3d.push_back({qm::ShapeKind::Box, qm::Mat4::FromPlacement({0, 0, 5}, {}, {1, 1, 1}), qm::Color(1, 0, 0)});
   return list;
 }
 

@@ -102,7 +102,7 @@ TEST_F(TextPaintTest, BestFitShrinksTheTextIntoItsBox) {
     const qm::TextRenderer::Block* big = texts.Get(text, qm::Color::white(), {400, 60}, 1, 0);
     ASSERT_NE(big, nullptr);
     EXPECT_GT(big->width, 400);
-    text.bestFit = true;
+    text.shrinkToFit = true;
     const qm::TextRenderer::Block* fit = texts.Get(text, qm::Color::white(), {400, 60}, 1, 0);
     ASSERT_NE(fit, nullptr);
     EXPECT_LE(fit->width, 400);
@@ -124,11 +124,11 @@ TEST_F(TextPaintTest, TheInkOfATextLiesWhereItsAlignmentPutsIt) {
   text.fontSize = 40;
   text.wrap = false;
   struct Case {
-    qm::TextAnchor anchor;
+    qm::Align anchor;
     float left, right;  // bounds for the ink's left and right edges
-  } cases[] = {{qm::TextAnchor::MiddleLeft, 100, 160},
-               {qm::TextAnchor::MiddleCenter, 360, 440},
-               {qm::TextAnchor::MiddleRight, 640, 700}};
+  } cases[] = {{qm::Align::Left, 100, 160},
+               {qm::Align::Center, 360, 440},
+               {qm::Align::Right, 640, 700}};
   for (const Case& c : cases) {
     text.alignment = c.anchor;
     std::optional<qm::Rect> ink = qm::TextInk(*fonts, text, box);

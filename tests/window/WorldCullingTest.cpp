@@ -30,13 +30,13 @@ TEST(WorldCullingTest, SolidsOutsideTheEyesPyramidAreSkippedAndDistantOnesAreSma
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const qm::DrawItem3D solid{c.kind, qm::Mat4::TRS(c.at, {}, c.size), qm::Color::white()};
+    const qm::DrawItem3D solid{c.kind, qm::Mat4::FromPlacement(c.at, {}, c.size), qm::Color::white()};
     EXPECT_EQ(qm::OnScreen(solid, eye, aspect, 960).seen, c.seen);
   }
   // A sphere of radius 0.5 at 10 ahead: 0.5 / (10 tan 30) of the half height of 480 pixels.
-  const qm::DrawItem3D near{ShapeKind::Sphere, qm::Mat4::TRS({0, 0, 10}, {}, {1, 1, 1}), qm::Color::white()};
+  const qm::DrawItem3D near{ShapeKind::Sphere, qm::Mat4::FromPlacement({0, 0, 10}, {}, {1, 1, 1}), qm::Color::white()};
   EXPECT_NEAR(qm::OnScreen(near, eye, aspect, 960).pixels, 41.57f, 0.05f);
-  const qm::DrawItem3D far{ShapeKind::Sphere, qm::Mat4::TRS({0, 0, 60}, {}, {0.3f, 0.3f, 0.3f}), qm::Color::white()};
+  const qm::DrawItem3D far{ShapeKind::Sphere, qm::Mat4::FromPlacement({0, 0, 60}, {}, {0.3f, 0.3f, 0.3f}), qm::Color::white()};
   EXPECT_LT(qm::OnScreen(far, eye, aspect, 960).pixels, qm::kCoarseBelowPixels);
 }
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/backend/sdl/WindowBackend.h"
 #include "support/EngineFixture.h"
 #include "window_tests/Shot.h"

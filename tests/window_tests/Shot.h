@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace qmtest {
 

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "platform/Engine.h"
-#include "platform/EngineCore.h"
+#include "platform/core/EngineCore.h"
 #include "platform/backend/sdl/WindowBackend.h"
 #include "platform/driver/Driver.h"
 #include "support/EngineFixture.h"
@@ -32,14 +32,14 @@ Entity* Place(const char* name, qm::Transform* parent, Vec2 centre, Vec2 size) {
   auto* rt = g->uiTransform();
   rt->SetAnchors({0, 0});
   if (parent && parent->parent()) rt->SetAnchors({0.5f, 0.5f});
-  rt->SetAnchoredPosition(centre);
-  rt->SetSizeDelta(size);
+  rt->SetAnchorOffset(centre);
+  rt->SetSize(size);
   return g;
 }
 
 qm::Image* Picture(const char* name, qm::Transform* parent, Vec2 centre, Vec2 size, Color c,
                    const std::string& sprite = "") {
-  auto* img = Place(name, parent, centre, size)->AddComponent<qm::Image>();
+  auto* img = Place(name, parent, centre, size)->Add<qm::Image>();
   img->color = c;
   if (!sprite.empty()) img->sprite = qm::Assets::LoadSprite(sprite);
   return img;
@@ -48,8 +48,8 @@ qm::Image* Picture(const char* name, qm::Transform* parent, Vec2 centre, Vec2 si
 struct Watcher : qm::Script {
   std::vector<std::string> seen;
   void Update() override {
-    if (qm::Input::GetKeyDown(qm::KeyCode::Space)) seen.push_back("space");
-    if (qm::Input::GetKeyDown(qm::KeyCode::KeypadPlus)) seen.push_back("plus");
+    if (qm::Input::KeyPressed(qm::KeyCode::Space)) seen.push_back("space");
+    if (qm::Input::KeyPressed(qm::KeyCode::KeypadPlus)) seen.push_back("plus");
   }
   void OnAppFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
   void OnAppQuit() override { seen.push_back("quit"); }
@@ -59,7 +59,7 @@ struct Watcher : qm::Script {
 // a mask, a faded group, a hidden object, a panel with a text and a gun.
 void BuildScreen() {
   auto* canvas = Entity::CreateUI("Canvas");
-  canvas->AddComponent<qm::Canvas>();
+  canvas->Add<qm::Canvas>();
   qm::Transform* c = canvas->transform();
   Picture("Backdrop", c, {540, 960}, {1080, 1920}, kBackdrop);
   Picture("Red", c, {200, 1700}, {200, 200}, Color::red());
@@ -67,23 +67,23 @@ void BuildScreen() {
   fill->type = qm::Image::Type::Filled;
   fill->fillAmount = 0.5f;
   auto* mask = Picture("Mask", c, {540, 1300}, {200, 200}, Color::white());
-  mask->entity()->AddComponent<qm::Mask>()->showMaskGraphic = false;
+  mask->entity()->Add<qm::Mask>()->showsMaskImage = false;
   Picture("Inside", mask->transform(), {0, 0}, {800, 100}, Color::yellow());
   auto* faded = Place("Faded", c, {200, 1300}, {200, 200});
-  faded->AddComponent<qm::AlphaGroup>()->alpha = 0;
+  faded->Add<qm::AlphaGroup>()->alpha = 0;
   Picture("Ghost", faded->transform(), {0, 0}, {200, 200}, Color(1, 0, 1));
-  Picture("Hidden", c, {880, 1300}, {200, 200}, Color(0, 1, 1))->entity()->SetActive(false);
+  Picture("Hidden", c, {880, 1300}, {200, 200}, Color(0, 1, 1))->entity()->SetShown(false);
   Picture("Panel", c, {540, 800}, {900, 500}, Color::white(), "Panel/Popup");
-  auto* title = Place("Title", c, {540, 950}, {800, 120})->AddComponent<qm::Text>();
+  auto* title = Place("Title", c, {540, 950}, {800, 120})->Add<qm::Text>();
   title->text = "金币 Coins 12.5K";
   title->fontSize = 70;
   title->font = qm::Assets::LoadFont("NotoSansHans-Bold");
   title->color = Color::black();
   Picture("Gun", c, {300, 700}, {200, 200}, Color::white(), "Gun/12");
   auto* button = Picture("Button", c, {780, 700}, {300, 120}, Color::white(), "Button/Green");
-  auto* b = button->entity()->AddComponent<qm::Button>();
-  b->onClick.AddListener([] { Entity::Find("Red")->GetComponent<qm::Image>()->color = kBlue; });
-  canvas->AddComponent<Watcher>();
+  auto* b = button->entity()->Add<qm::Button>();
+  b->onClick.AddListener([] { Entity::Find("Red")->Get<qm::Image>()->color = kBlue; });
+  canvas->Add<Watcher>();
 }
 
 class WindowTest : public ::testing::Test {
@@ -103,7 +103,7 @@ class WindowTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) engine->Step();
   }
   std::string ShotPath(const char* name) { return data.path() + "/" + name; }
-  Watcher* watcher() { return Entity::Find("Canvas")->GetComponent<Watcher>(); }
+  Watcher* watcher() { return Entity::Find("Canvas")->Get<Watcher>(); }
   // Pushes a left click at window coordinates.
   void Click(int x, int y) {
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
@@ -177,9 +177,9 @@ TEST_F(WindowTest, TheMouseClicksThroughTheBarsAtTheRightPlace) {
   // Canvas (780, 700) is the button: window (80 + 390, 960 - 350).
   Click(80 + 100, 960 - 350);  // beside it: nothing
   Step();
-  EXPECT_EQ(Entity::Find("Red")->GetComponent<qm::Image>()->color, Color::red());
+  EXPECT_EQ(Entity::Find("Red")->Get<qm::Image>()->color, Color::red());
   Click(80 + 390, 960 - 350);
-  EXPECT_EQ(Entity::Find("Red")->GetComponent<qm::Image>()->color, kBlue);
+  EXPECT_EQ(Entity::Find("Red")->Get<qm::Image>()->color, kBlue);
   std::string error, path = ShotPath("wide.png");
   ASSERT_TRUE(backend.Screenshot(path, &error)) << error;
   Shot shot(path);
@@ -218,12 +218,12 @@ TEST_F(WindowTest, KeysFocusAndClosingReachTheGame) {
 }
 
 TEST_F(WindowTest, FrameTimesAreRealAndPaced) {
-  qm::App::targetFrameRate = 30;
+  qm::App::frameRateCap = 30;
   Uint64 t0 = SDL_GetTicks64();
   double game0 = qm::Time::RealElapsed();
   Step(15);
   double elapsed = static_cast<double>(SDL_GetTicks64() - t0) / 1000.0;
-  qm::App::targetFrameRate = -1;
+  qm::App::frameRateCap = -1;
   double game = qm::Time::RealElapsed() - game0;
   EXPECT_GT(elapsed, 0.4) << "15 frames at 30 per second take half a second";
   EXPECT_GT(game, 0.4);
@@ -273,13 +273,13 @@ class WindowSoundTest : public WindowTest {
 
 TEST_F(WindowSoundTest, SourcesPlayLoopFollowTheirVolumeAndStop) {
   auto* go = Entity::Create("Music");
-  auto* music = go->AddComponent<qm::AudioSource>();
-  music->clip = qm::Assets::LoadAudioClip("Sfx/Beep");
+  auto* music = go->Add<qm::SoundPlayer>();
+  music->clip = qm::Assets::LoadSoundClip("Sfx/Beep");
   ASSERT_TRUE(music->clip.valid());
   music->loop = true;
   music->volume = 0.5f;
   music->Play();
-  int id = music->GetInstanceID();
+  int id = music->objectId();
   Step();
   EXPECT_TRUE(backend.audio().IsPlaying(id));
   EXPECT_EQ(backend.audio().VolumeOf(id), 64);
@@ -291,15 +291,15 @@ TEST_F(WindowSoundTest, SourcesPlayLoopFollowTheirVolumeAndStop) {
   music->Stop();
   EXPECT_FALSE(backend.audio().IsPlaying(id));
 
-  // A one-shot ends by itself.
+  // A sound played once ends by itself.
   music->mute = false;
-  music->PlayOneShot(music->clip);
+  music->PlayOnce(music->clip);
   EXPECT_TRUE(backend.audio().IsPlaying(-id));
   Step(30);
   EXPECT_FALSE(backend.audio().IsPlaying(-id));
 
   // A missing file plays nothing and breaks nothing.
-  qm::AudioClip missing{"Nope", "Sfx/Nope", 1};
+  qm::SoundClip missing{"Nope", "Sfx/Nope", 1};
   backend.PlayAudio(7, missing, 1, 1, false);
   EXPECT_FALSE(backend.audio().IsPlaying(7));
 }

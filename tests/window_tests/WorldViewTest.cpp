@@ -59,8 +59,8 @@ TEST_F(WorldViewTest, TheNearBoxHidesTheFarOneWhereTheyOverlap) {
   qm::DrawList scene;  // the eye at the origin, looking along +z
   scene.hasEye = true;
   // The far box comes last, so only the depth test keeps it behind.
-  scene.items3d.push_back({qm::ShapeKind::Box, qm::Mat4::TRS({-0.3f, 0, 5}, {}, {1, 1, 1}), qm::Color(1, 0, 0)});
-  scene.items3d.push_back({qm::ShapeKind::Box, qm::Mat4::TRS({0.6f, 0, 10}, {}, {2, 2, 2}), qm::Color(0, 0, 1)});
+  scene.items3d.push_back({qm::ShapeKind::Box, qm::Mat4::FromPlacement({-0.3f, 0, 5}, {}, {1, 1, 1}), qm::Color(1, 0, 0)});
+  scene.items3d.push_back({qm::ShapeKind::Box, qm::Mat4::FromPlacement({0.6f, 0, 10}, {}, {2, 2, 2}), qm::Color(0, 0, 1)});
   std::vector<uint32_t> px = Draw(scene);
   ASSERT_EQ(px.size(), static_cast<size_t>(kW * kH));
 
@@ -85,8 +85,8 @@ TEST_F(WorldViewTest, FarShapesFadeIntoTheFog) {
   qm::WorldLook look;
   look.fogStart = 10;
   look.fogEnd = 50;
-  scene.items3d.push_back({qm::ShapeKind::Sphere, qm::Mat4::TRS({-3, 0, 8}, {}, {3, 3, 3}), qm::Color(0, 0, 0)});
-  scene.items3d.push_back({qm::ShapeKind::Sphere, qm::Mat4::TRS({12, 0, 40}, {}, {15, 15, 15}), qm::Color(0, 0, 0)});
+  scene.items3d.push_back({qm::ShapeKind::Sphere, qm::Mat4::FromPlacement({-3, 0, 8}, {}, {3, 3, 3}), qm::Color(0, 0, 0)});
+  scene.items3d.push_back({qm::ShapeKind::Sphere, qm::Mat4::FromPlacement({12, 0, 40}, {}, {15, 15, 15}), qm::Color(0, 0, 0)});
   std::vector<uint32_t> px = Draw(scene, look);
   Rgb nearBall = At(px, kW, 80 - 32, 60), farBall = At(px, kW, 80 + 25, 60);
   EXPECT_LT(nearBall.g, 10);  // black, inside the clear distance

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/Camera.h"
-#include "platform/Collider.h"
+#include "platform/world/Camera.h"
+#include "platform/world/Collider.h"
 #include "platform/Engine.h"
-#include "platform/EngineCore.h"
-#include "platform/Renderer.h"
+#include "platform/core/EngineCore.h"
+#include "platform/world/Renderer.h"
 #include "platform/backend/sdl/WindowBackend.h"
 #include "support/EngineFixture.h"
 #include "window_tests/Shot.h"
@@ -23,8 +23,8 @@ using qmtest::Shot;
 void Solid(const char* name, qm::Vec3 at, float side, Color color) {
   auto* e = Entity::Create(name);
   e->transform()->SetPosition(at);
-  e->AddComponent<qm::BoxShape>()->size = {side, side, side};
-  e->AddComponent<qm::Renderer>()->color = color;
+  e->Add<qm::BoxShape>()->size = {side, side, side};
+  e->Add<qm::Renderer>()->color = color;
 }
 
 // The eye at the origin looking along +z; a red box in front of a bigger blue one that
@@ -32,14 +32,14 @@ void Solid(const char* name, qm::Vec3 at, float side, Color color) {
 void BuildWorld() {
   auto* eye = Entity::Create("Eye");
   eye->tag = "MainCamera";
-  eye->AddComponent<qm::Camera>()->fieldOfView = 60;
+  eye->Add<qm::Camera>()->fieldOfView = 60;
   Solid("Near", {-0.3f, 0, 5}, 1, Color(1, 0, 0));
   Solid("Far", {0.6f, 0, 10}, 2, Color(0, 0, 1));
   auto* canvas = Entity::CreateUI("Canvas");
-  canvas->AddComponent<qm::Canvas>();
+  canvas->Add<qm::Canvas>();
   auto* square = Entity::CreateUI("Square", canvas->transform());
-  square->uiTransform()->SetSizeDelta({60, 60});
-  square->AddComponent<qm::Image>()->color = Color(0, 1, 0);
+  square->uiTransform()->SetSize({60, 60});
+  square->Add<qm::Image>()->color = Color(0, 1, 0);
 }
 
 class WorldViewWindow : public ::testing::Test {
@@ -83,10 +83,10 @@ TEST_F(WorldViewWindow, TheNearBoxHidesTheFarOneAndTheInterfaceLiesOnTop) {
 TEST_F(WorldViewWindow, TheViewShowsAgainWhereAnOpaqueWallIsTakenAway) {
   auto* wall = Entity::CreateUI("Wall", Entity::Find("Canvas")->transform());
   wall->uiTransform()->SetAnchors({0.5f, 0.5f});
-  wall->uiTransform()->SetAnchoredPosition({0, 480});
-  wall->uiTransform()->SetSizeDelta({1080, 960});  // the upper half
+  wall->uiTransform()->SetAnchorOffset({0, 480});
+  wall->uiTransform()->SetSize({1080, 960});  // the upper half
   const Color brick = Color::FromBytes(120, 60, 30);
-  wall->AddComponent<qm::Image>()->color = brick;
+  wall->Add<qm::Image>()->color = brick;
   std::string error;
   auto shoot = [&](const char* name) {
     engine->Step();
@@ -102,7 +102,7 @@ TEST_F(WorldViewWindow, TheViewShowsAgainWhereAnOpaqueWallIsTakenAway) {
   EXPECT_TRUE(Shot::Like(walled.At(100, 1000), brick, 4));
   EXPECT_TRUE((((walled.At(350, 900) >> 16) & 255) > 150)) << "the near box below the wall";
 
-  wall->SetActive(false);
+  wall->SetShown(false);
   for (const char* name : {"open.png", "still.png"}) {
     Shot open = shoot(name);
     ASSERT_TRUE(open.ok());

@@ -8,7 +8,7 @@
 #include "framework/PanelManager.h"
 #include "framework/SaveDataCom.h"
 #include "merge/PopupCalls.h"
-#include "platform/UI.h"
+#include "platform/ui/UI.h"
 #include "services/LogServerManager.h"
 
 namespace {

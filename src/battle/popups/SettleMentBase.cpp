@@ -12,8 +12,8 @@
 #include "framework/PanelManager.h"
 #include "framework/SaveDataCom.h"
 #include "framework/SaveManagerCom.h"
-#include "platform/SceneLoader.h"
-#include "platform/UI.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/ui/UI.h"
 #include "services/AppLogManager.h"
 #include "services/AppLogRecords.h"
 #include "services/IronSourceManager.h"
@@ -40,16 +40,16 @@ bool VideoShowing() {
 }  // namespace
 
 bool SettleMentBase::InTutorialScene() {
-  const qm::Scene* scene = qm::SceneLoader::GetActiveScene();
+  const qm::Scene* scene = qm::SceneLoader::CurrentScene();
   return scene && scene->name() == "Level0";
 }
 
 void SettleMentBase::Show(const qm::Handle<qm::Entity>& e, bool on) {
-  if (e) e->SetActive(on);
+  if (e) e->SetShown(on);
 }
 
 void SettleMentBase::ShowGraphic(const qm::Graphic* g, bool on) {
-  if (g) g->entity()->SetActive(on);
+  if (g) g->entity()->SetShown(on);
 }
 
 void SettleMentBase::PlaySound(AudioType type) {
@@ -148,15 +148,15 @@ void SettleMentBase::ReviveFace() {
   if (countDownSlider) countDownSlider->SetValue(1);
   GameManager::MyPauseGame();
   isCountDown = true;
-  Tween.Kill();
-  Tween1.Kill();
+  Tween.Stop();
+  Tween1.Stop();
   qm::Handle<SettleMentBase> self(this);
   Tween1 = qm::Tweens::To([self] { return self ? self->count_down : 0.0f; },
                           [self](float v) {
                             if (self) self->count_down = v;
                           },
                           0.0f, kCountdownSeconds, this)
-               .SetEase(qm::Ease::Linear)
+               .Easing(qm::Ease::Linear)
                .SetRealTime(true);
   qm::Handle<qm::Slider> bar = countDownSlider;
   Tween = qm::Tweens::To([bar] { return bar ? bar->value() : 0.0f; },
@@ -164,9 +164,9 @@ void SettleMentBase::ReviveFace() {
                            if (bar) bar->SetValue(v);
                          },
                          0.0f, kCountdownSeconds, this)
-              .SetEase(qm::Ease::Linear)
+              .Easing(qm::Ease::Linear)
               .SetRealTime(true)
-              .OnComplete([self] {
+              .WhenDone([self] {
                 if (self) self->Expire();
               });
 }
@@ -205,7 +205,7 @@ void SettleMentBase::Expire() {
 void SettleMentBase::EndlessResult() {
   if (DiamondCount && Game()) DiamondCount->text = AmountPrefix() + std::to_string(Game()->EndlessDiamondReward);
   if (ThreeTimeButton)
-    if (auto* label = ThreeTimeButton->GetComponentInChildren<qm::Text>(true)) label->text = "Income × 2";
+    if (auto* label = ThreeTimeButton->GetInTree<qm::Text>(true)) label->text = "Income × 2";
   Show(CommonCon, false);
   Show(Vectory, true);
   PlaySound(AudioType::Victory);
@@ -282,8 +282,8 @@ void SettleMentBase::ReviveCallBack() {
   isCountDown = false;
   if (DaoJiShiText) DaoJiShiText->text = "3";
   count_down = kCountdownStart;
-  Tween.Kill();
-  Tween1.Kill();
+  Tween.Stop();
+  Tween1.Stop();
   CloseSelf();
 }
 

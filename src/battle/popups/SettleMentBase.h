@@ -11,7 +11,7 @@
 #include "framework/GameLevelData.h"
 #include "framework/PanelBase.h"
 #include "merge/PopupCalls.h"
-#include "platform/Tween.h"
+#include "platform/world/Tween.h"
 
 namespace qm {
 class Slider;

@@ -1,7 +1,7 @@
 #include "battle/popups/SettleMentPanel.h"
 
 #include "framework/LanguageManager.h"
-#include "platform/UI.h"
+#include "platform/ui/UI.h"
 
 namespace {
 constexpr float kPulseDelay = 0.5f;
@@ -23,7 +23,7 @@ void SettleMentPanel::FillLevelLabels(const std::string& padded) {
 
 void SettleMentPanel::TutorialVictory() {
   if (DiamondImage)
-    if (qm::Transform* parent = DiamondImage->transform()->parent()) parent->entity()->SetActive(false);
+    if (qm::Transform* parent = DiamondImage->transform()->parent()) parent->entity()->SetShown(false);
   ShowGraphic(DiamondCount.get(), false);
   Show(ThreeTimeButton, false);
   if (GetButton) GetButton->transform()->SetLocalPosition({-4, -475, 0});
@@ -36,8 +36,8 @@ void SettleMentPanel::VictoryEntrance() {
     Show(GetButton, false);
     StartRoutine(DelayShowGetButton(GetButton));
   }
-  if (VectoryBg) qm::TweenScale(VectoryBg->transform(), 1.0f, 0.15f).SetEase(qm::Ease::InOutQuad);
-  if (VectoryWenZi) qm::TweenScale(VectoryWenZi->transform(), 1.0f, 0.3f).SetEase(qm::Ease::InOutQuad);
+  if (VectoryBg) qm::TweenScale(VectoryBg->transform(), 1.0f, 0.15f).Easing(qm::Ease::InOutQuad);
+  if (VectoryWenZi) qm::TweenScale(VectoryWenZi->transform(), 1.0f, 0.3f).Easing(qm::Ease::InOutQuad);
   StartRoutine(PulseLater());
 }
 

@@ -3,7 +3,7 @@
 #include "battle/UIManager.h"
 #include "framework/GameManager.h"
 #include "framework/SaveDataCom.h"
-#include "platform/UI.h"
+#include "platform/ui/UI.h"
 
 namespace {
 const qm::Color kGoalGold = qm::Color::FromBytes(228, 202, 3);
@@ -33,7 +33,7 @@ void SettleMentPanelStar::TutorialVictory() {
 }
 
 void SettleMentPanelStar::PlayStar() {
-  if (audioSource && !SaveDataCom::Instance().MuteEffect) audioSource->PlayOneShot(StarSound);
+  if (audioSource && !SaveDataCom::Instance().MuteEffect) audioSource->PlayOnce(StarSound);
 }
 
 void SettleMentPanelStar::PopStar(qm::Image* star, std::function<void()> then) {
@@ -41,10 +41,10 @@ void SettleMentPanelStar::PopStar(qm::Image* star, std::function<void()> then) {
     if (then) then();
     return;
   }
-  star->entity()->SetActive(true);
+  star->entity()->SetShown(true);
   PlayStar();
-  auto pop = qm::TweenScale(star->transform(), 1.0f, 0.5f).SetEase(qm::Ease::InOutElastic);
-  if (then) pop.OnComplete(std::move(then));
+  auto pop = qm::TweenScale(star->transform(), 1.0f, 0.5f).Easing(qm::Ease::InOutElastic);
+  if (then) pop.WhenDone(std::move(then));
   qm::TweenFade(star, 1.0f, 0.5f);
 }
 
@@ -65,7 +65,7 @@ void SettleMentPanelStar::ShowGoal(bool met, qm::Text* caption, qm::Image* band,
 void SettleMentPanelStar::VictoryEntrance() {
   if (!GameManager::Instance) return;
   if (HuYiXing) {
-    qm::TweenScale(HuYiXing->transform(), 1.0f, 0.3f).SetEase(qm::Ease::InOutElastic);
+    qm::TweenScale(HuYiXing->transform(), 1.0f, 0.3f).Easing(qm::Ease::InOutElastic);
     qm::TweenFade(HuYiXing.get(), 1.0f, 0.3f);
   }
   qm::Handle<SettleMentPanelStar> self(this);
@@ -87,8 +87,8 @@ void SettleMentPanelStar::SecondStar() {
     return;
   }
   if (HuErXing) {
-    HuErXing->entity()->SetActive(true);
-    qm::TweenScaleX(HuErXing->transform(), 1, 0.4f).SetEase(qm::Ease::OutSine);
+    HuErXing->entity()->SetShown(true);
+    qm::TweenScaleX(HuErXing->transform(), 1, 0.4f).Easing(qm::Ease::OutSine);
   }
   qm::Handle<SettleMentPanelStar> self(this);
   PopStar(ErXingStar.get(), [self] {
@@ -99,11 +99,11 @@ void SettleMentPanelStar::SecondStar() {
 // The third star takes the second band when the second goal was missed.
 void SettleMentPanelStar::ThirdStar() {
   if (!GameManager::Instance || !StarGame().NumberThreeStar) return;
-  const bool secondShown = HuErXing && HuErXing->entity()->activeSelf();
+  const bool secondShown = HuErXing && HuErXing->entity()->shownSelf();
   qm::Image* band = secondShown ? HuSanXing.get() : HuErXing.get();
   if (band) {
-    band->entity()->SetActive(true);
-    qm::TweenScaleX(band->transform(), 1, secondShown ? 0.5f : 0.4f).SetEase(qm::Ease::OutSine);
+    band->entity()->SetShown(true);
+    qm::TweenScaleX(band->transform(), 1, secondShown ? 0.5f : 0.4f).Easing(qm::Ease::OutSine);
   }
   PopStar(SanXingStar.get(), nullptr);
 }

@@ -4,15 +4,15 @@
 #pragma once
 
 #include "battle/popups/SettleMentBase.h"
-#include "platform/Audio.h"
+#include "platform/core/Sound.h"
 
 class SettleMentPanelStar : public SettleMentBase {
  public:
   qm::Handle<qm::Text> ErXingText, SanXingText, FailText;
   // The band and the star image of stars one to three.
   qm::Handle<qm::Image> HuYiXing, YiXingStar, HuErXing, ErXingStar, HuSanXing, SanXingStar;
-  qm::Handle<qm::AudioSource> audioSource;
-  qm::AudioClip StarSound;
+  qm::Handle<qm::SoundPlayer> audioSource;
+  qm::SoundClip StarSound;
 
  protected:
   void InitVariant() override;

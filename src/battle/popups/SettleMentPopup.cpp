@@ -70,12 +70,12 @@ void BuildVictory(Transform* c, SettleMentBase* panel, float titleScale) {
 template <class Panel>
 Panel* BuildResultFrame(PopupFrame& frame, float titleScale) {
   Transform* c = frame.content;
-  auto* panel = frame.root->AddComponent<Panel>();
+  auto* panel = frame.root->Add<Panel>();
   panel->TryAgaainnText = PopupTitle(c, kResultSize, "TRY AGAIN");
   // The level number under the title shows on the star screen's final defeat only: the
   // other faces carry the level in their own labels.
   panel->CurrentScoreText = BoldLabel(Rect("CurrentScoreText", c, {300, 70}, {0, 470}), 50, kPopupText);
-  panel->CurrentScoreText->entity()->SetActive(false);
+  panel->CurrentScoreText->entity()->SetShown(false);
   panel->MaxScoreText = Label(Rect("MaxScoreText", c, {300, 50}, {0, 420}), 34, kPopupText);
   BuildDefeat(c, panel);
   BuildVictory(c, panel, titleScale);
@@ -127,7 +127,7 @@ Image* StarImage(Transform* parent, const char* name, float x) {
   Image* starImage = Picture(s, "Icon/Star_yellow", false);
   starImage->color = Color(1, 1, 1, 0);
   s->transform()->SetLocalScale({0, 0, 0});
-  s->SetActive(false);
+  s->SetShown(false);
   return starImage;
 }
 
@@ -156,12 +156,12 @@ Entity* BuildStarResult(Transform* parent) {
   panel->SanXingText->text = "Kill enemies in a row";
   panel->FailText = CnBold("FailText", panel->CommonCon->transform(), {700, 80}, {0, -370}, 50, "FAILED", "失败",
                            kPopupTitle);
-  panel->FailText->entity()->SetActive(false);
-  panel->ThreeTimeButton->SetActive(false);  // shown once the merge tutorial is done
+  panel->FailText->entity()->SetShown(false);
+  panel->ThreeTimeButton->SetShown(false);  // shown once the merge tutorial is done
   // The scene's own binding of the retry on the final defeat face.
   popup::OnPress<SettleMentBase>(panel->restartButton, panel, &SettleMentBase::Restart);
-  panel->audioSource = frame.root->AddComponent<qm::AudioSource>();
-  panel->StarSound = qm::Assets::LoadAudioClip("ComResources/Audio/Star");
+  panel->audioSource = frame.root->Add<qm::SoundPlayer>();
+  panel->StarSound = qm::Assets::LoadSoundClip("ComResources/Audio/Star");
   return frame.root;
 }
 
@@ -169,7 +169,7 @@ Entity* BuildStarResult(Transform* parent) {
 
 void RegisterSettleMentPopup() {
   RegisterPopup(ComPanelType::SettleMentPanel, BuildPlainResult);
-  qm::Assets::RegisterPrefab(kStarResultTemplate, BuildStarResult);
+  qm::Assets::RegisterTemplate(kStarResultTemplate, BuildStarResult);
 }
 
 }  // namespace game

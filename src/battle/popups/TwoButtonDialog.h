@@ -13,7 +13,7 @@ Panel* TwoButtonDialog(qm::Transform* parent, const char* title, const char* cnT
   const qm::Vec2 size{820, 700};
   PopupFrame frame = MakePopup(ToString(Panel::kKind).c_str(), parent, size, false);
   CnTitle(frame.content, size, title, cnTitle);
-  auto* panel = frame.root->AddComponent<Panel>();
+  auto* panel = frame.root->Add<Panel>();
   panel->*homeField = CnButton(home, frame.content, "UI/btn_blue", {300, 120}, {-180, -200}, "Home", "主页");
   panel->*resumeField = CnButton(resume, frame.content, "UI/btn_green", {300, 120}, {180, -200}, "Continue", "继续");
   return panel;

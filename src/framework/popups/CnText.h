@@ -7,13 +7,13 @@
 #include "framework/CnTransfer.h"
 #include "framework/LanguageManager.h"
 #include "framework/popups/PopupBuild.h"
-#include "platform/Entity.h"
-#include "platform/UI.h"
+#include "platform/core/Entity.h"
+#include "platform/ui/UI.h"
 
 namespace game::ui {
 
 inline qm::Text* Cn(qm::Text* text, const char* chinese) {
-  auto* transfer = text->entity()->AddComponent<CnTransfer>();
+  auto* transfer = text->entity()->Add<CnTransfer>();
   transfer->cnString = chinese;
   transfer->fontSize = text->fontSize;
   return text;
@@ -21,7 +21,7 @@ inline qm::Text* Cn(qm::Text* text, const char* chinese) {
 
 // The "Text" label of a TextButton in Chinese.
 inline void CnLabel(qm::Entity* button, const char* chinese) {
-  if (qm::Transform* t = button->transform()->Find("Text")) Cn(t->entity()->GetComponent<qm::Text>(), chinese);
+  if (qm::Transform* t = button->transform()->Find("Text")) Cn(t->entity()->Get<qm::Text>(), chinese);
 }
 
 // A popup's title at height `y`.

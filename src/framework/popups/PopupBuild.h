@@ -27,7 +27,7 @@ inline PopupFrame MakePopup(const char* name, qm::Transform* parent, qm::Vec2 si
   qm::Entity* back = Stretched("Back", frame.root->transform());
   qm::Image* dark = Picture(back, "UI/popup_backdrop", true);
   dark->color = qm::Color(0, 0, 0, 0);
-  if (closesOnBack) back->AddComponent<qm::Button>()->targetGraphic = dark;
+  if (closesOnBack) back->Add<qm::Button>()->faceGraphic = dark;
   qm::Entity* content = Rect("Content", back->transform(), size);
   Picture(content, sprite, true)->type = qm::Image::Type::Sliced;
   frame.content = content->transform();
@@ -54,7 +54,7 @@ inline qm::Text* PopupTitle(qm::Transform* content, qm::Vec2 size, const char* t
 inline qm::Entity* VideoButton(const char* name, qm::Transform* parent, qm::Vec2 size, qm::Vec2 at,
                                const std::string& label) {
   qm::Entity* button = TextButton(name, parent, "UI/btn_green", size, at, label);
-  button->transform()->Find("Text")->entity()->uiTransform()->SetAnchoredPosition({30, 0});
+  button->transform()->Find("Text")->entity()->uiTransform()->SetAnchorOffset({30, 0});
   Picture(Rect("Play", button->transform(), {60, 60}, {-size.x / 2 + 70, 0}), "Icon/Play", false);
   return button;
 }
@@ -63,7 +63,7 @@ inline qm::Entity* VideoButton(const char* name, qm::Transform* parent, qm::Vec2
 inline qm::Entity* DiamondButton(const char* name, qm::Transform* parent, qm::Vec2 size, qm::Vec2 at,
                                  const std::string& price) {
   qm::Entity* button = TextButton(name, parent, "UI/btn_blue", size, at, price);
-  button->transform()->Find("Text")->entity()->uiTransform()->SetAnchoredPosition({30, 0});
+  button->transform()->Find("Text")->entity()->uiTransform()->SetAnchorOffset({30, 0});
   Picture(Rect("Diamond", button->transform(), {64, 64}, {-50, 0}), "UI/diamond", false);
   return button;
 }
@@ -77,7 +77,7 @@ inline qm::Entity* CornerClose(const char* name, qm::Transform* content, qm::Vec
 
 // `go`, hidden until its panel shows it.
 inline qm::Entity* Hidden(qm::Entity* go) {
-  go->SetActive(false);
+  go->SetShown(false);
   return go;
 }
 
@@ -85,7 +85,7 @@ inline qm::Entity* Hidden(qm::Entity* go) {
 inline qm::Text* LeftLabel(const char* name, qm::Transform* parent, qm::Vec2 size, qm::Vec2 at, int fontSize,
                            qm::Color color = qm::Color::white()) {
   qm::Text* text = BoldLabel(Rect(name, parent, size, at), fontSize, color);
-  text->alignment = qm::TextAnchor::MiddleLeft;
+  text->alignment = qm::Align::Left;
   return text;
 }
 
@@ -95,18 +95,18 @@ inline qm::Entity* ScrollColumn(const char* name, const char* contentName, qm::T
                                 float top, float rowWidth, float spacing, qm::Handle<qm::Transform>* content) {
   qm::Entity* page = Rect(name, parent, size);
   page->uiTransform()->SetPivot({0.5f, 1});
-  page->uiTransform()->SetAnchoredPosition({0, top});
+  page->uiTransform()->SetAnchorOffset({0, top});
   Picture(page, "UI/list_panel_dark", true)->type = qm::Image::Type::Sliced;
-  page->AddComponent<qm::Mask>();
+  page->Add<qm::Mask>();
   qm::Entity* list = Rect(contentName, page->transform(), {rowWidth, 0});
   qm::UiTransform* rt = list->uiTransform();
   rt->SetAnchors({0.5f, 1});
   rt->SetPivot({0.5f, 1});
-  auto* column = list->AddComponent<qm::ColumnLayout>();
+  auto* column = list->Add<qm::ColumnLayout>();
   column->spacing = spacing;
-  column->childAlignment = qm::TextAnchor::UpperCenter;
-  list->AddComponent<qm::FitToContent>()->verticalFit = qm::FitToContent::FitMode::PreferredSize;
-  page->AddComponent<qm::ScrollView>()->content = rt;
+  column->childAlign = qm::Align::Top;
+  list->Add<qm::FitToContent>()->fitHeight = qm::FitToContent::FitBy::Content;
+  page->Add<qm::ScrollView>()->content = rt;
   *content = list->transform();
   return page;
 }
@@ -123,7 +123,7 @@ inline DayTile MakeDayTile(const std::string& name, qm::Transform* parent, qm::V
   qm::Entity* tile = Rect(name.c_str(), parent, size, at);
   qm::Entity* frame = Rect(frameName.c_str(), tile->transform(), {size.x + 24, size.y + 24});
   Picture(frame, "UI/frame_glow_yellow", false)->type = qm::Image::Type::Sliced;
-  frame->SetActive(false);
+  frame->SetShown(false);
   Picture(Stretched("Face", tile->transform()), "UI/bar_black", false)->type = qm::Image::Type::Sliced;
   return {tile, frame};
 }
@@ -133,7 +133,7 @@ inline qm::Entity* ClaimedCover(const std::string& name, qm::Entity* tile) {
   qm::Entity* cover = Stretched(name.c_str(), tile->transform());
   Picture(cover, "UI/popup_backdrop", false)->color = qm::Color(0, 0, 0, 0.6f);
   Picture(Rect("Tick", cover->transform(), {110, 110}), "UI/level_dot", false);
-  cover->SetActive(false);
+  cover->SetShown(false);
   return cover;
 }
 

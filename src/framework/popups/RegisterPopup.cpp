@@ -5,8 +5,8 @@
 
 namespace game {
 
-void RegisterPopup(ComPanelType kind, qm::PrefabBuilder build) {
-  qm::Assets::RegisterPrefab(kPanelFolder + ToString(kind), std::move(build));
+void RegisterPopup(ComPanelType kind, qm::TemplateBuilder build) {
+  qm::Assets::RegisterTemplate(kPanelFolder + ToString(kind), std::move(build));
 }
 
 }  // namespace game

@@ -10,8 +10,8 @@ namespace game::ui {
 
 inline qm::Entity* Rect(const char* name, qm::Transform* parent, qm::Vec2 size, qm::Vec2 at = {}) {
   qm::Entity* go = qm::Entity::CreateUI(name, parent);
-  go->uiTransform()->SetSizeDelta(size);
-  go->uiTransform()->SetAnchoredPosition(at);
+  go->uiTransform()->SetSize(size);
+  go->uiTransform()->SetAnchorOffset(at);
   return go;
 }
 
@@ -22,17 +22,17 @@ inline qm::Entity* Stretched(const char* name, qm::Transform* parent) {
 }
 
 inline qm::Image* Picture(qm::Entity* go, const std::string& sprite, bool takesPointer) {
-  auto* image = go->AddComponent<qm::Image>();
+  auto* image = go->Add<qm::Image>();
   image->sprite = qm::Assets::LoadSprite(sprite);
-  image->raycastTarget = takesPointer;
+  image->takesPointer = takesPointer;
   return image;
 }
 
 inline qm::Text* Label(qm::Entity* go, int size, qm::Color color = qm::Color::white()) {
-  auto* text = go->AddComponent<qm::Text>();
+  auto* text = go->Add<qm::Text>();
   text->fontSize = size;
   text->color = color;
-  text->alignment = qm::TextAnchor::MiddleCenter;
+  text->alignment = qm::Align::Center;
   text->wrap = false;
   return text;
 }
@@ -51,12 +51,12 @@ inline qm::Slider* ProgressBar(const char* name, qm::Transform* parent, qm::Vec2
   qm::Entity* go = Rect(name, parent, size, at);
   Picture(Stretched("Background", go->transform()), "UI/slider_track", false);
   qm::Entity* fill = Stretched("Fill", go->transform());
-  fill->AddComponent<qm::Mask>()->showMaskGraphic = false;
+  fill->Add<qm::Mask>()->showsMaskImage = false;
   qm::Entity* bar = Rect("Bar", fill->transform(), size);
   bar->uiTransform()->SetAnchors({0, 0.5f});
   bar->uiTransform()->SetPivot({0, 0.5f});
   Picture(bar, fillSprite, false);
-  auto* slider = go->AddComponent<qm::Slider>();
+  auto* slider = go->Add<qm::Slider>();
   slider->interactable = false;
   slider->fillRect = fill->uiTransform();
   return slider;

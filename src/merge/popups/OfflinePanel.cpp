@@ -3,7 +3,7 @@
 #include "framework/ComEventCenter.h"
 #include "framework/SaveDataCom.h"
 #include "merge/ComposeGameController.h"
-#include "platform/UI.h"
+#include "platform/ui/UI.h"
 
 void OfflinePanel::Start() {
   using popup::OnPress;

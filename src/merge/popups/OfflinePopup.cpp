@@ -24,8 +24,8 @@ Entity* BuildOfflinePanel(Transform* parent) {
   CnBold("Caption", c, {800, 60}, {0, 250}, 40, "While you were away you earned", "离线期间你赚到了");
   Picture(Rect("Coin", c, {150, 150}, {-280, 100}), "UI/coin", false);
   Text* total = BoldLabel(Rect("text_TotalMoney", c, {500, 130}, {80, 100}), 90, kPopupTitle);
-  total->alignment = qm::TextAnchor::MiddleLeft;
-  auto* panel = frame.root->AddComponent<OfflinePanel>();
+  total->alignment = qm::Align::Left;
+  auto* panel = frame.root->Add<OfflinePanel>();
   panel->btn_Free = CnVideoButton("btn_Free", c, {460, 130}, {0, -110}, "Double", "双倍");
   panel->btn_Get = CnButton("btn_Get", c, "UI/btn_orange", {360, 110}, {0, -270}, "Collect", "领取", 40);
   panel->btn_Close = CornerClose("btn_Close", c, size);

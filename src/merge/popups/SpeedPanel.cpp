@@ -7,7 +7,7 @@
 #include "framework/SaveDataCom.h"
 #include "framework/Wallet.h"
 #include "merge/ComposeGameController.h"
-#include "platform/UI.h"
+#include "platform/ui/UI.h"
 #include "services/LogServerManager.h"
 
 using qm::Vec3;
@@ -106,36 +106,36 @@ void SpeedPanel::WhenMyValueChange(int value) {
   const bool running = SaveDataCom::Instance().LastSpeedTime > 0;
   if (Slider_Panel) {
     int k = 0;
-    for (qm::Transform* segment : Slider_Panel->children()) segment->entity()->SetActive(running && k++ < value);
+    for (qm::Transform* segment : Slider_Panel->children()) segment->entity()->SetShown(running && k++ < value);
   }
   if (!Arrow) return;
   qm::Transform* needle = Arrow.get();
   if (value == 1 && sliderCount == 0) {
     if (isfirst) {
       if (running) Rotateyoyo();
-    } else if (!t3.IsActive()) {
+    } else if (!t3.IsAlive()) {
       // Normalised first: a stored 290 is -70, and the swing never turns a full circle.
       const float from = NeedleAngle();
       needle->SetLocalEulerAngles({0, 0, from});
       qm::Handle<SpeedPanel> self(this);
-      t1 = qm::TweenLocalRotate(needle, {0, 0, kNeedleRest}, kSwingSeconds).SetEase(qm::Ease::Linear).OnComplete([self] {
+      t1 = qm::TweenLocalRotate(needle, {0, 0, kNeedleRest}, kSwingSeconds).Easing(qm::Ease::Linear).WhenDone([self] {
         if (self) self->Rotateyoyo();
       });
     }
   } else if (value == 0 && sliderCount == 1) {
-    t3.Kill();
+    t3.Stop();
     needle->SetLocalEulerAngles({0, 0, kNeedleRest});  // the vibration's start
-    t2 = qm::TweenLocalRotate(needle, {0, 0, kNeedleRest + kNeedleOut}, kSwingSeconds).SetEase(qm::Ease::Linear);
+    t2 = qm::TweenLocalRotate(needle, {0, 0, kNeedleRest + kNeedleOut}, kSwingSeconds).Easing(qm::Ease::Linear);
   } else if (value >= 2) {
-    if (!t1.IsActive()) Rotateyoyo();
+    if (!t1.IsAlive()) Rotateyoyo();
   }
 }
 
 void SpeedPanel::Rotateyoyo() {
-  if (t3.IsActive() || !Arrow) return;
-  t2.Kill();
+  if (t3.IsAlive() || !Arrow) return;
+  t2.Stop();
   Arrow->SetLocalEulerAngles({0, 0, kNeedleRest});
   t3 = qm::TweenLocalRotate(Arrow.get(), {0, 0, kNeedleSwing}, kVibrateSeconds)
-           .SetEase(qm::Ease::Linear)
-           .SetLoops(-1, qm::LoopType::Yoyo);
+           .Easing(qm::Ease::Linear)
+           .Repeat(-1, qm::RepeatMode::BackAndForth);
 }

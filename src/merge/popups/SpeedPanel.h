@@ -6,7 +6,7 @@
 #include "framework/PanelBase.h"
 #include "framework/Subscriptions.h"
 #include "merge/PopupCalls.h"
-#include "platform/Tween.h"
+#include "platform/world/Tween.h"
 
 namespace qm { class Text; }
 

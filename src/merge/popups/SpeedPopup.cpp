@@ -39,18 +39,18 @@ Entity* BuildSpeedPanel(Transform* parent) {
   Picture(needle, "UI/needle_bar_red", false);
   needle->transform()->SetLocalEulerAngles({0, 0, kNeedleAtZero});
   Entity* segments = Rect("Slider_Panel", c, {600, 44}, {0, -110});
-  auto* row = segments->AddComponent<qm::RowLayout>();
+  auto* row = segments->Add<qm::RowLayout>();
   row->spacing = 12;
-  row->childAlignment = qm::TextAnchor::MiddleCenter;
+  row->childAlign = qm::Align::Center;
   for (int i = 0; i < kGaugeSegments; ++i) {
     Entity* segment = Rect(std::to_string(i).c_str(), segments->transform(), {84, 36});
     Picture(segment, "UI/bar_fill_orange", false)->type = Image::Type::Sliced;
-    segment->SetActive(false);
+    segment->SetShown(false);
   }
   Text* time = BoldLabel(Rect("text_ShowTime", c, {300, 80}, {0, -190}), 60);
   time->text = "00:00";
 
-  auto* panel = frame.root->AddComponent<SpeedPanel>();
+  auto* panel = frame.root->Add<SpeedPanel>();
   panel->btn_Diamond = DiamondButton("btn_Diamond", c, {360, 130}, {-200, -360}, std::to_string(SpeedPanel::kPrice));
   panel->btn_Ad = CnVideoButton("btn_Ad", c, {360, 130}, {200, -360}, "Free", "免费");
   panel->btn_Close = CornerClose("btn_Close", c, size);

@@ -13,7 +13,7 @@
 #include "merge/ListRows.h"
 #include "merge/PopupCalls.h"
 #include "merge/popups/StoreLooks.h"
-#include "platform/UI.h"
+#include "platform/ui/UI.h"
 #include "services/LogServerManager.h"
 
 using CompoundInterface::BuffCard;
@@ -26,7 +26,7 @@ constexpr int kIncomeAt = 1;    // where the next buyable income card goes
 constexpr int kDiscountAt = 2;  // where the buyable discount card goes
 
 void MoveTo(Entity* row, int index) {
-  if (row) row->transform()->SetSiblingIndex(index);
+  if (row) row->transform()->SetIndexInParent(index);
 }
 }  // namespace
 
@@ -92,7 +92,7 @@ void StoreCards::SetBuffStore() {
   }
   for (auto* bought : {&NeedSetToLast1, &NeedSetToLast2})
     for (Handle<Entity>& row : *bought)
-      if (row) row->transform()->SetAsLastSibling();
+      if (row) row->transform()->MoveToLast();
   // With every discount card bought there is none to bring forward.
   MoveTo(NeedSetto2.get(), kDiscountAt);
 }
@@ -148,10 +148,10 @@ void StoreCards::BuyCard1(Entity* button) {
   // Bought income cards stand before the bought discount cards.
   Entity* first = NeedSetToLast2.empty() ? nullptr : NeedSetToLast2.front().get();
   if (first) {
-    const int at = first->transform()->GetSiblingIndex();
-    MoveTo(row, row->transform()->GetSiblingIndex() < at ? at - 1 : at);
+    const int at = first->transform()->indexInParent();
+    MoveTo(row, row->transform()->indexInParent() < at ? at - 1 : at);
   } else {
-    row->transform()->SetAsLastSibling();
+    row->transform()->MoveToLast();
   }
   SetCanbuy1();
   if (LogServerManager* log = LogServerManager::Instance()) log->LogCardBuyBuff();
@@ -168,7 +168,7 @@ void StoreCards::BuyCard2(Entity* button) {
   Entity* row = button->transform()->parent()->entity();
   NeedSetToLast2.emplace_back(row);
   MarkBought(row);
-  row->transform()->SetAsLastSibling();
+  row->transform()->MoveToLast();
   SetCanbuy2();
   ComposeGameController* controller = ComposeGameController::Instance();
   if (controller) controller->GetFreshDiscount();

@@ -8,8 +8,8 @@
 
 #include "framework/BuffCardPool.h"
 #include "merge/popups/StorePart.h"
-#include "platform/Assets.h"
-#include "platform/Object.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Object.h"
 
 namespace qm {
 class Transform;
@@ -18,7 +18,7 @@ class Transform;
 class StoreCards : public StorePart {
  public:
   qm::Handle<qm::Entity> PrivilegePanel;
-  qm::Prefab PrivilegeItem;  // card row
+  qm::Template PrivilegeItem;  // card row
   qm::Handle<qm::Transform> privilegeContent;
   qm::Sprite Card1Sprite;
   qm::Sprite Card2Sprite;

@@ -11,7 +11,7 @@
 #include "merge/ComposeGameController.h"
 #include "merge/ListRows.h"
 #include "merge/popups/StoreLooks.h"
-#include "platform/UI.h"
+#include "platform/ui/UI.h"
 #include "services/AppLogManager.h"
 #include "services/AppLogRecords.h"
 #include "services/LogServerManager.h"
@@ -133,7 +133,7 @@ void StoreGunList::FreshPrices() {
 }
 
 void StoreGunList::FreshStoreCanBuy() {
-  if (!Open() || !WeaponPanel || !WeaponPanel->activeSelf()) return;
+  if (!Open() || !WeaponPanel || !WeaponPanel->shownSelf()) return;
   const double coins = SaveDataCom::Instance().CoinsNum;
   for (size_t i = 0; i < weaponList.size(); ++i) {
     Entity* row = weaponList[i].get();

@@ -11,8 +11,8 @@
 #include "merge/PopupCalls.h"
 #include "merge/popups/StorePart.h"
 #include "merge/popups/StoreRows.h"
-#include "platform/Assets.h"
-#include "platform/Object.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Object.h"
 
 namespace qm {
 class Transform;
@@ -23,7 +23,7 @@ class StoreGunList : public StorePart {
   static constexpr int kVideoCode = 7;
 
   qm::Handle<qm::Entity> WeaponPanel;
-  qm::Prefab WeaponItem;  // gun row
+  qm::Template WeaponItem;  // gun row
   qm::Handle<qm::Transform> weaponContent;
   std::shared_ptr<const CompoundInterface::BowsPool> bowsPool;
   std::shared_ptr<const CompoundInterface::QuickBuyPool> quickBuyPool;

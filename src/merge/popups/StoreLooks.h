@@ -1,7 +1,7 @@
 // The pictures a shop row's buy button takes: the price it asks, or why it cannot be pressed.
 #pragma once
 
-#include "platform/Assets.h"
+#include "platform/core/Assets.h"
 
 struct StoreLooks {
   qm::Sprite GoldSprite;     // coin price

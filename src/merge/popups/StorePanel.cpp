@@ -6,7 +6,7 @@
 #include "framework/PanelManager.h"
 #include "framework/UIEventListener.h"
 #include "merge/PopupCalls.h"
-#include "platform/UI.h"
+#include "platform/ui/UI.h"
 #include "services/LogServerManager.h"
 
 using qm::Entity;
@@ -62,9 +62,9 @@ void StorePanel::ChangePanel(int whitch) {
   WhitchPanel = whitch;
   popup::Show(WeaponPanel, whitch == 1);
   popup::Show(PrivilegePanel, whitch != 1);
-  if (auto* image = btn_Weapon ? btn_Weapon->GetComponent<qm::Image>() : nullptr)
+  if (auto* image = btn_Weapon ? btn_Weapon->Get<qm::Image>() : nullptr)
     image->sprite = whitch == 1 ? ChooseSprite : UnchooseSprite;
-  if (auto* image = btn_Privilege ? btn_Privilege->GetComponent<qm::Image>() : nullptr)
+  if (auto* image = btn_Privilege ? btn_Privilege->Get<qm::Image>() : nullptr)
     image->sprite = whitch == 1 ? UnchooseSprite : ChooseSprite;
   popup::Sound(AudioType::Click);
   if (whitch == 1) FreshStoreCanBuy();

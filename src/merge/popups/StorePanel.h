@@ -9,7 +9,7 @@
 #include "merge/popups/StoreCards.h"
 #include "merge/popups/StoreGunList.h"
 #include "merge/popups/StoreLooks.h"
-#include "platform/Assets.h"
+#include "platform/core/Assets.h"
 
 class StorePanel : public PanelBase, public StoreLooks, public StoreGunList, public StoreCards {
  public:

@@ -7,7 +7,7 @@
 #include "framework/PanelBase.h"
 #include "framework/PanelManager.h"
 #include "merge/ListRows.h"
-#include "platform/UI.h"
+#include "platform/ui/UI.h"
 #include "services/AppLogManager.h"
 #include "services/AppLogRecords.h"
 

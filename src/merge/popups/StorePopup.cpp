@@ -30,8 +30,8 @@ Entity* PriceChild(const char* name, Transform* button, const char* icon, const 
   Entity* child = Rect(name, button, {220, 100});
   Picture(Rect("Icon", child->transform(), {56, 56}, {-74, 0}), icon, false)->preserveAspect = true;
   Text* text = BoldLabel(Rect(label, child->transform(), {150, 70}, {30, 0}), 36);
-  text->bestFit = true;
-  child->SetActive(shown);
+  text->shrinkToFit = true;
+  child->SetShown(shown);
   return child;
 }
 
@@ -39,7 +39,7 @@ Entity* RowButton(Transform* row) {
   Entity* button = Rect("BuyButton", row, {240, 110}, {330, 0});
   Image* face = Picture(button, "UI/btn_buy_gold", true);
   face->type = Image::Type::Sliced;
-  button->AddComponent<qm::Button>()->targetGraphic = face;
+  button->Add<qm::Button>()->faceGraphic = face;
   return button;
 }
 
@@ -58,18 +58,18 @@ Entity* BuildWeaponItem(Transform* parent) {
   Entity* discount = Rect("DiscountBg", t, {300, 50}, {-130, -40});
   Picture(discount, "UI/title_ribbon_red", false)->type = Image::Type::Sliced;
   BoldLabel(Rect("Text", discount->transform(), {290, 46}), 28);
-  discount->SetActive(false);
+  discount->SetShown(false);
 
   Transform* button = RowButton(t)->transform();
   PriceChild("CoinsImage", button, "UI/coin", "BuyMoneyText", false);
   PriceChild("DiamondImage", button, "UI/diamond", "BuyDiamondText", false);
   Entity* free = PriceChild("FreeImage", button, "UI/video_icon", "Text", false);
-  Cn(free->transform()->Find("Text")->entity()->GetComponent<Text>(), "免费")->text = "Free";
+  Cn(free->transform()->Find("Text")->entity()->Get<Text>(), "免费")->text = "Free";
 
   Entity* locked = Stretched("Unlocked", t);
   Picture(locked, "UI/row_backdrop", false)->color = Color(0, 0, 0, 0.45f);
   Picture(Rect("Lock", locked->transform(), {90, 90}, {330, 0}), "Icon/Lock", false);
-  locked->SetActive(false);
+  locked->SetShown(false);
   return row;
 }
 
@@ -88,10 +88,10 @@ Entity* BuildPrivilegeItem(Transform* parent) {
   PriceChild("CoinsImage", button, "UI/coin", "BuyMoneyText", true);
   Entity* bought = Rect("HaveBuyText", t, {240, 80}, {330, 0});
   Cn(BoldLabel(bought, 40, kPopupTitle), "已拥有")->text = "Owned";
-  bought->SetActive(false);
+  bought->SetShown(false);
   Entity* cantBuy = Rect("CantBuy", t, {240, 80}, {330, -70});
   Cn(BoldLabel(cantBuy, 30, kPopupText), "需先购买上一张卡")->text = "Buy the card before";
-  cantBuy->SetActive(false);
+  cantBuy->SetShown(false);
   return row;
 }
 
@@ -105,14 +105,14 @@ Entity* BuildStorePanel(Transform* parent) {
   PopupFrame frame = MakePopup("StorePanel", parent, size, false);
   Transform* c = frame.content;
   CnTitle(c, 745, "Shop", "商店");
-  auto* panel = frame.root->AddComponent<StorePanel>();
+  auto* panel = frame.root->Add<StorePanel>();
   panel->btn_Weapon = CnButton("btn_Weapon", c, "UI/btn_tab_orange", {300, 100}, {-170, 640}, "Guns", "枪械");
   panel->btn_Privilege = CnButton("btn_Privilege", c, "UI/btn_tab_grey", {300, 100}, {170, 640}, "Cards", "特权卡");
   panel->btn_Close = CornerClose("btn_Close", c, size);
   panel->WeaponPanel = ListPage("WeaponPanel", "weaponContent", c, &panel->weaponContent);
   panel->PrivilegePanel = ListPage("PrivilegePanel", "privilegeContent", c, &panel->privilegeContent);
-  panel->WeaponItem = qm::Assets::LoadPrefab(kWeaponItem);
-  panel->PrivilegeItem = qm::Assets::LoadPrefab(kPrivilegeItem);
+  panel->WeaponItem = qm::Assets::LoadTemplate(kWeaponItem);
+  panel->PrivilegeItem = qm::Assets::LoadTemplate(kPrivilegeItem);
   panel->GoldSprite = qm::Assets::LoadSprite("UI/btn_buy_gold");
   panel->DiamondSprite = qm::Assets::LoadSprite("UI/btn_diamond_blue");
   panel->AdSprite = qm::Assets::LoadSprite("UI/btn_green");
@@ -128,9 +128,9 @@ Entity* BuildStorePanel(Transform* parent) {
 }  // namespace
 
 void RegisterStorePopup() {
-  qm::Assets::RegisterPrefab(kWeaponItem, BuildWeaponItem);
-  qm::Assets::RegisterPrefab(kPrivilegeItem, BuildPrivilegeItem);
-  qm::Assets::RegisterPrefab(std::string(kPanelFolder) + "StorePanel", BuildStorePanel);
+  qm::Assets::RegisterTemplate(kWeaponItem, BuildWeaponItem);
+  qm::Assets::RegisterTemplate(kPrivilegeItem, BuildPrivilegeItem);
+  qm::Assets::RegisterTemplate(std::string(kPanelFolder) + "StorePanel", BuildStorePanel);
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include "framework/Wallet.h"
 #include "merge/ComposeGameController.h"
 #include "merge/PopupCalls.h"
-#include "platform/UI.h"
+#include "platform/ui/UI.h"
 #include "services/LogServerManager.h"
 
 namespace {
@@ -27,7 +27,7 @@ void LogHours(int k) {
 void SetLabel(qm::Transform* row, const char* path, const std::string& text) {
   qm::Transform* child = row->Find(path);
   if (!child) return;
-  if (auto* label = child->entity()->GetComponent<qm::Text>()) label->text = text;
+  if (auto* label = child->entity()->Get<qm::Text>()) label->text = text;
 }
 
 std::string Upper(std::string s) {
@@ -45,7 +45,7 @@ void TimePropPanel::Start() {
     const int k = static_cast<int>(PoropList.size());
     PoropList.emplace_back(row->entity());
     if (qm::Transform* buy = row->Find("BuyButton"))
-      if (auto* button = buy->entity()->GetComponent<qm::Button>())
+      if (auto* button = buy->entity()->Get<qm::Button>())
         button->onClick.AddListener([self, k] {
           if (self) self->BuyItem(k);
         });

@@ -25,15 +25,15 @@ Entity* ItemRow(int index, Transform* parent) {
   Picture(row, "UI/item_frame_dark", false)->type = Image::Type::Sliced;
   Transform* t = row->transform();
   Text* name = BoldLabel(Rect("ItemName", t, {460, 70}, {-150, 60}), 44, kPopupTitle);
-  name->alignment = qm::TextAnchor::MiddleLeft;
+  name->alignment = qm::Align::Left;
   Text* desc = Label(Rect("ItemDesc", t, {460, 50}, {-150, 5}), 30, kPopupText);
-  desc->alignment = qm::TextAnchor::MiddleLeft;
+  desc->alignment = qm::Align::Left;
   Entity* money = Rect("MoneyIcon", t, {70, 70}, {-340, -60});
   Picture(money, "UI/coin", false);
   Text* coins = BoldLabel(Rect("Text", money->transform(), {360, 70}, {220, 0}), 46);
-  coins->alignment = qm::TextAnchor::MiddleLeft;
+  coins->alignment = qm::Align::Left;
   Entity* buy = DiamondButton("BuyButton", t, {250, 120}, {260, 0}, "");
-  buy->AddComponent<qm::Button>()->targetGraphic = buy->GetComponent<Image>();
+  buy->Add<qm::Button>()->faceGraphic = buy->Get<Image>();
   return row;
 }
 
@@ -43,11 +43,11 @@ Entity* BuildTimePropPanel(Transform* parent) {
   Transform* c = frame.content;
   CnTitle(c, size, "Instant coins", "即时金币");
   Entity* rows = Rect("PorpPool", c, {820, 780}, {0, -40});
-  auto* column = rows->AddComponent<qm::ColumnLayout>();
+  auto* column = rows->Add<qm::ColumnLayout>();
   column->spacing = 30;
-  column->childAlignment = qm::TextAnchor::MiddleCenter;
+  column->childAlign = qm::Align::Center;
   for (int i = 0; i < TimePropPanel::kRows; ++i) ItemRow(i, rows->transform());
-  auto* panel = frame.root->AddComponent<TimePropPanel>();
+  auto* panel = frame.root->Add<TimePropPanel>();
   panel->blackBack = true;
   panel->btn_Close = CornerClose("btn_Close", c, size);
   panel->PorpPool = rows->transform();

@@ -9,7 +9,7 @@
 #include "framework/Wallet.h"
 #include "merge/CalendarDay.h"
 #include "merge/ComposeGameController.h"
-#include "platform/UI.h"
+#include "platform/ui/UI.h"
 #include "services/AppLogManager.h"
 #include "services/AppLogRecords.h"
 #include "services/LogServerManager.h"

@@ -5,7 +5,7 @@
 #include "framework/PanelBase.h"
 #include "framework/Subscriptions.h"
 #include "merge/PopupCalls.h"
-#include "platform/DateTime.h"
+#include "platform/io/DateTime.h"
 
 class SaveDataCom;
 

@@ -36,13 +36,13 @@ Entity* BuildAddTiLiPanel(Transform* parent) {
   CnTitle(c, 410, "Stamina", "体力");
   Picture(Rect("Icon", c, {220, 220}, {0, 220}), "Icon/Stamina", false)->preserveAspect = true;
   CnBold("Desc", c, {780, 60}, {0, 70}, 34, "Each battle takes stamina", "战斗需要消耗体力");
-  auto* panel = frame.root->AddComponent<AddTiLiPanel>();
+  auto* panel = frame.root->Add<AddTiLiPanel>();
   panel->ZuanShiBtn = RefillButton("ZuanShiBtn", c, false, {-190, -200}, "+10");
   panel->AdBtn = RefillButton("AdBtn", c, true, {190, -200}, "+5");
   panel->ZuanShiBtn2 = RefillButton("ZuanShiBtn2", c, false, {0, -110}, "+10");
   panel->AdBtn2 = RefillButton("AdBtn2", c, true, {0, -330}, "+5");
-  panel->ZuanShiBtn2->SetActive(false);
-  panel->AdBtn2->SetActive(false);
+  panel->ZuanShiBtn2->SetShown(false);
+  panel->AdBtn2->SetShown(false);
   panel->FreeTimeText = BoldLabel(Rect("FreeTimeText", c, {500, 60}, {190, -310}), 34, kPopupText);
   panel->CloseBtn = CornerClose("CloseBtn", c, size);
   return frame.root;

@@ -6,8 +6,8 @@
 #include "framework/SaveDataCom.h"
 #include "framework/Wallet.h"
 #include "merge/ComposeGameController.h"
-#include "platform/Random.h"
-#include "platform/UI.h"
+#include "platform/core/Random.h"
+#include "platform/ui/UI.h"
 #include "services/LogServerManager.h"
 
 namespace {

@@ -21,12 +21,12 @@ Entity* BuildAirDropPanel(Transform* parent) {
   Transform* c = frame.content;
   CnTitle(c, 380, "Air drop", "空投补给");
   Picture(Rect("Icon", c, {280, 280}, {0, 150}), "UI/airdrop_crate", false)->preserveAspect = true;
-  auto* panel = frame.root->AddComponent<AirDropPanel>();
+  auto* panel = frame.root->Add<AirDropPanel>();
   // The amount, then what it is: "4 Guns", "5倍收益".
   panel->text_Content1 = BoldLabel(Rect("text_Content1", c, {200, 90}, {-240, -60}), 60, kPopupTitle);
-  panel->text_Content1->alignment = qm::TextAnchor::MiddleRight;
+  panel->text_Content1->alignment = qm::Align::Right;
   panel->text_Content = BoldLabel(Rect("text_Content", c, {480, 90}, {100, -60}), 52, kPopupText);
-  panel->text_Content->alignment = qm::TextAnchor::MiddleLeft;
+  panel->text_Content->alignment = qm::Align::Left;
   panel->btn_Ad = VideoButton("btn_Ad", c, {340, 130}, {-190, -300}, "Free");
   CnLabel(panel->btn_Ad.get(), "免费");
   Entity* paid = TextButton("btn_Get", c, "UI/btn_diamond_blue", {340, 130}, {190, -300}, "     3");

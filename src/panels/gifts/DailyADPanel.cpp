@@ -9,11 +9,11 @@
 #include "merge/ComposeGameController.h"
 #include "merge/ComposeUIManager.h"
 #include "merge/ListRows.h"
-#include "platform/App.h"
-#include "platform/Input.h"
-#include "platform/Trace.h"
-#include "platform/UI.h"
-#include "platform/World.h"
+#include "platform/device/App.h"
+#include "platform/core/Input.h"
+#include "platform/io/Trace.h"
+#include "platform/ui/UI.h"
+#include "platform/core/Objects.h"
 #include "services/AppLogManager.h"
 #include "services/AppLogRecords.h"
 
@@ -44,7 +44,7 @@ void SetPicture(qm::Entity* row, const qm::Sprite& sprite, qm::Vec2 size) {
   auto* image = rows::ChildOf<qm::Image>(row, "RewardImage");
   if (!image) return;
   image->sprite = sprite;
-  image->uiTransform()->SetSizeDelta(size);
+  image->uiTransform()->SetSize(size);
 }
 }  // namespace
 
@@ -79,12 +79,12 @@ qm::Routine DailyADPanel::ShowFromTop() {
   co_await qm::WaitSeconds(kScrollResetSeconds);
   if (!_Grid) co_return;
   qm::UiTransform* rt = _Grid->uiTransform();
-  rt->SetAnchoredPosition({rt->anchoredPosition().x, 0});
+  rt->SetAnchorOffset({rt->anchorOffset().x, 0});
 }
 
 void DailyADPanel::Update() {
   PanelBase::Update();
-  if (qm::App::isDebugBuild() && qm::Input::GetKeyDown(qm::KeyCode::Space)) InitGrid();
+  if (qm::App::isDeveloperBuild() && qm::Input::KeyPressed(qm::KeyCode::Space)) InitGrid();
 }
 
 const DailyADData* DailyADPanel::Row(int index) const {
@@ -108,7 +108,7 @@ void DailyADPanel::FillGrid(qm::Transform* parent, int count, const RowInit& ini
   for (qm::Transform* child : parent->children()) {
     qm::Entity* row = child->entity();
     const bool shown = index < count;
-    row->SetActive(shown);
+    row->SetShown(shown);
     if (shown) init(row, count, index, false);
     ++index;
   }
@@ -128,8 +128,8 @@ void DailyADPanel::InitAdItem(qm::Entity* row, int /*count*/, int index, bool /*
   rows::SetText(row, "Index/Text", std::to_string(data->id));
   row->name = std::to_string(index);
   if (qm::Entity* button = rows::Child(row, "ADBtn")) {
-    button->SetActive(true);
-    if (auto* b = button->GetComponent<qm::Button>()) {
+    button->SetShown(true);
+    if (auto* b = button->Get<qm::Button>()) {
       b->onClick.RemoveAllListeners();
       qm::Handle<DailyADPanel> self(this);
       qm::Handle<qm::Entity> pressed(button);

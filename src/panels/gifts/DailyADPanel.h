@@ -12,8 +12,8 @@
 #include "framework/PanelBase.h"
 #include "framework/Subscriptions.h"
 #include "merge/PopupCalls.h"
-#include "platform/Assets.h"
-#include "platform/DateTime.h"
+#include "platform/core/Assets.h"
+#include "platform/io/DateTime.h"
 
 namespace qm {
 class Text;
@@ -32,7 +32,7 @@ class DailyADPanel : public PanelBase {
 
   qm::Handle<qm::Entity> btn_Close;
   qm::Handle<qm::Entity> _Grid;  // its children are the gift rows
-  qm::Prefab ItemPrefab;         // a gift row, for the rows the grid lacks
+  qm::Template ItemPrefab;         // a gift row, for the rows the grid lacks
   std::shared_ptr<const CompoundInterface::DailyADPool> dailyADPool;
   qm::Sprite _SpriteGold, _SpriteGold2, _SpriteDiamond;
   qm::Handle<qm::Entity> _btnAd;

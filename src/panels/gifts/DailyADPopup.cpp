@@ -38,16 +38,16 @@ Entity* BuildGiftItem(Transform* parent) {
   picture->transform()->SetLocalScale({0.62f, 0.62f, 1});
   BoldLabel(Rect("RewardCount", t, {300, 80}, {40, 0}), 44, kPopupTitle);
   Entity* used = CnButton("ADBtnUsed", t, "UI/btn_grey", {240, 100}, {290, 0}, "Taken", "已领取", 36);
-  used->SetActive(false);
+  used->SetShown(false);
   Entity* cover = Stretched("WeiJieSuo", t);
   Picture(cover, "UI/row_backdrop", false)->color = kDim;
-  cover->SetActive(false);
+  cover->SetShown(false);
   Entity* lock = Rect("ADBtnLock", t, {240, 100}, {290, 0});
   Picture(lock, "UI/btn_lock_grey", false)->type = Image::Type::Sliced;
-  lock->SetActive(false);
+  lock->SetShown(false);
   Entity* video = VideoButton("ADBtn", t, {240, 100}, {290, 0}, "Free");
   CnLabel(video, "免费");
-  video->AddComponent<qm::Button>()->targetGraphic = video->GetComponent<Image>();
+  video->Add<qm::Button>()->faceGraphic = video->Get<Image>();
   return row;
 }
 
@@ -59,21 +59,21 @@ Entity* BuildDailyADPanel(Transform* parent) {
   CnTitle(c, 660, "Daily gifts", "每日礼物");
   Entity* page = Rect("List", c, kGiftList, {0, -50});
   Picture(page, "UI/list_panel_dark", true)->type = Image::Type::Sliced;
-  page->AddComponent<qm::Mask>();
+  page->Add<qm::Mask>();
   Entity* grid = Rect("_Grid", page->transform(), {kGiftRow.x, 0});
   qm::UiTransform* rt = grid->uiTransform();
   rt->SetAnchors({0.5f, 1});
   rt->SetPivot({0.5f, 1});
-  auto* column = grid->AddComponent<qm::ColumnLayout>();
+  auto* column = grid->Add<qm::ColumnLayout>();
   column->spacing = 10;
-  column->childAlignment = qm::TextAnchor::UpperCenter;
-  grid->AddComponent<qm::FitToContent>()->verticalFit = qm::FitToContent::FitMode::PreferredSize;
-  page->AddComponent<qm::ScrollView>()->content = rt;
+  column->childAlign = qm::Align::Top;
+  grid->Add<qm::FitToContent>()->fitHeight = qm::FitToContent::FitBy::Content;
+  page->Add<qm::ScrollView>()->content = rt;
   BuildGiftItem(grid->transform())->name = "0";
 
-  auto* panel = frame.root->AddComponent<DailyADPanel>();
+  auto* panel = frame.root->Add<DailyADPanel>();
   panel->_Grid = grid;
-  panel->ItemPrefab = qm::Assets::LoadPrefab(kGiftItem);
+  panel->ItemPrefab = qm::Assets::LoadTemplate(kGiftItem);
   panel->_SpriteGold = qm::Assets::LoadSprite("UI/reward_coins");
   panel->_SpriteGold2 = qm::Assets::LoadSprite("UI/coin");
   panel->_SpriteDiamond = qm::Assets::LoadSprite("UI/diamond");
@@ -84,7 +84,7 @@ Entity* BuildDailyADPanel(Transform* parent) {
 }  // namespace
 
 void RegisterDailyADPopup() {
-  qm::Assets::RegisterPrefab(kGiftItem, BuildGiftItem);
+  qm::Assets::RegisterTemplate(kGiftItem, BuildGiftItem);
   RegisterPopup(ComPanelType::DailyADPanel, BuildDailyADPanel);
 }
 

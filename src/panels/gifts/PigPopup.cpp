@@ -20,7 +20,7 @@ Entity* BuildPigPanel(Transform* parent) {
   Transform* c = frame.content;
   CnTitle(c, 370, "Piggy bank", "存钱罐");
   Picture(Rect("Icon", c, {280, 280}, {0, 130}), "UI/reward_coins", false)->preserveAspect = true;
-  auto* panel = frame.root->AddComponent<PigPanel>();
+  auto* panel = frame.root->Add<PigPanel>();
   panel->text_Gold = BoldLabel(Rect("text_Gold", c, {700, 90}, {0, -60}), 64, kPopupTitle);
   CnBold("Desc", c, {760, 60}, {0, -140}, 34, "One hour of income", "一小时的收益");
   panel->btn_AdGet = VideoButton("btn_AdGet", c, {420, 130}, {0, -310}, "Get");

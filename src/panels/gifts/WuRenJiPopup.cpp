@@ -25,7 +25,7 @@ void DroneDay(Transform* view, int day, float x, qm::Handle<Entity>* take, qm::H
       ->text = "DAY " + std::to_string(day);
   Picture(Rect("Icon", t, {110, 110}, {0, 10}), "UI/diamond", false)->preserveAspect = true;
   BoldLabel(Rect("Count", t, {200, 60}, {0, -100}), 40, kPopupTitle)->text = "x10";
-  tile.frame->SetActive(day == 1);
+  tile.frame->SetShown(day == 1);
   *take = tile.frame;
   *taken = ClaimedCover(name + "LingQvGuo", tile.tile);
 }
@@ -35,7 +35,7 @@ Entity* BuildWuRenJiPanel(Transform* parent) {
   PopupFrame frame = MakePopup("WuRenJiPanel", parent, size, false);
   Transform* c = frame.content;
   CnTitle(c, 440, "Drone gift", "无人机礼包");
-  auto* panel = frame.root->AddComponent<WuRenJiPanel>();
+  auto* panel = frame.root->Add<WuRenJiPanel>();
 
   Entity* before = Rect("WeiHuoDePanel", c, {860, 860}, {0, -60});
   Transform* v = before->transform();
@@ -53,7 +53,7 @@ Entity* BuildWuRenJiPanel(Transform* parent) {
   Picture(Rect("Drone", o, {320, 320}, {0, 130}), "UI/btn_drone_blue", false)->preserveAspect = true;
   CnBold("Desc", o, {820, 80}, {0, -100}, 44, "The support drone is yours!", "已永久获得支援无人机！", kPopupTitle);
   panel->btn_Ok = CnButton("btn_Ok", o, "UI/btn_orange", {360, 110}, {0, -280}, "OK", "确定");
-  owned->SetActive(false);
+  owned->SetShown(false);
   panel->HuoDePanel = owned;
   panel->btn_Close = CornerClose("btn_Close", c, size);
   return frame.root;

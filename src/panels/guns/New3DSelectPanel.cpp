@@ -10,7 +10,7 @@
 #include "merge/ComposeGameController.h"
 #include "merge/ListRows.h"
 #include "merge/PopupCalls.h"
-#include "platform/UI.h"
+#include "platform/ui/UI.h"
 
 using qm::Entity;
 using namespace rows;

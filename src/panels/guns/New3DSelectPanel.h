@@ -9,7 +9,7 @@
 
 #include "framework/BowsPool.h"
 #include "framework/PanelBase.h"
-#include "platform/Assets.h"
+#include "platform/core/Assets.h"
 
 namespace qm {
 class Image;
@@ -23,7 +23,7 @@ class New3DSelectPanel : public PanelBase {
 
   std::shared_ptr<const CompoundInterface::BowsPool> bowsPool;
   qm::Handle<qm::Entity> btn_Close;
-  qm::Prefab Item;                   // one grid item
+  qm::Template Item;                   // one grid item
   qm::Handle<qm::Transform> Content;  // the grid
   qm::Handle<qm::Entity> scroll;     // the scroll view object
   qm::Handle<qm::Text> colletText;   // "owned/total"

@@ -40,12 +40,12 @@ Entity* BuildGridItem(Transform* parent) {
   BoldLabel(Rect("Text", level->transform(), {56, 56}, {70, 70}), 30);
   Picture(Rect("m_Icon", t, {150, 150}, {-100, 20}), "ComResources/Gun/1", false)->preserveAspect = true;
   Text* name = BoldLabel(Rect("Name", t, {420, 50}, {0, -100}), 32, kPopupText);
-  name->bestFit = true;
+  name->shrinkToFit = true;
   Entity* lockBg = Hidden(Stretched("Lockbg", t));
   Picture(lockBg, "UI/row_backdrop", false)->color = Color(0, 0, 0, 0.45f);
   Picture(Hidden(Rect("Lock", t, {90, 90}, {-100, 20})), "Icon/Lock", false);
   Entity* use = CnButton("Use", t, "UI/btn_green", {160, 80}, {120, 20}, "Use", "使用", 36);
-  use->AddComponent<qm::Button>()->targetGraphic = use->GetComponent<Image>();
+  use->Add<qm::Button>()->faceGraphic = use->Get<Image>();
   // Dark on the gold of the gun in use.
   Cn(BoldLabel(Hidden(Rect("Used", t, {180, 80}, {120, 20})), 34, qm::Color::FromBytes(90, 50, 0)), "使用中")->text =
       "In use";
@@ -56,21 +56,21 @@ Entity* BuildGridItem(Transform* parent) {
 Entity* Grid(Transform* parent, New3DSelectPanel* panel) {
   Entity* view = Rect("scroll", parent, {960, 1180});
   view->uiTransform()->SetPivot({0.5f, 1});
-  view->uiTransform()->SetAnchoredPosition({0, 470});
+  view->uiTransform()->SetAnchorOffset({0, 470});
   Picture(view, "UI/list_panel_dark", true)->type = Image::Type::Sliced;
-  view->AddComponent<qm::Mask>();
+  view->Add<qm::Mask>();
   Entity* content = Rect("Content", view->transform(), {920, 0});
   qm::UiTransform* rt = content->uiTransform();
   rt->SetAnchors({0.5f, 1});
   rt->SetPivot({0.5f, 1});
-  auto* grid = content->AddComponent<qm::GridLayout>();
+  auto* grid = content->Add<qm::GridLayout>();
   grid->cellSize = kCell;
   grid->spacing = {40, kCellGap};
-  grid->constraint = qm::GridLayout::Constraint::FixedColumnCount;
-  grid->constraintCount = 2;
-  grid->childAlignment = qm::TextAnchor::UpperCenter;
-  content->AddComponent<qm::FitToContent>()->verticalFit = qm::FitToContent::FitMode::PreferredSize;
-  view->AddComponent<qm::ScrollView>()->content = rt;
+  grid->limit = qm::GridLayout::Limit::Columns;
+  grid->limitCount = 2;
+  grid->childAlign = qm::Align::Top;
+  content->Add<qm::FitToContent>()->fitHeight = qm::FitToContent::FitBy::Content;
+  view->Add<qm::ScrollView>()->content = rt;
   panel->scroll = view;
   panel->Content = content->transform();
   return view;
@@ -81,27 +81,27 @@ Entity* BuildNew3DSelectPanel(Transform* parent) {
   const Vec2 size{1000, 1640};
   PopupFrame frame = MakePopup("New3DSelectPanel", parent, size, false);
   Transform* c = frame.content;
-  auto* panel = frame.root->AddComponent<New3DSelectPanel>();
+  auto* panel = frame.root->Add<New3DSelectPanel>();
   Cn(BoldLabel(Rect("Title", c, {600, 90}, {0, 760}), 60, kPopupTitle), "选择枪械")->text = "Choose your gun";
   Entity* current = Rect("Current", c, {900, 150}, {0, 600});
   Transform* h = current->transform();
   panel->currentGunLevelIcon = Picture(Rect("currentGunLevelIcon", h, {120, 120}, {-370, 0}), "UI/level_frame_1", false);
   panel->currentGunId = BoldLabel(Rect("currentGunId", h, {120, 120}, {-370, 0}), 52);
   panel->currentGunName = BoldLabel(Rect("currentGunName", h, {460, 70}, {-60, 0}), 44, kPopupText);
-  panel->currentGunName->alignment = qm::TextAnchor::MiddleLeft;
+  panel->currentGunName->alignment = qm::Align::Left;
   CnBold("CollectCaption", h, {220, 50}, {310, 30}, 30, "Collected", "已收集");
   panel->colletText = BoldLabel(Rect("colletText", h, {220, 60}, {310, -25}), 44, kPopupTitle);
   Grid(c, panel);
   panel->btn_Close = CornerClose("btn_Close", c, size);
-  panel->Item = qm::Assets::LoadPrefab(kGridItem);
+  panel->Item = qm::Assets::LoadTemplate(kGridItem);
   return frame.root;
 }
 
 }  // namespace
 
 void RegisterNew3DSelectPopup() {
-  qm::Assets::RegisterPrefab(kGridItem, BuildGridItem);
-  qm::Assets::RegisterPrefab(std::string(kPanelFolder) + "New3DSelectPanel", BuildNew3DSelectPanel);
+  qm::Assets::RegisterTemplate(kGridItem, BuildGridItem);
+  qm::Assets::RegisterTemplate(std::string(kPanelFolder) + "New3DSelectPanel", BuildNew3DSelectPanel);
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@
 #include "merge/ComposeGameController.h"
 #include "merge/ListRows.h"
 #include "merge/PopupCalls.h"
-#include "platform/UI.h"
+#include "platform/ui/UI.h"
 
 using qm::Entity;
 using qm::Vec3;
@@ -35,7 +35,7 @@ void SelectPanel::Start() {
     });
   OnPress(btn_Select, this, &SelectPanel::Select);
   if (scroll)
-    if (auto* view = scroll->GetComponent<qm::ScrollView>())
+    if (auto* view = scroll->Get<qm::ScrollView>())
       view->onEndDrag.AddListener([self] {
         if (self) self->GetEndDragPos();
       });
@@ -50,7 +50,7 @@ void SelectPanel::Start() {
     Entity* item = MakeRow(Item, Content.get(), i);
     if (!item) return;
     item->transform()->SetLocalScale(Vec3(kItemScale, kItemScale, kItemScale));
-    item->transform()->SetSiblingIndex(Content->childCount() - 2);
+    item->transform()->SetIndexInParent(Content->childCount() - 2);
     if (auto* icon = ChildOf<qm::Image>(item, "Icon"); icon && i < static_cast<int>(controller->Sprite_Gun.size()))
       icon->sprite = controller->Sprite_Gun[static_cast<size_t>(i)];
     SetLocked(item, best < i + 1);
@@ -84,7 +84,7 @@ void SelectPanel::OnEnter() {
 // to it, one beyond the last gun to the last one.
 void SelectPanel::SetPos(float x, float duration) {
   const int k = std::clamp(static_cast<int>(std::lround(-x / kStep)), 0, kGuns - 1);
-  moveTween.Kill();
+  moveTween.Stop();
   if (Content) {
     const float target = -kStep * static_cast<float>(k);
     if (duration > 0) {
@@ -136,7 +136,7 @@ void SelectPanel::SetLocked(Entity* item, bool locked) {
 }
 
 void SelectPanel::Tint(qm::Color color) {
-  if (auto* image = btn_Select ? btn_Select->GetComponent<qm::Image>() : nullptr) image->color = color;
+  if (auto* image = btn_Select ? btn_Select->Get<qm::Image>() : nullptr) image->color = color;
 }
 
 void SelectPanel::Select() {

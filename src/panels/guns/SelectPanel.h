@@ -9,8 +9,8 @@
 
 #include "framework/BowsPool.h"
 #include "framework/PanelBase.h"
-#include "platform/Assets.h"
-#include "platform/Tween.h"
+#include "platform/core/Assets.h"
+#include "platform/world/Tween.h"
 
 namespace qm {
 class Text;
@@ -28,7 +28,7 @@ class SelectPanel : public PanelBase {
   qm::Handle<qm::Entity> LockedTips;
   qm::Handle<qm::Text> text_Name;
   qm::Handle<qm::Text> text_Level;
-  qm::Prefab Item;
+  qm::Template Item;
   qm::Handle<qm::Transform> Content;  // the strip; its last child stays last
   qm::Handle<qm::Entity> scroll;
   std::shared_ptr<const CompoundInterface::BowsPool> bowsPool;

@@ -33,29 +33,29 @@ Entity* BuildSelectPanel(Transform* parent) {
   const Vec2 size{1000, 1100};
   PopupFrame frame = MakePopup("SelectPanel", parent, size, false);
   Transform* c = frame.content;
-  auto* panel = frame.root->AddComponent<SelectPanel>();
+  auto* panel = frame.root->Add<SelectPanel>();
   Cn(BoldLabel(Rect("Title", c, {600, 90}, {0, 470}), 60, kPopupTitle), "选择枪械")->text = "Choose your gun";
   Entity* view = Rect("scroll", c, {1000, 560}, {0, 100});
-  view->AddComponent<qm::Mask>()->showMaskGraphic = false;
+  view->Add<qm::Mask>()->showsMaskImage = false;
   Picture(view, "UI/list_panel_dark", true);
   Entity* content = Rect("Content", view->transform(), {0, 560});
   constexpr float kEnd = 60, kGap = SelectPanel::kStep - 120;
   const float width = 2 * kEnd + SelectPanel::kGuns * 120 + (SelectPanel::kGuns + 1) * kGap;
   content->uiTransform()->SetPivot({SelectPanel::kStep / width, 0.5f});
-  auto* row = content->AddComponent<qm::RowLayout>();
+  auto* row = content->Add<qm::RowLayout>();
   row->spacing = kGap;
-  row->childAlignment = qm::TextAnchor::MiddleLeft;
-  content->AddComponent<qm::FitToContent>()->horizontalFit = qm::FitToContent::FitMode::PreferredSize;
+  row->childAlign = qm::Align::Left;
+  content->Add<qm::FitToContent>()->fitWidth = qm::FitToContent::FitBy::Content;
   Rect("Head", content->transform(), {kEnd, 10});
   Rect("Tail", content->transform(), {kEnd, 10});
-  auto* strip = view->AddComponent<qm::ScrollView>();
+  auto* strip = view->Add<qm::ScrollView>();
   strip->content = content->uiTransform();
   strip->horizontal = true;
   strip->vertical = false;
   strip->inertia = false;
   panel->scroll = view;
   panel->Content = content->transform();
-  panel->Item = qm::Assets::LoadPrefab(kStripItem);
+  panel->Item = qm::Assets::LoadTemplate(kStripItem);
 
   panel->text_Name = BoldLabel(Rect("text_Name", c, {700, 70}, {0, -240}), 48, kPopupText);
   panel->text_Level = BoldLabel(Rect("text_Level", c, {300, 60}, {0, -310}), 40, kPopupTitle);
@@ -71,8 +71,8 @@ Entity* BuildSelectPanel(Transform* parent) {
 }  // namespace
 
 void RegisterSelectPopup() {
-  qm::Assets::RegisterPrefab(kStripItem, BuildStripItem);
-  qm::Assets::RegisterPrefab(std::string(kPanelFolder) + "SelectPanel", BuildSelectPanel);
+  qm::Assets::RegisterTemplate(kStripItem, BuildStripItem);
+  qm::Assets::RegisterTemplate(std::string(kPanelFolder) + "SelectPanel", BuildSelectPanel);
 }
 
 }  // namespace game

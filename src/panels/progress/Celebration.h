@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "platform/Object.h"
-#include "platform/Tween.h"
+#include "platform/core/Object.h"
+#include "platform/world/Tween.h"
 
 namespace qm {
 class Entity;

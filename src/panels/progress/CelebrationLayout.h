@@ -11,7 +11,7 @@ inline qm::Entity* RewardRow(const char* name, qm::Transform* parent, const char
   qm::Entity* row = Rect(name, parent, {520, 130});
   Picture(Rect("Icon", row->transform(), {110, 110}, {-150, 0}), sprite, false)->preserveAspect = true;
   qm::Text* text = BoldLabel(Rect(label, row->transform(), {300, 110}, {90, 0}), 64, kPopupTitle);
-  text->alignment = qm::TextAnchor::MiddleLeft;
+  text->alignment = qm::Align::Left;
   return row;
 }
 

@@ -8,9 +8,9 @@
 #include "framework/Wallet.h"
 #include "merge/BowsManager.h"
 #include "merge/ComposeGameController.h"
-#include "platform/Entity.h"
-#include "platform/Trace.h"
-#include "platform/UI.h"
+#include "platform/core/Entity.h"
+#include "platform/io/Trace.h"
+#include "platform/ui/UI.h"
 #include "services/AppLogManager.h"
 #include "services/AppLogRecords.h"
 

@@ -55,7 +55,7 @@ Entity* BuildLevelUpPanel(Transform* parent) {
   Entity* free = CnVideoButton("btn_Free", c, {360, 130}, {200, -200}, "Free", "免费");
   Entity* keep = CnButton("btn_Close", c, "UI/btn_grey", {300, 100}, {0, -380}, "Keep", "保留", 38);
 
-  auto* panel = frame.root->AddComponent<LevelUpPanel>();
+  auto* panel = frame.root->Add<LevelUpPanel>();
   panel->blackBack = true;
   panel->btn_Close = keep;
   panel->btn_Get = get;

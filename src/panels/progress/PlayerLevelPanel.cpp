@@ -5,8 +5,8 @@
 #include "framework/ComEventCenter.h"
 #include "framework/SaveDataCom.h"
 #include "merge/ComposeGameController.h"
-#include "platform/Trace.h"
-#include "platform/UI.h"
+#include "platform/io/Trace.h"
+#include "platform/ui/UI.h"
 #include "services/LogServerManager.h"
 
 using qm::Entity;
@@ -17,14 +17,14 @@ const qm::Vec3 kBannerLow{87, 222, 0};
 
 qm::Text* LabelIn(const qm::Handle<Entity>& row, const char* name) {
   qm::Transform* t = row ? row->transform()->Find(name) : nullptr;
-  return t ? t->entity()->GetComponent<qm::Text>() : nullptr;
+  return t ? t->entity()->Get<qm::Text>() : nullptr;
 }
 
 // Off and on again: the label's own animation starts over.
 void Restart(const qm::Handle<qm::Text>& label) {
   if (!label) return;
-  label->entity()->SetActive(false);
-  label->entity()->SetActive(true);
+  label->entity()->SetShown(false);
+  label->entity()->SetShown(true);
 }
 }  // namespace
 

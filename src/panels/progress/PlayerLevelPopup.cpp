@@ -30,14 +30,14 @@ Entity* BuildPlayerLevelPanel(Transform* parent) {
   CnBold("Caption", c, {800, 70}, {0, 300}, 44, "Level up! Your rewards:", "升级啦！你的奖励：");
 
   Entity* rewards = Rect("Rewards", c, {520, 420}, {0, 60});
-  auto* column = rewards->AddComponent<qm::ColumnLayout>();
+  auto* column = rewards->Add<qm::ColumnLayout>();
   column->spacing = 10;
-  column->childAlignment = qm::TextAnchor::MiddleCenter;
+  column->childAlign = qm::Align::Center;
   Entity* space = RewardRow("spaceAward", rewards->transform(), "UI/space", "SpaceText");
   Entity* coins = RewardRow("coinsAward", rewards->transform(), "UI/coin", "CoinsText");
   Entity* diamonds = RewardRow("diamondAward", rewards->transform(), "UI/diamond", "DiamondText");
 
-  auto* panel = frame.root->AddComponent<PlayerLevelPanel>();
+  auto* panel = frame.root->Add<PlayerLevelPanel>();
   BindClaim(panel, c, size, level);
   panel->spaceAward = space;
   panel->coinsAward = coins;

@@ -8,7 +8,7 @@
 #include "framework/Wallet.h"
 #include "merge/ComposeGameController.h"
 #include "merge/ComposeUIManager.h"
-#include "platform/UI.h"
+#include "platform/ui/UI.h"
 #include "services/LogServerManager.h"
 
 namespace {

@@ -33,12 +33,12 @@ Entity* BuildUnlockPanel(Transform* parent) {
   Text* level = BoldLabel(Rect("text_Level", badge->transform(), {100, 100}), 48);
   Text* name = BoldLabel(Rect("text_Name", c, {700, 70}, {0, -40}), 52, kPopupText);
   Entity* row = RewardRow("DiamondRow", c, "UI/diamond", "text_Diamond");
-  row->uiTransform()->SetAnchoredPosition({0, -150});
+  row->uiTransform()->SetAnchorOffset({0, -150});
 
-  auto* panel = frame.root->AddComponent<UnlockPanel>();
+  auto* panel = frame.root->Add<UnlockPanel>();
   BindClaim(panel, c, size, level);
   panel->text_Name = name;
-  panel->text_Diamond = row->transform()->Find("text_Diamond")->entity()->GetComponent<Text>();
+  panel->text_Diamond = row->transform()->Find("text_Diamond")->entity()->Get<Text>();
   panel->Icon = icon;
   panel->LevelMask = mask;
   return frame.root;

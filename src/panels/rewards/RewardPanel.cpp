@@ -10,11 +10,11 @@
 #include "merge/ComposeGameController.h"
 #include "merge/ComposeUIManager.h"
 #include "merge/PopupCalls.h"
-#include "platform/Entity.h"
-#include "platform/Random.h"
-#include "platform/Trace.h"
-#include "platform/Tween.h"
-#include "platform/UI.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Random.h"
+#include "platform/io/Trace.h"
+#include "platform/world/Tween.h"
+#include "platform/ui/UI.h"
 
 using namespace qm;
 
@@ -40,10 +40,10 @@ bool IsCoins(const FlyInReward& r) { return r.isCoins == 1; }
 
 void RewardPanel::TextTop(Text* label, bool on) {
   if (!label) return;
-  auto* canvas = label->entity()->GetComponent<Canvas>();
+  auto* canvas = label->entity()->Get<Canvas>();
   if (!canvas) return;
-  canvas->overrideSorting = on;
-  if (on) canvas->sortingOrder = kTopOrder;
+  canvas->ownDrawOrder = on;
+  if (on) canvas->drawOrder = kTopOrder;
 }
 
 int RewardPanel::Unpaid() const {
@@ -87,7 +87,7 @@ Routine RewardPanel::Fly(FlyInReward r) {
     ComposeGameController* controller = ComposeGameController::Instance();
     if (controller && controller->DiamondAddText) {
       controller->DiamondAddText->text = "+" + std::to_string(r.DiamondRealCount);
-      controller->DiamondAddText->entity()->SetActive(true);
+      controller->DiamondAddText->entity()->SetShown(true);
     }
     const int diamonds = r.DiamondRealCount;
     count = std::clamp(r.AddDiamondCount, 0, kMaxDiamondIcons);
@@ -99,18 +99,18 @@ Routine RewardPanel::Fly(FlyInReward r) {
     owed_ = share * count;
     flightOwed_ = r.owed;
   }
-  const Prefab& icon = coins ? coinIcon : diamondIcon;
+  const Template& icon = coins ? coinIcon : diamondIcon;
   const char* key = coins ? kCoinKey : kDiamondKey;
   for (int i = 0; i < count && image; ++i) {
     Transform* parent = image->transform()->parent();
     Entity* copy = CompoundInterface::ObjectPool::Instance()->CreateObject(key, icon, parent, 0);
     if (copy) {
       if (copy->transform()->parent() != parent) copy->transform()->SetParent(parent, false);
-      copy->transform()->SetAsLastSibling();
+      copy->transform()->MoveToLast();
       const Vec3 start = image->transform()->localPosition();
       copy->transform()->SetLocalPosition(start);
       copy->transform()->SetLocalScale(Vec3::one());
-      copy->SetActive(true);
+      copy->SetShown(true);
       FlyPool.emplace_back(copy);
       const Vec3 burst(static_cast<float>(Random::Range(-kBurstRange, kBurstRange)),
                        static_cast<float>(Random::Range(-kBurstRange, kBurstRange)), 0);
@@ -129,8 +129,8 @@ Routine RewardPanel::waitToFly(int share, bool coins) {
   for (const Handle<Entity>& icon : FlyPool) {
     if (icon && target) {
       Transform* t = icon->transform();
-      KillTweens(t);
-      TweenMove(t, target->position(), kFlySeconds).SetEase(Ease::InQuart).OnComplete([self, share, coins] {
+      StopTweens(t);
+      TweenMove(t, target->position(), kFlySeconds).Easing(Ease::InQuart).WhenDone([self, share, coins] {
         if (self) self->Arrive(share, coins);
       });
     }
@@ -154,7 +154,7 @@ void RewardPanel::Arrive(int share, bool coins) {
 // An icon still in the air lands at once, so every share is credited on arrival.
 void RewardPanel::Finish(bool coins) {
   for (const Handle<Entity>& icon : FlyPool)
-    if (icon) KillTweens(icon->transform(), true);
+    if (icon) StopTweens(icon->transform(), true);
   HideIcons();
   TextTop(ReadOut(coins), false);
   flying_ = false;
@@ -170,7 +170,7 @@ void RewardPanel::Finish(bool coins) {
 void RewardPanel::Settle(bool broadcast) {
   StopAllRoutines();
   for (const Handle<Entity>& icon : FlyPool)
-    if (icon) KillTweens(icon->transform());
+    if (icon) StopTweens(icon->transform());
   const int unpaid = Unpaid();
   Wallet::Credit(owed_, flightOwed_);
   for (const FlyInReward& r : waiting_)
@@ -186,6 +186,6 @@ void RewardPanel::Settle(bool broadcast) {
 
 void RewardPanel::HideIcons() {
   for (const Handle<Entity>& icon : FlyPool)
-    if (icon) icon->SetActive(false);
+    if (icon) icon->SetShown(false);
   FlyPool.clear();
 }

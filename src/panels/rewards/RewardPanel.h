@@ -12,7 +12,7 @@
 
 #include "framework/FlyInReward.h"
 #include "framework/PanelBase.h"
-#include "platform/Assets.h"
+#include "platform/core/Assets.h"
 
 namespace qm { class Text; }
 
@@ -26,8 +26,8 @@ class RewardPanel : public PanelBase, public FlyInReceiver {
   // Where the burst starts (hidden markers) and the flying icons' templates.
   qm::Handle<qm::Entity> Coins;
   qm::Handle<qm::Entity> Diamond;
-  qm::Prefab coinIcon;
-  qm::Prefab diamondIcon;
+  qm::Template coinIcon;
+  qm::Template diamondIcon;
   qm::Handle<qm::Entity> image;                // the marker of the current fly-in
   std::vector<qm::Handle<qm::Entity>> FlyPool;  // its icons, in spawn order
 

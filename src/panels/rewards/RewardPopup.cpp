@@ -31,24 +31,24 @@ Entity* BuildRewardPanel(Transform* parent) {
   Entity* root = Stretched("RewardPanel", parent);
   root->transform()->SetLocalScale(qm::Vec3::zero());
   Entity* coins = FlyIcon("Coins", "UI/coin", root->transform());
-  coins->uiTransform()->SetAnchoredPosition(kBurstAt);
-  coins->SetActive(false);
+  coins->uiTransform()->SetAnchorOffset(kBurstAt);
+  coins->SetShown(false);
   Entity* diamond = FlyIcon("Diamond", "UI/diamond", root->transform());
-  diamond->uiTransform()->SetAnchoredPosition(kBurstAt);
-  diamond->SetActive(false);
-  auto* panel = root->AddComponent<RewardPanel>();
+  diamond->uiTransform()->SetAnchorOffset(kBurstAt);
+  diamond->SetShown(false);
+  auto* panel = root->Add<RewardPanel>();
   panel->Coins = coins;
   panel->Diamond = diamond;
-  panel->coinIcon = qm::Assets::LoadPrefab(kCoinIcon);
-  panel->diamondIcon = qm::Assets::LoadPrefab(kDiamondIcon);
+  panel->coinIcon = qm::Assets::LoadTemplate(kCoinIcon);
+  panel->diamondIcon = qm::Assets::LoadTemplate(kDiamondIcon);
   return root;
 }
 
 }  // namespace
 
 void RegisterRewardPopup() {
-  qm::Assets::RegisterPrefab(kCoinIcon, [](Transform* p) { return FlyIcon("CoinIcon", "UI/coin", p); });
-  qm::Assets::RegisterPrefab(kDiamondIcon, [](Transform* p) { return FlyIcon("DiamondIcon", "UI/diamond", p); });
+  qm::Assets::RegisterTemplate(kCoinIcon, [](Transform* p) { return FlyIcon("CoinIcon", "UI/coin", p); });
+  qm::Assets::RegisterTemplate(kDiamondIcon, [](Transform* p) { return FlyIcon("DiamondIcon", "UI/diamond", p); });
   RegisterPopup(ComPanelType::RewardPanel, BuildRewardPanel);
 }
 

@@ -5,8 +5,8 @@
 #include "framework/AudioType.h"
 #include "merge/ComposeGameController.h"
 #include "merge/PopupCalls.h"
-#include "platform/Tween.h"
-#include "platform/UI.h"
+#include "platform/world/Tween.h"
+#include "platform/ui/UI.h"
 
 using qm::Vec2;
 using qm::Vec3;
@@ -26,8 +26,8 @@ void RewardTipsPanel::Start() {
   if (!mt) return;
   mt1 = std::make_shared<qm::Material>(*mt);
   mt2 = std::make_shared<qm::Material>(*mt);
-  if (auto* image = HuangTiao1 ? HuangTiao1->GetComponent<qm::Image>() : nullptr) image->material = mt1;
-  if (auto* image = HuangTiao2 ? HuangTiao2->GetComponent<qm::Image>() : nullptr) image->material = mt2;
+  if (auto* image = HuangTiao1 ? HuangTiao1->Get<qm::Image>() : nullptr) image->material = mt1;
+  if (auto* image = HuangTiao2 ? HuangTiao2->Get<qm::Image>() : nullptr) image->material = mt2;
 }
 
 qm::Transform* RewardTipsPanel::Needle() const {
@@ -43,26 +43,26 @@ void RewardTipsPanel::OnEnter() {
   if (controller && rewardImage && k >= 0 && k < static_cast<int>(controller->RewardIconList.size())) {
     const qm::Sprite& sprite = controller->RewardIconList[static_cast<size_t>(k)];
     rewardImage->sprite = sprite;
-    rewardImage->SetNativeSize();
+    rewardImage->SizeToSprite();
     const float scale = sprite.size.y > 0 ? kIconHeight / sprite.size.y : 1;
     rewardImage->transform()->SetLocalScale({scale, scale, scale});
   }
   const bool speed = k == kSpeedPrize;
   qm::Transform* needle = Needle();
   if (needle) {
-    qm::KillTweens(needle);
+    qm::StopTweens(needle);
     needle->SetLocalEulerAngles({0, 0, kNeedleStart});
   }
-  if (rewardImage) rewardImage->entity()->SetActive(!speed);
+  if (rewardImage) rewardImage->entity()->SetShown(!speed);
   popup::Show(SpeedObj, speed);
   if (speed && needle) {
     qm::Handle<qm::Transform> hand(needle);
-    qm::TweenLocalRotate(needle, {0, 0, kNeedleStart + kNeedleTurn}, 1).SetEase(qm::Ease::Linear).OnComplete([hand] {
+    qm::TweenLocalRotate(needle, {0, 0, kNeedleStart + kNeedleTurn}, 1).Easing(qm::Ease::Linear).WhenDone([hand] {
       if (!hand) return;
       hand->SetLocalEulerAngles({0, 0, kNeedleRest});
       qm::TweenLocalRotate(hand.get(), {0, 0, kNeedleSwing}, 0.1f)
-          .SetEase(qm::Ease::Linear)
-          .SetLoops(kNeedleSwings, qm::LoopType::Yoyo);
+          .Easing(qm::Ease::Linear)
+          .Repeat(kNeedleSwings, qm::RepeatMode::BackAndForth);
     });
   }
   popup::Sound(AudioType::LevelUp);
@@ -74,21 +74,21 @@ void RewardTipsPanel::OnEnter() {
   for (qm::Transform* t : {stripes, static_cast<qm::Transform*>(RectOf(HuangTiao1)),
                            static_cast<qm::Transform*>(RectOf(HuangTiao2)), static_cast<qm::Transform*>(icon),
                            static_cast<qm::Transform*>(text)})
-    if (t) qm::KillTweens(t);
+    if (t) qm::StopTweens(t);
   if (stripes) stripes->SetLocalScale(Vec3::one());
-  if (auto* a = RectOf(HuangTiao1)) a->SetAnchoredPosition({0, 0});
-  if (auto* b = RectOf(HuangTiao2)) b->SetAnchoredPosition({0, 100});
-  if (icon) icon->SetAnchoredPosition(speed ? Vec2{-768, 462} : Vec2{777, 462});
-  if (text) text->SetAnchoredPosition({777, 189});
+  if (auto* a = RectOf(HuangTiao1)) a->SetAnchorOffset({0, 0});
+  if (auto* b = RectOf(HuangTiao2)) b->SetAnchorOffset({0, 100});
+  if (icon) icon->SetAnchorOffset(speed ? Vec2{-768, 462} : Vec2{777, 462});
+  if (text) text->SetAnchorOffset({777, 189});
   isShow = true;
 
   if (auto* a = RectOf(HuangTiao1)) qm::TweenAnchorX(a, 540, 0.2f);
-  if (auto* b = RectOf(HuangTiao2)) qm::TweenAnchorX(b, -838, 0.2f).SetDelay(0.1f);
-  if (text) qm::TweenAnchorX(text, -12, 0.5f).SetEase(qm::Ease::OutExpo);
-  if (icon) qm::TweenAnchor(icon, {4, 462}, 0.5f).SetDelay(0.1f).SetEase(qm::Ease::OutExpo);
+  if (auto* b = RectOf(HuangTiao2)) qm::TweenAnchorX(b, -838, 0.2f).StartAfter(0.1f);
+  if (text) qm::TweenAnchorX(text, -12, 0.5f).Easing(qm::Ease::OutExpo);
+  if (icon) qm::TweenAnchor(icon, {4, 462}, 0.5f).StartAfter(0.1f).Easing(qm::Ease::OutExpo);
   qm::Handle<RewardTipsPanel> self(this);
   if (stripes)
-    qm::TweenScaleY(stripes, 0, 0.3f).SetDelay(kHold).SetEase(qm::Ease::InOutQuint).OnComplete([self] {
+    qm::TweenScaleY(stripes, 0, 0.3f).StartAfter(kHold).Easing(qm::Ease::InOutQuint).WhenDone([self] {
       if (self) self->Collapse();
     });
   else

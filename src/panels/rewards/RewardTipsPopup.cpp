@@ -40,9 +40,9 @@ Entity* BuildRewardTipsPanel(Transform* parent) {
   Entity* needle = Rect("Needle", gauge->transform(), {16, 140});
   needle->uiTransform()->SetPivot({0.5f, 0});
   Picture(needle, "UI/needle_bar_red", false);
-  gauge->SetActive(false);
+  gauge->SetShown(false);
 
-  auto* panel = root->AddComponent<RewardTipsPanel>();
+  auto* panel = root->Add<RewardTipsPanel>();
   panel->HuangTiao1 = one;
   panel->HuangTiao2 = two;
   panel->rewardImage = icon;

@@ -11,7 +11,7 @@
 #include "framework/Wallet.h"
 #include "merge/ComposeGameController.h"
 #include "merge/RewardLevel.h"
-#include "platform/UI.h"
+#include "platform/ui/UI.h"
 #include "services/AppLogManager.h"
 #include "services/AppLogRecords.h"
 

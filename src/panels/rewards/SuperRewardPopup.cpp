@@ -25,7 +25,7 @@ Text* AmountRow(const char* name, Transform* parent, const char* icon, Vec2 at, 
   Entity* row = Rect(name, parent, {520, 110}, at);
   Picture(Rect("Icon", row->transform(), {96, 96}, {-170, 0}), icon, false)->preserveAspect = true;
   Text* text = BoldLabel(Rect(label, row->transform(), {360, 100}, {70, 0}), 60, kPopupTitle);
-  text->alignment = qm::TextAnchor::MiddleLeft;
+  text->alignment = qm::Align::Left;
   return text;
 }
 
@@ -33,7 +33,7 @@ Entity* BuildSuperRewardPanel(Transform* parent) {
   const Vec2 size{920, 1240};
   PopupFrame frame = MakePopup("SuperRewardPanel", parent, size, false, "UI/popup_panel_purple");
   Transform* c = frame.content;
-  auto* panel = frame.root->AddComponent<SuperRewardPanel>();
+  auto* panel = frame.root->Add<SuperRewardPanel>();
   CnTitle(c, 540, "Super reward!", "超级大奖！");
   Entity* card = Rect("Gun", c, {360, 360}, {0, 280});
   panel->GunLevelImage = Picture(Rect("GunLevelImage", card->transform(), {360, 360}), "UI/level_frame_1", false);
@@ -55,7 +55,7 @@ Entity* BuildSuperRewardPanel(Transform* parent) {
   Image* small = Picture(Rect("GunImage", get2->transform(), {110, 110}, {-230, 0}), "ComResources/Gun/1", false);
   small->preserveAspect = true;
   panel->GunImage.emplace_back(small);
-  get2->SetActive(false);
+  get2->SetShown(false);
   panel->btn_Get2 = get2;
   panel->btn_Close = CornerClose("btn_Close", c, size);
   return frame.root;
@@ -64,7 +64,7 @@ Entity* BuildSuperRewardPanel(Transform* parent) {
 }  // namespace
 
 void RegisterSuperRewardPopup() {
-  qm::Assets::RegisterPrefab(std::string(kPanelFolder) + "SuperRewardPanel", BuildSuperRewardPanel);
+  qm::Assets::RegisterTemplate(std::string(kPanelFolder) + "SuperRewardPanel", BuildSuperRewardPanel);
 }
 
 }  // namespace game

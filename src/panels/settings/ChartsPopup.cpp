@@ -26,21 +26,21 @@ Entity* BuildChartsPanel(Transform* parent) {
   static const char* const kNames[][2] = {{"Falcon", "猎鹰"}, {"Viper", "蝰蛇"}, {"Ghost", "幽灵"}, {"Nomad", "游侠"},
                                           {"Raven", "渡鸦"},  {"Atlas", "泰坦"}, {"Cobra", "眼镜蛇"}};
   Entity* rows = Rect("Rows", c, {760, 900}, {0, -40});
-  auto* column = rows->AddComponent<qm::ColumnLayout>();
+  auto* column = rows->Add<qm::ColumnLayout>();
   column->spacing = 12;
-  column->childAlignment = qm::TextAnchor::UpperCenter;
+  column->childAlign = qm::Align::Top;
   int place = 1;
   for (const auto& name : kNames) {
     Entity* row = Rect(std::to_string(place).c_str(), rows->transform(), {760, 110});
     Picture(row, "UI/bar_black", false)->type = qm::Image::Type::Sliced;
     Text* text = BoldLabel(Rect("Text", row->transform(), {700, 100}), 44, kPopupText);
-    text->alignment = qm::TextAnchor::MiddleLeft;
+    text->alignment = qm::Align::Left;
     const std::string score = "   " + std::to_string(100 - 7 * place) + "K";
     text->text = std::to_string(place) + ".  " + name[0] + score;
     Cn(text, (std::to_string(place) + ".  " + name[1] + score).c_str());
     ++place;
   }
-  auto* panel = frame.root->AddComponent<ChartsPanel>();
+  auto* panel = frame.root->Add<ChartsPanel>();
   panel->blackBack = true;
   panel->btn_Close = CornerClose("btn_Close", c, size);
   return frame.root;
@@ -48,6 +48,6 @@ Entity* BuildChartsPanel(Transform* parent) {
 
 }  // namespace
 
-void RegisterChartsPopup() { qm::Assets::RegisterPrefab(std::string(kPanelFolder) + "ChartsPanel", BuildChartsPanel); }
+void RegisterChartsPopup() { qm::Assets::RegisterTemplate(std::string(kPanelFolder) + "ChartsPanel", BuildChartsPanel); }
 
 }  // namespace game

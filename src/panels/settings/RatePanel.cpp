@@ -1,10 +1,10 @@
 #include "panels/settings/RatePanel.h"
 
 #include "merge/PopupCalls.h"
-#include "platform/App.h"
-#include "platform/Entity.h"
-#include "platform/Settings.h"
-#include "platform/UI.h"
+#include "platform/device/App.h"
+#include "platform/core/Entity.h"
+#include "platform/io/Settings.h"
+#include "platform/ui/UI.h"
 #include "services/LogServerManager.h"
 
 namespace {
@@ -12,7 +12,7 @@ LogServerManager* Log() { return LogServerManager::Instance(); }
 
 // Runs `handler` of `panel` on a click (press and release over the button).
 void OnClick(const qm::Handle<qm::Entity>& button, RatePanel* panel, void (RatePanel::*handler)()) {
-  qm::Button* b = button ? button->GetComponent<qm::Button>() : nullptr;
+  qm::Button* b = button ? button->Get<qm::Button>() : nullptr;
   if (!b) return;
   qm::Handle<RatePanel> self(panel);
   b->onClick.AddListener([self, handler] {
@@ -37,7 +37,7 @@ void RatePanel::likeclick() {
 void RatePanel::clickURL() {
   popup::Sound(AudioType::Click);
   const std::string url = qm::Settings::GetString(kStoreSetting, "");
-  if (!url.empty()) qm::App::OpenURL(url);
+  if (!url.empty()) qm::App::OpenAddress(url);
   if (LogServerManager* log = Log()) log->LogOK();
   CloseSelf();
 }

@@ -29,7 +29,7 @@ Toggle MakeToggle(const char* name, Transform* c, float y, const char* english, 
   Entity* row = Rect(name, c, {760, 140}, {0, y});
   Text* label = BoldLabel(Rect("Name", row->transform(), {420, 120}, {-160, 0}), 52, kPopupText);
   Cn(label, chinese)->text = english;
-  label->alignment = qm::TextAnchor::MiddleLeft;
+  label->alignment = qm::Align::Left;
   Toggle out{};
   out.button = Rect("Switch", row->transform(), {260, 110}, {230, 0});
   Picture(out.button, "UI/btn_grey", true)->type = qm::Image::Type::Sliced;
@@ -37,7 +37,7 @@ Toggle MakeToggle(const char* name, Transform* c, float y, const char* english, 
   CnLabel(out.on, "开");
   out.off = TextButton(offName, out.button->transform(), "UI/btn_grey", {260, 110}, {}, "OFF");
   CnLabel(out.off, "关");
-  for (Entity* face : {out.on, out.off}) face->GetComponent<qm::Image>()->raycastTarget = false;
+  for (Entity* face : {out.on, out.off}) face->Get<qm::Image>()->takesPointer = false;
   return out;
 }
 
@@ -49,7 +49,7 @@ Entity* BuildSettingPanel(Transform* parent) {
   Toggle music = MakeToggle("Music", c, 170, "Music", "音乐", "onObj", "offObj");
   Toggle fx = MakeToggle("Effects", c, 0, "Sound effects", "音效", "onObj2", "offObj2");
   Toggle vibrate = MakeToggle("Vibration", c, -170, "Vibration", "震动", "onObj3", "offObj3");
-  auto* panel = frame.root->AddComponent<SettingPanel>();
+  auto* panel = frame.root->Add<SettingPanel>();
   panel->blackBack = true;
   panel->btn_Close = CornerClose("btn_Close", c, size);
   panel->btn_Sound = music.button;
@@ -67,7 +67,7 @@ Entity* BuildSettingPanel(Transform* parent) {
 }  // namespace
 
 void RegisterSettingPopup() {
-  qm::Assets::RegisterPrefab(std::string(kPanelFolder) + "SettingPanel", BuildSettingPanel);
+  qm::Assets::RegisterTemplate(std::string(kPanelFolder) + "SettingPanel", BuildSettingPanel);
 }
 
 }  // namespace game

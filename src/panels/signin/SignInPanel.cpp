@@ -6,10 +6,10 @@
 #include "framework/SaveDataCom.h"
 #include "merge/CalendarDay.h"
 #include "merge/ComposeGameController.h"
-#include "platform/AdSdk.h"
-#include "platform/Entity.h"
-#include "platform/Trace.h"
-#include "platform/UI.h"
+#include "platform/device/AdSdk.h"
+#include "platform/core/Entity.h"
+#include "platform/io/Trace.h"
+#include "platform/ui/UI.h"
 #include "services/LogServerManager.h"
 
 namespace {
@@ -17,10 +17,10 @@ constexpr int kLastTile = CompoundInterface::SignInPool::DayCount - 1;
 
 void SetChildText(qm::Transform* tile, const char* child, const std::string& text) {
   qm::Transform* t = tile ? tile->Find(child) : nullptr;
-  if (qm::Text* label = t ? t->entity()->GetComponent<qm::Text>() : nullptr) label->text = text;
+  if (qm::Text* label = t ? t->entity()->Get<qm::Text>() : nullptr) label->text = text;
 }
 void ShowChild(qm::Transform* tile, const char* child, bool on) {
-  if (qm::Transform* t = tile ? tile->Find(child) : nullptr) t->entity()->SetActive(on);
+  if (qm::Transform* t = tile ? tile->Find(child) : nullptr) t->entity()->SetShown(on);
 }
 }  // namespace
 
@@ -41,7 +41,7 @@ void SignInPanel::OnDestroy() { events_.Clear(); }
 void SignInPanel::OnEnter() {
   PanelBase::OnEnter();
   if (!started_) ComputeTime();  // so the first opening knows whether to offer the claim
-  if (text_Welcome && !text_Welcome->activeSelf()) {
+  if (text_Welcome && !text_Welcome->shownSelf()) {
     popup::Show(btn_SignIn, false);
     StartRoutine(DelayShowGetButton(btn_SignIn));
   }

@@ -35,17 +35,17 @@ Entity* BuildSignInPanel(Transform* parent) {
   Transform* c = frame.content;
   CnTitle(c, 540, "Daily sign-in", "每日签到");
   Entity* pool = Rect("SignInPool", c, {760, 800}, {0, 80});
-  auto* grid = pool->AddComponent<qm::GridLayout>();
+  auto* grid = pool->Add<qm::GridLayout>();
   grid->cellSize = {220, 250};
   grid->spacing = {20, 20};
-  grid->constraint = qm::GridLayout::Constraint::FixedColumnCount;
-  grid->constraintCount = 3;
+  grid->limit = qm::GridLayout::Limit::Columns;
+  grid->limitCount = 3;
   for (int i = 0; i < 7; ++i) MakeSignInDay(pool->transform(), i);
   Text* welcome = BoldLabel(Rect("text_Welcome", c, {800, 100}, {0, -390}), 44, kPopupText);
   Cn(welcome, "今天已签到，明天再来吧！")->text = "Signed in today. Come back tomorrow!";
-  welcome->entity()->SetActive(false);
+  welcome->entity()->SetShown(false);
 
-  auto* panel = frame.root->AddComponent<SignInPanel>();
+  auto* panel = frame.root->Add<SignInPanel>();
   panel->btn_Double = VideoButton("btn_Double", c, {460, 130}, {0, -400}, "Double");
   CnLabel(panel->btn_Double.get(), "双倍");
   panel->btn_SignIn = CnButton("btn_SignIn", c, "UI/btn_orange", {360, 110}, {0, -540}, "Collect", "领取", 40);
@@ -57,6 +57,6 @@ Entity* BuildSignInPanel(Transform* parent) {
 
 }  // namespace
 
-void RegisterSignInPopup() { qm::Assets::RegisterPrefab(std::string(kPanelFolder) + "SignInPanel", BuildSignInPanel); }
+void RegisterSignInPopup() { qm::Assets::RegisterTemplate(std::string(kPanelFolder) + "SignInPanel", BuildSignInPanel); }
 
 }  // namespace game

@@ -8,9 +8,9 @@
 #include "merge/ComposeGameController.h"
 #include "merge/PopupCalls.h"
 #include "panels/tasks/RewardRows.h"
-#include "platform/DateTime.h"
-#include "platform/Trace.h"
-#include "platform/UI.h"
+#include "platform/io/DateTime.h"
+#include "platform/io/Trace.h"
+#include "platform/ui/UI.h"
 #include "services/LogServerManager.h"
 
 namespace {
@@ -19,7 +19,7 @@ bool Claimed(size_t i) {
   return list && i < list->size() && (*list)[i] == 1;
 }
 void SetFace(const qm::Handle<qm::Entity>& button, const qm::Sprite& sprite) {
-  if (auto* image = button ? button->GetComponent<qm::Image>() : nullptr) image->sprite = sprite;
+  if (auto* image = button ? button->Get<qm::Image>() : nullptr) image->sprite = sprite;
 }
 void SetBar(const qm::Handle<qm::Slider>& bar, qm::Text* text, int done, int need) {
   const int shown = std::clamp(done, 0, need);
@@ -151,9 +151,9 @@ void MissionPanel::BuildAchievements() {
     if (Claimed(i)) claimed.emplace_back(row);
   }
   for (size_t k = 0; k < needFresh.size(); ++k)
-    if (needFresh[k]) needFresh[k]->transform()->SetSiblingIndex(static_cast<int>(k));
+    if (needFresh[k]) needFresh[k]->transform()->SetIndexInParent(static_cast<int>(k));
   for (const auto& row : claimed)
-    if (row) row->transform()->SetAsLastSibling();
+    if (row) row->transform()->MoveToLast();
 }
 
 void MissionPanel::GetAchievement(qm::Entity* button) {
@@ -169,13 +169,13 @@ void MissionPanel::GetAchievement(qm::Entity* button) {
   (*save.AchievementGetList)[i] = 1;
   qm::Entity* row = AchieveList[i].get();
   rewardrows::ShowClaim(row, true, true, BlueSprite, GraySprite);
-  row->transform()->SetAsLastSibling();
+  row->transform()->MoveToLast();
   popup::Sound(AudioType::Medal);
   if (LogServerManager* log = LogServerManager::Instance()) log->LogChengjiuGet();
 }
 
 void MissionPanel::Close() {
-  if (AchievementContent) AchievementContent->entity()->SetActive(false);
+  if (AchievementContent) AchievementContent->entity()->SetShown(false);
   popup::Sound(AudioType::Click);
   CloseSelf();
 }

@@ -7,7 +7,7 @@
 
 #include "framework/AchievementPool.h"
 #include "framework/PanelBase.h"
-#include "platform/Assets.h"
+#include "platform/core/Assets.h"
 
 namespace qm {
 class Slider;
@@ -38,7 +38,7 @@ class MissionPanel : public PanelBase {
   qm::Handle<qm::Text> text_VideoPercent;
   qm::Handle<qm::Text> text_MergePercent;
 
-  qm::Prefab AchievementItem;
+  qm::Template AchievementItem;
   qm::Handle<qm::Transform> AchievementContent;
   std::vector<qm::Sprite> StarArray;  // five star icons
   std::vector<qm::Handle<qm::Entity>> AchieveList;

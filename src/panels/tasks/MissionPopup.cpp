@@ -54,7 +54,7 @@ Entity* BuildMissionPanel(Transform* parent) {
   const Vec2 size{1000, 1620};
   PopupFrame frame = MakePopup("MissionPanel", parent, size, false);
   Transform* c = frame.content;
-  auto* panel = frame.root->AddComponent<MissionPanel>();
+  auto* panel = frame.root->Add<MissionPanel>();
   CnTitle(c, 745, "Tasks", "任务");
   panel->btn_Daily = CnButton("btn_Daily", c, "UI/btn_tab_orange", {320, 100}, {-175, 640}, "Daily", "每日任务", 40);
   panel->btn_Achievement =
@@ -74,9 +74,9 @@ Entity* BuildMissionPanel(Transform* parent) {
 
   Entity* achievements = ScrollColumn("AchievementPanel", "AchievementContent", c, {960, 1380}, 590, kRewardRowSize.x,
                                       kRewardRowSpacing, &panel->AchievementContent);
-  achievements->SetActive(false);
+  achievements->SetShown(false);
   panel->AchievementPanel = achievements;
-  panel->AchievementItem = qm::Assets::LoadPrefab(kAchievementItem);
+  panel->AchievementItem = qm::Assets::LoadTemplate(kAchievementItem);
   for (int i = 1; i <= 5; ++i) panel->StarArray.push_back(qm::Assets::LoadSprite("Icon/Star_" + std::to_string(i)));
   panel->ChooseSprite = qm::Assets::LoadSprite("UI/btn_tab_orange");
   panel->UnchooseSprite = qm::Assets::LoadSprite("UI/btn_tab_grey");
@@ -89,7 +89,7 @@ Entity* BuildMissionPanel(Transform* parent) {
 }  // namespace
 
 void RegisterMissionPopup() {
-  qm::Assets::RegisterPrefab(kAchievementItem, BuildRewardRow);
+  qm::Assets::RegisterTemplate(kAchievementItem, BuildRewardRow);
   RegisterPopup(ComPanelType::MissionPanel, BuildMissionPanel);
 }
 

@@ -7,7 +7,7 @@
 #include "merge/ComposeGameController.h"
 #include "merge/PopupCalls.h"
 #include "panels/tasks/RewardRows.h"
-#include "platform/Trace.h"
+#include "platform/io/Trace.h"
 #include "services/LogServerManager.h"
 
 namespace {
@@ -82,7 +82,7 @@ void RankPanel::GetReward(qm::Entity* button) {
 }
 
 void RankPanel::Close() {
-  if (AchievementContent) AchievementContent->entity()->SetActive(false);
+  if (AchievementContent) AchievementContent->entity()->SetShown(false);
   popup::Sound(AudioType::Click);
   CloseSelf();
 }

@@ -7,12 +7,12 @@
 
 #include "framework/PanelBase.h"
 #include "framework/RankRewardPool.h"
-#include "platform/Assets.h"
+#include "platform/core/Assets.h"
 
 class RankPanel : public PanelBase {
  public:
   qm::Handle<qm::Entity> btn_Close;
-  qm::Prefab AchievementItem;                  // the row template
+  qm::Template AchievementItem;                  // the row template
   qm::Handle<qm::Transform> AchievementContent;  // the scrolled list
   std::vector<qm::Sprite> StarArray;           // the icon of each rank
   qm::Sprite GraySprite;                       // claim button below the threshold

@@ -23,11 +23,11 @@ Entity* BuildRankPanel(Transform* parent) {
   const Vec2 size{1000, 1560};
   PopupFrame frame = MakePopup("RankPanel", parent, size, false);
   Transform* c = frame.content;
-  auto* panel = frame.root->AddComponent<RankPanel>();
+  auto* panel = frame.root->Add<RankPanel>();
   CnTitle(c, 700, "Military rank", "军衔");
   ScrollColumn("RankList", "AchievementContent", c, {960, 1380}, 620, kRewardRowSize.x, kRewardRowSpacing, &panel->AchievementContent);
   panel->btn_Close = CornerClose("btn_Close", c, size);
-  panel->AchievementItem = qm::Assets::LoadPrefab(kRankItem);
+  panel->AchievementItem = qm::Assets::LoadTemplate(kRankItem);
   for (int i = 1; i <= 10; ++i) panel->StarArray.push_back(qm::Assets::LoadSprite("Icon/Rank_" + std::to_string(i)));
   panel->GraySprite = qm::Assets::LoadSprite("UI/btn_grey");
   panel->BlueSprite = qm::Assets::LoadSprite("UI/btn_blue");
@@ -37,7 +37,7 @@ Entity* BuildRankPanel(Transform* parent) {
 }  // namespace
 
 void RegisterRankPopup() {
-  qm::Assets::RegisterPrefab(kRankItem, BuildRewardRow);
+  qm::Assets::RegisterTemplate(kRankItem, BuildRewardRow);
   RegisterPopup(ComPanelType::RankPanel, BuildRankPanel);
 }
 

@@ -32,10 +32,10 @@ void SetIcon(const qm::Entity* row, const qm::Sprite& sprite) {
 
 qm::Routine ShowListAtTop(qm::Handle<qm::Transform> content) {
   if (!content) co_return;
-  content->entity()->SetActive(false);
+  content->entity()->SetShown(false);
   co_await qm::WaitSeconds(kListShowDelay);
   if (!content) co_return;
-  content->entity()->SetActive(true);
+  content->entity()->SetShown(true);
   const qm::Vec3 p = content->localPosition();
   content->SetLocalPosition({p.x, 0, 0});
 }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "merge/ListRows.h"
-#include "platform/Routine.h"
-#include "platform/UI.h"
+#include "platform/core/Routine.h"
+#include "platform/ui/UI.h"
 
 namespace rewardrows {
 

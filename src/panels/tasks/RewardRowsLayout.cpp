@@ -14,13 +14,13 @@ Entity* BuildRewardRow(Transform* parent) {
   Transform* t = row->transform();
   Picture(Rect("Icon", t, {130, 130}, {-375, 0}), "Icon/Star_yellow", false)->preserveAspect = true;
   LeftLabel("ItemName", t, {470, 56}, {-55, 55}, 40, kPopupTitle);
-  LeftLabel("Description", t, {470, 44}, {-55, 5}, 28, kPopupText)->bestFit = true;
+  LeftLabel("Description", t, {470, 44}, {-55, 5}, 28, kPopupText)->shrinkToFit = true;
   qm::Slider* bar = ProgressBar("Slider", t, {470, 40}, {-55, -55});
   BoldLabel(Rect("PercentText", bar->entity()->transform(), {470, 40}), 28);
   Entity* button = Rect("GetButton", t, {210, 110}, {335, 0});
   Image* face = Picture(button, "UI/btn_grey", true);
   face->type = Image::Type::Sliced;
-  button->AddComponent<qm::Button>()->targetGraphic = face;
+  button->Add<qm::Button>()->faceGraphic = face;
   Entity* diamonds = Rect("DiamondImage", button->transform(), {180, 90});
   Picture(Rect("Icon", diamonds->transform(), {60, 60}, {-50, 0}), "UI/diamond", false)->preserveAspect = true;
   BoldLabel(Rect("BuyDiamondText", diamonds->transform(), {110, 70}, {35, 0}), 40);

@@ -1,7 +1,7 @@
 // The template of a row of the rank and achievement lists.
 #pragma once
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace qm {
 class Entity;

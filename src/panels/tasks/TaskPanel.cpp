@@ -6,10 +6,10 @@
 #include "framework/GameManager.h"
 #include "framework/SaveDataCom.h"
 #include "merge/ComposeGameController.h"
-#include "platform/AdSdk.h"
-#include "platform/Input.h"
-#include "platform/Random.h"
-#include "platform/UI.h"
+#include "platform/device/AdSdk.h"
+#include "platform/core/Input.h"
+#include "platform/core/Random.h"
+#include "platform/ui/UI.h"
 #include "services/LogServerManager.h"
 
 namespace {
@@ -50,8 +50,8 @@ void TaskPanel::OnDestroy() {
 void TaskPanel::Update() {
   PanelBase::Update();
   SaveDataCom& save = SaveDataCom::Instance();
-  if (qm::Input::GetKeyDown(qm::KeyCode::H)) save.RankTaskNowNum += 1;
-  if (qm::Input::GetKeyDown(qm::KeyCode::K)) save.CompleteRankTask += 1;
+  if (qm::Input::KeyPressed(qm::KeyCode::H)) save.RankTaskNowNum += 1;
+  if (qm::Input::KeyPressed(qm::KeyCode::K)) save.CompleteRankTask += 1;
 }
 
 const CompoundInterface::RankTaskData* TaskPanel::Row(int i) const {

@@ -21,7 +21,7 @@ using qm::Vec2;
 
 Text* InfoLabel(const char* name, Transform* parent, Vec2 size, Vec2 at, int fontSize, qm::Color color) {
   Text* text = BoldLabel(Rect(name, parent, size, at), fontSize, color);
-  text->bestFit = true;
+  text->shrinkToFit = true;
   return text;
 }
 
@@ -72,7 +72,7 @@ Entity* BuildTaskPanel(Transform* parent) {
   const Vec2 size{960, 1180};
   PopupFrame frame = MakePopup("TaskPanel", parent, size, false);
   Transform* c = frame.content;
-  auto* panel = frame.root->AddComponent<TaskPanel>();
+  auto* panel = frame.root->Add<TaskPanel>();
   CnTitle(c, 510, "Commander task", "指挥官任务");
   static constexpr const char* kPoses[TaskPanel::kGirlAnimCount] = {"blue", "green", "orange", "purple", "red"};
   for (int i = 0; i < TaskPanel::kGirlAnimCount; ++i) {

@@ -10,9 +10,9 @@
 #include "merge/ComposeGameController.h"
 #include "merge/ComposeUIManager.h"
 #include "merge/Draggable.h"
-#include "platform/App.h"
-#include "platform/DateTime.h"
-#include "platform/Input.h"
+#include "platform/device/App.h"
+#include "platform/io/DateTime.h"
+#include "platform/core/Input.h"
 #include "services/AppLogManager.h"
 #include "services/AppLogRecords.h"
 #include "services/LogServerManager.h"
@@ -25,7 +25,7 @@ const qm::Vec3 kLiftAt{326, -37, 0};
 const qm::Vec3 kPressAt{223, 39, 0};
 
 void Show(qm::Entity* e, bool on) {
-  if (e) e->SetActive(on);
+  if (e) e->SetShown(on);
 }
 
 ComposeGameController* TutorialController() { return ComposeGameController::Instance(); }
@@ -49,7 +49,7 @@ bool HasPair() {
 
 bool Merging() {
   for (qm::Entity* gun : Guns())
-    if (auto* d = gun->GetComponent<CompoundInterface::Draggable>(); d && d->isLevelUp) return true;
+    if (auto* d = gun->Get<CompoundInterface::Draggable>(); d && d->isLevelUp) return true;
   return false;
 }
 }  // namespace
@@ -62,17 +62,17 @@ void TutorialPanel::Advance() {
 
 void TutorialPanel::SetOrder(qm::Entity* element, int order) {
   if (!element) return;
-  auto* canvas = element->GetComponent<qm::Canvas>();
-  if (!canvas) canvas = element->AddComponent<qm::Canvas>();
-  canvas->overrideSorting = true;
-  canvas->sortingOrder = order;
+  auto* canvas = element->Get<qm::Canvas>();
+  if (!canvas) canvas = element->Add<qm::Canvas>();
+  canvas->ownDrawOrder = true;
+  canvas->drawOrder = order;
 }
 
 void TutorialPanel::SetInput(qm::Entity* element, bool on) {
   if (!element) return;
-  auto* group = element->GetComponent<qm::AlphaGroup>();
-  if (!group) group = element->AddComponent<qm::AlphaGroup>();
-  group->blocksRaycasts = on;
+  auto* group = element->Get<qm::AlphaGroup>();
+  if (!group) group = element->Add<qm::AlphaGroup>();
+  group->blocksPointer = on;
 }
 
 void TutorialPanel::Start() {
@@ -84,7 +84,7 @@ void TutorialPanel::Start() {
 
 void TutorialPanel::Update() {
   PanelBase::Update();
-  if (qm::App::isDebugBuild() && qm::Input::GetKeyDown(qm::KeyCode::Space)) Advance();
+  if (qm::App::isDeveloperBuild() && qm::Input::KeyPressed(qm::KeyCode::Space)) Advance();
 }
 
 void TutorialPanel::Guide(int id, const char* name) {
@@ -98,7 +98,7 @@ void TutorialPanel::Guide(int id, const char* name) {
 
 qm::Tween TutorialPanel::Pulse(qm::Text* tip) {
   if (!tip) return {};
-  return qm::TweenScale(tip->transform(), 1.1f, 0.5f).SetEase(qm::Ease::InSine).SetLoops(-1, qm::LoopType::Yoyo);
+  return qm::TweenScale(tip->transform(), 1.1f, 0.5f).Easing(qm::Ease::InSine).Repeat(-1, qm::RepeatMode::BackAndForth);
 }
 
 qm::detail::WaitAwaiter TutorialPanel::WaitForStep(int value) {
@@ -109,21 +109,21 @@ qm::Routine TutorialPanel::Steps() {
   Step1();
   co_await WaitForStep(2);
   Show(Step1Obj.get(), false);
-  move.Kill();
-  moveAnXia.Kill();
-  moveTaiQi.Kill();
+  move.Stop();
+  moveAnXia.Stop();
+  moveTaiQi.Stop();
   Step2();
   co_await WaitForStep(3);
   Show(Step2Obj.get(), false);
-  move.Kill();
+  move.Stop();
   Step3();
   co_await StartRoutine(WaitForMerge());
   Show(Step3Obj.get(), false);
-  move.Kill();
+  move.Stop();
   RaiseGuns(false);
   Step4();
   co_await StartRoutine(WaitForCollect());
-  move.Kill();
+  move.Stop();
   Step5();
   co_await WaitForStep(6);
   Finish();
@@ -211,12 +211,12 @@ void TutorialPanel::Step5() {
 
 void TutorialPanel::Finish() {
   SetInput(start_, true);
-  move.Kill();
+  move.Stop();
   SaveDataCom& save = SaveDataCom::Instance();
   save.HaveComputeEnterGame = true;
   save.EndlessAddTime = qm::DateTime::Now().AddSeconds(kEndlessSeconds);
   if (qm::Entity* hud = qm::Entity::Find(kHud))
-    if (auto* ui = hud->GetComponent<ComposeUIManager>()) ui->CheckEndlessMode();
+    if (auto* ui = hud->Get<ComposeUIManager>()) ui->CheckEndlessMode();
   SetOrder(buy_, kNormalOrder);
   SetInput(tiLi_, true);
   if (LogServerManager* log = LogServerManager::Instance()) log->LogJiaoChengCompose();
@@ -231,38 +231,38 @@ void TutorialPanel::RaiseGuns(bool raised) {
 void TutorialPanel::HandBob(qm::Entity* hand) {
   if (!hand) return;
   qm::Transform* t = hand->transform();
-  move = qm::TweenLocalMoveY(t, t->localPosition().y - kHandTravel, 0.8f).SetLoops(-1, qm::LoopType::Yoyo);
+  move = qm::TweenLocalMoveY(t, t->localPosition().y - kHandTravel, 0.8f).Repeat(-1, qm::RepeatMode::BackAndForth);
 }
 
 // Step-1 hand: lift (open hand, grow, move out), then press (pressing hand, shrink, move in).
 void TutorialPanel::Lift() {
   if (!Finger1) return;
-  if (auto* image = Finger1->GetComponent<qm::Image>()) image->sprite = fingerSprite1;
+  if (auto* image = Finger1->Get<qm::Image>()) image->sprite = fingerSprite1;
   qm::Transform* t = Finger1->transform();
   const qm::Vec3 s = t->localScale();
-  moveTaiQi = qm::TweenScale(t, {s.x + 0.2f, s.y + 0.2f, s.z + 0.2f}, 0.7f).OnComplete([this] { Press(); });
+  moveTaiQi = qm::TweenScale(t, {s.x + 0.2f, s.y + 0.2f, s.z + 0.2f}, 0.7f).WhenDone([this] { Press(); });
   move = qm::TweenLocalMove(t, kLiftAt, 0.7f);
 }
 
 void TutorialPanel::Press() {
   if (!Finger1 || NowStep() >= 2) return;
-  if (auto* image = Finger1->GetComponent<qm::Image>()) image->sprite = fingerSprite2;
+  if (auto* image = Finger1->Get<qm::Image>()) image->sprite = fingerSprite2;
   qm::Transform* t = Finger1->transform();
-  move = qm::TweenLocalMove(t, kPressAt, 0.7f).SetEase(qm::Ease::OutQuart);
-  moveAnXia = qm::TweenScale(t, {0.3f, 0.3f, 0.3f}, 0.7f).OnComplete([this] { Lift(); });
+  move = qm::TweenLocalMove(t, kPressAt, 0.7f).Easing(qm::Ease::OutQuart);
+  moveAnXia = qm::TweenScale(t, {0.3f, 0.3f, 0.3f}, 0.7f).WhenDone([this] { Lift(); });
 }
 
 // Step-3 hand: right over 1 s, a rest of 1 s, back left over 0.5 s, again.
 void TutorialPanel::Swipe() {
   if (!Finger3) return;
   qm::Transform* t = Finger3->transform();
-  move = qm::TweenLocalMoveX(t, t->localPosition().x + kSwipe, 1).SetEase(qm::Ease::OutQuad).OnComplete([this] {
+  move = qm::TweenLocalMoveX(t, t->localPosition().x + kSwipe, 1).Easing(qm::Ease::OutQuad).WhenDone([this] {
     if (!Finger3 || NowStep() >= 4) return;
     qm::Transform* f = Finger3->transform();
     move = qm::TweenLocalMoveX(f, f->localPosition().x - kSwipe, 0.5f)
-               .SetDelay(1)
-               .SetEase(qm::Ease::OutQuad)
-               .OnComplete([this] {
+               .StartAfter(1)
+               .Easing(qm::Ease::OutQuad)
+               .WhenDone([this] {
                  if (NowStep() < 4) Swipe();
                });
   });

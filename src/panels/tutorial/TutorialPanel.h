@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "framework/PanelBase.h"
-#include "platform/Tween.h"
-#include "platform/UI.h"
+#include "platform/world/Tween.h"
+#include "platform/ui/UI.h"
 
 class TutorialPanel : public PanelBase {
  public:

@@ -30,7 +30,7 @@ struct StepParts {
 StepParts Step(const char* name, Transform* parent, const char* hand, Vec2 anchor, Vec2 handAt, Vec2 tipAt,
                const char* text, const char* chinese) {
   Entity* group = Stretched(name, parent);
-  group->SetActive(false);
+  group->SetShown(false);
   qm::Text* tip = BoldLabel(Rect("Tip", group->transform(), {900, 110}, tipAt), 58, kHint);
   tip->text = text;
   ui::Cn(tip, chinese);
@@ -39,9 +39,9 @@ StepParts Step(const char* name, Transform* parent, const char* hand, Vec2 ancho
   Entity* finger = Rect(hand, holder->transform(), {150, 150}, handAt);
   Picture(finger, "Icon/finger_open", false);
   finger->uiTransform()->SetPivot({0.3f, 0.9f});
-  auto* above = finger->AddComponent<qm::Canvas>();
-  above->overrideSorting = true;
-  above->sortingOrder = TutorialPanel::kRaisedOrder + 1;
+  auto* above = finger->Add<qm::Canvas>();
+  above->ownDrawOrder = true;
+  above->drawOrder = TutorialPanel::kRaisedOrder + 1;
   return {group, finger, tip};
 }
 
@@ -62,7 +62,7 @@ Entity* BuildTutorialPanel(Transform* parent) {
   const StepParts s5 = Step("Step5Obj", c, "Finger5", {-170, -870}, {40, 170}, {0, -560}, "Tap to buy another gun",
                               "点击再买一把枪");
 
-  auto* panel = root->AddComponent<TutorialPanel>();
+  auto* panel = root->Add<TutorialPanel>();
   panel->Step1Obj = s1.group;
   panel->Step2Obj = s2.group;
   panel->Step3Obj = s3.group;

@@ -10,13 +10,13 @@
 #include "framework/Wallet.h"
 #include "merge/ComposeGameController.h"
 #include "panels/wheel/WheelPool.h"
-#include "platform/Entity.h"
-#include "platform/Input.h"
-#include "platform/Random.h"
-#include "platform/Time.h"
-#include "platform/Trace.h"
-#include "platform/Tween.h"
-#include "platform/UI.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Input.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/io/Trace.h"
+#include "platform/world/Tween.h"
+#include "platform/ui/UI.h"
 #include "services/LogServerManager.h"
 
 namespace {
@@ -43,7 +43,7 @@ void RotateWheelPanel::Start() {
     for (qm::Transform* segment : Wheel->children()) {
       if (i >= pool->luckyWheelDatas.size()) break;
       if (qm::Transform* label = segment->Find("Text"))
-        if (auto* text = label->entity()->GetComponent<qm::Text>()) text->text = pool->luckyWheelDatas[i].prize;
+        if (auto* text = label->entity()->Get<qm::Text>()) text->text = pool->luckyWheelDatas[i].prize;
       ++i;
     }
   }
@@ -76,7 +76,7 @@ void RotateWheelPanel::OnExit() {
   UpdateTimeText = false;
   if (SaveDataCom::Instance().RotateTimes > 0) return;
   if (qm::Entity* hud = qm::Entity::Find("Canvas/Compose"))
-    if (qm::Transform* free = hud->transform()->Find("UI/btn_RotateWheel/Free")) free->entity()->SetActive(false);
+    if (qm::Transform* free = hud->transform()->Find("UI/btn_RotateWheel/Free")) free->entity()->SetShown(false);
 }
 
 void RotateWheelPanel::ShowTimes() {
@@ -100,7 +100,7 @@ void RotateWheelPanel::ResetRotateTimes() {
 
 void RotateWheelPanel::Update() {
   PanelBase::Update();
-  if (qm::Input::GetKeyDown(qm::KeyCode::V)) PanelManager::Instance()->PushPanel(ComPanelType::RewardTipsPanel);
+  if (qm::Input::KeyPressed(qm::KeyCode::V)) PanelManager::Instance()->PushPanel(ComPanelType::RewardTipsPanel);
   if (!UpdateTimeText) return;
   if (LastTime) LastTime->text = Clock(m_timeSpan);
   time2 += qm::Time::Delta();
@@ -234,9 +234,9 @@ void RotateWheelPanel::OpenRewardPanel() {
   popup::Sound(AudioType::Click);
   if (!RewardPanel) return;
   qm::Transform* view = RewardPanel->transform();
-  qm::KillTweens(view);
+  qm::StopTweens(view);
   view->SetLocalScale({0, 0, 0});
-  RewardPanel->SetActive(true);
+  RewardPanel->SetShown(true);
   qm::TweenScale(view, {1, 1, 1}, 0.1f);
 }
 
@@ -244,10 +244,10 @@ void RotateWheelPanel::CloseRewardPanel() {
   popup::Sound(AudioType::Click);
   if (!RewardPanel) return;
   qm::Transform* view = RewardPanel->transform();
-  qm::KillTweens(view);
+  qm::StopTweens(view);
   qm::Handle<qm::Entity> obj = RewardPanel;
-  qm::TweenScale(view, {0, 0, 0}, 0.1f).OnComplete([obj] {
-    if (obj) obj->SetActive(false);
+  qm::TweenScale(view, {0, 0, 0}, 0.1f).WhenDone([obj] {
+    if (obj) obj->SetShown(false);
   });
 }
 

@@ -48,13 +48,13 @@ Entity* MakeRewardView(Transform* c, RotateWheelPanel* panel) {
   for (int i = 0; i < 6; ++i) {
     Entity* icon = Rect(("Icon" + std::to_string(i)).c_str(), v, {200, 200}, {0, 60});
     Picture(icon, kIcons[i], false)->preserveAspect = true;
-    icon->SetActive(false);
+    icon->SetShown(false);
     panel->rewardIconList.emplace_back(icon);
   }
   panel->textReward = BoldLabel(Rect("textReward", v, {700, 80}, {0, -100}), 48, kPopupTitle);
   panel->btn_GeteReward = CnButton("btn_GeteReward", v, "UI/btn_orange", {360, 110}, {0, -240}, "Collect", "领取");
   panel->btn_CloseReward = CornerClose("btn_CloseReward", v, {800, 700});
-  view->SetActive(false);
+  view->SetShown(false);
   return view;
 }
 
@@ -63,7 +63,7 @@ Entity* BuildRotateWheelPanel(Transform* parent) {
   PopupFrame frame = MakePopup("RotateWheelPanel", parent, size, true);
   Transform* c = frame.content;
   CnTitle(c, 650, "Lucky wheel", "幸运转盘");
-  auto* panel = frame.root->AddComponent<RotateWheelPanel>();
+  auto* panel = frame.root->Add<RotateWheelPanel>();
   panel->Wheel = MakeWheel(c);
   Entity* paid = CnButton("btn_Get", c, "UI/btn_diamond_blue", {360, 130}, {-200, -390}, "     8", "     8");
   Picture(Rect("Diamond", paid->transform(), {70, 70}, {-80, 0}), "UI/diamond", false);
@@ -81,7 +81,7 @@ Entity* BuildRotateWheelPanel(Transform* parent) {
 }  // namespace
 
 void RegisterRotateWheelPopup() {
-  qm::Assets::RegisterPrefab(std::string(kPanelFolder) + "RotateWheelPanel", BuildRotateWheelPanel);
+  qm::Assets::RegisterTemplate(std::string(kPanelFolder) + "RotateWheelPanel", BuildRotateWheelPanel);
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/DateTime.h"
+#include "platform/io/DateTime.h"
 
 namespace wheel {
 

@@ -3,9 +3,9 @@
 #include <istream>
 #include <ostream>
 
-#include "platform/Automation.h"
-#include "platform/EngineCore.h"
-#include "platform/UI.h"
+#include "platform/automation/Automation.h"
+#include "platform/core/EngineCore.h"
+#include "platform/ui/UI.h"
 #include "platform/driver/ObjectPaths.h"
 
 namespace qm {

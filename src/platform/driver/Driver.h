@@ -12,7 +12,7 @@
 //   net on|off                                 (the device's network reachability)
 //   load SCENE                                 (as the game loads it; one frame runs)
 //   aim PATH                                   (the view's centre onto the object)
-//   plus the commands registered through Automation (platform/Automation.h)
+//   plus the commands registered through Automation (platform/automation/Automation.h)
 //
 // PATH is a path from a root object ("Canvas/Compose/UI/BottomButtonBar/AddButton") or the
 // name of exactly one object of the loaded scenes; "name#k" picks one of the siblings that
@@ -28,9 +28,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Backend.h"
-#include "platform/Input.h"
-#include "platform/Math.h"
+#include "platform/core/Backend.h"
+#include "platform/core/Input.h"
+#include "platform/core/Math.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 // Driver commands for the device around the game: focus, quit, clock, net.
-#include "platform/App.h"
-#include "platform/DateTime.h"
-#include "platform/EngineCore.h"
+#include "platform/device/App.h"
+#include "platform/io/DateTime.h"
+#include "platform/core/EngineCore.h"
 #include "platform/driver/Driver.h"
 #include "platform/driver/DriverArgs.h"
 

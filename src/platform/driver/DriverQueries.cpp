@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/EngineCore.h"
-#include "platform/Trace.h"
-#include "platform/UI.h"
+#include "platform/core/EngineCore.h"
+#include "platform/io/Trace.h"
+#include "platform/ui/UI.h"
 #include "platform/driver/Driver.h"
 #include "platform/driver/DriverArgs.h"
 #include "platform/driver/ObjectPaths.h"
@@ -27,12 +27,12 @@ bool SameValue(const nlohmann::json& a, const nlohmann::json& b) {
   return a == b;
 }
 
-const char* TypeName(LogType t) {
+const char* TypeName(LineKind t) {
   switch (t) {
-    case LogType::Log: return "log";
-    case LogType::Warning: return "warning";
-    case LogType::Error: return "error";
-    case LogType::Exception: return "exception";
+    case LineKind::Log: return "log";
+    case LineKind::Warning: return "warning";
+    case LineKind::Error: return "error";
+    case LineKind::Exception: return "exception";
   }
   return "log";
 }
@@ -41,18 +41,18 @@ const char* TypeName(LogType t) {
 nlohmann::json Driver::Describe(Entity* go) const {
   nlohmann::json j = nlohmann::json::object();
   j["path"] = PathOf(go);
-  j["active"] = go->activeInHierarchy();
-  if (auto* t = go->GetComponent<Text>()) j["text"] = t->text;
-  if (auto* img = go->GetComponent<Image>()) {
+  j["active"] = go->shownInTree();
+  if (auto* t = go->Get<Text>()) j["text"] = t->text;
+  if (auto* img = go->Get<Image>()) {
     j["sprite"] = img->sprite.name;
     if (img->type == Image::Type::Filled) j["fill"] = img->clampedFill();
   }
-  if (auto* s = go->GetComponent<Slider>()) j["value"] = s->value();
-  if (auto* tg = go->GetComponent<Toggle>()) j["value"] = tg->isOn();
+  if (auto* s = go->Get<Slider>()) j["value"] = s->value();
+  if (auto* tg = go->Get<Toggle>()) j["value"] = tg->isOn();
   j["scale"] = Vec(go->transform()->localScale());
-  if (auto* g = go->GetComponent<Graphic>())
+  if (auto* g = go->Get<Graphic>())
     j["alpha"] = g->color.a;
-  else if (auto* cg = go->GetComponent<AlphaGroup>())
+  else if (auto* cg = go->Get<AlphaGroup>())
     j["alpha"] = cg->alpha;
   j["layer"] = go->layer;
   j["tag"] = go->tag;
@@ -68,7 +68,7 @@ nlohmann::json Driver::Describe(Entity* go) const {
 }
 
 nlohmann::json Driver::Tree(Entity* go, const std::string& path) const {
-  nlohmann::json j = {{"name", go->name}, {"path", path}, {"active", go->activeInHierarchy()}};
+  nlohmann::json j = {{"name", go->name}, {"path", path}, {"active", go->shownInTree()}};
   nlohmann::json kids = nlohmann::json::array();
   for (Transform* c : go->transform()->children())
     kids.push_back(Tree(c->entity(), ObjectPaths::ChildPath(path, c->entity())));
@@ -79,7 +79,7 @@ nlohmann::json Driver::Tree(Entity* go, const std::string& path) const {
 void Driver::AddQueryCommands() {
   Add("scene", [this](const Args& args) {
     Need(args, 0, "scene");
-    out_ << nlohmann::json{{"scene", engine_.activeScene()->name()}}.dump() << std::endl;
+    out_ << nlohmann::json{{"scene", engine_.currentScene()->name()}}.dump() << std::endl;
   });
   Add("get", [this](const Args& args) {
     Need(args, 1, "get PATH");
@@ -93,8 +93,8 @@ void Driver::AddQueryCommands() {
     } else {
       nlohmann::json roots = nlohmann::json::array();
       for (Scene* s : engine_.loadedScenes())
-        for (Entity* g : s->GetRootGameObjects()) roots.push_back(Tree(g, ObjectPaths::RootPath(g)));
-      out_ << nlohmann::json{{"scene", engine_.activeScene()->name()}, {"roots", roots}}.dump() << std::endl;
+        for (Entity* g : s->roots()) roots.push_back(Tree(g, ObjectPaths::RootPath(g)));
+      out_ << nlohmann::json{{"scene", engine_.currentScene()->name()}, {"roots", roots}}.dump() << std::endl;
     }
   });
   // Every object of a name (or at a path), live or not: a script picks from the list.
@@ -102,7 +102,7 @@ void Driver::AddQueryCommands() {
     Need(args, 1, "find NAME");
     nlohmann::json found = nlohmann::json::array();
     for (Entity* go : ObjectPaths(engine_).Matches(args[0]))
-      found.push_back({{"path", PathOf(go)}, {"active", go->activeInHierarchy()}});
+      found.push_back({{"path", PathOf(go)}, {"active", go->shownInTree()}});
     out_ << nlohmann::json{{"find", found}}.dump() << std::endl;
   });
   Add("log", [this](const Args& args) {

@@ -1,7 +1,7 @@
 // Driver commands that run frames: frames, wait, until.
 #include "platform/driver/Driver.h"
 #include "platform/driver/DriverArgs.h"
-#include "platform/Entity.h"
+#include "platform/core/Entity.h"
 
 namespace qm {
 
@@ -19,7 +19,7 @@ void Driver::AddTimeCommands() {
     int limit = FramesFor(args.size() == 2 ? ParseNumber(args[1], "until") : 30.0);
     auto ready = [&] {
       try {
-        return Resolve(args[0])->activeInHierarchy();
+        return Resolve(args[0])->shownInTree();
       } catch (const DriverError&) {
         return false;
       }

@@ -1,9 +1,9 @@
 // Driver commands for the 3D world: load, aim.
 #include <cmath>
 
-#include "platform/Automation.h"
-#include "platform/EngineCore.h"
-#include "platform/WorldCanvas.h"
+#include "platform/automation/Automation.h"
+#include "platform/core/EngineCore.h"
+#include "platform/world/WorldCanvas.h"
 #include "platform/driver/Driver.h"
 #include "platform/driver/DriverArgs.h"
 
@@ -22,11 +22,11 @@ void Driver::AddWorldCommands() {
     Need(args, 1, "aim PATH");
     Entity* go = Resolve(args[0]);
     // Interface objects are laid out in canvas units; only a canvas in the world puts them there.
-    if (go->uiTransform() && !go->GetComponentInParent<WorldCanvas>())
+    if (go->uiTransform() && !go->GetUpward<WorldCanvas>())
       throw DriverError("aim: " + PathOf(go) + " is an interface object and has no place in the world");
     Vec3 target = go->transform()->position();
     if (const Automation::Aim& hook = Automation::aimHook(); hook && hook(target)) return;
-    Entity* eye = Entity::FindWithTag("MainCamera");
+    Entity* eye = Entity::FindTagged("MainCamera");
     if (!eye) throw DriverError("aim: no main camera");
     Vec3 d = target - eye->transform()->position();
     float flat = std::sqrt(d.x * d.x + d.z * d.z);

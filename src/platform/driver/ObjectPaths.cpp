@@ -4,7 +4,7 @@
 #include <charconv>
 #include <climits>
 
-#include "platform/EngineCore.h"
+#include "platform/core/EngineCore.h"
 #include "platform/driver/Driver.h"
 
 namespace qm {
@@ -65,7 +65,7 @@ std::vector<Entity*> RootsOf(const Engine* engine) {
   std::vector<Entity*> roots;
   if (!engine) return roots;
   for (Scene* s : engine->loadedScenes())
-    for (Entity* r : s->GetRootGameObjects()) roots.push_back(r);
+    for (Entity* r : s->roots()) roots.push_back(r);
   return roots;
 }
 

@@ -1,8 +1,8 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 
-#include "platform/Assets.h"
-#include "platform/KeepLatest.h"
-#include "platform/Time.h"
+#include "platform/core/Assets.h"
+#include "platform/core/KeepLatest.h"
+#include "platform/core/Time.h"
 
 #include <utility>
 
@@ -18,7 +18,7 @@ void HeadlessBackend::Record(AudioRecord record) {
   audioLog.push_back(std::move(record));
 }
 
-void HeadlessBackend::PlayAudio(int source, const AudioClip& clip, float volume, float pitch, bool loop) {
+void HeadlessBackend::PlayAudio(int source, const SoundClip& clip, float volume, float pitch, bool loop) {
   Record({AudioRecord::Kind::Play, Time::Frames(), source, clip.path, volume, pitch, loop});
 }
 

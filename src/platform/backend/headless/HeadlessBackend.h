@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Backend.h"
+#include "platform/core/Backend.h"
 
 namespace qm {
 
@@ -37,10 +37,10 @@ class HeadlessBackend final : public Backend {
   bool drawsFrames() const override { return keepDrawList; }
   double BeginFrame(FrameInput& input, FrameEvents& events) override;
   void Present(const FrameData&) override {}
-  void PlayAudio(int source, const AudioClip& clip, float volume, float pitch, bool loop) override;
+  void PlayAudio(int source, const SoundClip& clip, float volume, float pitch, bool loop) override;
   void StopAudio(int source) override;
   void PauseAudio(int source, bool paused) override;
-  void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
+  void OpenAddress(const std::string& url) override { openedUrls.push_back(url); }
 
  private:
   void Record(AudioRecord record);

@@ -93,12 +93,12 @@ void AudioMixer::Reap() {
     if (voices_[ch].active && !Mix_Playing(static_cast<int>(ch))) voices_[ch] = {};
 }
 
-void AudioMixer::Play(int source, const AudioClip& clip, float volume, bool loop) {
+void AudioMixer::Play(int source, const SoundClip& clip, float volume, bool loop) {
   if (!open_ || !clip.valid()) return;
   Mix_Chunk* chunk = Load(clip.path);
   if (!chunk) return;
   Reap();
-  // A source plays one clip at a time; its one-shots (negative id) may overlap.
+  // A source plays one clip at a time; the sounds it plays once (negative id) may overlap.
   if (source > 0) Stop(source);
   int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (ch < 0 || ch >= static_cast<int>(voices_.size())) return;
@@ -134,7 +134,7 @@ void AudioMixer::Sync(const std::vector<AudioLevel>& levels) {
     if (!v.active) continue;
     auto it = byId.find(v.source < 0 ? -v.source : v.source);
     if (it == byId.end()) {
-      // The source is gone: its looping sound goes with it, its one-shots end by themselves.
+      // The source is gone: its looping sound goes with it, the sounds it played once end by themselves.
       if (v.source > 0) {
         Mix_HaltChannel(static_cast<int>(ch));
         voices_[ch] = {};

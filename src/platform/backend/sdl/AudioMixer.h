@@ -1,4 +1,4 @@
-// Plays the engine's audio sources through SDL_mixer: one mixer channel per playing
+// Plays the engine's sound players through SDL_mixer: one mixer channel per playing
 // sound, looping sounds repeat, volumes and mutes follow the sources every frame. Without
 // an audio device it stays silent.
 #pragma once
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Assets.h"
-#include "platform/DrawList.h"
+#include "platform/core/Assets.h"
+#include "platform/core/DrawList.h"
 
 namespace qm {
 
@@ -27,8 +27,8 @@ class AudioMixer {
   void Close();
   bool isOpen() const { return open_; }
 
-  // `source` is the instance id of the audio source (negative for its one-shot sounds).
-  void Play(int source, const AudioClip& clip, float volume, bool loop);
+  // `source` is the object id of the sound player (negative for the sounds it plays once).
+  void Play(int source, const SoundClip& clip, float volume, bool loop);
   void Stop(int source);
   void Pause(int source, bool paused);
   // Volumes and mutes of the playing sources; forgets finished sounds.
@@ -46,7 +46,7 @@ class AudioMixer {
   struct Voice {
     int source = 0;
     bool active = false;
-    float volume = 0;  // one-shots: the volume they started with
+    float volume = 0;  // sounds played once: the volume they started with
   };
   bool open_ = false;
   std::map<std::string, Mix_Chunk*> chunks_;  // by resource path; null when the file did not load

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/App.h"
+#include "platform/device/App.h"
 
 namespace qm {
 

@@ -3,7 +3,7 @@
 // upper left with y down.
 #pragma once
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace qm {
 

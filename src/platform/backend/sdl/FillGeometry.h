@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/Math.h"
-#include "platform/UiLook.h"
+#include "platform/core/Math.h"
+#include "platform/core/UiLook.h"
 
 namespace qm {
 

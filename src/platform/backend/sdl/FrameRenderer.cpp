@@ -36,7 +36,7 @@ float ScaleStep(float s) {
 }  // namespace
 
 Vec2 FrameRenderer::Place::Pixel(float u, float v) const {
-  Vec3 w = m.MultiplyPoint({r.x + u * r.width, r.y + v * r.height, 0});
+  Vec3 w = m.ApplyToPoint({r.x + u * r.width, r.y + v * r.height, 0});
   return view->ToAreaPixels({w.x, w.y});
 }
 float FrameRenderer::Place::pixelWidth() const { return (Pixel(1, 0) - Pixel(0, 0)).magnitude(); }
@@ -256,8 +256,8 @@ void FrameRenderer::Framed(const SpriteTextures::Entry& e, const DrawItem2D& ite
     u1 = std::max(u1, q.x);
     v1 = std::max(v1, q.y);
   }
-  Vec3 a = at.m.MultiplyPoint({r.x + (area.x + u0 * area.width) * r.width, r.y + (area.y + v0 * area.height) * r.height, 0});
-  Vec3 b = at.m.MultiplyPoint({r.x + (area.x + u1 * area.width) * r.width, r.y + (area.y + v1 * area.height) * r.height, 0});
+  Vec3 a = at.m.ApplyToPoint({r.x + (area.x + u0 * area.width) * r.width, r.y + (area.y + v0 * area.height) * r.height, 0});
+  Vec3 b = at.m.ApplyToPoint({r.x + (area.x + u1 * area.width) * r.width, r.y + (area.y + v1 * area.height) * r.height, 0});
   Rect part(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
   Clip cut{true, clip.on ? Intersect(clip.rect, part) : part};
   if (SetClip(cut)) NineSlice(e, at, area, c);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/DrawList.h"
+#include "platform/core/DrawList.h"
 #include "platform/backend/sdl/CanvasViewport.h"
 #include "platform/backend/sdl/FillGeometry.h"
 #include "platform/backend/sdl/FontLibrary.h"

@@ -12,7 +12,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/Backend.h"
+#include "platform/core/Backend.h"
 #include "platform/backend/sdl/CanvasViewport.h"
 
 namespace qm {

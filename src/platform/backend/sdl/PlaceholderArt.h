@@ -28,7 +28,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/backend/sdl/ArtGlyphs.h"
 #include "platform/backend/sdl/Painter.h"
 

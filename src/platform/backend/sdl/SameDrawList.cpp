@@ -26,8 +26,8 @@ bool Same(const ImageLook& a, const ImageLook& b) {
 
 bool Same(const TextLook& a, const TextLook& b) {
   return a.text == b.text && a.font.name == b.font.name && a.fontSize == b.fontSize && a.fontStyle == b.fontStyle &&
-         a.alignment == b.alignment && a.supportRichText == b.supportRichText && a.wrap == b.wrap &&
-         a.bestFit == b.bestFit && a.bestFitMin == b.bestFitMin && a.lineSpacing == b.lineSpacing;
+         a.alignment == b.alignment && a.richText == b.richText && a.wrap == b.wrap &&
+         a.shrinkToFit == b.shrinkToFit && a.shrinkToFitMin == b.shrinkToFitMin && a.lineSpacing == b.lineSpacing;
 }
 
 bool Same(const DrawItem2D& a, const DrawItem2D& b) {

@@ -2,7 +2,7 @@
 // that is not a number never matches, so it is drawn again).
 #pragma once
 
-#include "platform/DrawList.h"
+#include "platform/core/DrawList.h"
 
 namespace qm {
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/DrawList.h"
-#include "platform/Math.h"
+#include "platform/core/DrawList.h"
+#include "platform/core/Math.h"
 
 namespace qm {
 

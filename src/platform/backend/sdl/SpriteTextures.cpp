@@ -4,8 +4,8 @@
 #include <cmath>
 #include <exception>
 
-#include "platform/Assets.h"
-#include "platform/Trace.h"
+#include "platform/core/Assets.h"
+#include "platform/io/Trace.h"
 
 namespace qm {
 

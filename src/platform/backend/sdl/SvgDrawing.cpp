@@ -8,7 +8,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/SvgRoot.h"
+#include "platform/core/SvgRoot.h"
 
 namespace qm {
 

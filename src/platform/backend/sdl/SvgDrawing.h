@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/backend/sdl/Painter.h"
 
 typedef struct _RsvgHandle RsvgHandle;

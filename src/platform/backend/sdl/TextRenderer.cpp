@@ -21,7 +21,7 @@ TextMeasure::VMetrics FontMeasure::Metrics(const TextStyle& style) {
           static_cast<float>(TTF_FontLineSkip(f))};
 }
 
-Vec2 AnchorFactors(TextAnchor a) {
+Vec2 AnchorFactors(Align a) {
   int i = static_cast<int>(a);
   return {static_cast<float>(i % 3) * 0.5f, static_cast<float>(i / 3) * 0.5f};
 }
@@ -75,7 +75,7 @@ std::optional<TextPicture> ComposeText(FontLibrary& fonts, const TextLook& text,
                                        float pixelsPerUnit) {
   if (text.text.empty() || text.fontSize <= 0 || pixelsPerUnit <= 0) return std::nullopt;
   if (static_cast<float>(text.fontSize) * pixelsPerUnit < 2) return std::nullopt;  // too small to read
-  std::vector<TextRun> runs = ParseRichText(text.text, text.supportRichText, BaseStyle(text));
+  std::vector<TextRun> runs = ParseRichText(text.text, text.richText, BaseStyle(text));
   const bool baked = HasColourTags(runs);
   const bool wrap = text.wrap && box.x > 0;
   auto picture = [&](float unitSize) {
@@ -93,14 +93,14 @@ std::optional<TextPicture> ComposeText(FontLibrary& fonts, const TextLook& text,
     return pic;
   };
   float size = static_cast<float>(text.fontSize);
-  if (text.bestFit) {
+  if (text.shrinkToFit) {
     FontMeasure m(fonts);
     auto fits = [&](float s) {
       TextPicture pic = picture(s);
       TextBlock b = LayoutText(pic.runs, pic.maxWidth, pic.lineSpacing, m);
       return b.height <= box.y * pixelsPerUnit + 0.5f && (wrap || b.width <= box.x * pixelsPerUnit + 0.5f);
     };
-    int lo = std::max(1, std::min(text.bestFitMin, text.fontSize)), hi = text.fontSize;
+    int lo = std::max(1, std::min(text.shrinkToFitMin, text.fontSize)), hi = text.fontSize;
     if (!fits(static_cast<float>(hi))) {
       hi = std::max(lo, hi - 1);
       while (lo < hi) {  // the largest size that fits, or the smallest allowed
@@ -116,7 +116,7 @@ std::optional<TextPicture> ComposeText(FontLibrary& fonts, const TextLook& text,
   return picture(size);
 }
 
-Rect PlaceTextBlock(const Rect& r, Vec2 size, TextAnchor alignment) {
+Rect PlaceTextBlock(const Rect& r, Vec2 size, Align alignment) {
   Vec2 f = AnchorFactors(alignment);
   float x0 = r.x + (r.width - size.x) * f.x;
   float top = r.yMax() - (r.height - size.y) * f.y;
@@ -151,15 +151,15 @@ const TextRenderer::Block* TextRenderer::Get(const TextLook& text, Color color, 
   if (text.text.empty() || text.fontSize <= 0 || pixelsPerUnit <= 0) return nullptr;
   if (static_cast<float>(text.fontSize) * pixelsPerUnit < 2) return nullptr;  // too small to read
   const TextStyle base = BaseStyle(text);
-  const bool baked = HasColourTags(ParseRichText(text.text, text.supportRichText, base));
+  const bool baked = HasColourTags(ParseRichText(text.text, text.richText, base));
   const bool wrap = text.wrap && box.x > 0;
 
   std::ostringstream key;
-  key << text.text << '\x1f' << base.bold << base.italic << text.supportRichText << wrap << text.bestFit << '|'
-      << text.fontSize << '|' << text.bestFitMin << '|' << std::lround(pixelsPerUnit * 1000) << '|'
+  key << text.text << '\x1f' << base.bold << base.italic << text.richText << wrap << text.shrinkToFit << '|'
+      << text.fontSize << '|' << text.shrinkToFitMin << '|' << std::lround(pixelsPerUnit * 1000) << '|'
       << text.lineSpacing << '|' << AnchorFactors(text.alignment).x;
-  if (wrap || text.bestFit) key << '|' << std::lround(box.x * pixelsPerUnit * 2);
-  if (text.bestFit) key << '|' << std::lround(box.y * pixelsPerUnit * 2);
+  if (wrap || text.shrinkToFit) key << '|' << std::lround(box.x * pixelsPerUnit * 2);
+  if (text.shrinkToFit) key << '|' << std::lround(box.y * pixelsPerUnit * 2);
   if (baked) key << '|' << color.r << ',' << color.g << ',' << color.b;
   std::string k = key.str();
   if (auto it = cache_.find(k); it != cache_.end()) {

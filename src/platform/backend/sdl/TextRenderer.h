@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/UiLook.h"
-#include "platform/Math.h"
+#include "platform/core/UiLook.h"
+#include "platform/core/Math.h"
 #include "platform/backend/sdl/FontLibrary.h"
 #include "platform/backend/sdl/Painter.h"
 #include "platform/backend/sdl/SdlHandles.h"
@@ -49,7 +49,7 @@ std::optional<TextPicture> ComposeText(FontLibrary& fonts, const TextLook& text,
                                        float pixelsPerUnit);
 
 // Where a painted block of `size` local units stands in `r` by its alignment.
-Rect PlaceTextBlock(const Rect& r, Vec2 size, TextAnchor alignment);
+Rect PlaceTextBlock(const Rect& r, Vec2 size, Align alignment);
 
 // The part of `r` (local units) that the letters of `text` cover as drawn at one pixel per
 // unit; none when nothing shows.
@@ -82,6 +82,6 @@ class TextRenderer {
 
 // Horizontal and vertical placement factors of an anchor: 0, 0.5 or 1 from the left and
 // from the top.
-Vec2 AnchorFactors(TextAnchor a);
+Vec2 AnchorFactors(Align a);
 
 }  // namespace qm

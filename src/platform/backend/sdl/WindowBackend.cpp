@@ -6,8 +6,8 @@
 #include <cstring>
 #include <iostream>
 
-#include "platform/App.h"
-#include "platform/DrawList.h"
+#include "platform/device/App.h"
+#include "platform/core/DrawList.h"
 #include "platform/backend/sdl/SameDrawList.h"
 
 namespace qm {
@@ -143,7 +143,7 @@ void WindowBackend::UpdateViewport() {
 
 double WindowBackend::BeginFrame(FrameInput& input, FrameEvents& events) {
   const uint64_t freq = SDL_GetPerformanceFrequency();
-  int rate = App::targetFrameRate > 0 ? std::min(App::targetFrameRate, 1000) : 60;
+  int rate = App::frameRateCap > 0 ? std::min(App::frameRateCap, 1000) : 60;
   const uint64_t period = freq / static_cast<uint64_t>(rate);
   uint64_t now = SDL_GetPerformanceCounter();
   if (frameCount_ > 0 && now < nextFrameAt_) {
@@ -244,13 +244,13 @@ void WindowBackend::DrawInto(SDL_Texture* target) {
   SDL_SetRenderTarget(r, nullptr);
 }
 
-void WindowBackend::PlayAudio(int source, const AudioClip& clip, float volume, float /*pitch*/, bool loop) {
+void WindowBackend::PlayAudio(int source, const SoundClip& clip, float volume, float /*pitch*/, bool loop) {
   audio_.Play(source, clip, volume, loop);
 }
 void WindowBackend::StopAudio(int source) { audio_.Stop(source); }
 void WindowBackend::PauseAudio(int source, bool paused) { audio_.Pause(source, paused); }
 
-void WindowBackend::OpenURL(const std::string& url) {
+void WindowBackend::OpenAddress(const std::string& url) {
   if (!url.empty() && SDL_OpenURL(url.c_str()) != 0) std::cerr << "quellmark: cannot open " << url << "\n";
 }
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Backend.h"
+#include "platform/core/Backend.h"
 #include "platform/backend/sdl/AudioMixer.h"
 #include "platform/backend/sdl/CanvasViewport.h"
 #include "platform/backend/sdl/FontLibrary.h"
@@ -38,10 +38,10 @@ class WindowBackend final : public Backend {
   bool isHeadless() const override { return false; }
   double BeginFrame(FrameInput& input, FrameEvents& events) override;
   void Present(const FrameData& frame) override;
-  void PlayAudio(int source, const AudioClip& clip, float volume, float pitch, bool loop) override;
+  void PlayAudio(int source, const SoundClip& clip, float volume, float pitch, bool loop) override;
   void StopAudio(int source) override;
   void PauseAudio(int source, bool paused) override;
-  void OpenURL(const std::string& url) override;
+  void OpenAddress(const std::string& url) override;
   bool Screenshot(const std::string& path, std::string* error) override;
 
   SDL_Window* window() const { return window_.get(); }

@@ -8,8 +8,8 @@ namespace qm {
 namespace {
 // The radius of the unit solid's bounding sphere along each of its axes' scales.
 float BoundingRadius(const DrawItem3D& s) {
-  const Vec3 ax = s.world.MultiplyVector({1, 0, 0}), ay = s.world.MultiplyVector({0, 1, 0}),
-             az = s.world.MultiplyVector({0, 0, 1});
+  const Vec3 ax = s.world.ApplyToVector({1, 0, 0}), ay = s.world.ApplyToVector({0, 1, 0}),
+             az = s.world.ApplyToVector({0, 0, 1});
   const float x = ax.magnitude(), y = ay.magnitude(), z = az.magnitude();
   switch (s.kind) {
     case ShapeKind::Box: return 0.5f * std::sqrt(x * x + y * y + z * z);
@@ -24,9 +24,9 @@ float BoundingRadius(const DrawItem3D& s) {
 }  // namespace
 
 SolidOnScreen OnScreen(const DrawItem3D& solid, const ViewEye& eye, float aspect, int heightPixels) {
-  const Vec3 c = eye.worldToCamera.MultiplyPoint(solid.world.MultiplyPoint({0, 0, 0}));
+  const Vec3 c = eye.worldToCamera.ApplyToPoint(solid.world.ApplyToPoint({0, 0, 0}));
   // A scale on the camera's side scales the radius with it.
-  const float r = BoundingRadius(solid) * eye.worldToCamera.MultiplyVector({0, 0, 1}).magnitude();
+  const float r = BoundingRadius(solid) * eye.worldToCamera.ApplyToVector({0, 0, 1}).magnitude();
   SolidOnScreen out;
   if (c.z + r < eye.nearClip || c.z - r > eye.farClip) return out;
   const float tanV = std::tan(eye.fieldOfView * Calc::Deg2Rad / 2), tanH = tanV * aspect;

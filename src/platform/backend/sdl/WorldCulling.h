@@ -2,7 +2,7 @@
 // view skips the ones outside the eye's pyramid and draws the small ones with fewer facets.
 #pragma once
 
-#include "platform/DrawList.h"
+#include "platform/core/DrawList.h"
 
 namespace qm {
 

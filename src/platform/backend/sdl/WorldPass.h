@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/DrawList.h"
+#include "platform/core/DrawList.h"
 #include "platform/backend/sdl/GlDevice.h"
 #include "platform/backend/sdl/OpenArea.h"
 #include "platform/backend/sdl/WorldView.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/DrawList.h"
-#include "platform/Math.h"
+#include "platform/core/DrawList.h"
+#include "platform/core/Math.h"
 #include "platform/backend/sdl/ShapeMeshes.h"
 
 namespace qm {
