@@ -59,9 +59,11 @@ Quat Quat::AboutAxis(float degrees, Vec3 axis) {
 }
 
 namespace {
-// AboutAxis about an axis of unit length already, so nothing is normalised.
+// AboutAxis about an axis of unit length already, so nothing is normalised. No turn (the
+// most common angle of a pose) skips the sine and cosine: sin(±0) is ±0 and cos(±0) is 1.
 Quat TurnAbout(float degrees, Vec3 unitAxis) {
   float half = degrees * Calc::Deg2Rad * 0.5f;
+  if (half == 0) return {unitAxis.x * half, unitAxis.y * half, unitAxis.z * half, 1.0f};
   float s = std::sin(half);
   return {unitAxis.x * s, unitAxis.y * s, unitAxis.z * s, std::cos(half)};
 }

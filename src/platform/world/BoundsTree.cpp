@@ -11,11 +11,16 @@ constexpr float kRebuildLooseness = 2.0f;
 
 float At(Vec3 v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
+// The box around two boxes that are both not empty.
+Box3 Span(const Box3& a, const Box3& b) {
+  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y), std::min(a.min.z, b.min.z)},
+          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y), std::max(a.max.z, b.max.z)}};
+}
+
 Box3 Union(const Box3& a, const Box3& b) {
   if (a.empty()) return b;
   if (b.empty()) return a;
-  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y), std::min(a.min.z, b.min.z)},
-          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y), std::max(a.max.z, b.max.z)}};
+  return Span(a, b);
 }
 
 float Area(const Box3& b) {
@@ -102,18 +107,22 @@ void BoundsTree::Split(int32_t node, int32_t begin, int32_t end, const std::vect
 
 void BoundsTree::Refit(const std::vector<Box3>& boxes) {
   for (size_t i = 0; i < items_.size(); ++i) itemBoxes_[i] = boxes[static_cast<size_t>(items_[i])];
-  // Children come after their parents, so one pass from the back sees them first.
+  // Children come after their parents, so one pass from the back sees them first. Items
+  // are never empty (Build leaves the empty ones out), and neither is any node.
+  float looseness = 0;
   for (size_t n = nodes_.size(); n-- > 0;) {
     Node& node = nodes_[n];
-    Box3 box;
     if (node.count > 0) {
-      for (int32_t i = node.first; i < node.first + node.count; ++i) box = Union(box, itemBoxes_[static_cast<size_t>(i)]);
+      const Box3* item = &itemBoxes_[static_cast<size_t>(node.first)];
+      Box3 box = item[0];
+      for (int32_t i = 1; i < node.count; ++i) box = Span(box, item[i]);
+      node.box = box;
     } else {
-      box = Union(nodes_[static_cast<size_t>(node.first)].box, nodes_[static_cast<size_t>(node.first) + 1].box);
+      node.box = Span(nodes_[static_cast<size_t>(node.first)].box, nodes_[static_cast<size_t>(node.first) + 1].box);
+      looseness += Area(node.box);
     }
-    node.box = box;
   }
-  if (Looseness() > builtLooseness_ * kRebuildLooseness) Build(boxes);
+  if (looseness > builtLooseness_ * kRebuildLooseness) Build(boxes);
 }
 
 // The summed surface of the inner boxes: what a query through the tree roughly costs.

@@ -47,8 +47,8 @@ struct ShapeCache {
   // The collider's cache, made with the collider.
   static ShapeCache& For(const Collider& c) { return *c.cache_; }
   // Remakes the shape when the transform moved, or when `checkValues` and the collider's
-  // own values changed.
-  void Update(const Collider& c, bool checkValues);
+  // own values changed; `t` is the collider's transform.
+  void Update(const Collider& c, const Transform& t, bool checkValues);
 };
 
 namespace {
@@ -57,8 +57,7 @@ float Length(float x, float y, float z) { return std::sqrt(x * x + y * y + z * z
 
 namespace {
 // False when the collider is scaled to zero (never hit, never touching).
-bool MakeShape(const Collider& c, WorldShape& s) {
-  Mat4 m = c.transform()->localToWorld();
+bool MakeShape(const Collider& c, const Mat4& m, WorldShape& s) {
   Vec3 col[3];
   float scale[3];
   for (int i = 0; i < 3; ++i) {
@@ -357,10 +356,10 @@ std::array<float, 7> ShapeCache::ValuesOf(const Collider& c) {
   return v;
 }
 
-void ShapeCache::Update(const Collider& c, bool checkValues) {
-  uint64_t version = c.transform()->worldVersion();
+void ShapeCache::Update(const Collider& c, const Transform& t, bool checkValues) {
+  uint64_t version = t.worldVersion();
   if (version == worldVersion && remakes > 0 && (!checkValues || ValuesOf(c) == values)) return;
-  live = MakeShape(c, shape);
+  live = MakeShape(c, t.localToWorld(), shape);
   worldVersion = version;
   values = ValuesOf(c);
   ++remakes;
@@ -368,7 +367,7 @@ void ShapeCache::Update(const Collider& c, bool checkValues) {
 
 const WorldShape* ShapeCache::Of(const Collider& c) {
   ShapeCache& k = For(c);
-  k.Update(c, true);
+  k.Update(c, *c.transform(), true);
   return k.live ? &k.shape : nullptr;
 }
 
@@ -443,6 +442,7 @@ class ShapeIndex {
   // Parallel lists in creation order, so an index ranks colliders as they were made.
   std::vector<Collider*> colliders_;
   std::vector<ShapeCache*> caches_;
+  std::vector<const Transform*> transforms_;  // a collider keeps its transform for life
   std::vector<uint64_t> seen_;  // the cache's remakes when its box was taken
   std::vector<Box3> boxes_;
   std::vector<int32_t> unbounded_;
@@ -459,10 +459,12 @@ ShapeIndex& Index() {
 void ShapeIndex::Regroup() {
   colliders_.clear();
   caches_.clear();
+  transforms_.clear();
   for (Collider* c : Live().items())
     if (c) {
       colliders_.push_back(c);
       caches_.push_back(&ShapeCache::For(*c));
+      transforms_.push_back(c->transform());
     }
   seen_.assign(colliders_.size(), 0);
   boxes_.assign(colliders_.size(), Box3{});
@@ -480,7 +482,7 @@ void ShapeIndex::Refresh() {
   bool regroup = members, moved = false;
   for (size_t i = 0; i < colliders_.size(); ++i) {
     ShapeCache& k = *caches_[i];
-    k.Update(*colliders_[i], checkValues);
+    k.Update(*colliders_[i], *transforms_[i], checkValues);
     if (k.remakes == seen_[i]) continue;
     Box3 box = BoxOf(k);
     // A box appearing or vanishing changes the tree's items; moving only refits it.
