@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 
@@ -49,6 +50,9 @@ bool WindowBackend::Open(std::string* error, const WindowOptions& options) {
     return false;
   };
   if (window_) return true;
+  // Mesa's software renderer starts a drawing thread per core; past four they cost more in
+  // hand-overs than they draw at a phone-shaped window's size. A value set by the user wins.
+  setenv("LP_NUM_THREADS", "4", 0);
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("no video");
