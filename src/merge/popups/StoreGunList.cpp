@@ -27,11 +27,10 @@ constexpr const char* kDiamonds = "BuyButton/DiamondImage";
 constexpr const char* kDiamondsText = "BuyButton/DiamondImage/BuyDiamondText";
 constexpr const char* kFree = "BuyButton/FreeImage";
 
-ComposeGameController* Controller() { return ComposeGameController::Instance(); }
 
 // What a coin row charges now (nothing to show without the controller).
 double CoinPrice(int id) {
-  const ComposeGameController* controller = Controller();
+  const ComposeGameController* controller = ComposeGameController::Instance();
   return controller ? controller->GunCoinPrice(id) : 0;
 }
 
@@ -52,7 +51,7 @@ LogServerManager* Attribution() { return LogServerManager::Instance(); }
 }  // namespace
 
 void StoreGunList::BuildGunTab() {
-  if (ComposeGameController* controller = Controller()) {
+  if (ComposeGameController* controller = ComposeGameController::Instance()) {
     bowsPool = controller->bowsPool;
     quickBuyPool = controller->QuickBuyPool;
   }
@@ -63,7 +62,7 @@ void StoreGunList::BuildGunTab() {
 }
 
 void StoreGunList::SetWeaponPanel() {
-  ComposeGameController* controller = Controller();
+  ComposeGameController* controller = ComposeGameController::Instance();
   if (!bowsPool || !controller || !weaponContent) return;
   const int best = SaveDataCom::Instance().MaxGunLevel;
   weaponList.clear();
@@ -105,7 +104,7 @@ void StoreGunList::ShowOffer(Entity* row, int id, const GunOffer& offer) {
 }
 
 void StoreGunList::ShowDiscount(Entity* row) {
-  const ComposeGameController* controller = Controller();
+  const ComposeGameController* controller = ComposeGameController::Instance();
   const CompoundInterface::BuffCard* card = controller ? controller->DiscountCard() : nullptr;
   const bool priced = Shown(row, kCoins) || Shown(row, kDiamonds);
   Show(row, "DiscountBg", card && priced);
@@ -156,7 +155,7 @@ void StoreGunList::ScrollGunsToOpening() {
 }
 
 void StoreGunList::btnClick(Entity* button) {
-  ComposeGameController* controller = Controller();
+  ComposeGameController* controller = ComposeGameController::Instance();
   const std::optional<int> index = RowIndex(button);
   if (!Open() || !controller || !index || *index < 0 || *index >= static_cast<int>(weaponList.size())) return;
   const int i = *index;
@@ -198,7 +197,7 @@ void StoreGunList::btnClick(Entity* button) {
 }
 
 void StoreGunList::CallBack() {
-  ComposeGameController* controller = Controller();
+  ComposeGameController* controller = ComposeGameController::Instance();
   if (!video_.TakeReward() || !controller) return;
   popup::Sound(AudioType::StoreBuy);
   if (controller->HasFreeSpace())

@@ -24,11 +24,10 @@ constexpr const char* kGiftReason = "每日礼物";
 constexpr float kScrollResetSeconds = 0.22f;
 const qm::Color kDiamondText(0, 1, 0.9882353f, 1);
 
-ComposeGameController* Controller() { return ComposeGameController::Instance(); }
 
 // The air-drop row of the best gun (row MaxGunLevel - 1, held to the table).
 const CompoundInterface::AirDropData* BestGunDrop() {
-  ComposeGameController* controller = Controller();
+  ComposeGameController* controller = ComposeGameController::Instance();
   if (!controller || !controller->AirDropPool || controller->AirDropPool->airDropDatas.empty()) return nullptr;
   const auto& rows = controller->AirDropPool->airDropDatas;
   const int i = std::clamp(SaveDataCom::Instance().MaxGunLevel - 1, 0, static_cast<int>(rows.size()) - 1);
@@ -36,7 +35,7 @@ const CompoundInterface::AirDropData* BestGunDrop() {
 }
 
 double GiftCoins(int minutes) {
-  ComposeGameController* controller = Controller();
+  ComposeGameController* controller = ComposeGameController::Instance();
   return controller ? controller->TotalMoney * 60 * minutes : 0;
 }
 
@@ -57,7 +56,7 @@ std::optional<DailyADPanel::eDailyAdRewardType> DailyADPanel::RewardType(const s
 
 void DailyADPanel::OnCreate() {
   PanelBase::OnCreate();
-  if (ComposeGameController* controller = Controller()) dailyADPool = controller->DailyADPool;
+  if (ComposeGameController* controller = ComposeGameController::Instance()) dailyADPool = controller->DailyADPool;
 }
 
 void DailyADPanel::Start() {
@@ -155,7 +154,7 @@ void DailyADPanel::DrawReward(qm::Entity* row, const DailyADData& data) {
   if (count) count->color = qm::Color::white();
   switch (*kind) {
     case eDailyAdRewardType::Gun: {
-      ComposeGameController* controller = Controller();
+      ComposeGameController* controller = ComposeGameController::Instance();
       const CompoundInterface::AirDropData* drop = BestGunDrop();
       if (controller && drop) {
         const int id = ComposeGameController::GetImageId(drop->randomLevel1 - 1, false);
@@ -199,7 +198,7 @@ void DailyADPanel::DailyGiftReward() {
   if (!data) return;
   SaveDataCom& save = SaveDataCom::Instance();
   const qm::DateTime now = qm::DateTime::Now();
-  ComposeGameController* controller = Controller();
+  ComposeGameController* controller = ComposeGameController::Instance();
   if (IsNewCalendarDay(shownOn_, now)) {
     if (controller) controller->ResetDailyAD();
   } else if (data->id >= save.AdGiftIndex) {
@@ -238,7 +237,7 @@ void DailyADPanel::DailyGiftReward() {
 void DailyADPanel::Close() {
   video_.Withdraw();
   popup::Sound(AudioType::Click);
-  if (ComposeGameController* controller = Controller())
+  if (ComposeGameController* controller = ComposeGameController::Instance())
     if (ComposeUIManager* hud = controller->UIInstance.get()) hud->SetDailyAd();
   CloseSelf();
 }

@@ -15,15 +15,12 @@
 using qm::Entity;
 using namespace rows;
 
-namespace {
-ComposeGameController* SelectController() { return ComposeGameController::Instance(); }
-}  // namespace
 
 int New3DSelectPanel::selectGunIndex() const { return SaveDataCom::Instance().SelectGun - 1; }
 
 void New3DSelectPanel::OnCreate() {
   PanelBase::OnCreate();
-  if (ComposeGameController* controller = SelectController()) bowsPool = controller->bowsPool;
+  if (ComposeGameController* controller = ComposeGameController::Instance()) bowsPool = controller->bowsPool;
 }
 
 void New3DSelectPanel::OnEnter() {
@@ -54,7 +51,7 @@ void New3DSelectPanel::Start() {
       popup::Sound(AudioType::Click);
       self->CloseSelf();
     });
-  ComposeGameController* controller = SelectController();
+  ComposeGameController* controller = ComposeGameController::Instance();
   if (!bowsPool || !Content || !controller) return;
   const int best = SaveDataCom::Instance().MaxGunLevel;
   gunPool.clear();
@@ -98,7 +95,7 @@ void New3DSelectPanel::MarkInUse(Entity* item, bool inUse) {
 }
 
 void New3DSelectPanel::ShowHeader() {
-  ComposeGameController* controller = SelectController();
+  ComposeGameController* controller = ComposeGameController::Instance();
   const CompoundInterface::Bow* gun = bowsPool ? bowsPool->Row(selectGunIndex()) : nullptr;
   if (!gun || !controller) return;
   if (currentGunId) currentGunId->text = std::to_string(selectGunIndex() + 1);

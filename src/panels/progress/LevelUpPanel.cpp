@@ -16,9 +16,6 @@
 
 using qm::Entity;
 
-namespace {
-ComposeGameController* LevelUpController() { return ComposeGameController::Instance(); }
-}  // namespace
 
 void LevelUpPanel::Start() {
   using popup::OnPress;
@@ -35,7 +32,7 @@ void LevelUpPanel::OnDestroy() {
 void LevelUpPanel::OnEnter() {
   PanelBase::OnEnter();
   open_ = true;
-  ComposeGameController* controller = LevelUpController();
+  ComposeGameController* controller = ComposeGameController::Instance();
   if (!controller) return;
   if (!bowsPool) bowsPool = controller->bowsPool;
   FillSide(controller->LeftId, LeftImage.get(), text_LeftName.get(), text_LeftLv.get(), image_LeftLv.get());
@@ -46,7 +43,7 @@ void LevelUpPanel::OnEnter() {
 }
 
 void LevelUpPanel::FillSide(int id, qm::Image* picture, qm::Text* name, qm::Text* level, qm::Image* frame) {
-  ComposeGameController* controller = LevelUpController();
+  ComposeGameController* controller = ComposeGameController::Instance();
   if (!controller || !bowsPool || id < 0 || id >= static_cast<int>(bowsPool->allBows.size())) return;
   const int shown = ComposeGameController::GetImageId(id, false);
   const CompoundInterface::Bow& row = bowsPool->allBows[static_cast<size_t>(id)];
@@ -61,7 +58,7 @@ void LevelUpPanel::FillSide(int id, qm::Image* picture, qm::Text* name, qm::Text
 void LevelUpPanel::Settle(int id, bool box) {
   open_ = false;
   video_.Withdraw();
-  ComposeGameController* controller = LevelUpController();
+  ComposeGameController* controller = ComposeGameController::Instance();
   if (!controller) return;
   Entity* space = controller->occuedSpace.get();
   if (box)
@@ -72,7 +69,7 @@ void LevelUpPanel::Settle(int id, bool box) {
 }
 
 void LevelUpPanel::Keep() {
-  ComposeGameController* controller = LevelUpController();
+  ComposeGameController* controller = ComposeGameController::Instance();
   if (controller) Settle(controller->LeftId, controller->isStoreBuy);
 }
 
@@ -90,7 +87,7 @@ void LevelUpPanel::ClickClose() {
 }
 
 void LevelUpPanel::ClickGet() {
-  ComposeGameController* controller = LevelUpController();
+  ComposeGameController* controller = ComposeGameController::Instance();
   if (!open_ || !controller || !Wallet::Spend(Currency::Diamonds, kUpgradePrice, "枪械升级")) return;
   Settle(ComposeGameController::GetImageId(controller->RightId, false), false);
   popup::Sound(AudioType::Click);
@@ -102,7 +99,7 @@ void LevelUpPanel::ClickFree() {
 }
 
 void LevelUpPanel::AdCallBack() {
-  ComposeGameController* controller = LevelUpController();
+  ComposeGameController* controller = ComposeGameController::Instance();
   if (!video_.TakeReward() || !open_ || !controller) return;
   qm::Trace::Log(std::to_string(controller->RightId));
   Settle(controller->RightId, false);

@@ -12,7 +12,6 @@
 #include "services/LogServerManager.h"
 
 namespace {
-ComposeGameController* UnlockController() { return ComposeGameController::Instance(); }
 bool TutorialDone() { return SaveDataCom::Instance().HaveComputeEnterGame; }
 }  // namespace
 
@@ -32,7 +31,7 @@ void UnlockPanel::OnDestroy() {
 void UnlockPanel::OnEnter() {
   PanelBase::OnEnter();
   open_ = true;
-  ComposeGameController* controller = UnlockController();
+  ComposeGameController* controller = ComposeGameController::Instance();
   if (!bowsPool && controller) bowsPool = controller->bowsPool;
   qm::Handle<qm::Entity> diamondRow = text_Diamond ? text_Diamond->transform()->parent()->entity() : nullptr;
   const bool done = TutorialDone();
@@ -51,7 +50,7 @@ void UnlockPanel::OnEnter() {
 }
 
 void UnlockPanel::FillContent() {
-  ComposeGameController* controller = UnlockController();
+  ComposeGameController* controller = ComposeGameController::Instance();
   const int id = gunLevel - 1;
   diamondNum = 0;
   if (!controller || !bowsPool || id < 0 || id >= static_cast<int>(bowsPool->allBows.size())) return;
@@ -73,7 +72,7 @@ void UnlockPanel::SelectNewGun() {
 void UnlockPanel::ClickGet() {
   if (!open_) return;
   Close();
-  if (ComposeGameController* controller = UnlockController()) controller->AddDiamond(diamondNum);
+  if (ComposeGameController* controller = ComposeGameController::Instance()) controller->AddDiamond(diamondNum);
   SelectNewGun();
 }
 
@@ -87,7 +86,7 @@ void UnlockPanel::CallBack() {
   if (!video_.TakeReward() || !open_) return;
   SelectNewGun();
   Close();
-  if (ComposeGameController* controller = UnlockController()) controller->AddDiamond(2 * diamondNum);
+  if (ComposeGameController* controller = ComposeGameController::Instance()) controller->AddDiamond(2 * diamondNum);
   Wallet::Record(Currency::Diamonds, diamondNum, "解锁新枪奖励");  // the record names the single amount
 }
 
@@ -96,7 +95,7 @@ void UnlockPanel::Close() {
   video_.Withdraw();
   popup::Sound(AudioType::Click);
   CloseSelf();
-  ComposeGameController* controller = UnlockController();
+  ComposeGameController* controller = ComposeGameController::Instance();
   if (gunLevel == kWheelLevel && controller && controller->UIInstance) controller->UIInstance->UnlockRotate();
   if (AsksForRating(gunLevel)) PanelManager::Instance()->PushPanel(ComPanelType::RatePanel);
 }
@@ -106,7 +105,7 @@ void UnlockPanel::OnExit() {
   PanelBase::OnExit();
   open_ = false;
   if (!TutorialDone()) {
-    if (ComposeGameController* controller = UnlockController()) controller->AdvanceTutorialStep();
+    if (ComposeGameController* controller = ComposeGameController::Instance()) controller->AdvanceTutorialStep();
     if (LogServerManager* log = LogServerManager::Instance()) log->LogXinShouGet2Gun();
   }
   celebration_.End();

@@ -18,7 +18,6 @@
 namespace {
 constexpr const char* kReason = "超级奖励";
 
-ComposeGameController* SuperController() { return ComposeGameController::Instance(); }
 
 // The super reward is no longer due; its cooldown starts again.
 void EndDue() {
@@ -52,7 +51,7 @@ void SuperRewardPanel::OnDestroy() {
 }
 
 void SuperRewardPanel::TotalInit() {
-  ComposeGameController* controller = SuperController();
+  ComposeGameController* controller = ComposeGameController::Instance();
   if (!controller || !controller->AirDropPool) return;
   SaveDataCom& save = SaveDataCom::Instance();
   Gun = RewardGunId(controller->AirDropPool->airDropDatas);
@@ -73,7 +72,7 @@ void SuperRewardPanel::ClickClose() {
   if (paying_ || !PanelManager::Instance()->IsOpen(this)) return;
   video_.Withdraw();
   EndDue();
-  if (ComposeGameController* controller = SuperController()) controller->SuperReward();
+  if (ComposeGameController* controller = ComposeGameController::Instance()) controller->SuperReward();
   popup::Sound(AudioType::Click);
   CloseSelf();
 }
@@ -83,7 +82,7 @@ void SuperRewardPanel::ClickGet() {
 }
 
 void SuperRewardPanel::CallBack() {
-  ComposeGameController* controller = SuperController();
+  ComposeGameController* controller = ComposeGameController::Instance();
   if (!video_.TakeReward() || paying_ || !controller) return;
   paying_ = true;
   EndDue();
@@ -105,14 +104,14 @@ void SuperRewardPanel::CallBack() {
 
 qm::Routine SuperRewardPanel::Pay() {
   CloseSelf();
-  if (ComposeGameController* controller = SuperController()) controller->AddCoins(Coins, kReason);
+  if (ComposeGameController* controller = ComposeGameController::Instance()) controller->AddCoins(Coins, kReason);
   ComEventCenter::Broadcast(ComEventTypeEnum::addRewardParPanel, 1);
   co_await qm::WaitUntil([] { return PanelManager::Instance()->panelBases.empty(); });
   co_await qm::WaitSeconds(kDiamondDelay);
   const int diamonds = owedDiamonds_;
   owedDiamonds_ = 0;
   paying_ = false;
-  if (ComposeGameController* controller = SuperController()) {
+  if (ComposeGameController* controller = ComposeGameController::Instance()) {
     controller->AddDiamond(diamonds, kReason);
     controller->SuperReward();
   }

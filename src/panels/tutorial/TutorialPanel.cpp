@@ -28,12 +28,11 @@ void Show(qm::Entity* e, bool on) {
   if (e) e->SetShown(on);
 }
 
-ComposeGameController* TutorialController() { return ComposeGameController::Instance(); }
 
 // The guns on the board (children of the gun factory tagged "Draggable").
 std::vector<qm::Entity*> Guns() {
   std::vector<qm::Entity*> out;
-  ComposeGameController* c = TutorialController();
+  ComposeGameController* c = ComposeGameController::Instance();
   if (!c || !c->bowsManager) return out;
   for (qm::Transform* child : c->bowsManager->transform()->children())
     if (child->entity()->HasTag("Draggable")) out.push_back(child->entity());
@@ -54,10 +53,10 @@ bool Merging() {
 }
 }  // namespace
 
-int TutorialPanel::NowStep() { return TutorialController() ? TutorialController()->NowStep : 0; }
+int TutorialPanel::NowStep() { return ComposeGameController::Instance() ? ComposeGameController::Instance()->NowStep : 0; }
 
 void TutorialPanel::Advance() {
-  if (ComposeGameController* c = TutorialController()) c->AdvanceTutorialStep();
+  if (ComposeGameController* c = ComposeGameController::Instance()) c->AdvanceTutorialStep();
 }
 
 void TutorialPanel::SetOrder(qm::Entity* element, int order) {
@@ -166,7 +165,7 @@ void TutorialPanel::Step3() {
 qm::Routine TutorialPanel::WaitForMerge() {
   while (NowStep() < 4) {
     const bool pair = HasPair();
-    if (!pair && TutorialController() && !TutorialController()->HasFreeSpace()) {
+    if (!pair && ComposeGameController::Instance() && !ComposeGameController::Instance()->HasFreeSpace()) {
       Advance();
       break;
     }

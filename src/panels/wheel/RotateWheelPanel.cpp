@@ -25,7 +25,6 @@ constexpr int kPrizeDiamonds = 20;
 constexpr float kPrizeBoostSeconds = 60;
 constexpr float kPrizeSpeedUpSeconds = 150;
 
-ComposeGameController* WheelController() { return ComposeGameController::Instance(); }
 void Tip(const std::string& text) { ComEventCenter::Broadcast(ComEventTypeEnum::ShowTips, text); }
 
 std::string Clock(qm::TimeSpan span) {
@@ -37,7 +36,7 @@ std::string Clock(qm::TimeSpan span) {
 }  // namespace
 
 void RotateWheelPanel::Start() {
-  if (ComposeGameController* controller = WheelController()) pool = controller->LuckyWheelPool;
+  if (ComposeGameController* controller = ComposeGameController::Instance()) pool = controller->LuckyWheelPool;
   if (Wheel && pool) {
     size_t i = 0;
     for (qm::Transform* segment : Wheel->children()) {
@@ -161,7 +160,7 @@ void RotateWheelPanel::Rotate(bool IsAd) {
   const int row = wheel::DrawRow(weights, getRan);
   if (row >= 0) {
     whtchReward = row;
-    if (ComposeGameController* controller = WheelController()) controller->lastReward = row;
+    if (ComposeGameController* controller = ComposeGameController::Instance()) controller->lastReward = row;
   }
   const float min = wheel::LandingMin(whtchReward);
   landing = qm::Random::Range(min, min + 56.0f);
@@ -184,7 +183,7 @@ qm::Routine RotateWheelPanel::Spin() {
 
 void RotateWheelPanel::GetReward() {
   isRotate = false;
-  ComposeGameController* controller = WheelController();
+  ComposeGameController* controller = ComposeGameController::Instance();
   if (controller) controller->isReward = true;
   if (lastOpen >= 0 && lastOpen < static_cast<int>(rewardIconList.size())) popup::Show(rewardIconList[static_cast<size_t>(lastOpen)], false);
   Pay(whtchReward);
@@ -200,7 +199,7 @@ void RotateWheelPanel::GetReward() {
 }
 
 void RotateWheelPanel::Pay(int row) {
-  ComposeGameController* controller = WheelController();
+  ComposeGameController* controller = ComposeGameController::Instance();
   if (!controller) return;
   SaveDataCom& save = SaveDataCom::Instance();
   switch (row) {
@@ -260,6 +259,6 @@ void RotateWheelPanel::Close() {
   popup::Sound(AudioType::Click);
   video_.Withdraw();
   CloseSelf();
-  ComposeGameController* controller = WheelController();
+  ComposeGameController* controller = ComposeGameController::Instance();
   if (controller && controller->isReward) PanelManager::Instance()->PushPanel(ComPanelType::RewardTipsPanel);
 }
