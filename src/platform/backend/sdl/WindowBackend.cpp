@@ -10,6 +10,7 @@
 #include "platform/device/App.h"
 #include "platform/core/DrawList.h"
 #include "platform/backend/sdl/SameDrawList.h"
+#include "platform/backend/sdl/WorldDamage.h"
 
 namespace qm {
 
@@ -222,6 +223,7 @@ void WindowBackend::Present(const FrameData& frame) {
     DrawInto(nullptr);
     damage.boxes = {{0, 0, outW, outH}};
   } else {
+    ++partFrames_;
     for (PixelBox& b : damage.boxes) b = {b.x0 + view_.x, b.y0 + view_.y, b.x1 + view_.x, b.y1 + view_.y};
   }
   presenter_.Show(damage.boxes, outH);
@@ -235,7 +237,11 @@ void WindowBackend::Present(const FrameData& frame) {
 
 FrameDamage WindowBackend::DamageTo(const DrawList& next) {
   auto pixels = [&](const DrawItem2D& item) { return renderer_->Bounds(view_, item, drawnCount_); };
-  return FindDamage(shown_, next, view_.width, view_.height, world_ ? open_ : PixelBox{}, pixels);
+  // The 3D view is drawn over the whole canvas area.
+  auto solids = [&](const DrawList& before, const DrawList& now, std::vector<PixelBox>* boxes) {
+    return WorldDamage(before, now, view_.width, view_.height, boxes);
+  };
+  return FindDamage(shown_, next, view_.width, view_.height, world_ ? open_ : PixelBox{}, pixels, solids);
 }
 
 bool WindowBackend::DrawParts(const std::vector<PixelBox>& boxes) {

@@ -61,6 +61,8 @@ class WindowBackend final : public Backend {
   // The canvas area as the window's back buffer holds it (0xAARRGGBB, top row first), which is
   // what the window shows while it draws parts; false with `error` set otherwise.
   bool ReadShown(std::vector<uint32_t>* pixels, std::string* error);
+  // Frames drawn only in part so far.
+  [[nodiscard]] int64_t framesDrawnInPart() const { return partFrames_; }
 
  private:
   void UpdateViewport();
@@ -92,6 +94,7 @@ class WindowBackend final : public Backend {
   PixelBox shownArea_;     // where the window's 3D view was drawn
   int shownW_ = 0, shownH_ = 0;  // the output's size when it was drawn
   int64_t drawnCount_ = 0;
+  int64_t partFrames_ = 0;
   bool focused_ = true;  // as the engine starts
   uint64_t lastFrameAt_ = 0;
   uint64_t nextFrameAt_ = 0;
