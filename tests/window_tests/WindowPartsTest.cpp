@@ -31,8 +31,11 @@ class WholeAgain final : public qm::Backend {
     qm::FrameEvents scriptedEvents;
     if (TakeInjected(scripted, scriptedEvents)) window_.Inject(std::move(scripted));
     window_.InjectEvents(scriptedEvents);
-    qm::App::frameRateCap = 1000;  // the game sets its own as it starts; the pacing is not under test
-    return window_.BeginFrame(input, events);
+    // Frames of a 60th of a second, drawn as fast as they come: the pacing is not under test
+    // (the game sets its own cap as it starts).
+    qm::App::frameRateCap = 1000;
+    window_.BeginFrame(input, events);
+    return 1.0 / 60;
   }
   void Present(const qm::FrameData& frame) override {
     const int64_t inPart = window_.framesDrawnInPart();
@@ -77,11 +80,12 @@ class WholeAgain final : public qm::Backend {
   qm::WindowBackend& window_;
 };
 
-class WindowParts : public ::testing::Test {
+// In each language: the Chinese texts lay out wider and taller than their rectangles.
+class WindowParts : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     qmtest::UseShippedSettings();
-    qm::App::Configure(data.path(), "English");
+    qm::App::Configure(data.path(), GetParam());
     std::string error;
     if (!window.Open(&error, {270, 480, false})) GTEST_SKIP() << "window tests skipped: no window (" << error << ")";
     if (!window.drawsParts()) GTEST_SKIP() << "this renderer draws every frame whole: nothing to compare";
@@ -114,18 +118,21 @@ class WindowParts : public ::testing::Test {
 
 // The showcase's models turn, the tutorial's hand and the start button's arrows move; the
 // shop opens over the board and closes again.
-TEST_F(WindowParts, TheMergeScreenAndAPopupLookAsDrawnWhole) {
+TEST_P(WindowParts, TheMergeScreenAndAPopupLookAsDrawnWhole) {
+  const std::string shot = "shot " + data.path() + "/merge.png";  // a screenshot between frames drawn in part
   Play({"until StartButton", "set HaveComputeEnterGame true", "frames 40", "tap btn_Shop", "frames 30",
-        "tap Canvas/PopUpWindows/StorePanel(Clone)/Back", "frames 30"});
+        "tap Canvas/PopUpWindows/StorePanel(Clone)/Back", "frames 10", shot.c_str(), "frames 20"});
   ExpectSamePictures("merge screen");
 }
 
 // Bandits run to their cover and fire under the HUD and the crosshair; the pause dialog
 // opens over the view.
-TEST_F(WindowParts, ABattleLooksAsDrawnWhole) {
+TEST_P(WindowParts, ABattleLooksAsDrawnWhole) {
   Play({"until StartButton", "set HaveComputeEnterGame true", "set XinShouLevel 1", "set NowLevel 2", "load Level2",
         "frames 90", "tap GamePause", "frames 20"});
   ExpectSamePictures("battle");
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowParts, ::testing::Values("English", "ChineseSimplified"));
 
 }  // namespace
