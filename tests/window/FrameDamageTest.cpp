@@ -73,8 +73,10 @@ TEST(FrameDamage, BoxesAroundWhatChangedOrTheWholeFrame) {
       {"a solid moves: where the 3D view shows", [](qm::DrawList& l) { l.items3d[0].world.m[2][3] = 6; }, false,
        {kViewArea}},
       {"the eye turns: where the 3D view shows", [](qm::DrawList& l) { l.eye.fieldOfView = 30; }, false, {kViewArea}},
-      {"an item is added: the whole frame", [](qm::DrawList& l) { l.items2d.push_back(Rectangle(0, 0, 10, 10)); }, true,
-       {}},
+      {"a picture is added on top: its box", [](qm::DrawList& l) { l.items2d.push_back(Rectangle(0, 0, 10, 10)); },
+       false, {{0, 1908, 12, 1920}}},
+      {"the button is taken away: where it was", [](qm::DrawList& l) { l.items2d.erase(l.items2d.begin() + 1); },
+       false, {{98, 1718, 302, 1822}}},
       {"the 3D view goes: the whole frame", [](qm::DrawList& l) { l.hasEye = false; }, true, {}},
       {"the top bar grows over most of the screen: the whole frame",
        [](qm::DrawList& l) { l.items2d[0].rect = {0, 500, 1080, 1420}; }, true, {}},
@@ -101,6 +103,23 @@ TEST(FrameDamage, TheViewsOwnBoxesAreCutToWhereItShows) {
   auto anywhere = [](const qm::DrawList&, const qm::DrawList&, std::vector<PixelBox>*) { return false; };
   EXPECT_EQ(DamageOf(DamageScreen(), next, finer).boxes, (std::vector<PixelBox>{{500, 200, 600, 300}}));
   EXPECT_EQ(DamageOf(DamageScreen(), next, anywhere).boxes, std::vector<PixelBox>{kViewArea});
+  // A solid that comes is boxed by the view as a solid that changed; those alike stay out.
+  auto changed = [](const qm::DrawList& before, const qm::DrawList& now, std::vector<PixelBox>* boxes) {
+    for (size_t i = 0; i < now.items3d.size(); ++i)
+      if (before.items3d[i].color.r != now.items3d[i].color.r) {
+        const qm::Vec3 at = now.items3d[i].world.translation();
+        boxes->push_back({static_cast<int>(at.x), static_cast<int>(at.y), static_cast<int>(at.x) + 10,
+                          static_cast<int>(at.y) + 10});
+      }
+    return true;
+  };
+  qm::DrawList more = DamageScreen();
+  more.items3d.push_back({qm::ShapeKind::Sphere, qm::Mat4::FromPlacement({300, 400, 5}, {}, {1, 1, 1}), qm::Color(0, 1, 0)});
+  EXPECT_EQ(DamageOf(DamageScreen(), more, changed).boxes, (std::vector<PixelBox>{{300, 400, 310, 410}}));
+  EXPECT_EQ(DamageOf(more, DamageScreen(), changed).boxes, (std::vector<PixelBox>{{300, 400, 310, 410}}))
+      << "and one that goes";
+  more.eye.fieldOfView = 40;
+  EXPECT_EQ(DamageOf(DamageScreen(), more, changed).boxes, std::vector<PixelBox>{kViewArea}) << "as the eye moves";
   // The view's own boxes are not asked for when its solids and eye are as shown.
   qm::DrawList tinted = DamageScreen();
   tinted.items2d[1].color.b = 0.5f;

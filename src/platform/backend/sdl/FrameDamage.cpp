@@ -66,6 +66,45 @@ void Insert(std::vector<PixelBox>& boxes, PixelBox box, size_t most) {
   boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(a));
   Insert(boxes, joined, most);
 }
+// Where two lists of different lengths differ: the items before `first`, and those after the
+// ends, are alike in both, in order.
+struct Stretch {
+  size_t first = 0, beforeEnd = 0, nowEnd = 0;
+};
+template <class T, class Alike>
+Stretch Changed(const std::vector<T>& before, const std::vector<T>& now, Alike alike) {
+  const size_t shorter = std::min(before.size(), now.size());
+  size_t first = 0, last = 0;
+  while (first < shorter && alike(before[first], now[first])) ++first;
+  while (last < shorter - first && alike(before[before.size() - 1 - last], now[now.size() - 1 - last])) ++last;
+  return {first, before.size() - last, now.size() - last};
+}
+
+// The 3D view's boxes when solids came or went, eye unchanged: the solids of the changed
+// stretch, each given to `worldBoxes` as a solid that changed its colour, which it boxes
+// where the solid is.
+bool CameOrWent(const DrawList& before, const DrawList& now, const WorldBoxesFn& worldBoxes,
+                std::vector<PixelBox>* boxes) {
+  if (!SameViewEye(before.eye, now.eye)) return false;
+  const Stretch s = Changed(before.items3d, now.items3d, SameSolid3D);
+  DrawList was, is;
+  was.hasEye = is.hasEye = true;
+  was.eye = before.eye;
+  is.eye = now.eye;
+  auto recoloured = [](DrawItem3D d) {
+    d.color.r = d.color.r == 0 ? 1.0f : 0.0f;
+    return d;
+  };
+  for (size_t i = s.first; i < s.beforeEnd; ++i) {
+    was.items3d.push_back(before.items3d[i]);
+    is.items3d.push_back(recoloured(before.items3d[i]));
+  }
+  for (size_t i = s.first; i < s.nowEnd; ++i) {
+    was.items3d.push_back(recoloured(now.items3d[i]));
+    is.items3d.push_back(now.items3d[i]);
+  }
+  return worldBoxes(was, is, boxes);
+}
 }  // namespace
 
 PixelBox ItemPixels(const DrawItem2D& item, const Rect& drawn, const CanvasViewport& view) {
@@ -104,21 +143,32 @@ void MergeBoxes(std::vector<PixelBox>& boxes, size_t most) {
 FrameDamage FindDamage(const DrawList& before, const DrawList& now, int width, int height, const PixelBox& world,
                        const ItemPixelsFn& pixels, const WorldBoxesFn& worldBoxes) {
   FrameDamage d;
-  if (before.items2d.size() != now.items2d.size() || before.hasEye != now.hasEye) {
+  if (before.hasEye != now.hasEye) {
     d.whole = true;
     return d;
   }
   const PixelBox area{0, 0, width, height};
   std::vector<PixelBox> boxes;
   auto add = [&](const PixelBox& b) { Insert(boxes, Cut(b, area), kMostBoxes); };
-  for (size_t i = 0; i < now.items2d.size(); ++i)
-    if (!SameItem(before.items2d[i], now.items2d[i])) {
-      add(pixels(before.items2d[i]));
-      add(pixels(now.items2d[i]));
-    }
+  const std::vector<DrawItem2D>&was = before.items2d, &is = now.items2d;
+  if (was.size() == is.size()) {
+    for (size_t i = 0; i < is.size(); ++i)
+      if (!SameItem(was[i], is[i])) {
+        add(pixels(was[i]));
+        add(pixels(is[i]));
+      }
+  } else {
+    // Items came or went: every item of the changed stretch, as it was and as it is.
+    const Stretch s = Changed(was, is, SameItem);
+    for (size_t i = s.first; i < s.beforeEnd; ++i) add(pixels(was[i]));
+    for (size_t i = s.first; i < s.nowEnd; ++i) add(pixels(is[i]));
+  }
   if (now.hasEye && !SameWorld(before, now)) {
     std::vector<PixelBox> finer;
-    if (worldBoxes && worldBoxes(before, now, &finer)) {
+    const bool known = worldBoxes && (before.items3d.size() == now.items3d.size()
+                                          ? worldBoxes(before, now, &finer)
+                                          : CameOrWent(before, now, worldBoxes, &finer));
+    if (known) {
       for (const PixelBox& b : finer) add(Cut(b, world));
     } else {
       add(world);

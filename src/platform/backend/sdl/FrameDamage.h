@@ -1,7 +1,10 @@
 // Where a frame differs from the one the window shows: the boxes of the canvas area to draw
 // again, or the whole frame. Interface items are compared index by index; an item that
-// differs adds the pixels it covered and the pixels it covers now. A change of the 3D view
-// adds the part of it that shows (or finer boxes where the caller knows them).
+// differs adds the pixels it covered and the pixels it covers now. Where items came or went,
+// the items alike at the start and at the end of both lists are skipped and every item
+// between them adds its pixels. A change of the 3D view adds the part of it that shows, or
+// finer boxes where the caller knows them (solids that came or went are given to the caller
+// as solids that changed colour).
 #pragma once
 
 #include <functional>
@@ -30,8 +33,8 @@ using ItemPixelsFn = std::function<PixelBox(const DrawItem2D&)>;
 using WorldBoxesFn = std::function<bool(const DrawList& before, const DrawList& now, std::vector<PixelBox>* boxes)>;
 
 // What must be drawn again of a `width` x `height` canvas area that shows `before` for it to
-// show `now`; `world`: where the 3D view shows. The whole frame when the item counts differ,
-// the 3D view comes or goes, or the boxes would cover most of the area.
+// show `now`; `world`: where the 3D view shows. The whole frame when the 3D view comes or
+// goes, or the boxes would cover most of the area.
 [[nodiscard]] FrameDamage FindDamage(const DrawList& before, const DrawList& now, int width, int height,
                                      const PixelBox& world, const ItemPixelsFn& pixels,
                                      const WorldBoxesFn& worldBoxes = {});
