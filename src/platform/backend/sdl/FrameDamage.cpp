@@ -9,8 +9,8 @@ namespace qm {
 
 namespace {
 constexpr int kMargin = 2;         // pixels past an item's edges that filtering and smoothing may touch
-constexpr int kNear = 16;          // boxes closer than this are drawn as one
-constexpr size_t kMostBoxes = 4;   // each box runs the interface's items and the 3D view once more
+constexpr int kNear = 6;           // boxes closer than this are drawn as one
+constexpr size_t kMostBoxes = 8;   // each box runs the interface's items and the 3D view once more
 constexpr double kMostShare = 0.6; // boxes over more of the area than this: the whole frame
 
 PixelBox Cut(const PixelBox& a, const PixelBox& b) {
