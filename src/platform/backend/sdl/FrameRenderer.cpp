@@ -181,7 +181,10 @@ bool FrameRenderer::SetClip(const Clip& clip) {
   shows_ = true;
   // Drawing a part: the SDL clip is the item's clip cut to the box drawn in.
   auto cut = [&](const SDL_Rect* r) {
-    if (!only_) return SDL_RenderSetClipRect(renderer_, r), void();
+    if (!only_) {
+      SDL_RenderSetClipRect(renderer_, r);
+      return;
+    }
     SDL_Rect box{only_->x0, only_->y0, only_->width(), only_->height()};
     if (r && !SDL_IntersectRect(r, &box, &box)) {
       shows_ = false;
