@@ -197,18 +197,36 @@ bool WorldDamage(const DrawList& before, const DrawList& now, int width, int hei
   boxes->clear();
   if (before.hasEye != now.hasEye) return false;
   if (!now.hasEye || width <= 0 || height <= 0) return true;  // no 3D view to draw
-  if (!SameEye(before.eye, now.eye) || before.items3d.size() != now.items3d.size()) return false;
+  if (!SameEye(before.eye, now.eye)) return false;
   const ViewProjection view(now.eye, width, height);
-  for (size_t i = 0; i < now.items3d.size(); ++i) {
-    if (SameSolid(before.items3d[i], now.items3d[i])) continue;
-    for (const DrawItem3D* solid : {&before.items3d[i], &now.items3d[i]}) {
-      PixelBox box;
-      switch (view.Place(*solid, box)) {
-        case DamagePlacement::Unseen: break;
-        case DamagePlacement::Seen: AddJoined(*boxes, box); break;
-        case DamagePlacement::Whole: boxes->clear(); return false;
-      }
+  auto add = [&](const DrawItem3D& solid) {
+    PixelBox box;
+    switch (view.Place(solid, box)) {
+      case DamagePlacement::Unseen: return true;
+      case DamagePlacement::Seen: AddJoined(*boxes, box); return true;
+      case DamagePlacement::Whole: return false;
     }
+    return false;
+  };
+  const std::vector<DrawItem3D>& was = before.items3d;
+  const std::vector<DrawItem3D>& is = now.items3d;
+  // Lists of one length are compared index by index. When a solid comes or goes (a flash, a
+  // bullet), the lists are lined up on the runs they share at their start and their end, and
+  // every solid between those runs, in either list, adds its box.
+  const size_t shared = std::min(was.size(), is.size());
+  size_t head = 0, tail = 0;
+  if (was.size() != is.size()) {
+    while (head < shared && SameSolid(was[head], is[head])) ++head;
+    while (tail < shared - head && SameSolid(was[was.size() - 1 - tail], is[is.size() - 1 - tail])) ++tail;
+  }
+  bool seen = true;
+  for (size_t i = head; seen && i < shared - tail; ++i)
+    if (was.size() != is.size() || !SameSolid(was[i], is[i])) seen = add(was[i]) && add(is[i]);
+  for (const std::vector<DrawItem3D>* list : {&was, &is})
+    for (size_t i = shared - tail; seen && i < list->size() - tail; ++i) seen = add((*list)[i]);
+  if (!seen) {
+    boxes->clear();
+    return false;
   }
   MergeClosest(*boxes, kWorldDamageBoxes);
   std::sort(boxes->begin(), boxes->end(),
