@@ -66,8 +66,22 @@ TEST(WorldDamage, BoxesOfWhatChangedOrTheWholeView) {
       // From 50 ahead, columns and rows 99.49..100.51, to past the far plane: its old box alone.
       {"a far solid moved past the far plane",
        [](qm::DrawList& l) { l.items3d[2] = DamageSolid(qm::ShapeKind::Box, {0, 0, 1200}); }, true, {{97, 47, 103, 53}}},
-      {"a solid was added", [](qm::DrawList& l) { l.items3d.push_back(l.items3d[0]); }, false, {}},
-      {"a solid went", [](qm::DrawList& l) { l.items3d.pop_back(); }, false, {}},
+      // Lists of other lengths line up on what they share at both ends.
+      {"a solid was added at the end", [](qm::DrawList& l) { l.items3d.push_back(l.items3d[0]); }, true, {kCubeBox}},
+      {"the last solid went", [](qm::DrawList& l) { l.items3d.pop_back(); }, true, {{97, 47, 103, 53}}},
+      {"the first solid went", [](qm::DrawList& l) { l.items3d.erase(l.items3d.begin()); }, true, {kCubeBox}},
+      {"a flash came between the others",
+       [](qm::DrawList& l) { l.items3d.insert(l.items3d.begin() + 1, DamageSolid(qm::ShapeKind::Box, {3, 1, 5})); }, true,
+       {{120, 31, 141, 48}}},
+      {"a flash came and the first cube moved",
+       [](qm::DrawList& l) {
+         l.items3d[0] = DamageSolid(qm::ShapeKind::Box, {3, 1, 5});
+         l.items3d.insert(l.items3d.begin() + 1, DamageSolid(qm::ShapeKind::Box, {3, 1, 5}));
+       },
+       true, {{120, 31, 141, 48}, kCubeBox}},
+      {"a solid came behind the eye",
+       [](qm::DrawList& l) { l.items3d.insert(l.items3d.begin() + 1, DamageSolid(qm::ShapeKind::Box, {0, 0, 0.5f}, {2, 2, 2})); },
+       false, {}},
       {"the eye turned", [](qm::DrawList& l) { l.eye.worldToCamera = qm::Mat4::FromPlacement({}, qm::Quat::Euler(0, 1, 0), {1, 1, 1}); },
        false, {}},
       {"a scope zoomed", [](qm::DrawList& l) { l.eye.fieldOfView = 30; }, false, {}},

@@ -1,30 +1,30 @@
 #include "platform/backend/sdl/WorldDamage.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <tuple>
 
 namespace qm {
 
 namespace {
-// Value for value; a value that is not a number never matches, so its solid is drawn again.
-bool SameMatrix(const Mat4& a, const Mat4& b) {
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c)
-      if (!(a.m[r][c] == b.m[r][c])) return false;
-  return true;
+// Bit for bit: the same bits draw the same pixels (a value that is not a number too), and
+// the odd equal pair of other bits (0 and -0) only costs a box.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
-bool SameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 bool SameSolid(const DrawItem3D& a, const DrawItem3D& b) {
-  return a.kind == b.kind && SameMatrix(a.world, b.world) && SameColor(a.color, b.color);
+  return a.kind == b.kind && SameBits(a.world, b.world) && SameBits(a.color, b.color);
 }
 // The sun and the fog are the view's own, not the list's: besides the solids, only the eye
 // changes how a pixel is lit (the fog goes by the distance from it).
 bool SameEye(const ViewEye& a, const ViewEye& b) {
-  return SameMatrix(a.worldToCamera, b.worldToCamera) && a.fieldOfView == b.fieldOfView && a.nearClip == b.nearClip &&
-         a.farClip == b.farClip;
+  return SameBits(a.worldToCamera, b.worldToCamera) && SameBits(a.fieldOfView, b.fieldOfView) &&
+         SameBits(a.nearClip, b.nearClip) && SameBits(a.farClip, b.farClip);
 }
 
 // The corners of the box around each unit solid, in its own space.
@@ -60,31 +60,45 @@ class ViewProjection {
   // The pixels the solid may cover, grown by the margin and clipped to the view; Whole when
   // its bounds reach from behind the eye to past the near plane, or its numbers are not finite.
   DamagePlacement Place(const DrawItem3D& solid, PixelBox& box) const {
-    const Mat4 toCamera = eye_.worldToCamera * solid.world;
+    const Mat4& w = solid.world;
     const SolidBounds b = UnitBounds(solid.kind);
-    Vec3 corners[8];
-    float nearest = INFINITY, farthest = -INFINITY;
-    for (int i = 0; i < 8; ++i) {
-      const Vec3 p = toCamera.ApplyToPoint({i & 1 ? b.hi.x : b.lo.x, i & 2 ? b.hi.y : b.lo.y, i & 4 ? b.hi.z : b.lo.z});
-      if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return DamagePlacement::Whole;
-      corners[i] = p;
-      nearest = std::min(nearest, p.z);
-      farthest = std::max(farthest, p.z);
+    // The bounds' low corner and its three edges, in camera space.
+    const Vec3 size = b.hi - b.lo;
+    const Vec3 low = Apply(eye_.worldToCamera, Apply(w, b.lo, 1), 1);
+    const Vec3 edges[3] = {Apply(eye_.worldToCamera, Vec3{w.m[0][0], w.m[1][0], w.m[2][0]} * size.x, 0),
+                           Apply(eye_.worldToCamera, Vec3{w.m[0][1], w.m[1][1], w.m[2][1]} * size.y, 0),
+                           Apply(eye_.worldToCamera, Vec3{w.m[0][2], w.m[1][2], w.m[2][2]} * size.z, 0)};
+    float nearest = low.z, farthest = low.z;
+    bool finite = Finite(low.x) && Finite(low.y) && Finite(low.z);
+    for (const Vec3& e : edges) {
+      (e.z < 0 ? nearest : farthest) += e.z;
+      finite = finite && Finite(e.x) && Finite(e.y) && Finite(e.z);
     }
+    if (!finite) return DamagePlacement::Whole;
     // Wholly before the near plane or past the far one, it is clipped away.
     if (farthest < eye_.nearClip || nearest > eye_.farClip) return DamagePlacement::Unseen;
     if (nearest <= 0) return DamagePlacement::Whole;
-    float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
     const float cx = static_cast<float>(width_) / 2, cy = static_cast<float>(height_) / 2;
-    for (const Vec3& p : corners) {
-      const float x = cx + across_ * p.x / p.z, y = cy - up_ * p.y / p.z;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
+    // The eight corners side by side, so that the compiler can take four at a time.
+    float across[8], down[8];
+    for (int i = 0; i < 8; ++i) {
+      const float a = i & 1 ? 1.0f : 0.0f, u = i & 2 ? 1.0f : 0.0f, f = i & 4 ? 1.0f : 0.0f;
+      const float x = low.x + a * edges[0].x + u * edges[1].x + f * edges[2].x;
+      const float y = low.y + a * edges[0].y + u * edges[1].y + f * edges[2].y;
+      const float z = low.z + a * edges[0].z + u * edges[1].z + f * edges[2].z;
+      across[i] = x / z;
+      down[i] = y / z;
     }
-    if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom))
-      return DamagePlacement::Whole;
+    float minX = across[0], maxX = across[0], minY = down[0], maxY = down[0];
+    for (int i = 1; i < 8; ++i) {
+      minX = std::min(minX, across[i]);
+      maxX = std::max(maxX, across[i]);
+      minY = std::min(minY, down[i]);
+      maxY = std::max(maxY, down[i]);
+    }
+    const float left = cx + across_ * minX, right = cx + across_ * maxX, top = cy - up_ * maxY,
+                bottom = cy - up_ * minY;
+    if (!Finite(left) || !Finite(right) || !Finite(top) || !Finite(bottom)) return DamagePlacement::Whole;
     box = {Pixel(std::floor(left), width_) - kWorldDamageMargin, Pixel(std::floor(top), height_) - kWorldDamageMargin,
            Pixel(std::ceil(right), width_) + kWorldDamageMargin, Pixel(std::ceil(bottom), height_) + kWorldDamageMargin};
     box = {std::max(box.x0, 0), std::max(box.y0, 0), std::min(box.x1, width_), std::min(box.y1, height_)};
@@ -92,6 +106,13 @@ class ViewProjection {
   }
 
  private:
+  // m times (v, w): a point for w 1, a direction for w 0; here, where the compiler sees it.
+  static Vec3 Apply(const Mat4& m, Vec3 v, float w) {
+    return {m.m[0][0] * v.x + m.m[0][1] * v.y + m.m[0][2] * v.z + m.m[0][3] * w,
+            m.m[1][0] * v.x + m.m[1][1] * v.y + m.m[1][2] * v.z + m.m[1][3] * w,
+            m.m[2][0] * v.x + m.m[2][1] * v.y + m.m[2][2] * v.z + m.m[2][3] * w};
+  }
+  static bool Finite(float v) { return std::fabs(v) <= FLT_MAX; }
   // A coordinate held just outside the view before it becomes an int.
   static int Pixel(float v, int size) {
     return static_cast<int>(Calc::Clamp(v, -kWorldDamageMargin - 1.0f, static_cast<float>(size + kWorldDamageMargin + 1)));
@@ -176,18 +197,36 @@ bool WorldDamage(const DrawList& before, const DrawList& now, int width, int hei
   boxes->clear();
   if (before.hasEye != now.hasEye) return false;
   if (!now.hasEye || width <= 0 || height <= 0) return true;  // no 3D view to draw
-  if (!SameEye(before.eye, now.eye) || before.items3d.size() != now.items3d.size()) return false;
+  if (!SameEye(before.eye, now.eye)) return false;
   const ViewProjection view(now.eye, width, height);
-  for (size_t i = 0; i < now.items3d.size(); ++i) {
-    if (SameSolid(before.items3d[i], now.items3d[i])) continue;
-    for (const DrawItem3D* solid : {&before.items3d[i], &now.items3d[i]}) {
-      PixelBox box;
-      switch (view.Place(*solid, box)) {
-        case DamagePlacement::Unseen: break;
-        case DamagePlacement::Seen: AddJoined(*boxes, box); break;
-        case DamagePlacement::Whole: boxes->clear(); return false;
-      }
+  auto add = [&](const DrawItem3D& solid) {
+    PixelBox box;
+    switch (view.Place(solid, box)) {
+      case DamagePlacement::Unseen: return true;
+      case DamagePlacement::Seen: AddJoined(*boxes, box); return true;
+      case DamagePlacement::Whole: return false;
     }
+    return false;
+  };
+  const std::vector<DrawItem3D>& was = before.items3d;
+  const std::vector<DrawItem3D>& is = now.items3d;
+  // Lists of one length are compared index by index. When a solid comes or goes (a flash, a
+  // bullet), the lists are lined up on the runs they share at their start and their end, and
+  // every solid between those runs, in either list, adds its box.
+  const size_t shared = std::min(was.size(), is.size());
+  size_t head = 0, tail = 0;
+  if (was.size() != is.size()) {
+    while (head < shared && SameSolid(was[head], is[head])) ++head;
+    while (tail < shared - head && SameSolid(was[was.size() - 1 - tail], is[is.size() - 1 - tail])) ++tail;
+  }
+  bool seen = true;
+  for (size_t i = head; seen && i < shared - tail; ++i)
+    if (was.size() != is.size() || !SameSolid(was[i], is[i])) seen = add(was[i]) && add(is[i]);
+  for (const std::vector<DrawItem3D>* list : {&was, &is})
+    for (size_t i = shared - tail; seen && i < list->size() - tail; ++i) seen = add((*list)[i]);
+  if (!seen) {
+    boxes->clear();
+    return false;
   }
   MergeClosest(*boxes, kWorldDamageBoxes);
   std::sort(boxes->begin(), boxes->end(),

@@ -11,8 +11,9 @@ namespace qm {
 
 // Boxes of a width x height view (pixels, rows from the top) where the 3D picture of `now` may
 // differ from `before`; false when the whole view must be drawn again (eye, field of view or
-// clip planes changed, counts differ, a solid reaching behind the eye). Solids are compared
-// index by index; each changed one adds its old and its new box. At most kWorldDamageBoxes
+// clip planes changed, a solid reaching behind the eye). Solids of lists of one length are
+// compared index by index; each changed one adds its old and its new box. Lists of different
+// lengths are lined up on the runs they share at both ends; every solid between adds its box. At most kWorldDamageBoxes
 // boxes, none of them within kWorldDamageJoin pixels of another.
 [[nodiscard]] bool WorldDamage(const DrawList& before, const DrawList& now, int width, int height,
                                std::vector<PixelBox>* boxes);
