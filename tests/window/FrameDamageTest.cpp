@@ -103,23 +103,11 @@ TEST(FrameDamage, TheViewsOwnBoxesAreCutToWhereItShows) {
   auto anywhere = [](const qm::DrawList&, const qm::DrawList&, std::vector<PixelBox>*) { return false; };
   EXPECT_EQ(DamageOf(DamageScreen(), next, finer).boxes, (std::vector<PixelBox>{{500, 200, 600, 300}}));
   EXPECT_EQ(DamageOf(DamageScreen(), next, anywhere).boxes, std::vector<PixelBox>{kViewArea});
-  // A solid that comes is boxed by the view as a solid that changed; those alike stay out.
-  auto changed = [](const qm::DrawList& before, const qm::DrawList& now, std::vector<PixelBox>* boxes) {
-    for (size_t i = 0; i < now.items3d.size(); ++i)
-      if (before.items3d[i].color.r != now.items3d[i].color.r) {
-        const qm::Vec3 at = now.items3d[i].world.translation();
-        boxes->push_back({static_cast<int>(at.x), static_cast<int>(at.y), static_cast<int>(at.x) + 10,
-                          static_cast<int>(at.y) + 10});
-      }
-    return true;
-  };
+  // A solid that comes or goes: the view's boxes too, not all of it.
   qm::DrawList more = DamageScreen();
-  more.items3d.push_back({qm::ShapeKind::Sphere, qm::Mat4::FromPlacement({300, 400, 5}, {}, {1, 1, 1}), qm::Color(0, 1, 0)});
-  EXPECT_EQ(DamageOf(DamageScreen(), more, changed).boxes, (std::vector<PixelBox>{{300, 400, 310, 410}}));
-  EXPECT_EQ(DamageOf(more, DamageScreen(), changed).boxes, (std::vector<PixelBox>{{300, 400, 310, 410}}))
-      << "and one that goes";
-  more.eye.fieldOfView = 40;
-  EXPECT_EQ(DamageOf(DamageScreen(), more, changed).boxes, std::vector<PixelBox>{kViewArea}) << "as the eye moves";
+  more.items3d.push_back({qm::ShapeKind::Sphere, qm::Mat4::FromPlacement({3, 0, 5}, {}, {1, 1, 1}), qm::Color(0, 1, 0)});
+  EXPECT_EQ(DamageOf(DamageScreen(), more, finer).boxes, (std::vector<PixelBox>{{500, 200, 600, 300}}));
+  EXPECT_EQ(DamageOf(more, DamageScreen(), finer).boxes, (std::vector<PixelBox>{{500, 200, 600, 300}}));
   // The view's own boxes are not asked for when its solids and eye are as shown.
   qm::DrawList tinted = DamageScreen();
   tinted.items2d[1].color.b = 0.5f;

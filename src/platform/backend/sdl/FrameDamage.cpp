@@ -80,31 +80,6 @@ Stretch Changed(const std::vector<T>& before, const std::vector<T>& now, Alike a
   return {first, before.size() - last, now.size() - last};
 }
 
-// The 3D view's boxes when solids came or went, eye unchanged: the solids of the changed
-// stretch, each given to `worldBoxes` as a solid that changed its colour, which it boxes
-// where the solid is.
-bool CameOrWent(const DrawList& before, const DrawList& now, const WorldBoxesFn& worldBoxes,
-                std::vector<PixelBox>* boxes) {
-  if (!SameViewEye(before.eye, now.eye)) return false;
-  const Stretch s = Changed(before.items3d, now.items3d, SameSolid3D);
-  DrawList was, is;
-  was.hasEye = is.hasEye = true;
-  was.eye = before.eye;
-  is.eye = now.eye;
-  auto recoloured = [](DrawItem3D d) {
-    d.color.r = d.color.r == 0 ? 1.0f : 0.0f;
-    return d;
-  };
-  for (size_t i = s.first; i < s.beforeEnd; ++i) {
-    was.items3d.push_back(before.items3d[i]);
-    is.items3d.push_back(recoloured(before.items3d[i]));
-  }
-  for (size_t i = s.first; i < s.nowEnd; ++i) {
-    was.items3d.push_back(recoloured(now.items3d[i]));
-    is.items3d.push_back(now.items3d[i]);
-  }
-  return worldBoxes(was, is, boxes);
-}
 }  // namespace
 
 PixelBox ItemPixels(const DrawItem2D& item, const Rect& drawn, const CanvasViewport& view) {
@@ -165,10 +140,7 @@ FrameDamage FindDamage(const DrawList& before, const DrawList& now, int width, i
   }
   if (now.hasEye && !SameWorld(before, now)) {
     std::vector<PixelBox> finer;
-    const bool known = worldBoxes && (before.items3d.size() == now.items3d.size()
-                                          ? worldBoxes(before, now, &finer)
-                                          : CameOrWent(before, now, worldBoxes, &finer));
-    if (known) {
+    if (worldBoxes && worldBoxes(before, now, &finer)) {
       for (const PixelBox& b : finer) add(Cut(b, world));
     } else {
       add(world);

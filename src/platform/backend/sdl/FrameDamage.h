@@ -3,8 +3,7 @@
 // differs adds the pixels it covered and the pixels it covers now. Where items came or went,
 // the items alike at the start and at the end of both lists are skipped and every item
 // between them adds its pixels. A change of the 3D view adds the part of it that shows, or
-// finer boxes where the caller knows them (solids that came or went are given to the caller
-// as solids that changed colour).
+// finer boxes where the caller knows them.
 #pragma once
 
 #include <functional>

@@ -54,8 +54,6 @@ bool SameList(const std::vector<T>& a, const std::vector<T>& b) {
 }  // namespace
 
 bool SameItem(const DrawItem2D& a, const DrawItem2D& b) { return Same(a, b); }
-bool SameSolid3D(const DrawItem3D& a, const DrawItem3D& b) { return Same(a, b); }
-bool SameViewEye(const ViewEye& a, const ViewEye& b) { return Same(a, b); }
 
 bool SameWorld(const DrawList& a, const DrawList& b) { return Same(a.eye, b.eye) && SameList(a.items3d, b.items3d); }
 

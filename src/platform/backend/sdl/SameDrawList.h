@@ -9,9 +9,6 @@ namespace qm {
 [[nodiscard]] bool SameDrawList(const DrawList& a, const DrawList& b);
 // The same for one interface item.
 [[nodiscard]] bool SameItem(const DrawItem2D& a, const DrawItem2D& b);
-// The same for one solid of the 3D view, and for its eye.
-[[nodiscard]] bool SameSolid3D(const DrawItem3D& a, const DrawItem3D& b);
-[[nodiscard]] bool SameViewEye(const ViewEye& a, const ViewEye& b);
 // The same for the 3D view: its eye and its solids, in order (both lists have an eye).
 [[nodiscard]] bool SameWorld(const DrawList& a, const DrawList& b);
 
