@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backend/sdl/FrameDamage.h"
+
 namespace qm {
 
 namespace {
@@ -45,8 +47,28 @@ float FrameRenderer::Place::pixelHeight() const { return (Pixel(0, 1) - Pixel(0,
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
     : renderer_(renderer), sprites_(renderer, &fonts), texts_(renderer, fonts) {}
 
+bool FrameRenderer::Reaches(float x0, float y0, float x1, float y1) const {
+  if (!shows_) return false;
+  if (!only_) return true;
+  // Written so that a value that is not a number draws, as in a whole frame.
+  const PixelBox& b = *only_;
+  return !(x0 >= static_cast<float>(b.x1 + 1) || x1 <= static_cast<float>(b.x0 - 1) ||
+           y0 >= static_cast<float>(b.y1 + 1) || y1 <= static_cast<float>(b.y0 - 1));
+}
+
 void FrameRenderer::Flush(SDL_Texture* tex) {
-  if (!verts_.empty()) SDL_RenderGeometry(renderer_, tex, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
+  if (verts_.empty()) return;
+  float x0 = verts_[0].position.x, y0 = verts_[0].position.y, x1 = x0, y1 = y0;
+  bool odd = false;  // a coordinate that is not a number
+  for (const SDL_Vertex& v : verts_) {
+    odd = odd || std::isnan(v.position.x) || std::isnan(v.position.y);
+    x0 = std::min(x0, v.position.x);
+    y0 = std::min(y0, v.position.y);
+    x1 = std::max(x1, v.position.x);
+    y1 = std::max(y1, v.position.y);
+  }
+  if (odd ? shows_ : Reaches(x0, y0, x1, y1))
+    SDL_RenderGeometry(renderer_, tex, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
   verts_.clear();
 }
 
@@ -73,6 +95,7 @@ void FrameRenderer::Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect&
            std::min(b.y1, clip_.y + clip_.h)};
     if (!b.empty()) covers_.push_back(b);
   }
+  if (!Reaches(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h)) return;
   if (!tex) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     if (covers) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -155,8 +178,22 @@ void FrameRenderer::NineSlice(const SpriteTextures::Entry& e, const Place& at, R
 
 bool FrameRenderer::SetClip(const Clip& clip) {
   clipped_ = false;
+  shows_ = true;
+  // Drawing a part: the SDL clip is the item's clip cut to the box drawn in.
+  auto cut = [&](const SDL_Rect* r) {
+    if (!only_) {
+      SDL_RenderSetClipRect(renderer_, r);
+      return;
+    }
+    SDL_Rect box{only_->x0, only_->y0, only_->width(), only_->height()};
+    if (r && !SDL_IntersectRect(r, &box, &box)) {
+      shows_ = false;
+      return;
+    }
+    SDL_RenderSetClipRect(renderer_, &box);
+  };
   if (!clip.on) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    cut(nullptr);
     return true;
   }
   Vec2 tl = view_->ToAreaPixels({clip.rect.xMin(), clip.rect.yMax()});
@@ -165,7 +202,7 @@ bool FrameRenderer::SetClip(const Clip& clip) {
   int x1 = static_cast<int>(std::ceil(br.x)), y1 = static_cast<int>(std::ceil(br.y));
   if (x1 <= x0 || y1 <= y0 || clip.rect.width <= 0 || clip.rect.height <= 0) return false;
   SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
-  SDL_RenderSetClipRect(renderer_, &r);
+  cut(&r);
   clipped_ = true;
   clip_ = r;
   return true;
@@ -284,26 +321,45 @@ void FrameRenderer::DrawDrawing(const DrawItem2D& item, const Place& at, const C
     Whole(*e, item, at, area, c);
 }
 
-void FrameRenderer::DrawText(const DrawItem2D& item, const Place& at) {
-  const TextLook& text = item.text;
-  const Rect& r = at.r;
+const TextRenderer::Block* FrameRenderer::TextBlock(const DrawItem2D& item, Rect* block) {
+  const Rect& r = item.rect;
   Vec3 ls = item.scale;
   float scale = ScaleStep(std::max(std::fabs(ls.x), std::fabs(ls.y)));
   float ppu = view_->scale * scale;
-  if (ppu <= 0) return;
-  const TextRenderer::Block* b = texts_.Get(text, item.color, {r.width, r.height}, ppu, frame_);
-  if (!b || r.width == 0 || r.height == 0) return;
-  const Rect block = PlaceTextBlock(r, {static_cast<float>(b->width) / ppu, static_cast<float>(b->height) / ppu},
-                                    text.alignment);
+  if (ppu <= 0) return nullptr;
+  const TextRenderer::Block* b = texts_.Get(item.text, item.color, {r.width, r.height}, ppu, frame_);
+  if (!b || r.width == 0 || r.height == 0) return nullptr;
+  *block = PlaceTextBlock(r, {static_cast<float>(b->width) / ppu, static_cast<float>(b->height) / ppu},
+                          item.text.alignment);
+  return b;
+}
+
+PixelBox FrameRenderer::Bounds(const CanvasViewport& view, const DrawItem2D& item, int64_t frame) {
+  view_ = &view;
+  frame_ = frame;
+  Rect drawn = item.rect, block;
+  if (item.kind == DrawItem2D::Kind::Text && TextBlock(item, &block)) {
+    const float x0 = std::min(drawn.xMin(), block.xMin()), y0 = std::min(drawn.yMin(), block.yMin());
+    drawn = {x0, y0, std::max(drawn.xMax(), block.xMax()) - x0, std::max(drawn.yMax(), block.yMax()) - y0};
+  }
+  return ItemPixels(item, drawn, view);
+}
+
+void FrameRenderer::DrawText(const DrawItem2D& item, const Place& at) {
+  const Rect& r = at.r;
+  Rect block;
+  const TextRenderer::Block* b = TextBlock(item, &block);
+  if (!b) return;
   Rect uv((block.x - r.x) / r.width, (block.y - r.y) / r.height, block.width / r.width, block.height / r.height);
   SDL_Color c = b->tint ? SDL_Color{Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.alpha)}
                         : SDL_Color{255, 255, 255, Byte(item.alpha)};
   Quad(b->texture.get(), at, uv, c);
 }
 
-void FrameRenderer::Draw(const CanvasViewport& view, const DrawList& list, int64_t frame) {
+void FrameRenderer::Draw(const CanvasViewport& view, const DrawList& list, int64_t frame, const PixelBox* only) {
   view_ = &view;
   frame_ = frame;
+  only_ = only;
   covers_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   for (const DrawItem2D& item : list.items2d) {
@@ -317,6 +373,8 @@ void FrameRenderer::Draw(const CanvasViewport& view, const DrawList& list, int64
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   clipped_ = false;
+  only_ = nullptr;
+  shows_ = true;
   open_ = OpenArea(view.width, view.height, covers_);
 }
 

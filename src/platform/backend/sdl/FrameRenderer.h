@@ -20,8 +20,12 @@ class FrameRenderer {
  public:
   FrameRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
 
-  // Draws into the current render target, which holds the canvas area of `view`.
-  void Draw(const CanvasViewport& view, const DrawList& list, int64_t frame);
+  // Draws into the current render target, which holds the canvas area of `view`; with `only`,
+  // only the pixels in that box (the open area still counts every item).
+  void Draw(const CanvasViewport& view, const DrawList& list, int64_t frame, const PixelBox* only = nullptr);
+  // The pixels of the canvas area of `view` that an item may touch (a text with its laid-out
+  // block).
+  [[nodiscard]] PixelBox Bounds(const CanvasViewport& view, const DrawItem2D& item, int64_t frame);
   // Lets go of pictures that were not drawn for a while.
   void EndFrame(int64_t frame);
   // The part of the last drawn target that its opaque pictures left open.
@@ -55,6 +59,8 @@ class FrameRenderer {
               SDL_Color c);
   static FillShape FillOf(const ImageLook& img);
   void DrawText(const DrawItem2D& item, const Place& at);
+  // The texture of a text and where it stands in the item's local units; null: nothing to draw.
+  const TextRenderer::Block* TextBlock(const DrawItem2D& item, Rect* block);
   // Two triangles over the part (u0, v0)-(u1, v1) of the rectangle, the whole texture on it.
   // `opaque`: the texture lets nothing through (no texture is a flat colour).
   void Quad(SDL_Texture* tex, const Place& at, Rect uv, SDL_Color c, bool opaque = false);
@@ -64,6 +70,8 @@ class FrameRenderer {
   void Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, SDL_Color c, bool opaque = false);
   bool SetClip(const Clip& clip);
   void Flush(SDL_Texture* tex);
+  // Whether pixels from x0, y0 to x1, y1 may land inside the box drawn in.
+  [[nodiscard]] bool Reaches(float x0, float y0, float x1, float y1) const;
 
   SDL_Renderer* renderer_;
   const CanvasViewport* view_ = nullptr;
@@ -73,6 +81,8 @@ class FrameRenderer {
   std::vector<SDL_Vertex> verts_;
   bool clipped_ = false;
   SDL_Rect clip_{};  // while clipped_
+  const PixelBox* only_ = nullptr;  // the box drawn in, while drawing a part
+  bool shows_ = true;  // the current item's clip meets that box
   std::vector<PixelBox> covers_;  // the opaque pictures drawn
   PixelBox open_;
 };

@@ -53,9 +53,13 @@ bool SameList(const std::vector<T>& a, const std::vector<T>& b) {
 }
 }  // namespace
 
+bool SameItem(const DrawItem2D& a, const DrawItem2D& b) { return Same(a, b); }
+
+bool SameWorld(const DrawList& a, const DrawList& b) { return Same(a.eye, b.eye) && SameList(a.items3d, b.items3d); }
+
 bool SameDrawList(const DrawList& a, const DrawList& b) {
   if (a.hasEye != b.hasEye || !SameList(a.items2d, b.items2d)) return false;
-  return !a.hasEye || (Same(a.eye, b.eye) && SameList(a.items3d, b.items3d));
+  return !a.hasEye || SameWorld(a, b);
 }
 
 }  // namespace qm

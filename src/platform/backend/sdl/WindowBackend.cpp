@@ -10,6 +10,7 @@
 #include "platform/device/App.h"
 #include "platform/core/DrawList.h"
 #include "platform/backend/sdl/SameDrawList.h"
+#include "platform/backend/sdl/WorldDamage.h"
 
 namespace qm {
 
@@ -101,6 +102,9 @@ bool WindowBackend::Open(std::string* error, const WindowOptions& options) {
     std::cerr << "quellmark: no 3D view (" << why << ")\n";
     world_.reset();
   }
+  // QM_FULL_REDRAW=1 draws and swaps every frame whole, for comparing the two.
+  const char* full = SDL_getenv("QM_FULL_REDRAW");
+  presenter_.Open(sdlRenderer_.get(), !(full && std::strcmp(full, "1") == 0));
 
   if (options.sound) {
     std::string why;
@@ -207,13 +211,63 @@ void WindowBackend::Present(const FrameData& frame) {
   // A picture like the one on the screen is not drawn again; the pacing in BeginFrame keeps
   // the frame rate.
   if (drawn_ && !exposed_ && SameDrawList(frame.draw, shown_)) return;
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(sdlRenderer_.get(), &outW, &outH);
+  FrameDamage damage;
+  damage.whole = true;
+  const bool resized = outW != shownW_ || outH != shownH_;
+  if (presenter_.keepsPicture() && drawn_ && !exposed_ && !resized) damage = DamageTo(frame.draw);
+  if (resized) presenter_.Resized();
   shown_ = frame.draw;
-  DrawInto(nullptr);
-  SDL_RenderPresent(sdlRenderer_.get());
+  if (damage.whole || !DrawParts(damage.boxes)) {
+    DrawInto(nullptr);
+    damage.boxes = {{0, 0, outW, outH}};
+  } else {
+    ++partFrames_;
+    for (PixelBox& b : damage.boxes) b = {b.x0 + view_.x, b.y0 + view_.y, b.x1 + view_.x, b.y1 + view_.y};
+  }
+  presenter_.Show(damage.boxes, outH);
+  shownW_ = outW;
+  shownH_ = outH;
   drawn_ = true;
   exposed_ = false;
   shotTaken_ = false;
   renderer_->EndFrame(drawnCount_++);
+}
+
+FrameDamage WindowBackend::DamageTo(const DrawList& next) {
+  auto pixels = [&](const DrawItem2D& item) { return renderer_->Bounds(view_, item, drawnCount_); };
+  // The 3D view is drawn over the whole canvas area.
+  auto solids = [&](const DrawList& before, const DrawList& now, std::vector<PixelBox>* boxes) {
+    return WorldDamage(before, now, view_.width, view_.height, boxes);
+  };
+  return FindDamage(shown_, next, view_.width, view_.height, world_ ? open_ : PixelBox{}, pixels, solids);
+}
+
+bool WindowBackend::DrawParts(const std::vector<PixelBox>& boxes) {
+  SDL_Renderer* r = sdlRenderer_.get();
+  SDL_SetRenderTarget(r, nullptr);
+  const SDL_Rect canvas{view_.x, view_.y, view_.width, view_.height};
+  const PixelBox place{canvas.x, canvas.y, canvas.x + canvas.w, canvas.y + canvas.h};
+  const PixelBox area = open_;
+  SDL_RenderSetViewport(r, &canvas);
+  for (const PixelBox& b : boxes) {
+    // Each box from nothing: the canvas colour, the 3D view where it shows, the items over it.
+    const SDL_Rect box{b.x0, b.y0, b.width(), b.height()};
+    SDL_RenderSetClipRect(r, &box);
+    SDL_SetRenderDrawColor(r, kCanvas.r, kCanvas.g, kCanvas.b, kCanvas.a);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(r, nullptr);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(r, nullptr);
+    if (world_)
+      world_->Draw(shown_, place,
+                   {std::max(area.x0, b.x0), std::max(area.y0, b.y0), std::min(area.x1, b.x1), std::min(area.y1, b.y1)});
+    renderer_->Draw(view_, shown_, drawnCount_, &b);
+  }
+  SDL_RenderSetViewport(r, nullptr);
+  open_ = renderer_->openArea();
+  return !world_ || !shown_.hasEye || area.Holds(open_);
 }
 
 void WindowBackend::DrawInto(SDL_Texture* target) {
@@ -246,6 +300,22 @@ void WindowBackend::DrawInto(SDL_Texture* target) {
   }
   SDL_RenderSetViewport(r, nullptr);
   SDL_SetRenderTarget(r, nullptr);
+}
+
+bool WindowBackend::ReadShown(std::vector<uint32_t>* pixels, std::string* error) {
+  if (!drawn_ || !presenter_.keepsPicture()) {
+    if (error) *error = drawn_ ? "the window does not keep its picture" : "no frame has been drawn yet";
+    return false;
+  }
+  SDL_Renderer* r = sdlRenderer_.get();
+  SDL_SetRenderTarget(r, nullptr);
+  const SDL_Rect canvas{view_.x, view_.y, view_.width, view_.height};
+  pixels->assign(static_cast<size_t>(view_.width) * static_cast<size_t>(view_.height), 0);
+  if (SDL_RenderReadPixels(r, &canvas, SDL_PIXELFORMAT_ARGB8888, pixels->data(), view_.width * 4) != 0) {
+    if (error) *error = std::string("cannot read the window: ") + SDL_GetError();
+    return false;
+  }
+  return true;
 }
 
 void WindowBackend::PlayAudio(int source, const SoundClip& clip, float volume, float /*pitch*/, bool loop) {

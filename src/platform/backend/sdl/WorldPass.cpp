@@ -12,6 +12,7 @@ class KeptState {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFbo_);
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFbo_);
     glGetIntegerv(GL_VIEWPORT, viewport_);
+    glGetIntegerv(GL_SCISSOR_BOX, scissorBox_);  // the renderer sets it again only when its clip changes
     glGetIntegerv(GL_CURRENT_PROGRAM, &program_);
     glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vao_);
     glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &buffer_);
@@ -27,6 +28,7 @@ class KeptState {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawFbo_));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFbo_));
     glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+    glScissor(scissorBox_[0], scissorBox_[1], scissorBox_[2], scissorBox_[3]);
     glUseProgram(static_cast<GLuint>(program_));
     glBindVertexArray(static_cast<GLuint>(vao_));
     glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(buffer_));
@@ -44,7 +46,7 @@ class KeptState {
 
  private:
   static void Switch(GLenum cap, GLboolean on) { on ? glEnable(cap) : glDisable(cap); }
-  GLint drawFbo_ = 0, readFbo_ = 0, viewport_[4] = {}, program_ = 0, vao_ = 0, buffer_ = 0, texture_ = 0,
+  GLint drawFbo_ = 0, readFbo_ = 0, viewport_[4] = {}, scissorBox_[4] = {}, program_ = 0, vao_ = 0, buffer_ = 0, texture_ = 0,
         renderbuffer_ = 0, frontFace_ = GL_CCW;
   GLboolean blend_ = GL_FALSE, scissor_ = GL_FALSE, depth_ = GL_FALSE, cull_ = GL_FALSE;
 };

@@ -1,0 +1,237 @@
+#include "platform/backend/sdl/WorldDamage.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <tuple>
+
+namespace qm {
+
+namespace {
+// Bit for bit: the same bits draw the same pixels (a value that is not a number too), and
+// the odd equal pair of other bits (0 and -0) only costs a box.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+bool SameSolid(const DrawItem3D& a, const DrawItem3D& b) {
+  return a.kind == b.kind && SameBits(a.world, b.world) && SameBits(a.color, b.color);
+}
+// The sun and the fog are the view's own, not the list's: besides the solids, only the eye
+// changes how a pixel is lit (the fog goes by the distance from it).
+bool SameEye(const ViewEye& a, const ViewEye& b) {
+  return SameBits(a.worldToCamera, b.worldToCamera) && SameBits(a.fieldOfView, b.fieldOfView) &&
+         SameBits(a.nearClip, b.nearClip) && SameBits(a.farClip, b.farClip);
+}
+
+// The corners of the box around each unit solid, in its own space.
+struct SolidBounds {
+  Vec3 lo, hi;
+};
+SolidBounds UnitBounds(ShapeKind kind) {
+  switch (kind) {
+    case ShapeKind::Capsule:
+    case ShapeKind::Cylinder: return {{-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}};
+    case ShapeKind::Plane: return {{-5, 0, -5}, {5, 0, 5}};
+    case ShapeKind::Box:
+    case ShapeKind::Sphere:
+    case ShapeKind::Cone: break;
+  }
+  return {{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}};
+}
+
+enum class DamagePlacement { Unseen, Seen, Whole };
+
+// The eye's perspective as the window's 3D view draws it: camera space x right, y up, z
+// forward, the vertical field of view, the aspect of the view.
+class ViewProjection {
+ public:
+  ViewProjection(const ViewEye& eye, int width, int height) : eye_(eye), width_(width), height_(height) {
+    const float f = 1.0f / std::tan(eye.fieldOfView * Calc::Deg2Rad / 2);
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    // Pixels per unit of x / z and y / z from the view's centre.
+    across_ = f / aspect * static_cast<float>(width) / 2;
+    up_ = f * static_cast<float>(height) / 2;
+  }
+
+  // The pixels the solid may cover, grown by the margin and clipped to the view; Whole when
+  // its bounds reach from behind the eye to past the near plane, or its numbers are not finite.
+  DamagePlacement Place(const DrawItem3D& solid, PixelBox& box) const {
+    const Mat4& w = solid.world;
+    const SolidBounds b = UnitBounds(solid.kind);
+    // The bounds' low corner and its three edges, in camera space.
+    const Vec3 size = b.hi - b.lo;
+    const Vec3 low = Apply(eye_.worldToCamera, Apply(w, b.lo, 1), 1);
+    const Vec3 edges[3] = {Apply(eye_.worldToCamera, Vec3{w.m[0][0], w.m[1][0], w.m[2][0]} * size.x, 0),
+                           Apply(eye_.worldToCamera, Vec3{w.m[0][1], w.m[1][1], w.m[2][1]} * size.y, 0),
+                           Apply(eye_.worldToCamera, Vec3{w.m[0][2], w.m[1][2], w.m[2][2]} * size.z, 0)};
+    float nearest = low.z, farthest = low.z;
+    bool finite = Finite(low.x) && Finite(low.y) && Finite(low.z);
+    for (const Vec3& e : edges) {
+      (e.z < 0 ? nearest : farthest) += e.z;
+      finite = finite && Finite(e.x) && Finite(e.y) && Finite(e.z);
+    }
+    if (!finite) return DamagePlacement::Whole;
+    // Wholly before the near plane or past the far one, it is clipped away.
+    if (farthest < eye_.nearClip || nearest > eye_.farClip) return DamagePlacement::Unseen;
+    if (nearest <= 0) return DamagePlacement::Whole;
+    const float cx = static_cast<float>(width_) / 2, cy = static_cast<float>(height_) / 2;
+    // The eight corners side by side, so that the compiler can take four at a time.
+    float across[8], down[8];
+    for (int i = 0; i < 8; ++i) {
+      const float a = i & 1 ? 1.0f : 0.0f, u = i & 2 ? 1.0f : 0.0f, f = i & 4 ? 1.0f : 0.0f;
+      const float x = low.x + a * edges[0].x + u * edges[1].x + f * edges[2].x;
+      const float y = low.y + a * edges[0].y + u * edges[1].y + f * edges[2].y;
+      const float z = low.z + a * edges[0].z + u * edges[1].z + f * edges[2].z;
+      across[i] = x / z;
+      down[i] = y / z;
+    }
+    float minX = across[0], maxX = across[0], minY = down[0], maxY = down[0];
+    for (int i = 1; i < 8; ++i) {
+      minX = std::min(minX, across[i]);
+      maxX = std::max(maxX, across[i]);
+      minY = std::min(minY, down[i]);
+      maxY = std::max(maxY, down[i]);
+    }
+    const float left = cx + across_ * minX, right = cx + across_ * maxX, top = cy - up_ * maxY,
+                bottom = cy - up_ * minY;
+    if (!Finite(left) || !Finite(right) || !Finite(top) || !Finite(bottom)) return DamagePlacement::Whole;
+    box = {Pixel(std::floor(left), width_) - kWorldDamageMargin, Pixel(std::floor(top), height_) - kWorldDamageMargin,
+           Pixel(std::ceil(right), width_) + kWorldDamageMargin, Pixel(std::ceil(bottom), height_) + kWorldDamageMargin};
+    box = {std::max(box.x0, 0), std::max(box.y0, 0), std::min(box.x1, width_), std::min(box.y1, height_)};
+    return box.empty() ? DamagePlacement::Unseen : DamagePlacement::Seen;
+  }
+
+ private:
+  // m times (v, w): a point for w 1, a direction for w 0; here, where the compiler sees it.
+  static Vec3 Apply(const Mat4& m, Vec3 v, float w) {
+    return {m.m[0][0] * v.x + m.m[0][1] * v.y + m.m[0][2] * v.z + m.m[0][3] * w,
+            m.m[1][0] * v.x + m.m[1][1] * v.y + m.m[1][2] * v.z + m.m[1][3] * w,
+            m.m[2][0] * v.x + m.m[2][1] * v.y + m.m[2][2] * v.z + m.m[2][3] * w};
+  }
+  static bool Finite(float v) { return std::fabs(v) <= FLT_MAX; }
+  // A coordinate held just outside the view before it becomes an int.
+  static int Pixel(float v, int size) {
+    return static_cast<int>(Calc::Clamp(v, -kWorldDamageMargin - 1.0f, static_cast<float>(size + kWorldDamageMargin + 1)));
+  }
+
+  const ViewEye& eye_;
+  int width_, height_;
+  float across_ = 0, up_ = 0;
+};
+
+// The squared distance between two boxes (0 when they touch or overlap).
+long long BoxGap(const PixelBox& a, const PixelBox& b) {
+  const long long x = std::max({0, a.x0 - b.x1, b.x0 - a.x1}), y = std::max({0, a.y0 - b.y1, b.y0 - a.y1});
+  return x * x + y * y;
+}
+constexpr long long kJoinGap = static_cast<long long>(kWorldDamageJoin) * kWorldDamageJoin;
+
+PixelBox BoxUnion(const PixelBox& a, const PixelBox& b) {
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+// Adds `box`, taking in every box near it: no two boxes of the list are near each other.
+void AddJoined(std::vector<PixelBox>& boxes, PixelBox box) {
+  for (size_t i = 0; i < boxes.size();) {
+    if (BoxGap(boxes[i], box) > kJoinGap) {
+      ++i;
+      continue;
+    }
+    box = BoxUnion(box, boxes[i]);
+    boxes[i] = boxes.back();
+    boxes.pop_back();
+    i = 0;  // the grown box may reach boxes it passed
+  }
+  boxes.push_back(box);
+}
+
+// Merges the closest pair until at most `most` boxes are left and none is near another. Each
+// box keeps its nearest neighbour: a merged box contains both halves, so it is at least as
+// near to every other box as either was, and only its own neighbour must be searched again.
+void MergeClosest(std::vector<PixelBox>& boxes, size_t most) {
+  const size_t n = boxes.size();
+  if (n <= most) return;
+  std::vector<size_t> nearest(n);
+  std::vector<long long> gap(n);
+  std::vector<char> alive(n, 1);
+  auto search = [&](size_t i) {
+    gap[i] = LLONG_MAX;
+    for (size_t j = 0; j < n; ++j)
+      if (j != i && alive[j])
+        if (const long long g = BoxGap(boxes[i], boxes[j]); g < gap[i]) {
+          gap[i] = g;
+          nearest[i] = j;
+        }
+  };
+  for (size_t i = 0; i < n; ++i) search(i);
+  for (size_t left = n; left > 1; --left) {
+    size_t i = n;
+    for (size_t k = 0; k < n; ++k)
+      if (alive[k] && (i == n || gap[k] < gap[i])) i = k;
+    if (left <= most && gap[i] > kJoinGap) break;
+    const size_t j = nearest[i];
+    boxes[i] = BoxUnion(boxes[i], boxes[j]);
+    alive[j] = 0;
+    for (size_t o = 0; o < n; ++o) {
+      if (!alive[o] || o == i) continue;
+      const long long g = BoxGap(boxes[o], boxes[i]);
+      if (nearest[o] == i || nearest[o] == j || g < gap[o]) {
+        nearest[o] = i;
+        gap[o] = g;
+      }
+    }
+    search(i);
+  }
+  size_t kept = 0;
+  for (size_t k = 0; k < n; ++k)
+    if (alive[k]) boxes[kept++] = boxes[k];
+  boxes.resize(kept);
+}
+}  // namespace
+
+bool WorldDamage(const DrawList& before, const DrawList& now, int width, int height, std::vector<PixelBox>* boxes) {
+  boxes->clear();
+  if (before.hasEye != now.hasEye) return false;
+  if (!now.hasEye || width <= 0 || height <= 0) return true;  // no 3D view to draw
+  if (!SameEye(before.eye, now.eye)) return false;
+  const ViewProjection view(now.eye, width, height);
+  auto add = [&](const DrawItem3D& solid) {
+    PixelBox box;
+    switch (view.Place(solid, box)) {
+      case DamagePlacement::Unseen: return true;
+      case DamagePlacement::Seen: AddJoined(*boxes, box); return true;
+      case DamagePlacement::Whole: return false;
+    }
+    return false;
+  };
+  const std::vector<DrawItem3D>& was = before.items3d;
+  const std::vector<DrawItem3D>& is = now.items3d;
+  // Lists of one length are compared index by index. When a solid comes or goes (a flash, a
+  // bullet), the lists are lined up on the runs they share at their start and their end, and
+  // every solid between those runs, in either list, adds its box.
+  const size_t shared = std::min(was.size(), is.size());
+  size_t head = 0, tail = 0;
+  if (was.size() != is.size()) {
+    while (head < shared && SameSolid(was[head], is[head])) ++head;
+    while (tail < shared - head && SameSolid(was[was.size() - 1 - tail], is[is.size() - 1 - tail])) ++tail;
+  }
+  bool seen = true;
+  for (size_t i = head; seen && i < shared - tail; ++i)
+    if (was.size() != is.size() || !SameSolid(was[i], is[i])) seen = add(was[i]) && add(is[i]);
+  for (const std::vector<DrawItem3D>* list : {&was, &is})
+    for (size_t i = shared - tail; seen && i < list->size() - tail; ++i) seen = add((*list)[i]);
+  if (!seen) {
+    boxes->clear();
+    return false;
+  }
+  MergeClosest(*boxes, kWorldDamageBoxes);
+  std::sort(boxes->begin(), boxes->end(),
+            [](const PixelBox& a, const PixelBox& b) { return std::tie(a.y0, a.x0) < std::tie(b.y0, b.x0); });
+  return true;
+}
+
+}  // namespace qm

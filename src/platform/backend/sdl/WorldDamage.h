@@ -1,0 +1,28 @@
+// Where the 3D view must be drawn again between two frames: the screen boxes of the solids
+// that moved, changed kind or colour, so that the window redraws only around them.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/DrawList.h"
+#include "platform/backend/sdl/OpenArea.h"
+
+namespace qm {
+
+// Boxes of a width x height view (pixels, rows from the top) where the 3D picture of `now` may
+// differ from `before`; false when the whole view must be drawn again (eye, field of view or
+// clip planes changed, a solid reaching behind the eye). Solids of lists of one length are
+// compared index by index; each changed one adds its old and its new box. Lists of different
+// lengths are lined up on the runs they share at both ends; every solid between adds its box. At most kWorldDamageBoxes
+// boxes, none of them within kWorldDamageJoin pixels of another.
+[[nodiscard]] bool WorldDamage(const DrawList& before, const DrawList& now, int width, int height,
+                               std::vector<PixelBox>* boxes);
+
+// Pixels a solid's box grows by on each side (rounding, the rasteriser's edge rules).
+inline constexpr int kWorldDamageMargin = 2;
+// Boxes whose gap is at most this many pixels become one.
+inline constexpr int kWorldDamageJoin = 4;
+// More boxes than this are merged, the closest pair first.
+inline constexpr int kWorldDamageBoxes = 8;
+
+}  // namespace qm
