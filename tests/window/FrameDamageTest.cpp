@@ -8,6 +8,7 @@
 #include <functional>
 #include <tuple>
 
+#include "platform/backend/sdl/DamageBoxes.h"
 #include "platform/backend/sdl/FrameDamage.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/backend/sdl/DamageBoxes.h"
 #include "platform/backend/sdl/WorldDamage.h"
 
 namespace {
@@ -145,19 +146,14 @@ void ExpectMergedCover(const qm::DrawList& before) {
   std::vector<PixelBox> boxes;
   ASSERT_TRUE(qm::WorldDamage(before, AllTinted(before), kViewW, kViewH, &boxes));
   ASSERT_FALSE(boxes.empty());
-  EXPECT_LE(boxes.size(), static_cast<size_t>(qm::kWorldDamageBoxes));
+  EXPECT_LE(boxes.size(), qm::kDamageMostBoxes);
   for (const PixelBox& b : each) {
     bool held = false;
     for (const PixelBox& m : boxes) held = held || m.Holds(b);
     EXPECT_TRUE(held) << b.x0 << "," << b.y0 << " " << b.x1 << "," << b.y1;
   }
   for (size_t i = 0; i < boxes.size(); ++i)
-    for (size_t j = i + 1; j < boxes.size(); ++j) {
-      const PixelBox& a = boxes[i];
-      const PixelBox& b = boxes[j];
-      const int across = std::max({0, a.x0 - b.x1, b.x0 - a.x1}), down = std::max({0, a.y0 - b.y1, b.y0 - a.y1});
-      EXPECT_GT(across * across + down * down, qm::kWorldDamageJoin * qm::kWorldDamageJoin) << i << " and " << j;
-    }
+    for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(qm::NearBoxes(boxes[i], boxes[j])) << i << " and " << j;
 }
 
 TEST(WorldDamage, ManyBoxesBecomeAtMostEightApartThatCoverThemAll) {
@@ -184,13 +180,13 @@ TEST(WorldDamage, ManyBoxesBecomeAtMostEightApartThatCoverThemAll) {
   }
 }
 
-TEST(WorldDamage, NineBoxesMergeTheirClosestPair) {
+TEST(WorldDamage, NineBoxesJoinThePairThatWastesLeast) {
   // Eight cubes far apart round the view and one 15 pixels right of the middle one (a gap of
   // about 8 pixels between their boxes): those two become one, the others stay as they are.
   const qm::DrawList before = CubesAt({{-32, -12, 20}, {0, -12, 20}, {32, -12, 20}, {-32, 0, 20}, {0, 0, 20},
                                      {6, 0, 20}, {32, 0, 20}, {-32, 12, 20}, {0, 12, 20}});
   const std::vector<PixelBox> each = OwnBoxes(before);
-  ASSERT_GT(each[5].x0 - each[4].x1, qm::kWorldDamageJoin);
+  ASSERT_GT(each[5].x0 - each[4].x1, qm::kDamageNear);
   std::vector<PixelBox> expected = {each[0], each[1], each[2], each[3],
                                     {each[4].x0, each[4].y0, each[5].x1, each[4].y1}, each[6], each[7], each[8]};
   std::vector<PixelBox> boxes;

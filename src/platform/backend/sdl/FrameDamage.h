@@ -38,7 +38,4 @@ using WorldBoxesFn = std::function<bool(const DrawList& before, const DrawList& 
                                      const PixelBox& world, const ItemPixelsFn& pixels,
                                      const WorldBoxesFn& worldBoxes = {});
 
-// Joins boxes that overlap or nearly touch, then the closest ones until `most` are left.
-void MergeBoxes(std::vector<PixelBox>& boxes, size_t most);
-
 }  // namespace qm

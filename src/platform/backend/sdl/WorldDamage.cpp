@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <tuple>
+
+#include "platform/backend/sdl/DamageBoxes.h"
 
 namespace qm {
 
@@ -123,74 +124,6 @@ class ViewProjection {
   float across_ = 0, up_ = 0;
 };
 
-// The squared distance between two boxes (0 when they touch or overlap).
-long long BoxGap(const PixelBox& a, const PixelBox& b) {
-  const long long x = std::max({0, a.x0 - b.x1, b.x0 - a.x1}), y = std::max({0, a.y0 - b.y1, b.y0 - a.y1});
-  return x * x + y * y;
-}
-constexpr long long kJoinGap = static_cast<long long>(kWorldDamageJoin) * kWorldDamageJoin;
-
-PixelBox BoxUnion(const PixelBox& a, const PixelBox& b) {
-  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
-}
-
-// Adds `box`, taking in every box near it: no two boxes of the list are near each other.
-void AddJoined(std::vector<PixelBox>& boxes, PixelBox box) {
-  for (size_t i = 0; i < boxes.size();) {
-    if (BoxGap(boxes[i], box) > kJoinGap) {
-      ++i;
-      continue;
-    }
-    box = BoxUnion(box, boxes[i]);
-    boxes[i] = boxes.back();
-    boxes.pop_back();
-    i = 0;  // the grown box may reach boxes it passed
-  }
-  boxes.push_back(box);
-}
-
-// Merges the closest pair until at most `most` boxes are left and none is near another. Each
-// box keeps its nearest neighbour: a merged box contains both halves, so it is at least as
-// near to every other box as either was, and only its own neighbour must be searched again.
-void MergeClosest(std::vector<PixelBox>& boxes, size_t most) {
-  const size_t n = boxes.size();
-  if (n <= most) return;
-  std::vector<size_t> nearest(n);
-  std::vector<long long> gap(n);
-  std::vector<char> alive(n, 1);
-  auto search = [&](size_t i) {
-    gap[i] = LLONG_MAX;
-    for (size_t j = 0; j < n; ++j)
-      if (j != i && alive[j])
-        if (const long long g = BoxGap(boxes[i], boxes[j]); g < gap[i]) {
-          gap[i] = g;
-          nearest[i] = j;
-        }
-  };
-  for (size_t i = 0; i < n; ++i) search(i);
-  for (size_t left = n; left > 1; --left) {
-    size_t i = n;
-    for (size_t k = 0; k < n; ++k)
-      if (alive[k] && (i == n || gap[k] < gap[i])) i = k;
-    if (left <= most && gap[i] > kJoinGap) break;
-    const size_t j = nearest[i];
-    boxes[i] = BoxUnion(boxes[i], boxes[j]);
-    alive[j] = 0;
-    for (size_t o = 0; o < n; ++o) {
-      if (!alive[o] || o == i) continue;
-      const long long g = BoxGap(boxes[o], boxes[i]);
-      if (nearest[o] == i || nearest[o] == j || g < gap[o]) {
-        nearest[o] = i;
-        gap[o] = g;
-      }
-    }
-    search(i);
-  }
-  size_t kept = 0;
-  for (size_t k = 0; k < n; ++k)
-    if (alive[k]) boxes[kept++] = boxes[k];
-  boxes.resize(kept);
-}
 }  // namespace
 
 bool WorldDamage(const DrawList& before, const DrawList& now, int width, int height, std::vector<PixelBox>* boxes) {
@@ -203,7 +136,7 @@ bool WorldDamage(const DrawList& before, const DrawList& now, int width, int hei
     PixelBox box;
     switch (view.Place(solid, box)) {
       case DamagePlacement::Unseen: return true;
-      case DamagePlacement::Seen: AddJoined(*boxes, box); return true;
+      case DamagePlacement::Seen: InsertBox(*boxes, box); return true;
       case DamagePlacement::Whole: return false;
     }
     return false;
@@ -211,24 +144,21 @@ bool WorldDamage(const DrawList& before, const DrawList& now, int width, int hei
   const std::vector<DrawItem3D>& was = before.items3d;
   const std::vector<DrawItem3D>& is = now.items3d;
   // Lists of one length are compared index by index. When a solid comes or goes (a flash, a
-  // bullet), the lists are lined up on the runs they share at their start and their end, and
-  // every solid between those runs, in either list, adds its box.
-  const size_t shared = std::min(was.size(), is.size());
-  size_t head = 0, tail = 0;
-  if (was.size() != is.size()) {
-    while (head < shared && SameSolid(was[head], is[head])) ++head;
-    while (tail < shared - head && SameSolid(was[was.size() - 1 - tail], is[is.size() - 1 - tail])) ++tail;
-  }
+  // bullet), every solid between the runs the lists share at their start and their end adds
+  // its box, as it was and as it is.
   bool seen = true;
-  for (size_t i = head; seen && i < shared - tail; ++i)
-    if (was.size() != is.size() || !SameSolid(was[i], is[i])) seen = add(was[i]) && add(is[i]);
-  for (const std::vector<DrawItem3D>* list : {&was, &is})
-    for (size_t i = shared - tail; seen && i < list->size() - tail; ++i) seen = add((*list)[i]);
+  if (was.size() == is.size()) {
+    for (size_t i = 0; seen && i < is.size(); ++i)
+      if (!SameSolid(was[i], is[i])) seen = add(was[i]) && add(is[i]);
+  } else {
+    const ChangedStretch s = FindChangedStretch(was, is, SameSolid);
+    for (size_t i = s.first; seen && i < s.beforeEnd; ++i) seen = add(was[i]);
+    for (size_t i = s.first; seen && i < s.nowEnd; ++i) seen = add(is[i]);
+  }
   if (!seen) {
     boxes->clear();
     return false;
   }
-  MergeClosest(*boxes, kWorldDamageBoxes);
   std::sort(boxes->begin(), boxes->end(),
             [](const PixelBox& a, const PixelBox& b) { return std::tie(a.y0, a.x0) < std::tie(b.y0, b.x0); });
   return true;

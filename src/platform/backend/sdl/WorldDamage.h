@@ -13,16 +13,12 @@ namespace qm {
 // differ from `before`; false when the whole view must be drawn again (eye, field of view or
 // clip planes changed, a solid reaching behind the eye). Solids of lists of one length are
 // compared index by index; each changed one adds its old and its new box. Lists of different
-// lengths are lined up on the runs they share at both ends; every solid between adds its box. At most kWorldDamageBoxes
-// boxes, none of them within kWorldDamageJoin pixels of another.
+// lengths are lined up on the runs they share at both ends; every solid between adds its box.
+// The boxes are kept apart and few as InsertBox keeps them (DamageBoxes.h).
 [[nodiscard]] bool WorldDamage(const DrawList& before, const DrawList& now, int width, int height,
                                std::vector<PixelBox>* boxes);
 
 // Pixels a solid's box grows by on each side (rounding, the rasteriser's edge rules).
 inline constexpr int kWorldDamageMargin = 2;
-// Boxes whose gap is at most this many pixels become one.
-inline constexpr int kWorldDamageJoin = 4;
-// More boxes than this are merged, the closest pair first.
-inline constexpr int kWorldDamageBoxes = 8;
 
 }  // namespace qm
