@@ -35,11 +35,12 @@ struct WorldShape {
 
 // A collider's world shape, kept until its transform moves or its own values change.
 struct ShapeCache {
-  WorldShape shape;
-  bool live = false;           // false: scaled to zero
+  // What every refresh compares comes first, on one cache line; the shape after it.
   uint64_t worldVersion = 0;   // the transform's world version it was made from
   uint64_t remakes = 0;        // how many times the shape was made
   std::array<float, 7> values{};  // the collider's own values it was made from
+  bool live = false;           // false: scaled to zero
+  WorldShape shape;
 
   static std::array<float, 7> ValuesOf(const Collider& c);
   // The collider's world shape, or null when it is scaled to zero.
@@ -358,10 +359,16 @@ std::array<float, 7> ShapeCache::ValuesOf(const Collider& c) {
 
 void ShapeCache::Update(const Collider& c, const Transform& t, bool checkValues) {
   uint64_t version = t.worldVersion();
-  if (version == worldVersion && remakes > 0 && (!checkValues || ValuesOf(c) == values)) return;
+  if (version == worldVersion && remakes > 0) {
+    if (!checkValues) return;
+    std::array<float, 7> now = ValuesOf(c);
+    if (now == values) return;
+    values = now;
+  } else {
+    values = ValuesOf(c);
+  }
   live = MakeShape(c, t.localToWorld(), shape);
   worldVersion = version;
-  values = ValuesOf(c);
   ++remakes;
 }
 
