@@ -47,7 +47,8 @@ TEST_F(TransformTest, EulerAnglesReadBackAsSetAndRotationsCompose) {
 }
 
 // Euler angles turn about z, then x, then y: the written-out product must equal the
-// product of the three turns, to the last bit, zero angles and wrapped ones included.
+// product of the three turns to the last bit (a part that is zero may differ in sign),
+// zero angles and wrapped ones included.
 TEST(EulerRotation, EqualsTheProductOfItsThreeTurns) {
   const float angles[] = {0, 5, -5, 10, 37.5f, 90, -90, 179.9f, 180, 270, -360, 725};
   for (float ex : angles)

@@ -113,7 +113,8 @@ struct Quat {
     HalfTurn(ey, sy, cy);
     HalfTurn(ez, sz, cz);
     // The turns about y, x and z multiplied out: each has two parts that are zero, so the
-    // general products reduce to these terms (the same sums in the same order).
+    // general products reduce to these terms, the same sums in the same order (a part that
+    // comes out zero may differ in sign).
     const float ax = cy * sx, ay = sy * cx, az = -(sy * sx), aw = cy * cx;  // about y, then x
     return {ax * cz + ay * sz, ay * cz - ax * sz, aw * sz + az * cz, aw * cz - az * sz};
   }
