@@ -46,6 +46,22 @@ TEST_F(TransformTest, EulerAnglesReadBackAsSetAndRotationsCompose) {
   ExpectNearVec(qm::Quat::Euler(30, 45, 60).eulerAngles(), {30, 45, 60});
 }
 
+// Euler angles turn about z, then x, then y: the written-out product must equal the
+// product of the three turns to the last bit (a part that is zero may differ in sign),
+// zero angles and wrapped ones included.
+TEST(EulerRotation, EqualsTheProductOfItsThreeTurns) {
+  const float angles[] = {0, 5, -5, 10, 37.5f, 90, -90, 179.9f, 180, 270, -360, 725};
+  for (float ex : angles)
+    for (float ey : angles)
+      for (float ez : angles) {
+        qm::Quat turns = qm::Quat::AboutAxis(ey, qm::Vec3::up()) * qm::Quat::AboutAxis(ex, qm::Vec3::right()) *
+                         qm::Quat::AboutAxis(ez, qm::Vec3::forward());
+        qm::Quat q = qm::Quat::Euler(ex, ey, ez);
+        ASSERT_TRUE(q.x == turns.x && q.y == turns.y && q.z == turns.z && q.w == turns.w)
+            << ex << " " << ey << " " << ez;
+      }
+}
+
 TEST_F(TransformTest, OneConventionForTurningAndLooking) {
   auto* t = qm::Entity::Create("view")->transform();
   t->SetLocalEulerAngles({10, 0, 0});  // positive x pitches down

@@ -10,15 +10,6 @@ float Wrap360(float deg) {
   return r;
 }
 
-void ToMatrix3(Quat q, float r[3][3]) {
-  float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
-  float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
-  float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
-  r[0][0] = 1 - 2 * (yy + zz); r[0][1] = 2 * (xy - wz);     r[0][2] = 2 * (xz + wy);
-  r[1][0] = 2 * (xy + wz);     r[1][1] = 1 - 2 * (xx + zz); r[1][2] = 2 * (yz - wx);
-  r[2][0] = 2 * (xz - wy);     r[2][1] = 2 * (yz + wx);     r[2][2] = 1 - 2 * (xx + yy);
-}
-
 Quat FromMatrix3(const float m[3][3]) {
   Quat q;
   float trace = m[0][0] + m[1][1] + m[2][2];
@@ -58,24 +49,9 @@ Quat Quat::AboutAxis(float degrees, Vec3 axis) {
   return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
-namespace {
-// AboutAxis about an axis of unit length already, so nothing is normalised. No turn (the
-// most common angle of a pose) skips the sine and cosine: sin(±0) is ±0 and cos(±0) is 1.
-Quat TurnAbout(float degrees, Vec3 unitAxis) {
-  float half = degrees * Calc::Deg2Rad * 0.5f;
-  if (half == 0) return {unitAxis.x * half, unitAxis.y * half, unitAxis.z * half, 1.0f};
-  float s = std::sin(half);
-  return {unitAxis.x * s, unitAxis.y * s, unitAxis.z * s, std::cos(half)};
-}
-}  // namespace
-
-Quat Quat::Euler(float ex, float ey, float ez) {
-  return TurnAbout(ey, Vec3::up()) * TurnAbout(ex, Vec3::right()) * TurnAbout(ez, Vec3::forward());
-}
-
 Vec3 Quat::eulerAngles() const {
   float r[3][3];
-  ToMatrix3(*this, r);
+  ToRows(r);
   float sx = Calc::Clamp(-r[1][2], -1.0f, 1.0f);
   float ex = std::asin(sx);
   float ey, ez;
@@ -118,21 +94,6 @@ Quat Quat::Slerp(Quat a, Quat b, float t) {
   float s = std::sin(theta);
   float wa = std::sin((1 - t) * theta) / s, wb = std::sin(t * theta) / s;
   return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
-}
-
-Mat4 Mat4::FromPlacement(Vec3 t, Quat q, Vec3 s) {
-  float r[3][3];
-  ToMatrix3(q, r);
-  Mat4 out;
-  for (int i = 0; i < 3; ++i) {
-    out.m[i][0] = r[i][0] * s.x;
-    out.m[i][1] = r[i][1] * s.y;
-    out.m[i][2] = r[i][2] * s.z;
-  }
-  out.m[0][3] = t.x;
-  out.m[1][3] = t.y;
-  out.m[2][3] = t.z;
-  return out;
 }
 
 Mat4 Mat4::operator*(const Mat4& o) const {

@@ -107,12 +107,31 @@ struct Quat {
   constexpr Quat(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
   static constexpr Quat identity() { return {0, 0, 0, 1}; }
   // Rotation by Euler angles in degrees, applied z, then x, then y.
-  static Quat Euler(float ex, float ey, float ez);
+  static Quat Euler(float ex, float ey, float ez) {
+    float sx, cx, sy, cy, sz, cz;
+    HalfTurn(ex, sx, cx);
+    HalfTurn(ey, sy, cy);
+    HalfTurn(ez, sz, cz);
+    // The turns about y, x and z multiplied out: each has two parts that are zero, so the
+    // general products reduce to these terms, the same sums in the same order (a part that
+    // comes out zero may differ in sign).
+    const float ax = cy * sx, ay = sy * cx, az = -(sy * sx), aw = cy * cx;  // about y, then x
+    return {ax * cz + ay * sz, ay * cz - ax * sz, aw * sz + az * cz, aw * cz - az * sz};
+  }
   static Quat Euler(Vec3 e) { return Euler(e.x, e.y, e.z); }
   static Quat AboutAxis(float degrees, Vec3 axis);
   static Quat Facing(Vec3 forward, Vec3 up = Vec3::up());
   static Quat Slerp(Quat a, Quat b, float t);
   Vec3 eulerAngles() const;  // degrees in [0, 360)
+  // The rotation as a 3x3 matrix, r[row][col] (for a unit quaternion).
+  void ToRows(float r[3][3]) const {
+    float xx = x * x, yy = y * y, zz = z * z;
+    float xy = x * y, xz = x * z, yz = y * z;
+    float wx = w * x, wy = w * y, wz = w * z;
+    r[0][0] = 1 - 2 * (yy + zz); r[0][1] = 2 * (xy - wz);     r[0][2] = 2 * (xz + wy);
+    r[1][0] = 2 * (xy + wz);     r[1][1] = 1 - 2 * (xx + zz); r[1][2] = 2 * (yz - wx);
+    r[2][0] = 2 * (xz - wy);     r[2][1] = 2 * (yz + wx);     r[2][2] = 1 - 2 * (xx + yy);
+  }
   Quat inverse() const { return {-x, -y, -z, w}; }
   Quat operator*(Quat o) const {
     return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
@@ -120,6 +139,20 @@ struct Quat {
   }
   Vec3 operator*(Vec3 v) const;
   constexpr bool operator==(const Quat&) const = default;
+
+ private:
+  // Sine and cosine of half a turn of `degrees`. No turn (the most common angle of a pose)
+  // skips them: sin(±0) is ±0 and cos(±0) is 1.
+  static void HalfTurn(float degrees, float& s, float& c) {
+    float half = degrees * Calc::Deg2Rad * 0.5f;
+    if (half == 0) {
+      s = half;
+      c = 1;
+      return;
+    }
+    s = std::sin(half);
+    c = std::cos(half);
+  }
 };
 
 struct Color {
@@ -163,7 +196,20 @@ struct Rect {
 // Affine transform as a 4x4 matrix, column vectors, m[row][col].
 struct Mat4 {
   float m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
-  static Mat4 FromPlacement(Vec3 t, Quat r, Vec3 s);
+  static Mat4 FromPlacement(Vec3 t, Quat r, Vec3 s) {
+    float rows[3][3];
+    r.ToRows(rows);
+    Mat4 out;
+    for (int i = 0; i < 3; ++i) {
+      out.m[i][0] = rows[i][0] * s.x;
+      out.m[i][1] = rows[i][1] * s.y;
+      out.m[i][2] = rows[i][2] * s.z;
+    }
+    out.m[0][3] = t.x;
+    out.m[1][3] = t.y;
+    out.m[2][3] = t.z;
+    return out;
+  }
   Mat4 operator*(const Mat4& o) const;
   Vec3 ApplyToPoint(Vec3 p) const;
   Vec3 ApplyToVector(Vec3 v) const;

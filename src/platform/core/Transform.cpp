@@ -185,26 +185,41 @@ void Transform::SetLocalScale(Vec3 s) {
 }
 
 namespace {
-// parent * local for placements, whose last row is always 0 0 0 1: the rows above it only.
-Mat4 Placed(const Mat4& parent, const Mat4& local) {
-  Mat4 out;
+// Four floats in one register; the same sums per lane as written out one by one.
+typedef float Lanes __attribute__((vector_size(16)));
+
+Lanes RowOf(const Mat4& m, int i) {
+  Lanes r;
+  __builtin_memcpy(&r, m.m[i], sizeof r);
+  return r;
+}
+
+// out = parent * local for placements, whose last row is always 0 0 0 1: the rows above
+// it only (out's last row is left as it is).
+void Place(const Mat4& parent, const Mat4& local, Mat4& out) {
+  const Lanes l0 = RowOf(local, 0), l1 = RowOf(local, 1), l2 = RowOf(local, 2);
   for (int i = 0; i < 3; ++i) {
     const float* p = parent.m[i];
-    for (int j = 0; j < 3; ++j) out.m[i][j] = p[0] * local.m[0][j] + p[1] * local.m[1][j] + p[2] * local.m[2][j];
-    out.m[i][3] = p[0] * local.m[0][3] + p[1] * local.m[1][3] + p[2] * local.m[2][3] + p[3];
+    Lanes row = p[0] * l0 + p[1] * l1 + p[2] * l2;
+    row[3] += p[3];
+    __builtin_memcpy(out.m[i], &row, sizeof row);
   }
-  return out;
 }
 }  // namespace
 
 void Transform::Refresh() const {
   const WorldCache* up = parent_ ? &parent_->World() : nullptr;
-  Vec3 local = localPosition();
-  Mat4 m = Mat4::FromPlacement(local, localRotation_, localScale_);
-  world_.matrix = up ? Placed(up->matrix, m) : m;
+  const Mat4 m = Mat4::FromPlacement(localPosition(), localRotation_, localScale_);
+  if (up) {
+    Place(up->matrix, m, world_.matrix);
+    world_.rotation = up->rotation * localRotation_;
+    world_.scale = Vec3::Scale(up->scale, localScale_);
+  } else {
+    world_.matrix = m;
+    world_.rotation = localRotation_;
+    world_.scale = localScale_;
+  }
   world_.position = world_.matrix.translation();
-  world_.rotation = up ? up->rotation * localRotation_ : localRotation_;
-  world_.scale = up ? Vec3::Scale(up->scale, localScale_) : localScale_;
   ++worldVersion_;
   stale_ = false;
 }

@@ -52,7 +52,7 @@ class Transform : public Component {
   void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
   Vec3 worldScale() const { return World().scale; }
 
-  Mat4 localToWorld() const { return World().matrix; }
+  const Mat4& localToWorld() const { return World().matrix; }
   // Rises each time the world placement is recomputed; caches of world-space data (collider
   // shapes) compare it to know they still hold.
   uint64_t worldVersion() const {
@@ -95,6 +95,8 @@ class Transform : public Component {
   mutable bool stale_ = true;
 
  private:
+  // Beside the stale mark, so a check of both reads one cache line.
+  mutable uint64_t worldVersion_ = 0;
   friend class Entity;
   friend class Engine;
   void Detach();
@@ -104,14 +106,14 @@ class Transform : public Component {
   // (posing code that sets rotations never pays for the conversion).
   const Vec3& euler() const;
 
+  // What a refresh reads and writes, together.
   mutable WorldCache world_;
-  mutable uint64_t worldVersion_ = 0;
   Transform* parent_ = nullptr;
+  Quat localRotation_{};
+  Vec3 localScale_{1, 1, 1};
   std::vector<Transform*> children_;
   mutable Vec3 localEuler_{};
   mutable bool eulerFromRotation_ = false;  // localEuler_ is still to be read from localRotation_
-  Quat localRotation_{};
-  Vec3 localScale_{1, 1, 1};
 };
 
 // Interface placement in canvas units of the 1080 x 1920 portrait reference, y up.

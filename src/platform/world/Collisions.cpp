@@ -35,13 +35,16 @@ struct WorldShape {
 
 // A collider's world shape, kept until its transform moves or its own values change.
 struct ShapeCache {
-  WorldShape shape;
-  bool live = false;           // false: scaled to zero
+  // What every refresh compares comes first, on one cache line; the shape after it.
   uint64_t worldVersion = 0;   // the transform's world version it was made from
   uint64_t remakes = 0;        // how many times the shape was made
   std::array<float, 7> values{};  // the collider's own values it was made from
+  bool live = false;           // false: scaled to zero
+  WorldShape shape;
 
-  static std::array<float, 7> ValuesOf(const Collider& c);
+  // Writes the collider's own values into `out` (in place: a returned array would be
+  // copied through memory on every check).
+  static void ValuesOf(const Collider& c, std::array<float, 7>& out);
   // The collider's world shape, or null when it is scaled to zero.
   static const WorldShape* Of(const Collider& c);
   // The collider's cache, made with the collider.
@@ -321,9 +324,9 @@ bool SphereTouches(const Collider& c, const WorldShape& s, Vec3 p, float radius)
 
 }  // namespace
 
-std::array<float, 7> ShapeCache::ValuesOf(const Collider& c) {
+void ShapeCache::ValuesOf(const Collider& c, std::array<float, 7>& v) {
   Vec3 at = c.center;
-  std::array<float, 7> v{at.x, at.y, at.z, 0, 0, 0, 0};
+  v = {at.x, at.y, at.z, 0, 0, 0, 0};
   switch (c.kind()) {
     case Collider::Kind::Sphere:
       v[3] = static_cast<const SphereShape&>(c).radius;
@@ -353,15 +356,21 @@ std::array<float, 7> ShapeCache::ValuesOf(const Collider& c) {
       break;
     }
   }
-  return v;
 }
 
 void ShapeCache::Update(const Collider& c, const Transform& t, bool checkValues) {
   uint64_t version = t.worldVersion();
-  if (version == worldVersion && remakes > 0 && (!checkValues || ValuesOf(c) == values)) return;
+  if (version == worldVersion && remakes > 0) {
+    if (!checkValues) return;
+    std::array<float, 7> now;
+    ValuesOf(c, now);
+    if (now == values) return;
+    values = now;
+  } else {
+    ValuesOf(c, values);
+  }
   live = MakeShape(c, t.localToWorld(), shape);
   worldVersion = version;
-  values = ValuesOf(c);
   ++remakes;
 }
 
@@ -480,7 +489,13 @@ void ShapeIndex::Refresh() {
   // a placement edit alone only brings moved transforms up to date.
   const bool checkValues = members || newFrame || reshaped;
   bool regroup = members, moved = false;
-  for (size_t i = 0; i < colliders_.size(); ++i) {
+  const size_t n = colliders_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + 4 < n) {  // the next ones' placement and cache, fetched while this one is worked
+      __builtin_prefetch(transforms_[i + 4]);
+      __builtin_prefetch(caches_[i + 4]);
+      __builtin_prefetch(colliders_[i + 4]);
+    }
     ShapeCache& k = *caches_[i];
     k.Update(*colliders_[i], *transforms_[i], checkValues);
     if (k.remakes == seen_[i]) continue;
