@@ -16,6 +16,7 @@
 
 #include "platform/device/App.h"
 #include "platform/core/Assets.h"
+#include "platform/io/DateTime.h"
 #include "platform/io/Trace.h"
 #include "platform/io/Settings.h"
 #include "platform/core/EngineCore.h"
@@ -65,8 +66,13 @@ class EngineTest : public ::testing::Test {
     qm::App::Configure(data.path(), "English");
     qm::Console::Clear();
     engine = std::make_unique<qm::Engine>(backend);
+    clockAtStart_ = qm::DateTime::Now();
   }
-  void TearDown() override { engine.reset(); }
+  void TearDown() override {
+    engine.reset();
+    // A test that set the device clock (the driver's `clock`) leaves it as it found it.
+    qm::DeviceClock::SetLocal(clockAtStart_);
+  }
 
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) engine->Step();
@@ -77,6 +83,9 @@ class EngineTest : public ::testing::Test {
   TempDir data;
   qm::HeadlessBackend backend;
   std::unique_ptr<qm::Engine> engine;
+
+ private:
+  qm::DateTime clockAtStart_;
 };
 
 // An engine test on an assets folder of its own, in place of the shipped assets.
