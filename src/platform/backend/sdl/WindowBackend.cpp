@@ -9,6 +9,7 @@
 
 #include "platform/device/App.h"
 #include "platform/core/DrawList.h"
+#include "platform/backend/sdl/DamageBoxes.h"
 #include "platform/backend/sdl/SameDrawList.h"
 #include "platform/backend/sdl/WorldDamage.h"
 
@@ -260,9 +261,7 @@ bool WindowBackend::DrawParts(const std::vector<PixelBox>& boxes) {
     SDL_RenderFillRect(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(r, nullptr);
-    if (world_)
-      world_->Draw(shown_, place,
-                   {std::max(area.x0, b.x0), std::max(area.y0, b.y0), std::min(area.x1, b.x1), std::min(area.y1, b.y1)});
+    if (world_) world_->Draw(shown_, place, CutBox(area, b));
     renderer_->Draw(view_, shown_, drawnCount_, &b);
   }
   SDL_RenderSetViewport(r, nullptr);

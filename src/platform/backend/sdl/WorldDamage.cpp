@@ -102,7 +102,7 @@ class ViewProjection {
     if (!Finite(left) || !Finite(right) || !Finite(top) || !Finite(bottom)) return DamagePlacement::Whole;
     box = {Pixel(std::floor(left), width_) - kWorldDamageMargin, Pixel(std::floor(top), height_) - kWorldDamageMargin,
            Pixel(std::ceil(right), width_) + kWorldDamageMargin, Pixel(std::ceil(bottom), height_) + kWorldDamageMargin};
-    box = {std::max(box.x0, 0), std::max(box.y0, 0), std::min(box.x1, width_), std::min(box.y1, height_)};
+    box = CutBox(box, {0, 0, width_, height_});
     return box.empty() ? DamagePlacement::Unseen : DamagePlacement::Seen;
   }
 
