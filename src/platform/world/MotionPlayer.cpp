@@ -95,12 +95,12 @@ void MotionPlayer::Bind() {
         if (target < 0 || t.from.empty() != anyState) continue;
         if (anyState ? target == static_cast<int>(s) : t.from != states[s].name) continue;
         // Parameters known now keep their place until the next rewind: look them up once.
-        std::vector<Route::Test> tests;
+        std::vector<int> slots;
         for (const Condition& c : t.when) {
           auto p = std::find_if(params_.begin(), params_.end(), [&](const Param& q) { return q.name == c.param; });
-          tests.push_back({p == params_.end() ? -1 : static_cast<int>(p - params_.begin()), c.check, c.value});
+          slots.push_back(p == params_.end() ? -1 : static_cast<int>(p - params_.begin()));
         }
-        out.push_back({&t, target, t.exitTime, std::move(tests)});
+        out.push_back({&t, target, std::move(slots)});
       }
   }
 }
@@ -176,12 +176,13 @@ void MotionPlayer::RunTime(double seconds) {
 void MotionPlayer::TakeTransition() {
   for (const Route& r : routes_[static_cast<size_t>(state_)]) {
     if (!Holds(r)) continue;
-    for (size_t i = 0; i < r.tests.size(); ++i) {
-      if (r.tests[i].check != Check::Raised) continue;
-      if (r.tests[i].slot >= 0)
-        Slot(r.tests[i].slot) = 0;
+    const auto& when = r.transition->when;
+    for (size_t i = 0; i < when.size(); ++i) {
+      if (when[i].check != Check::Raised) continue;
+      if (r.slots[i] >= 0)
+        Slot(r.slots[i]) = 0;
       else
-        Lower(r.transition->when[i].param);
+        Lower(when[i].param);
     }
     Enter(r.target, 0);
     return;
@@ -189,10 +190,11 @@ void MotionPlayer::TakeTransition() {
 }
 
 bool MotionPlayer::Holds(const Route& r) const {
-  if (r.exitTime >= 0 && normalizedTime() < r.exitTime) return false;
-  for (size_t i = 0; i < r.tests.size(); ++i) {
-    const Route::Test& c = r.tests[i];
-    float v = c.slot >= 0 ? params_[static_cast<size_t>(c.slot)].value : ValueOf(r.transition->when[i].param);
+  const MotionTransition& t = *r.transition;
+  if (t.exitTime >= 0 && normalizedTime() < t.exitTime) return false;
+  for (size_t i = 0; i < t.when.size(); ++i) {
+    const Condition& c = t.when[i];
+    float v = r.slots[i] >= 0 ? params_[static_cast<size_t>(r.slots[i])].value : ValueOf(c.param);
     bool ok = false;
     switch (c.check) {
       case Check::IsTrue:

@@ -93,18 +93,10 @@ class MotionPlayer : public Script {
   std::vector<Param> params_;
   std::vector<Handle<Transform>> nodes_;           // the graph's nodes below the object
   std::vector<std::vector<int>> trackNodes_;       // per state and track: index into nodes_
-  // A transition as this player tries it: what the tests read kept beside the player's
-  // own data, so trying one does not walk the shared graph.
   struct Route {
-    struct Test {
-      int slot;  // the parameter's index in params_, or -1 to look it up by name
-      Check check;
-      float value;
-    };
     const MotionTransition* transition;
     int target;
-    float exitTime;
-    std::vector<Test> tests;  // per condition, in order
+    std::vector<int> slots;  // per condition: its index in params_, or -1 to look it up by name
   };
   [[nodiscard]] bool Holds(const Route& r) const;
   std::vector<std::vector<Route>> routes_;  // per state: the transitions to try, in order
