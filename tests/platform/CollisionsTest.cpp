@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "platform/world/Collisions.h"
@@ -193,6 +194,86 @@ TEST_F(CollisionsTest, SphereOverlapListsTouchingShapesInCreationOrder) {
   box->transform()->SetLocalScale({0, 0, 0});
   capsule->SetEnabled(false);
   EXPECT_EQ(qm::Collisions::InSphere({}, 4), (std::vector<Collider*>{trigger, enemy, ground}));
+}
+
+// Turned and scaled shapes under a turned and scaled parent, their far points probed with
+// tiny spheres: a probe on the surface touches the shape, so the box a query first looks
+// at must reach every far point of the shape.
+struct FarPointCase {
+  const char* what;
+  Collider::Kind kind;
+  float parentScale;
+  Vec3 ownScale{1, 1, 1};  // box
+  int axis = 1;            // capsule
+};
+
+TEST_F(CollisionsTest, EveryFarPointOfAPlacedShapeIsFound) {
+  using K = Collider::Kind;
+  const FarPointCase cases[] = {
+      {"box, scaled unevenly", K::Box, 1.5f, {2, 0.5f, 1.25f}},
+      {"box, scaled evenly", K::Box, 0.75f},
+      {"sphere", K::Sphere, 1.5f},
+      {"capsule along x", K::Capsule, 1.5f, Vec3::one(), 0},
+      {"capsule along y", K::Capsule, 1.5f, Vec3::one(), 1},
+      {"capsule along z", K::Capsule, 0.75f, Vec3::one(), 2},
+  };
+  for (const FarPointCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* parent = qm::Entity::Create("carrier")->transform();
+    parent->SetLocalPosition({3, -1, 8});
+    parent->SetLocalEulerAngles({20, 35, 10});
+    parent->SetLocalScale(Vec3::one() * c.parentScale);
+    auto* go = qm::Entity::Create("shape", parent);
+    go->transform()->SetLocalPosition({0.5f, 1, -0.5f});
+    go->transform()->SetLocalEulerAngles({15, -40, 65});
+    go->transform()->SetLocalScale(c.ownScale);
+    const Vec3 center{0.3f, -0.2f, 0.1f};
+    std::vector<Vec3> farPoints;  // in the shape's local space, where not said otherwise
+    const qm::Mat4& m = go->transform()->localToWorld();
+    Collider* shape = nullptr;
+    if (c.kind == K::Box) {
+      auto* box = go->Add<qm::BoxShape>();
+      box->size = {1, 2, 3};
+      for (float x : {-0.5f, 0.5f})
+        for (float y : {-1.0f, 1.0f})
+          for (float z : {-1.5f, 1.5f}) farPoints.push_back(m.ApplyToPoint(center + Vec3(x, y, z)));
+      shape = box;
+    } else {
+      // Round shapes scaled evenly: the world radius is the local one times the scale.
+      const float scale = c.parentScale, radius = 0.4f;
+      std::vector<Vec3> middles;
+      if (c.kind == K::Sphere) {
+        auto* ball = go->Add<qm::SphereShape>();
+        ball->radius = radius;
+        middles.push_back(m.ApplyToPoint(center));
+        shape = ball;
+      } else {
+        auto* capsule = go->Add<qm::CapsuleShape>();
+        capsule->radius = radius;
+        capsule->height = 2;
+        capsule->axis = c.axis;
+        Vec3 end;
+        (c.axis == 0 ? end.x : c.axis == 1 ? end.y : end.z) = 1 - radius;
+        middles.push_back(m.ApplyToPoint(center + end));
+        middles.push_back(m.ApplyToPoint(center - end));
+        shape = capsule;
+      }
+      for (Vec3 mid : middles)
+        for (Vec3 dir : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 1, 0), Vec3(0, -1, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)})
+          farPoints.push_back(mid + dir * (radius * scale));
+    }
+    shape->center = center;
+    for (int frame = 0; frame < 2; ++frame) {  // as made, and kept into the next frame
+      for (Vec3 p : farPoints) {
+        auto touching = qm::Collisions::InSphere(p, 0.01f);
+        EXPECT_NE(std::find(touching.begin(), touching.end(), shape), touching.end())
+            << "frame " << frame << " at " << p.x << " " << p.y << " " << p.z;
+      }
+      Step();
+    }
+    qm::Destroy(parent->entity());
+    Step();
+  }
 }
 
 // A row of many small spheres, so queries go through a tree deep enough that its order is

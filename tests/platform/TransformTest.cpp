@@ -62,6 +62,35 @@ TEST(EulerRotation, EqualsTheProductOfItsThreeTurns) {
       }
 }
 
+// The world rotation and scale are made when first read: read before and after the chain
+// above them changes, and after only the matrix was read, they are the products of the
+// chain's local values.
+TEST_F(TransformTest, WorldTurnAndScaleFollowTheChainAboveWhenRead) {
+  auto* top = qm::Entity::Create("top")->transform();
+  auto* mid = qm::Entity::Create("mid", top)->transform();
+  auto* leaf = qm::Entity::Create("leaf", mid)->transform();
+  mid->SetLocalEulerAngles({0, 30, 0});
+  mid->SetLocalScale({1, 2, 1});
+  leaf->SetLocalEulerAngles({10, 0, 0});
+  leaf->SetLocalScale({3, 1, 1});
+  auto expect = [&](const char* when) {
+    SCOPED_TRACE(when);
+    qm::Quat want = top->localRotation() * mid->localRotation() * leaf->localRotation();
+    qm::Quat got = leaf->rotation();
+    EXPECT_EQ(got, want);
+    ExpectNearVec(leaf->worldScale(), qm::Vec3::Scale(qm::Vec3::Scale(top->localScale(), mid->localScale()), leaf->localScale()));
+  };
+  expect("first read");
+  top->SetLocalEulerAngles({0, 0, 45});
+  expect("after the top turned");
+  top->SetLocalScale({0.5f, 0.5f, 4});
+  (void)leaf->localToWorld();  // the matrix refreshed alone first
+  expect("after the top was scaled and the matrix read");
+  mid->SetLocalEulerAngles({0, -60, 20});
+  (void)mid->localToWorld();
+  expect("after the middle turned and only its matrix was read");
+}
+
 TEST_F(TransformTest, OneConventionForTurningAndLooking) {
   auto* t = qm::Entity::Create("view")->transform();
   t->SetLocalEulerAngles({10, 0, 0});  // positive x pitches down

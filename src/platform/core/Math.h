@@ -211,8 +211,17 @@ struct Mat4 {
     return out;
   }
   Mat4 operator*(const Mat4& o) const;
-  Vec3 ApplyToPoint(Vec3 p) const;
-  Vec3 ApplyToVector(Vec3 v) const;
+  // In the header: called in the hot loops of the queries and the placements, where a call
+  // would pass the result through memory.
+  Vec3 ApplyToPoint(Vec3 p) const {
+    return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
+            m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
+            m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
+  }
+  Vec3 ApplyToVector(Vec3 v) const {
+    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+            m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+  }
   Mat4 inverse() const;  // general inverse; identity when singular
   Vec3 translation() const { return {m[0][3], m[1][3], m[2][3]}; }
 };

@@ -195,33 +195,48 @@ Lanes RowOf(const Mat4& m, int i) {
 }
 
 // out = parent * local for placements, whose last row is always 0 0 0 1: the rows above
-// it only (out's last row is left as it is).
-void Place(const Mat4& parent, const Mat4& local, Mat4& out) {
+// it only (out's last row is left as it is). Returns out's translation, taken from the
+// rows while they are still in registers (read back from `out`, each would straddle two
+// row stores and wait for both).
+Vec3 Place(const Mat4& parent, const Mat4& local, Mat4& out) {
   const Lanes l0 = RowOf(local, 0), l1 = RowOf(local, 1), l2 = RowOf(local, 2);
+  float moved[3];
   for (int i = 0; i < 3; ++i) {
     const float* p = parent.m[i];
     Lanes row = p[0] * l0 + p[1] * l1 + p[2] * l2;
     row[3] += p[3];
+    moved[i] = row[3];
     __builtin_memcpy(out.m[i], &row, sizeof row);
   }
+  return {moved[0], moved[1], moved[2]};
 }
 }  // namespace
 
 void Transform::Refresh() const {
   const WorldCache* up = parent_ ? &parent_->World() : nullptr;
-  const Mat4 m = Mat4::FromPlacement(localPosition(), localRotation_, localScale_);
+  const Vec3 local = localPosition();
+  const Mat4 m = Mat4::FromPlacement(local, localRotation_, localScale_);
   if (up) {
-    Place(up->matrix, m, world_.matrix);
-    world_.rotation = up->rotation * localRotation_;
-    world_.scale = Vec3::Scale(up->scale, localScale_);
+    world_.position = Place(up->matrix, m, world_.matrix);
   } else {
     world_.matrix = m;
+    world_.position = local;
+  }
+  ++worldVersion_;
+  stale_ = false;
+  turnStale_ = true;
+}
+
+void Transform::RefreshTurn() const {
+  if (parent_) {
+    const WorldCache& up = parent_->Turned();
+    world_.rotation = up.rotation * localRotation_;
+    world_.scale = Vec3::Scale(up.scale, localScale_);
+  } else {
     world_.rotation = localRotation_;
     world_.scale = localScale_;
   }
-  world_.position = world_.matrix.translation();
-  ++worldVersion_;
-  stale_ = false;
+  turnStale_ = false;
 }
 
 void Transform::SetPosition(Vec3 p) {

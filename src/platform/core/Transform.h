@@ -46,11 +46,11 @@ class Transform : public Component {
 
   Vec3 position() const { return World().position; }
   void SetPosition(Vec3 p);
-  Quat rotation() const { return World().rotation; }
+  Quat rotation() const { return Turned().rotation; }
   void SetRotation(Quat q);
   Vec3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
-  Vec3 worldScale() const { return World().scale; }
+  Vec3 worldScale() const { return Turned().scale; }
 
   const Mat4& localToWorld() const { return World().matrix; }
   // Rises each time the world placement is recomputed; caches of world-space data (collider
@@ -74,7 +74,9 @@ class Transform : public Component {
   void LookAt(Vec3 target, Vec3 up = Vec3::up());
 
  protected:
-  // The cached world placement, recomputed (with the stale part of the parent chain) when stale.
+  // The cached world placement, recomputed (with the stale part of the parent chain) when
+  // stale. The world rotation and scale follow only when asked for: most placements that
+  // are refreshed (posed bones) are only read as matrices.
   struct WorldCache {
     Mat4 matrix;
     Vec3 position;
@@ -86,6 +88,12 @@ class Transform : public Component {
     return world_;
   }
   virtual void Refresh() const;
+  const WorldCache& Turned() const {
+    World();
+    if (turnStale_) RefreshTurn();
+    return world_;
+  }
+  void RefreshTurn() const;
   // Marks this object and its subtree stale after a change of local values or parent.
   void Invalidate();
   // After a change that may resize the rectangles of this subtree (parent, anchors, size).
@@ -93,6 +101,7 @@ class Transform : public Component {
 
   Vec3 localPosition_{};
   mutable bool stale_ = true;
+  mutable bool turnStale_ = true;  // world_.rotation and world_.scale are still to be made
 
  private:
   // Beside the stale mark, so a check of both reads one cache line.

@@ -1,123 +1,14 @@
 #include "platform/world/Collisions.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
-#include "platform/world/BoundsTree.h"
 #include "platform/core/Entity.h"
-#include "platform/core/InstanceList.h"
-#include "platform/core/Time.h"
+#include "platform/world/ShapeIndex.h"
 
 namespace qm {
 
 namespace {
-InstanceList<Collider>& Live() {
-  static InstanceList<Collider> list;
-  return list;
-}
-uint64_t memberEdits = 0;  // colliders made or removed
-uint64_t shapeEdits = 0;   // colliders reshaped
-}  // namespace
-
-// A collider in world space.
-struct WorldShape {
-  Collider::Kind kind{};
-  Vec3 center;          // sphere, box, ground point, capsule middle
-  Vec3 a, b;            // capsule segment ends
-  Vec3 axes[3];         // box axes (unit)
-  Vec3 half;            // box half extents along `axes`
-  Vec3 normal;          // ground
-  float radius = 0;     // sphere, capsule
-  float bound = 0;      // bounding-sphere radius around `center` (infinite for ground)
-  Mat4 toWorld;         // mesh
-};
-
-// A collider's world shape, kept until its transform moves or its own values change.
-struct ShapeCache {
-  // What every refresh compares comes first, on one cache line; the shape after it.
-  uint64_t worldVersion = 0;   // the transform's world version it was made from
-  uint64_t remakes = 0;        // how many times the shape was made
-  std::array<float, 7> values{};  // the collider's own values it was made from
-  bool live = false;           // false: scaled to zero
-  WorldShape shape;
-
-  // Writes the collider's own values into `out` (in place: a returned array would be
-  // copied through memory on every check).
-  static void ValuesOf(const Collider& c, std::array<float, 7>& out);
-  // The collider's world shape, or null when it is scaled to zero.
-  static const WorldShape* Of(const Collider& c);
-  // The collider's cache, made with the collider.
-  static ShapeCache& For(const Collider& c) { return *c.cache_; }
-  // Remakes the shape when the transform moved, or when `checkValues` and the collider's
-  // own values changed; `t` is the collider's transform.
-  void Update(const Collider& c, const Transform& t, bool checkValues);
-};
-
-namespace {
-float Length(float x, float y, float z) { return std::sqrt(x * x + y * y + z * z); }
-}  // namespace
-
-namespace {
-// False when the collider is scaled to zero (never hit, never touching).
-bool MakeShape(const Collider& c, const Mat4& m, WorldShape& s) {
-  Vec3 col[3];
-  float scale[3];
-  for (int i = 0; i < 3; ++i) {
-    col[i] = {m.m[0][i], m.m[1][i], m.m[2][i]};
-    scale[i] = Length(col[i].x, col[i].y, col[i].z);
-    if (scale[i] < 1e-9f) return false;
-  }
-  s.kind = c.kind();
-  s.center = m.ApplyToPoint(c.center);
-  float maxScale = std::max({scale[0], scale[1], scale[2]});
-  switch (c.kind()) {
-    case Collider::Kind::Sphere:
-      s.radius = static_cast<const SphereShape&>(c).radius * maxScale;
-      s.bound = s.radius;
-      break;
-    case Collider::Kind::Capsule: {
-      const auto& cap = static_cast<const CapsuleShape&>(c);
-      int ax = std::clamp(cap.axis, 0, 2);
-      float side = 0;
-      for (int i = 0; i < 3; ++i)
-        if (i != ax) side = std::max(side, scale[i]);
-      s.radius = cap.radius * side;
-      float halfLength = std::max(cap.height * 0.5f * scale[ax], s.radius);
-      Vec3 dir = col[ax] / scale[ax];
-      s.a = s.center - dir * (halfLength - s.radius);
-      s.b = s.center + dir * (halfLength - s.radius);
-      s.bound = halfLength;
-      break;
-    }
-    case Collider::Kind::Box: {
-      const auto& box = static_cast<const BoxShape&>(c);
-      const Vec3 boxSize = box.size;
-      const float size[3] = {boxSize.x, boxSize.y, boxSize.z};
-      float h[3];
-      for (int i = 0; i < 3; ++i) {
-        s.axes[i] = col[i] / scale[i];
-        h[i] = std::fabs(size[i]) * 0.5f * scale[i];
-      }
-      s.half = {h[0], h[1], h[2]};
-      s.bound = s.half.magnitude();
-      break;
-    }
-    case Collider::Kind::Ground:
-      s.normal = Vec3::Cross(col[2], col[0]).normalized();
-      s.bound = Collisions::kEndless;
-      break;
-    case Collider::Kind::Mesh: {
-      const auto& mesh = static_cast<const MeshShape&>(c);
-      s.toWorld = m;
-      s.center = m.ApplyToPoint(mesh.boundCenter() + c.center);
-      s.bound = mesh.boundRadius() * maxScale;
-      break;
-    }
-  }
-  return true;
-}
-
 bool Eligible(const Collider* c, LayerBits mask) {
   return c && c->enabled() && c->entity()->shownInTree() && (mask & Layers::Bit(c->entity()->layer)) != 0;
 }
@@ -324,221 +215,24 @@ bool SphereTouches(const Collider& c, const WorldShape& s, Vec3 p, float radius)
 
 }  // namespace
 
-void ShapeCache::ValuesOf(const Collider& c, std::array<float, 7>& v) {
-  Vec3 at = c.center;
-  v = {at.x, at.y, at.z, 0, 0, 0, 0};
-  switch (c.kind()) {
-    case Collider::Kind::Sphere:
-      v[3] = static_cast<const SphereShape&>(c).radius;
-      break;
-    case Collider::Kind::Capsule: {
-      const auto& cap = static_cast<const CapsuleShape&>(c);
-      v[3] = cap.radius;
-      v[4] = cap.height;
-      v[5] = static_cast<float>(cap.axis);
-      break;
-    }
-    case Collider::Kind::Box: {
-      Vec3 size = static_cast<const BoxShape&>(c).size;
-      v[3] = size.x;
-      v[4] = size.y;
-      v[5] = size.z;
-      break;
-    }
-    case Collider::Kind::Ground:
-      break;
-    case Collider::Kind::Mesh: {
-      const auto& mesh = static_cast<const MeshShape&>(c);
-      v[3] = mesh.boundRadius();
-      v[4] = static_cast<float>(mesh.indices().size());
-      v[5] = static_cast<float>(mesh.vertices().size());
-      v[6] = mesh.boundCenter().x + mesh.boundCenter().y + mesh.boundCenter().z;
-      break;
-    }
-  }
-}
-
-void ShapeCache::Update(const Collider& c, const Transform& t, bool checkValues) {
-  uint64_t version = t.worldVersion();
-  if (version == worldVersion && remakes > 0) {
-    if (!checkValues) return;
-    std::array<float, 7> now;
-    ValuesOf(c, now);
-    if (now == values) return;
-    values = now;
-  } else {
-    ValuesOf(c, values);
-  }
-  live = MakeShape(c, t.localToWorld(), shape);
-  worldVersion = version;
-  ++remakes;
-}
-
-const WorldShape* ShapeCache::Of(const Collider& c) {
-  ShapeCache& k = For(c);
-  k.Update(c, *c.transform(), true);
-  return k.live ? &k.shape : nullptr;
-}
-
-Collider::Collider(Kind k) : kind_(k), cache_(std::make_unique<ShapeCache>()) {
-  Live().Add(this);
-  ++memberEdits;
-}
-Collider::~Collider() {
-  Live().Remove(this);
-  ++memberEdits;
-}
-void Collider::Reshaped() { ++shapeEdits; }
-
-namespace {
-// The world box a query's broad phase keeps for a shape: a little larger than the shape,
-// so rounding never hides a surface; empty for ground and for a shape scaled to zero.
-Box3 BoxOf(const ShapeCache& k) {
-  if (!k.live) return {};
-  const WorldShape& s = k.shape;
-  Vec3 lo, hi;
-  switch (s.kind) {
-    case Collider::Kind::Sphere:
-      lo = s.center - Vec3(s.radius, s.radius, s.radius);
-      hi = s.center + Vec3(s.radius, s.radius, s.radius);
-      break;
-    case Collider::Kind::Capsule: {
-      Vec3 r{s.radius, s.radius, s.radius};
-      lo = Vec3(std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::min(s.a.z, s.b.z)) - r;
-      hi = Vec3(std::max(s.a.x, s.b.x), std::max(s.a.y, s.b.y), std::max(s.a.z, s.b.z)) + r;
-      break;
-    }
-    case Collider::Kind::Box: {
-      Vec3 e;
-      const float h[3] = {s.half.x, s.half.y, s.half.z};
-      for (int i = 0; i < 3; ++i)
-        e += Vec3(std::fabs(s.axes[i].x), std::fabs(s.axes[i].y), std::fabs(s.axes[i].z)) * h[i];
-      lo = s.center - e;
-      hi = s.center + e;
-      break;
-    }
-    case Collider::Kind::Mesh:
-      lo = s.center - Vec3(s.bound, s.bound, s.bound);
-      hi = s.center + Vec3(s.bound, s.bound, s.bound);
-      break;
-    case Collider::Kind::Ground:
-      return {};
-  }
-  float size = std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z, std::fabs(s.center.x), std::fabs(s.center.y),
-                         std::fabs(s.center.z)});
-  if (!std::isfinite(size)) return {};  // the scan over the unbounded ones sees it
-  Vec3 pad = Vec3::one() * (1e-4f * (1 + size));
-  return {lo - pad, hi + pad};
-}
-
-// Every live collider's world shape and world box, kept once per frame and refreshed
-// for the colliders whose transform moved; a tree over the boxes for the queries.
-class ShapeIndex {
- public:
-  // Brings the shapes and the tree up to date with every change since the last query.
-  void Refresh();
-
-  [[nodiscard]] Collider* collider(int32_t i) const { return colliders_[static_cast<size_t>(i)]; }
-  [[nodiscard]] const ShapeCache& cache(int32_t i) const { return *caches_[static_cast<size_t>(i)]; }
-  // Colliders whose shape has no box: ground, shapes reaching to infinity, and shapes
-  // scaled to zero.
-  [[nodiscard]] const std::vector<int32_t>& unbounded() const { return unbounded_; }
-  [[nodiscard]] const BoundsTree& tree() const { return tree_; }
-
- private:
-  void Regroup();
-
-  // Parallel lists in creation order, so an index ranks colliders as they were made.
-  std::vector<Collider*> colliders_;
-  std::vector<ShapeCache*> caches_;
-  std::vector<const Transform*> transforms_;  // a collider keeps its transform for life
-  std::vector<uint64_t> seen_;  // the cache's remakes when its box was taken
-  std::vector<Box3> boxes_;
-  std::vector<int32_t> unbounded_;
-  BoundsTree tree_;
-  uint64_t madeAtMembers_ = ~0ull, madeAtPlacement_ = ~0ull, madeAtShape_ = ~0ull;
-  int64_t madeInFrame_ = -1;
-};
-
-ShapeIndex& Index() {
-  static ShapeIndex index;
-  return index;
-}
-
-void ShapeIndex::Regroup() {
-  colliders_.clear();
-  caches_.clear();
-  transforms_.clear();
-  for (Collider* c : Live().items())
-    if (c) {
-      colliders_.push_back(c);
-      caches_.push_back(&ShapeCache::For(*c));
-      transforms_.push_back(c->transform());
-    }
-  seen_.assign(colliders_.size(), 0);
-  boxes_.assign(colliders_.size(), Box3{});
-}
-
-void ShapeIndex::Refresh() {
-  const bool members = madeAtMembers_ != memberEdits;
-  const bool newFrame = madeInFrame_ != Time::Frames();
-  const bool reshaped = madeAtShape_ != shapeEdits;
-  if (!members && !newFrame && !reshaped && madeAtPlacement_ == Transform::placementEdits()) return;
-  if (members) Regroup();
-  // Values a collider holds are looked at once a frame, or at once after Reshaped;
-  // a placement edit alone only brings moved transforms up to date.
-  const bool checkValues = members || newFrame || reshaped;
-  bool regroup = members, moved = false;
-  const size_t n = colliders_.size();
-  for (size_t i = 0; i < n; ++i) {
-    if (i + 4 < n) {  // the next ones' placement and cache, fetched while this one is worked
-      __builtin_prefetch(transforms_[i + 4]);
-      __builtin_prefetch(caches_[i + 4]);
-      __builtin_prefetch(colliders_[i + 4]);
-    }
-    ShapeCache& k = *caches_[i];
-    k.Update(*colliders_[i], *transforms_[i], checkValues);
-    if (k.remakes == seen_[i]) continue;
-    Box3 box = BoxOf(k);
-    // A box appearing or vanishing changes the tree's items; moving only refits it.
-    if (box.empty() != boxes_[i].empty()) regroup = true;
-    boxes_[i] = box;
-    seen_[i] = k.remakes;
-    moved = true;
-  }
-  if (regroup) {
-    unbounded_.clear();
-    for (size_t i = 0; i < colliders_.size(); ++i)
-      if (boxes_[i].empty()) unbounded_.push_back(static_cast<int32_t>(i));
-    tree_.Build(boxes_);
-  } else if (moved) {
-    tree_.Refit(boxes_);
-  }
-  madeAtMembers_ = memberEdits;
-  madeAtPlacement_ = Transform::placementEdits();
-  madeAtShape_ = shapeEdits;
-  madeInFrame_ = Time::Frames();
-}
-}  // namespace
-
 Entity* RayHit::entity() const { return collider ? collider->entity() : nullptr; }
 Transform* RayHit::transform() const { return collider ? collider->transform() : nullptr; }
 
 std::optional<RayHit> detail::CastRayPast(const Ray& ray, float maxDistance, LayerBits mask, const Body* skip) {
   std::optional<RayHit> best;
   if (!(maxDistance >= 0)) return best;
-  ShapeIndex& index = Index();
+  ShapeIndex& index = ShapeIndex::Get();
   index.Refresh();
   float reach = maxDistance;
   int32_t bestIndex = -1;
   auto consider = [&](int32_t i) {
-    const ShapeCache& k = index.cache(i);
-    if (!k.live) return reach;
     Collider* c = index.collider(i);
     if (!Eligible(c, mask) || c->isTrigger) return reach;
     if (skip && c->body() == skip) return reach;
+    const WorldShape* shape = ShapeCache::Of(*c);
+    if (!shape) return reach;
     Vec3 normal;
-    float t = RayShape(ray, *c, k.shape, reach, normal);
+    float t = RayShape(ray, *c, *shape, reach, normal);
     if (t < 0 || t > reach) return reach;
     // Equal distances keep the earlier collider, so ties resolve in creation order.
     if (best && (t > best->distance || (t == best->distance && i > bestIndex))) return reach;
@@ -557,13 +251,14 @@ std::optional<RayHit> Collisions::CastRay(const Ray& ray, float maxDistance, Lay
 }
 
 std::vector<Collider*> Collisions::InSphere(Vec3 center, float radius, LayerBits mask) {
-  ShapeIndex& index = Index();
+  ShapeIndex& index = ShapeIndex::Get();
   index.Refresh();
   std::vector<int32_t> found;
   auto consider = [&](int32_t i) {
-    const ShapeCache& k = index.cache(i);
     Collider* c = index.collider(i);
-    if (k.live && Eligible(c, mask) && SphereTouches(*c, k.shape, center, radius)) found.push_back(i);
+    if (!Eligible(c, mask)) return;
+    const WorldShape* shape = ShapeCache::Of(*c);
+    if (shape && SphereTouches(*c, *shape, center, radius)) found.push_back(i);
   };
   for (int32_t i : index.unbounded()) consider(i);
   index.tree().VisitTouching(Box3::Around(center, std::max(radius, 0.0f)), consider);

@@ -1,7 +1,8 @@
 // Queries over the colliders of the loaded scenes: the nearest ray hit and the colliders
-// touching a sphere. Every query goes through this one place: each collider's world shape
-// and box are kept once per frame (remade only for colliders whose transform moved), and
-// a tree over the boxes picks the few shapes a ray or sphere comes near.
+// touching a sphere. Every query goes through this one place: each collider's world box is
+// kept once per frame (taken again only for colliders whose transform or values changed),
+// a tree over the boxes picks the few shapes a ray or sphere comes near, and only those
+// have their exact world shape made.
 //
 // What a query sees: colliders that are enabled, on an active object, on a layer in the
 // mask, and not scaled to zero on any axis.
