@@ -23,30 +23,29 @@ uint64_t shapeEdits = 0;   // colliders reshaped
 // larger, so rounding never hides a surface. Empty for ground, for a shape scaled to zero
 // and for one reaching to infinity.
 Box3 PlacedBox(const Collider& c, const Mat4& m, const ShapeValues& v) {
-  float scale[3];
+  // The scales squared: the box of a box needs none of their roots, the others one or two.
+  float sq[3];
   for (int i = 0; i < 3; ++i) {
-    scale[i] = AxisScale(m, i);
-    if (scale[i] < kFlatScale) return {};
+    sq[i] = m.m[0][i] * m.m[0][i] + m.m[1][i] * m.m[1][i] + m.m[2][i] * m.m[2][i];
+    // Flat as the shape itself finds it; the root is taken only near the limit.
+    if (sq[i] < 4 * kFlatScale * kFlatScale && AxisScale(m, i) < kFlatScale) return {};
   }
-  const float maxScale = std::max({scale[0], scale[1], scale[2]});
+  auto largest = [](float a, float b, float c) { return std::max(std::max(a, b), c); };
   Vec3 center = m.ApplyToPoint(c.center);
   float e[3]{};  // half the box's extent on each world axis
   switch (c.kind()) {
-    case Collider::Kind::Sphere: {
-      float r = v[3] * maxScale;
-      e[0] = e[1] = e[2] = r;
+    case Collider::Kind::Sphere:
+      e[0] = e[1] = e[2] = v[3] * std::sqrt(largest(sq[0], sq[1], sq[2]));
       break;
-    }
     case Collider::Kind::Capsule: {
       // The segment between the end centres, along the capsule's axis, and the radius
       // around it.
       const int ax = std::clamp(static_cast<const CapsuleShape&>(c).axis, 0, 2);
-      float side = 0;
-      for (int i = 0; i < 3; ++i)
-        if (i != ax) side = std::max(side, scale[i]);
+      const float scale = std::sqrt(sq[ax]);
+      const float side = std::sqrt(std::max(sq[(ax + 1) % 3], sq[(ax + 2) % 3]));
       const float r = v[3] * side;
-      const float halfLength = std::max(v[4] * 0.5f * scale[ax], r);
-      const float along = (halfLength - r) / scale[ax];
+      const float halfLength = std::max(v[4] * 0.5f * scale, r);
+      const float along = (halfLength - r) / scale;
       for (int k = 0; k < 3; ++k) e[k] = std::fabs(m.m[k][ax]) * along + r;
       break;
     }
@@ -60,19 +59,18 @@ Box3 PlacedBox(const Collider& c, const Mat4& m, const ShapeValues& v) {
     case Collider::Kind::Mesh: {
       const auto& mesh = static_cast<const MeshShape&>(c);
       center = m.ApplyToPoint(mesh.boundCenter() + c.center);
-      float r = mesh.boundRadius() * maxScale;
-      e[0] = e[1] = e[2] = r;
+      e[0] = e[1] = e[2] = mesh.boundRadius() * std::sqrt(largest(sq[0], sq[1], sq[2]));
       break;
     }
     case Collider::Kind::Ground:
       return {};
   }
-  const Vec3 lo = center - Vec3(e[0], e[1], e[2]), hi = center + Vec3(e[0], e[1], e[2]);
-  float size = std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z, std::fabs(center.x), std::fabs(center.y),
-                         std::fabs(center.z)});
+  const float size = std::max(2 * largest(e[0], e[1], e[2]),
+                              largest(std::fabs(center.x), std::fabs(center.y), std::fabs(center.z)));
   if (!std::isfinite(size)) return {};  // the scan over the unbounded ones sees it
-  Vec3 pad = Vec3::one() * (1e-4f * (1 + size));
-  return {lo - pad, hi + pad};
+  const float pad = 1e-4f * (1 + size);
+  const Vec3 reach(e[0] + pad, e[1] + pad, e[2] + pad);
+  return {center - reach, center + reach};
 }
 }  // namespace
 
