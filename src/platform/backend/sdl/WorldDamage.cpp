@@ -65,10 +65,11 @@ class ViewProjection {
     const SolidBounds b = UnitBounds(solid.kind);
     // The bounds' low corner and its three edges, in camera space.
     const Vec3 size = b.hi - b.lo;
-    const Vec3 low = Apply(eye_.worldToCamera, Apply(w, b.lo, 1), 1);
-    const Vec3 edges[3] = {Apply(eye_.worldToCamera, Vec3{w.m[0][0], w.m[1][0], w.m[2][0]} * size.x, 0),
-                           Apply(eye_.worldToCamera, Vec3{w.m[0][1], w.m[1][1], w.m[2][1]} * size.y, 0),
-                           Apply(eye_.worldToCamera, Vec3{w.m[0][2], w.m[1][2], w.m[2][2]} * size.z, 0)};
+    const Mat4& eye = eye_.worldToCamera;
+    const Vec3 low = eye.ApplyToPoint(w.ApplyToPoint(b.lo));
+    const Vec3 edges[3] = {eye.ApplyToVector(Vec3{w.m[0][0], w.m[1][0], w.m[2][0]} * size.x),
+                           eye.ApplyToVector(Vec3{w.m[0][1], w.m[1][1], w.m[2][1]} * size.y),
+                           eye.ApplyToVector(Vec3{w.m[0][2], w.m[1][2], w.m[2][2]} * size.z)};
     float nearest = low.z, farthest = low.z;
     bool finite = Finite(low.x) && Finite(low.y) && Finite(low.z);
     for (const Vec3& e : edges) {
@@ -107,12 +108,6 @@ class ViewProjection {
   }
 
  private:
-  // m times (v, w): a point for w 1, a direction for w 0; here, where the compiler sees it.
-  static Vec3 Apply(const Mat4& m, Vec3 v, float w) {
-    return {m.m[0][0] * v.x + m.m[0][1] * v.y + m.m[0][2] * v.z + m.m[0][3] * w,
-            m.m[1][0] * v.x + m.m[1][1] * v.y + m.m[1][2] * v.z + m.m[1][3] * w,
-            m.m[2][0] * v.x + m.m[2][1] * v.y + m.m[2][2] * v.z + m.m[2][3] * w};
-  }
   static bool Finite(float v) { return std::fabs(v) <= FLT_MAX; }
   // A coordinate held just outside the view before it becomes an int.
   static int Pixel(float v, int size) {
