@@ -26,7 +26,7 @@ Box3 PlacedBox(const Collider& c, const Mat4& m, const ShapeValues& v) {
   // The scales squared: the box of a box needs none of their roots, the others one or two.
   float sq[3];
   for (int i = 0; i < 3; ++i) {
-    sq[i] = m.m[0][i] * m.m[0][i] + m.m[1][i] * m.m[1][i] + m.m[2][i] * m.m[2][i];
+    sq[i] = AxisScaleSquared(m, i);
     // Flat as the shape itself finds it; the root is taken only near the limit.
     if (sq[i] < 4 * kFlatScale * kFlatScale && AxisScale(m, i) < kFlatScale) return {};
   }

@@ -70,8 +70,9 @@ bool MakeShape(const Collider& c, const Mat4& m, WorldShape& s) {
 }  // namespace
 
 void ShapeCache::Update(const Collider& c, const Transform& t, bool checkValues) {
-  uint64_t version = t.worldVersion();
-  if (version == worldVersion && remakes > 0) {
+  // A refreshed placement's version is never 0, so a shape never made always differs.
+  const uint64_t version = t.worldVersion();
+  if (version == worldVersion) {
     if (!checkValues) return;
     ShapeValues now;
     ValuesOf(c, now);
@@ -82,7 +83,6 @@ void ShapeCache::Update(const Collider& c, const Transform& t, bool checkValues)
   }
   live = MakeShape(c, t.localToWorld(), shape);
   worldVersion = version;
-  ++remakes;
 }
 
 const WorldShape* ShapeCache::Of(const Collider& c) {

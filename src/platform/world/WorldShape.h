@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/core/Math.h"
@@ -29,11 +30,13 @@ struct WorldShape {
 // sizes of its kind.
 using ShapeValues = std::array<float, 7>;
 
-// Length of column `i` of a placement: the scale along that local axis.
-inline float AxisScale(const Mat4& m, int i) {
+// Squared length of column `i` of a placement.
+inline float AxisScaleSquared(const Mat4& m, int i) {
   float x = m.m[0][i], y = m.m[1][i], z = m.m[2][i];
-  return std::sqrt(x * x + y * y + z * z);
+  return x * x + y * y + z * z;
 }
+// Length of column `i` of a placement: the scale along that local axis.
+inline float AxisScale(const Mat4& m, int i) { return std::sqrt(AxisScaleSquared(m, i)); }
 
 // Below this scale on any axis a collider is flat: never hit, never touching.
 inline constexpr float kFlatScale = 1e-9f;
@@ -41,8 +44,7 @@ inline constexpr float kFlatScale = 1e-9f;
 // A collider's world shape, kept until its transform moves or its own values change.
 struct ShapeCache {
   // What every refresh compares comes first, on one cache line; the shape after it.
-  uint64_t worldVersion = 0;  // the transform's world version it was made from
-  uint64_t remakes = 0;       // how many times the shape was made
+  uint64_t worldVersion = 0;  // the transform's world version it was made from (0: never made)
   ShapeValues values{};       // the collider's own values it was made from
   bool live = false;          // false: scaled to zero
   WorldShape shape;
